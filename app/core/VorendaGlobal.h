@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class VorendaMain;
+class VorendaShelf;
+
+// The program's process-wide state. Never instantiated; every part of the
+// program reads these members directly.
+class VorendaGlobal
+{
+public:
+    VorendaGlobal() = delete;
+
+    // Version
+    inline static int MAJOR_VER = 1;
+    inline static int MINOR_VER = 3500;
+    inline static int BETA_VER = 0;
+
+    // Shelf geometry
+    inline static int SHELF_MAXTHUMBSIZE = 128;
+    inline static int SHELF_MINIMAGESIZE = 32;
+    inline static int SHELF_THICKNESS = 8;
+    inline static int SHELF_MARGIN = 5;
+    inline static int SHELF_ANGLE = 35;
+    inline static int SHELF_HEIGHT = 35;
+    inline static int SHELF_THUMBSIZE = 256;
+    inline static int SHELF_ICONSIZE = 256;
+
+    // Switches from the main data file, the preferences and the settings store
+    inline static bool singleClickOpen = false;
+    inline static int showLabelMode = 2;
+    inline static int searchBoxOption = 1;
+    inline static bool animHover = true;
+    inline static bool animClick = true;
+    inline static bool logEnabled = false;
+    inline static bool readOnlyConfig = false;
+    inline static QString kioskPasswordHash;
+
+    // Locations, languages and texts
+    inline static QString storeFolder;
+    inline static QString THUMBEXT;
+    inline static QString sysLanguage;
+    inline static QString appLanguage = QStringLiteral("en");
+    inline static QString homepageUrl = QStringLiteral("https://www.vorenda.org/%1/%2/index.html");
+    inline static QString verCheckUrl = QStringLiteral("https://www.vorenda.org/vercheck/vorenda-%1-%2.xml");
+
+    // Lists, colours and objects
+    inline static QStringList colorNames;
+    inline static QList<uint> colors;
+    inline static QList<uint> userColors;
+    inline static QStringList patterns;
+    inline static QStringList userPatterns;
+    inline static QStringList tags;
+    inline static QColor systemColor;
+    inline static QColor toolTipColor;
+    inline static QList<VorendaShelf*> shelves;
+    inline static VorendaMain* main = nullptr;
+
+    // Start-up: store folder, switches, language, meta types.
+    static void initialize();
+    static void initialize(const QLocale& systemLocale);
+    // Colour, pattern and style lists.
+    static void load();
+    // Writes the user colours and patterns and the language to the settings store.
+    static void save();
+
+    static QString getRootLocation();
+    static QString getDataLocation();
+    static QString getCacheLocation();
+    static QString getStylesLocation();
+    static QString getKeyName(const QString& keySequence);
+    static QString getLogFileName();
+
+    static bool containsColor(uint argb);
+    static bool containsPattern(const QString& pattern);
+
+    static void addToLog(const QString& message);
+    static void setRunAtStartup(bool on);
+    static bool locateItem(const QString& pathOrUrl, bool flag = false);
+};
