@@ -20,6 +20,23 @@
 
 namespace {
 
+// Whether the process has a handler for SIGTERM, from the caught-signals mask in its
+// status.
+bool catchesTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        bool ok = false;
+        const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+        return ok && (mask & (quint64(1) << (SIGTERM - 1))) != 0;
+    }
+    return false;
+}
+
 // The environment of every program the fixture starts, as the test registration sets
 // it for the x11 tests, also when a test runs on its own: no OpenGL integration, so
 // the machine's GL driver is never loaded.
@@ -107,6 +124,17 @@ bool RunningVorenda::terminate(int timeout)
     if (!vorenda || vorenda->state() == QProcess::NotRunning) {
         qWarning("vorenda is not running");
         return false;
+    }
+    // Before main has installed its handler, SIGTERM would kill the program outright:
+    // a loaded machine can take longer than any fixed wait to get there.
+    QElapsedTimer clock;
+    clock.start();
+    while (!catchesTermination(vorenda->processId())) {
+        if (vorenda->state() == QProcess::NotRunning || clock.elapsed() > timeout) {
+            qWarning("vorenda never came to catch SIGTERM");
+            return false;
+        }
+        QTest::qWait(20);
     }
     ::kill(pid_t(vorenda->processId()), SIGTERM);
     if (!vorenda->waitForFinished(timeout)) {
