@@ -162,6 +162,19 @@ bool BoundedImageReader::measure()
         jpeg = JpegFrame::inspect(device);
     bool ownOrientation = false;
     const int orientation = autoTransform ? ExifOrientation::read(device, &ownOrientation) : 0;
+    // A photo for the whole-file decoder is measured from its own headers, as the image
+    // reader would: asked for the format, the reader first reads what every image
+    // plug-in takes, which costs as long as the decoding on a busy machine.
+    if (jpegDecoder && wholeJpeg && device == &file && (ownOrientation || !autoTransform)
+        && jpeg.coefficientBytes(QSize()) == 0 && !jpeg.size().isEmpty()) {
+        reader.setDevice(device);
+        formatName = "jpeg";
+        size = jpeg.size();
+        bytesPerPixel = 4;
+        if (autoTransform)
+            turn = ExifOrientation::transformation(orientation);
+        return true;
+    }
     if (isRefusedFormat(format())) {
         error = QStringLiteral("PostScript is not read");
         return false;
@@ -193,7 +206,7 @@ QSize BoundedImageReader::uprightSize() const
 
 bool BoundedImageReader::readsWholeFile(const QSize& target) const
 {
-    return wholeJpeg && device == &file && reader.format() == "jpeg" && file.size() <= maxWholeJpegFileBytes
+    return wholeJpeg && device == &file && formatName == "jpeg" && file.size() <= maxWholeJpegFileBytes
         && file.size() + decoderBytes(target) <= maxWholeJpegBytes;
 }
 
@@ -222,21 +235,6 @@ void BoundedImageReader::readWholeFile()
     reader.setDevice(device);
     reader.setFormat(formatName);
     reader.setAutoDetectImageFormat(false);
-}
-
-QImage BoundedImageReader::decodeMapped(const QSize& target)
-{
-    // Mapped, the file's pages come straight from the page cache: read into fresh memory,
-    // a photo's few megabytes cost more in page faults than its decoding at an eighth.
-    const qint64 position = file.pos();
-    uchar* mapped = file.map(0, file.size());
-    if (!mapped)
-        return QImage();
-    const QImage decoded =
-        jpegDecoder(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(file.size())), target);
-    file.unmap(mapped);
-    file.seek(position);
-    return decoded;
 }
 
 qint64 BoundedImageReader::decodeBytes(const QSize& target) const
@@ -290,14 +288,14 @@ QImage BoundedImageReader::read(const QSize& target)
         return QImage();
     }
     if (readsWholeFile(wanted)) {
+        readWholeFile();
         // A file decoded into the whole image's coefficients (progressive or of several
         // scans) is the reader's: the whole-file decoder takes one scan, line by line.
-        if (jpegDecoder && wanted != size && jpeg.coefficientBytes(size) == 0) {
-            const QImage decoded = decodeMapped(wanted);
+        if (jpegDecoder && device == &wholeFile && wanted != size && jpeg.coefficientBytes(size) == 0) {
+            const QImage decoded = jpegDecoder(wholeFile.data(), wanted);
             if (!decoded.isNull())
                 return ExifOrientation::transformed(decoded, turn);
         }
-        readWholeFile();
     }
     if (wanted != size)
         reader.setScaledSize(wanted);

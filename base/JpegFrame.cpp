@@ -130,6 +130,8 @@ JpegFrame JpegFrame::inspect(QIODevice* device)
                     bytes += roundedUp(across, h) * roundedUp(down, v) * blockBytes;
                 }
                 frame.coefficients = bytes;
+                frame.frameSize = QSize(width, height);
+                ++frame.frames;
                 frame.wholeImage = !isSequential(code);
                 frameComponents = count;
                 sawFrame = true;

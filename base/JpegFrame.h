@@ -20,8 +20,14 @@ public:
     // line; for headers that could not be read, the most a frame of `size` can need.
     qint64 coefficientBytes(const QSize& size) const;
 
+    // The picture's size as its one frame header gives it; invalid when the headers
+    // could not be read up to the first scan or hold more than one frame.
+    QSize size() const { return known && frames == 1 ? frameSize : QSize(); }
+
 private:
     bool known = false;
+    int frames = 0;
+    QSize frameSize;
     bool wholeImage = false;
     qint64 coefficients = 0;
 };

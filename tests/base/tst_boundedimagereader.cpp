@@ -30,6 +30,8 @@ private slots:
     void fileFormatIsFoundByContent_data();
     void fileFormatIsFoundByContent();
     void cameraRawIsDevelopedAtHalfSize();
+    void wholeJpegDecoderSeesWhatTheReaderMeasures_data();
+    void wholeJpegDecoderSeesWhatTheReaderMeasures();
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -267,6 +269,82 @@ void TestBoundedImageReader::cameraRawIsDevelopedAtHalfSize()
     QCOMPARE(reader.readFitting(QSize(256, 256)).size(), QSize(256, 192));
     QVERIFY2(peakResidentBytes() - peakBefore < MaxDecodedImageBytes / 2 + 64 * 1024 * 1024,
              qPrintable(QStringLiteral("%1 MB more at the peak").arg((peakResidentBytes() - peakBefore) >> 20)));
+}
+
+void TestBoundedImageReader::wholeJpegDecoderSeesWhatTheReaderMeasures_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("upright");
+    QTest::addColumn<bool>("decoderCalled");
+
+    const QImage picture = TestPictures::gradient(320, 200);
+    const QByteArray plain = TestPictures::encoded(picture, "jpeg", 90);
+    QTest::newRow("sequential") << plain << QSize(320, 200) << true;
+    QTest::newRow("turned a quarter") << TestPictures::withOrientation(picture, QStringLiteral("jpg"), 6)
+                                      << QSize(200, 320) << true;
+    // The reader refuses a second frame header: so must the measure the decoder relies on.
+    QByteArray twoFrames = plain;
+    const int frame = twoFrames.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(frame > 0);
+    const int frameLength = (quint8(twoFrames[frame + 2]) << 8 | quint8(twoFrames[frame + 3])) + 2;
+    QByteArray second = twoFrames.mid(frame, frameLength);
+    second[5] = char(0x10);
+    twoFrames.insert(frame + frameLength, second);
+    QTest::newRow("two frame headers") << twoFrames << QSize() << false;
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(picture));
+    }
+    QTest::newRow("progressive, the reader's") << progressive << QSize(320, 200) << false;
+}
+
+void TestBoundedImageReader::wholeJpegDecoderSeesWhatTheReaderMeasures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, upright);
+    QFETCH(bool, decoderCalled);
+
+    const QString name = path(QStringLiteral("whole-%1.jpg").arg(QLatin1String(QTest::currentDataTag())));
+    QVERIFY(write(name, file));
+    BoundedImageReader plain(name);
+    plain.setAutoTransform(true);
+    QCOMPARE(plain.measure(), upright.isValid());
+
+    BoundedImageReader reader(name);
+    reader.setAutoTransform(true);
+    reader.setReadWholeJpeg(true);
+    QByteArray given;
+    QSize asked;
+    reader.setWholeJpegDecoder(
+        [&](const QByteArray& bytes, const QSize& target) {
+            given = bytes;
+            asked = target;
+            QImage decoded(target, QImage::Format_RGB32);
+            decoded.fill(Qt::red);
+            return decoded;
+        },
+        64 * 1024 * 1024);
+    QCOMPARE(reader.measure(), upright.isValid());
+    QCOMPARE(reader.uprightSize(), plain.uprightSize());
+    QCOMPARE(reader.transformation(), plain.transformation());
+    if (!upright.isValid())
+        return;
+    QCOMPARE(reader.uprightSize(), upright);
+    const QImage thumbnail = reader.readFitting(QSize(64, 64));
+    QCOMPARE(thumbnail.size(), upright.scaled(64, 64, Qt::KeepAspectRatio));
+    QCOMPARE(given.isEmpty(), !decoderCalled);
+    if (decoderCalled) {
+        // The file's bytes as they are, and the size as stored, before the turn.
+        QCOMPARE(given, file);
+        QCOMPARE(asked, reader.transformation() & QImageIOHandler::TransformationRotate90
+                            ? thumbnail.size().transposed()
+                            : thumbnail.size());
+        QCOMPARE(thumbnail.pixel(10, 10), qRgb(255, 0, 0));
+    }
 }
 
 VORENDA_TEST_MAIN(TestBoundedImageReader)
