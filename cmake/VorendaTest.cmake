@@ -12,14 +12,15 @@ function(vorenda_test_environment variable)
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" PARENT_SCOPE)
 endfunction()
 
-# vorenda_add_test(<name> [X11 | BENCH] SOURCES <files...> [LIBS <libs...>])
+# vorenda_add_test(<name> [X11 | BENCH] [TIMEOUT <seconds>] SOURCES <files...> [LIBS <libs...>])
 # One test program linking the libraries it tests (LIBS), the base test fixtures
 # (tests/support) and the program's resources and translations. Registered with ctest
 # in a pinned environment; X11 marks a test that needs a real X server (its name ends
 # in "_x11"; label x11, run under an Xvfb of its own). BENCH makes a benchmark instead: built into
-# bench/, run by hand, not registered with ctest.
+# bench/, run by hand, not registered with ctest. TIMEOUT (default 300 s) is for a test
+# that runs its program many times over.
 function(vorenda_add_test name)
-    cmake_parse_arguments(ARG "X11;BENCH" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "X11;BENCH" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_SOURCES)
         message(FATAL_ERROR "vorenda_add_test(${name}): give SOURCES, and LIBS before the libraries")
     endif()
@@ -60,7 +61,10 @@ function(vorenda_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # vorenda_check_tests(<glob>...)
