@@ -1,5 +1,7 @@
 #include "ForEachPart.h"
 
+#include "PartThreads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -47,12 +49,9 @@ struct Parts
     std::condition_variable allDone;
 };
 
-} // namespace
-
-void forEachPart(int parts, int threads, const std::function<void(int)>& work)
+// Threads of its own for the parts, where the kept threads are busy with another call.
+void onFreshThreads(int parts, int threads, const std::function<void(int)>& work)
 {
-    if (parts <= 0)
-        return;
     const auto shared = std::make_shared<Parts>(parts, work);
     try {
         for (int i = 1; i < std::min(threads, parts); ++i)
@@ -62,4 +61,18 @@ void forEachPart(int parts, int threads, const std::function<void(int)>& work)
     }
     shared->take();
     shared->waitForAll();
+}
+
+} // namespace
+
+void forEachPart(int parts, int threads, const std::function<void(int)>& work)
+{
+    const int helpers = std::min(threads, parts) - 1;
+    if (helpers <= 0) {
+        for (int part = 0; part < parts; ++part)
+            work(part);
+        return;
+    }
+    if (!PartThreads::ofThisProcess().run(parts, helpers, work))
+        onFreshThreads(parts, threads, work);
 }
