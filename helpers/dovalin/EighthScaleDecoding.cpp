@@ -5,6 +5,7 @@
 #include "PictureFrame.h"
 
 #include <climits>
+#include <malloc.h>
 
 const char* const EighthScaleDecoding::OFF_VARIABLE = "DOVALIN_NO_OWN_JPEG_DECODER";
 
@@ -28,6 +29,9 @@ QImage EighthScaleDecoding::decode(const QByteArray& file, const QSize& target, 
         return QImage();
     const QByteArray frame = IsolatedJob::run(
         [&] {
+            // The decoding threads are new in this process: each would set up a malloc
+            // arena of its own, fresh memory and mappings, for the few blocks it takes.
+            ::mallopt(M_ARENA_MAX, 1);
             const QImage picture = decoder(file, target, threads);
             return picture.isNull() ? QByteArray() : PictureFrame::encode(picture);
         },
