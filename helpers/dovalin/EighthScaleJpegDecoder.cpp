@@ -6,6 +6,9 @@
 #include "ParallelScanDecoder.h"
 #include "ScanUnitDecoder.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
@@ -19,6 +22,25 @@ constexpr int mostFileBytes = 256 * 1024 * 1024;
 bool readHeader(const QByteArray& file, JpegHeader& header)
 {
     return file.size() <= mostFileBytes && header.parse(file);
+}
+
+// Qt's smooth scaling shares a picture this large out to the threads of its global pool,
+// each of them started for it in a process as new as the decoder's, where starting a
+// thread costs more than scaling a part. On a thread of that pool it scales on that one
+// thread, to the same pixels.
+QImage scaledOnOnePoolThread(const QImage& picture, const QSize& target)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool || pool->contains(QThread::currentThread()))
+        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled;
+    QSemaphore done;
+    pool->start([&] {
+        scaled = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        done.release();
+    });
+    done.acquire();
+    return scaled;
 }
 
 } // namespace
@@ -37,10 +59,8 @@ QImage EighthScaleJpegDecoder::decode(const QByteArray& file, const QSize& targe
     JpegHeader header;
     if (!readHeader(file, header) || !readerTakesEighth(QSize(header.width, header.height), target))
         return QImage();
-    QImage picture = decodeEighth(header, file, threads, defaultChunkBytes, figures);
-    if (!picture.isNull() && picture.size() != target)
-        picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return picture;
+    const QImage picture = decodeEighth(header, file, threads, defaultChunkBytes, figures);
+    return picture.isNull() || picture.size() == target ? picture : scaledOnOnePoolThread(picture, target);
 }
 
 QImage EighthScaleJpegDecoder::decodeEighth(const QByteArray& file, int threads, int chunkBytes, Figures* figures)
