@@ -2,6 +2,12 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
     // The helper never shows anything, so it keeps off every display whatever the caller
@@ -10,5 +16,12 @@ int main(int argc, char** argv)
     // the same pictures; offscreen stays as the fallback where minimal is not installed.
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts;offscreen");
     QGuiApplication app(argc, argv);
-    return runDovalin(app.arguments());
+    const int code = runDovalin(app.arguments());
+    // Every thumbnail is on disk and every line written: taking down the application
+    // and the libraries would cost a busy machine more than a photo's decoding step.
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    ::_exit(code);
 }
