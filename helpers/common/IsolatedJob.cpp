@@ -56,7 +56,8 @@ int jobsAtOnce(int jobs)
 }
 
 void runEach(int count, const std::function<QByteArray(int index)>& work, int atOnce, int timeoutMs,
-             const std::function<void(int index, const Outcome& outcome)>& done, int maxResultBytes)
+             const std::function<void(int index, const Outcome& outcome)>& done, const std::vector<int>& follows,
+             int maxResultBytes)
 {
     atOnce = qMax(1, atOnce);
     std::map<int, std::unique_ptr<JobProcess>> started; // by index, until handed over
@@ -68,6 +69,10 @@ void runEach(int count, const std::function<QByteArray(int index)>& work, int at
             if (!job.second->isDone())
                 running.push_back(job.second.get());
         while (next < count && int(running.size()) < atOnce && next - handed < atOnce + MAX_HELD_BACK) {
+            // The job it follows was started before it, so it is running and will end.
+            const int earlier = next < int(follows.size()) ? follows[size_t(next)] : -1;
+            if (earlier >= handed && earlier < next && !started.at(earlier)->isDone())
+                break;
             const int index = next++;
             auto job = std::make_unique<JobProcess>([&work, index] { return work(index); }, timeoutMs,
                                                     maxResultBytes, JobProcess::Errors::Collected);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // Runs one job in a child process of its own, so that a file that makes a decoder
 // hang or crash costs only itself. The deadline is kept by this process, which does
@@ -61,9 +62,11 @@ int jobsAtOnce(int jobs);
 // at a time, and hands their outcomes to `done` in the order of the jobs, each as soon
 // as it and all before it have ended. The children's standard error is collected and
 // handed over with their outcome, so that the messages of a job come together, in the
-// order of the jobs too.
+// order of the jobs too. A job whose `follows` entry names an earlier job (else -1;
+// no entries: none) starts only once that one has ended, as when two jobs write the
+// same file and the later one must be what stays.
 void runEach(int count, const std::function<QByteArray(int index)>& work, int atOnce, int timeoutMs,
              const std::function<void(int index, const Outcome& outcome)>& done,
-             int maxResultBytes = LINE_RESULT_BYTES);
+             const std::vector<int>& follows = {}, int maxResultBytes = LINE_RESULT_BYTES);
 
 } // namespace IsolatedJob

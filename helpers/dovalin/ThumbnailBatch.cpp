@@ -56,7 +56,17 @@ ThumbnailBatch::ThumbnailBatch(QList<DovalinnailCreator::Data*> items, const QSt
         waiting.append(items);
         return;
     }
-    waiting.append(largestFirst(items));
+    QList<DovalinnailCreator::Data*> first;
+    for (DovalinnailCreator::Data* item : qAsConst(items)) {
+        const auto earlier = following.find(item->thumbName);
+        if (earlier != following.end()) {
+            earlier->enqueue(item);
+        } else {
+            following.insert(item->thumbName, {});
+            first.append(item);
+        }
+    }
+    waiting.append(largestFirst(first));
     threads.reserve(count);
     for (int i = 0; i < count; ++i)
         threads.emplace_back(&ThumbnailBatch::work, this);
@@ -68,6 +78,9 @@ ThumbnailBatch::~ThumbnailBatch()
         std::lock_guard<std::mutex> lock(mutex);
         qDeleteAll(waiting);
         waiting.clear();
+        for (const auto& held : qAsConst(following))
+            qDeleteAll(held);
+        following.clear();
     }
     for (std::thread& thread : threads)
         thread.join();
@@ -88,6 +101,10 @@ void ThumbnailBatch::work()
         result.made = makeThumbnail(result.item, outputFolder, &budget, decoding, &result.error);
         {
             std::lock_guard<std::mutex> lock(mutex);
+            // A thread that left for want of work cannot miss it: this one comes round.
+            const auto held = following.find(result.item->thumbName);
+            if (held != following.end() && !held->isEmpty())
+                waiting.prepend(held->dequeue());
             done.enqueue(result);
         }
         finished.notify_one();

@@ -4,6 +4,7 @@
 #include "DovalinnailCreator.h"
 #include "EighthScaleDecoding.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -15,7 +16,9 @@
 
 // Makes the thumbnails of a job on several threads at once and hands the records back
 // one by one as they are done, in the order they finish. Pictures decoded at the same
-// time share a memory budget. A job of one item is made on the caller's thread.
+// time share a memory budget. A job of one item is made on the caller's thread. Of two
+// items that name one thumbnail, the later starts once the earlier is done, so that
+// its thumbnail is the one kept, as when they are made one after another.
 class ThumbnailBatch
 {
 public:
@@ -53,6 +56,8 @@ private:
     std::mutex mutex;
     std::condition_variable finished;
     QQueue<DovalinnailCreator::Data*> waiting;
+    // Items held back behind an earlier one naming the same thumbnail, by that name.
+    QHash<QString, QQueue<DovalinnailCreator::Data*>> following;
     QQueue<Done> done;
     std::vector<std::thread> threads;
 };

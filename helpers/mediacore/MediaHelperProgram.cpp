@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -38,6 +39,19 @@ void loadSharedParts()
     QPainter painter(&pixel);
 }
 
+// For each job, the last one before it that names the same thumbnail, or -1.
+std::vector<int> sameThumbnailFollows(const QList<MediaJob>& jobs)
+{
+    std::vector<int> follows;
+    follows.reserve(size_t(jobs.size()));
+    QHash<QString, int> lastByName;
+    for (int i = 0; i < jobs.size(); ++i) {
+        follows.push_back(lastByName.value(jobs.at(i).thumbName, -1));
+        lastByName.insert(jobs.at(i).thumbName, i);
+    }
+    return follows;
+}
+
 } // namespace
 
 int run(const QStringList& arguments, const QString& docType, const Work& work)
@@ -62,7 +76,7 @@ int run(const QStringList& arguments, const QString& docType, const Work& work)
     const QString folder = reader.outputFolder();
     const QList<MediaJob> jobs = reader.jobs();
     // Files side by side, one per usable core; their lines and messages still come
-    // in the order of the job.
+    // in the order of the job, and of two that name one thumbnail the later is kept.
     IsolatedJob::runEach(
         jobs.size(),
         [&](int index) {
@@ -76,7 +90,8 @@ int run(const QStringList& arguments, const QString& docType, const Work& work)
                 HelperLog::skipped(jobs.at(index).filePath, outcome.failure);
             else if (!outcome.result.isEmpty())
                 StandardOutput::write(outcome.result); // the thumbnail is complete on disk
-        });
+        },
+        sameThumbnailFollows(jobs));
     return 0;
 }
 

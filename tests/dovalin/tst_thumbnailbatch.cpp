@@ -16,6 +16,7 @@ class TestThumbnailBatch : public QObject
 private slots:
     void keepsToTheUsableCores_data();
     void keepsToTheUsableCores();
+    void laterItemKeepsASharedThumbnail();
 };
 
 void TestThumbnailBatch::keepsToTheUsableCores_data()
@@ -67,6 +68,40 @@ void TestThumbnailBatch::keepsToTheUsableCores()
         QCOMPARE(threads, kept);
     }
     QCOMPARE(made, 6);
+}
+
+void TestThumbnailBatch::laterItemKeepsASharedThumbnail()
+{
+    // A large red picture and then a small blue one, both into one thumbnail: side by
+    // side the blue one would be done first and then overwritten.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QList<QPair<QSize, QColor>> pictures{{QSize(3000, 2000), Qt::red}, {QSize(60, 40), Qt::blue}};
+    QList<DovalinnailCreator::Data*> items;
+    for (int i = 0; i < pictures.size(); ++i) {
+        auto* item = new DovalinnailCreator::Data;
+        item->filePath = work.filePath(QStringLiteral("p%1.png").arg(i));
+        item->thumbName = QStringLiteral("same.png");
+        item->key = QString::number(i);
+        item->thumbWidth = item->thumbHeight = 64;
+        QImage picture(pictures.at(i).first, QImage::Format_RGB32);
+        picture.fill(pictures.at(i).second);
+        QVERIFY(picture.save(item->filePath));
+        items.append(item);
+    }
+    QStringList order;
+    {
+        ThumbnailBatch batch(items, work.path(), EighthScaleDecoding());
+        for (ThumbnailBatch::Done done = batch.next(); done.item; done = batch.next()) {
+            QVERIFY2(done.made, qPrintable(done.error));
+            order << done.item->key;
+            delete done.item;
+        }
+    }
+    QCOMPARE(order, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    const QImage kept(work.filePath(QStringLiteral("same.png")));
+    QCOMPARE(kept.size(), QSize(60, 40));
+    QCOMPARE(kept.pixelColor(30, 20), QColor(Qt::blue));
 }
 
 VORENDA_TEST_MAIN(TestThumbnailBatch)

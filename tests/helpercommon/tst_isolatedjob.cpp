@@ -24,6 +24,7 @@ private slots:
     void largeResult();
     void memoryIsCapped();
     void sideBySideInOrder();
+    void followerWaitsForItsJob();
 };
 
 void TestIsolatedJob::endings_data()
@@ -184,6 +185,32 @@ void TestIsolatedJob::sideBySideInOrder()
             QVERIFY2(outcomes.at(i).result.toInt() >= 1 && outcomes.at(i).result.toInt() <= atOnce,
                      outcomes.at(i).result.constData());
     }
+}
+
+void TestIsolatedJob::followerWaitsForItsJob()
+{
+    // Jobs 0 and 2 write the same file. Job 0 ends only after job 1 has, so job 2 would
+    // have room to start beside it: it must wait for job 0, and job 1 must not.
+    QTemporaryDir dir;
+    const QString oneEnded = dir.filePath(QStringLiteral("1-ended"));
+    const QString zeroEnded = dir.filePath(QStringLiteral("0-ended"));
+    const auto work = [&](int index) -> QByteArray {
+        if (index == 0) {
+            while (!QFile::exists(oneEnded))
+                ::usleep(1000);
+            QFile(zeroEnded).open(QIODevice::WriteOnly);
+            return "0";
+        }
+        const QByteArray started = QFile::exists(zeroEnded) ? "after 0" : "beside 0";
+        if (index == 1)
+            QFile(oneEnded).open(QIODevice::WriteOnly);
+        return started;
+    };
+    QList<QByteArray> results;
+    IsolatedJob::runEach(
+        3, work, 3, 30000, [&](int, const IsolatedJob::Outcome& outcome) { results << outcome.result; },
+        {-1, -1, 0});
+    QCOMPARE(results, (QList<QByteArray>{"0", "beside 0", "after 0"}));
 }
 
 VORENDA_TEST_MAIN(TestIsolatedJob)

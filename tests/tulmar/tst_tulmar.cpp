@@ -31,6 +31,7 @@ private slots:
     void badFilesCostOnlyThemselves();
     void batchKeepsItsOrder_data();
     void batchKeepsItsOrder();
+    void laterFileKeepsASharedThumbnail();
     void largePicturesAreBounded_data();
     void largePicturesAreBounded();
     void thumbnailStaysInItsFolder();
@@ -353,6 +354,21 @@ void TestTulmar::batchKeepsItsOrder()
     for (int i = 0; i < missing.size(); ++i)
         QVERIFY2(result.errors.at(i).startsWith(missing.at(i)), qPrintable(result.errors.at(i)));
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files).size(), keys.size());
+}
+
+void TestTulmar::laterFileKeepsASharedThumbnail()
+{
+    // A long landscape video, then a short portrait one into the same thumbnail: made
+    // side by side, the portrait one would be done first and then overwritten.
+    QList<Item> items{Item(media(QStringLiteral("colours.mkv")), QStringLiteral("a")),
+                      Item(media(QStringLiteral("portrait.avi")), QStringLiteral("b"))};
+    for (Item& item : items)
+        item.thumbName = QStringLiteral("same.png");
+    const Result result = runItems(items);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.lines.size(), 2);
+    const QImage kept(outputFolder() + QStringLiteral("/same.png"));
+    QVERIFY2(kept.height() > kept.width(), qPrintable(result.lines.join(QLatin1Char('\n'))));
 }
 
 void TestTulmar::largePicturesAreBounded_data()
