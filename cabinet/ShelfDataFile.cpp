@@ -220,10 +220,11 @@ void ShelfDataFile::save()
 
 void ShelfDataFile::reportFailure(const QString& file)
 {
-    shelf.showStatusMessage(VorendaShelf::tr("Not saved: %1").arg(saveError));
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
                                               : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
     FailedSaves::instance().failed(file, what, saveError, &shelf);
+    // The bar says so until the file is saved.
+    shelf.updateStatusLabel();
 }
 
 bool ShelfDataFile::save(const QString& path)

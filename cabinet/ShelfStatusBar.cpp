@@ -1,7 +1,9 @@
 #include "ShelfStatusBar.h"
 
+#include "FailedSaves.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "ShelfDataFile.h"
 #include "SkinWidget.h"
 #include "VorendaShelf.h"
 
@@ -14,6 +16,12 @@ ShelfStatusBar::ShelfStatusBar(VorendaShelf& shelf)
 
 void ShelfStatusBar::update()
 {
+    // While the cabinet's file is not saved, the bar says so in place of the counts.
+    const QString file = ShelfDataFile::path(shelf);
+    if (!file.isEmpty() && FailedSaves::instance().contains(file)) {
+        showMessage(VorendaShelf::tr("Not saved: %1").arg(FailedSaves::instance().reason(file)));
+        return;
+    }
     shelf.statusMessageShown = false;
     shelf.statusLabelSkin->setBackground(BackgroundProperty(BackgroundPainter()));
     shelf.statusLabelSkin->setTextPen(shelf.statusPen);

@@ -45,6 +45,20 @@ bool FailedSaves::contains(const QString& path) const
     return indexOf(path) >= 0;
 }
 
+QString FailedSaves::reason(const QString& path) const
+{
+    const int index = indexOf(path);
+    return index >= 0 ? failures.at(index).reason : QString();
+}
+
+QStringList FailedSaves::reasons() const
+{
+    QStringList all;
+    for (const Failure& failure : failures)
+        all.append(failure.reason);
+    return all;
+}
+
 QStringList FailedSaves::describe() const
 {
     QStringList lines;

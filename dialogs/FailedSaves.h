@@ -27,6 +27,10 @@ public:
 
     bool isEmpty() const { return failures.isEmpty(); }
     bool contains(const QString& path) const;
+    // Why the last save of `path` failed; empty while it is not failing.
+    QString reason(const QString& path) const;
+    // The reasons of every failing file, in the order they first failed.
+    QStringList reasons() const;
     // One line per failing file: what it is and why it failed.
     QStringList describe() const;
 

@@ -21,8 +21,8 @@
 #include <memory>
 
 // The store folder on a filesystem that turns read-only (as root too) or fills up
-// while the program runs: a failed save says so at once in the cabinet's status label
-// with the system's reason, a message tells of each failing file once until it saved
+// while the program runs: a failed save says so in the cabinet's status label with the
+// system's reason until the file is saved, a message tells of each failing file once until it saved
 // again, and a quit asks whether to try again, which saves once the cause is gone.
 class TestFailedSaves : public QObject
 {
@@ -184,6 +184,13 @@ void TestFailedSaves::toldOncePerFileUntilSaved()
                                                    .arg(file, reason)),
              qPrintable(messages.texts.first()));
     QCOMPARE(readAll(file), before);
+    // What puts the counts back (a click, a search, a new item) leaves it said.
+    shelf->updateStatusLabel();
+    QCOMPARE(shelf->statusLabel->text(), QStringLiteral("Not saved: ") + reason);
+    shelf->hidecabinetinfo = true;
+    shelf->updateStatusLabel();
+    QCOMPARE(shelf->statusLabel->text(), QStringLiteral("Not saved: ") + reason);
+    shelf->hidecabinetinfo = false;
 
     // Failing again, the label says it again; the message is not repeated.
     shelf->statusLabel->clear();
