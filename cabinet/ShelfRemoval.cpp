@@ -80,7 +80,8 @@ void ShelfRemoval::cabinetRequest(bool* ok)
     const bool accepted = dialog.exec(&shelf,
                                       VorendaShelf::tr("Are you sure you want to delete this Cabinet and all the "
                                                        "categories, subcategories and items it might contain?"),
-                                      MessageDialog::Question, MessageDialog::YesNoButtons);
+                                      MessageDialog::Question, MessageDialog::YesNoButtons,
+                                      MessageDialog::YesDestroys);
     if (!self)
         return;
     shelf.dialogOpen = false;

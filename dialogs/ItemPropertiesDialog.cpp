@@ -303,7 +303,7 @@ void ItemPropertiesDialog::onDeleteTagRequest(QList<AbstractThumbnailItem*> item
     const QPointer<TagItem> asked(chip);
     MessageDialog question;
     *ok = question.exec(this, tr("Are you sure you want to delete the tag '%1'? This action cannot be undone.").arg(tag),
-                        MessageDialog::Question, MessageDialog::YesNoButtons)
+                        MessageDialog::Question, MessageDialog::YesNoButtons, MessageDialog::YesDestroys)
         && asked;
     if (!*ok)
         return;

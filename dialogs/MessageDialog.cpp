@@ -14,8 +14,10 @@ MessageDialog::MessageDialog(QWidget* parent)
     centerOnScreen(this);
 }
 
-bool MessageDialog::exec(QWidget* parent, const QString& text, MessageType type, ButtonsRole role)
+bool MessageDialog::exec(QWidget* parent, const QString& text, MessageType type, ButtonsRole role,
+                         Consequence consequence)
 {
+    const bool destroys = consequence == YesDestroys;
     switch (role) {
     case OkButton:
         callStandard(parent, text, type, QMessageBox::Ok);
@@ -24,9 +26,13 @@ bool MessageDialog::exec(QWidget* parent, const QString& text, MessageType type,
         callStandard(parent, text, type, QMessageBox::Close);
         return true;
     case YesNoButtons:
-        return callStandard(parent, text, type, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return callStandard(parent, text, type, QMessageBox::Yes | QMessageBox::No,
+                            destroys ? QMessageBox::No : QMessageBox::NoButton)
+            == QMessageBox::Yes;
     case OkCancelButtons:
-        return callStandard(parent, text, type, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        return callStandard(parent, text, type, QMessageBox::Ok | QMessageBox::Cancel,
+                            destroys ? QMessageBox::Cancel : QMessageBox::NoButton)
+            == QMessageBox::Ok;
     }
     return false;
 }
@@ -47,7 +53,8 @@ QMessageBox::Icon MessageDialog::iconOf(MessageType type)
 }
 
 QMessageBox::StandardButton MessageDialog::callStandard(QWidget* parent, const QString& text, MessageType type,
-                                                        QMessageBox::StandardButtons buttons)
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
     const QMessageBox::Icon icon = iconOf(type);
     if (icon == QMessageBox::NoIcon)
@@ -56,7 +63,7 @@ QMessageBox::StandardButton MessageDialog::callStandard(QWidget* parent, const Q
     // with it, and the guard tells us so instead of a stack object being freed.
     // The title is the product word in every language.
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, buttons, parent);
-    box->setDefaultButton(QMessageBox::NoButton);
+    box->setDefaultButton(defaultButton);
     box->exec();
     if (!box)
         return QMessageBox::NoButton;

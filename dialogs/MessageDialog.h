@@ -15,13 +15,17 @@ class MessageDialog : public ModalWindow, public Ui_MessageDialogClass
 public:
     enum MessageType { Question = 0, Information = 1, Warning = 2, Critical = 3 };
     enum ButtonsRole { OkButton = 0, CloseButton = 1, YesNoButtons = 2, OkCancelButtons = 3 };
+    // What the Yes (or OK) of a question does: a question whose Yes destroys something
+    // has No (or Cancel) as its default, so that Return keeps what it is about.
+    enum Consequence { YesKeeps, YesDestroys };
 
     explicit MessageDialog(QWidget* parent = nullptr);
 
     // Shows `text` in the standard box of `type`, modal, with `parent` as its parent
     // (null allowed). True for OK, Close or Yes; false for No, Cancel and for a role
     // outside 0-3, which shows nothing. A type outside 0-3 shows nothing either.
-    bool exec(QWidget* parent, const QString& text, MessageType type, ButtonsRole role);
+    bool exec(QWidget* parent, const QString& text, MessageType type, ButtonsRole role,
+              Consequence consequence = YesKeeps);
     // Shows `text` in the standard box of `type` with a button for each of `choices`,
     // the first the default. The index of the button pressed; -1 when the box went
     // with its parent. With more than one choice, only a button closes the box.
@@ -30,8 +34,10 @@ public:
 protected:
     // The button that closed the standard box, or NoButton when none was shown or
     // the box went with its parent.
+    // `defaultButton` NoButton leaves the default to the platform.
     QMessageBox::StandardButton callStandard(QWidget* parent, const QString& text, MessageType type,
-                                             QMessageBox::StandardButtons buttons);
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::Icon iconOf(MessageType type);
 
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "ScreenFunctions.h"
 
+#include <QKeyEvent>
+
 RemoveWarningDialog::RemoveWarningDialog(QWidget* parent)
     : ModalWindow(parent)
 {
@@ -22,4 +24,17 @@ void RemoveWarningDialog::showEvent(QShowEvent* event)
 {
     ModalWindow::showEvent(event);
     setFixedSize(size());
+}
+
+void RemoveWarningDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        ModalWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (focusWidget() == okButton)
+        accept();
+    else
+        reject();
 }

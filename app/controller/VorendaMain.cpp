@@ -11,6 +11,7 @@
 #include "PreferencesWidget.h"
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
+#include "QuitKey.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
 #include "VersionChecker.h"
@@ -23,6 +24,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 
@@ -177,6 +179,9 @@ void VorendaMain::createActions()
     const QKeySequence quitKey = QKeySequence::fromString(tr("Ctrl+Q"), QKeySequence::PortableText);
     quitAction = new QAction(tr("Quit\t%1").arg(quitKey.toString(QKeySequence::NativeText)), this);
     connect(quitAction, &QAction::triggered, this, &VorendaMain::onQuit);
+    // The menu shows the key; every window of the program answers it, with or without
+    // a status icon.
+    new QuitKey(quitKey, quitAction, this);
     emptyAction = new QAction(tr("<Empty>"), this);
     emptyAction->setEnabled(false);
     updateActions();
@@ -311,6 +316,10 @@ void VorendaMain::onPreferences()
 
 void VorendaMain::onQuit()
 {
+    // The quit key pressed again while a question of this quit waits.
+    if (quitAsked)
+        return;
+    const QScopedValueRollback<bool> asking(quitAsked, true);
     if (hasAnyKiosk()) {
         GetPasswordDialog dialog(nullptr);
         if (dialog.exec(tr("Enter Kiosk Password"), VorendaGlobal::kioskPasswordHash) != 1)

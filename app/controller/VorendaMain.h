@@ -153,4 +153,6 @@ private:
     // main data file is then left as it is.
     bool listCutShort = false;
     bool quitDone = false;
+    // A quit the user asked for is asking its questions.
+    bool quitAsked = false;
 };

@@ -1,10 +1,12 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 
 #include <QRegularExpression>
 
 // The real program on a real X server: the first cabinet appears, the global
-// hotkeys hide and show it, SIGTERM saves it and the next start brings it back.
+// hotkeys hide and show it, SIGTERM saves it and the next start brings it back;
+// Ctrl+Q in a cabinet quits it, and Return never deletes a cabinet.
 class TestVorendaRun : public QObject
 {
     Q_OBJECT
@@ -13,9 +15,14 @@ private slots:
     void initTestCase();
     void cleanup();
     void firstCabinetSurvivesARestart();
+    void quitKeyQuitsFromACabinet();
+    void returnKeepsTheCabinetTheQuestionWouldDelete();
 
 private:
     static QString windowName(const QString& window);
+    // A first start: its cabinet shown, the windows beside it put away, its id listed;
+    // the cabinet's window, empty when any of it failed.
+    QString startFirstCabinet();
 
     RunningVorenda vorenda;
 };
@@ -67,6 +74,69 @@ void TestVorendaRun::firstCabinetSurvivesARestart()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QVERIFY(vorenda.terminate(20000));
     QCOMPARE(vorenda.listedIds(), QStringList{id}); // no second first-run cabinet
+}
+
+QString TestVorendaRun::startFirstCabinet()
+{
+    vorenda.resetToFirstStart();
+    if (!vorenda.start())
+        return QString();
+    const QString window = vorenda.waitForCabinet();
+    if (window.isEmpty() || !RunningVorenda::dismissFirstRunWindows()
+        || !QTest::qWaitFor([this] { return vorenda.listedIds().size() == 1; }, 10000))
+        return QString();
+    return window;
+}
+
+// The status menu's Quit is the only other way out, and the test's X server has no
+// system tray to show it: the key reaches it from the cabinet.
+void TestVorendaRun::quitKeyQuitsFromACabinet()
+{
+    const QString window = startFirstCabinet();
+    QVERIFY(!window.isEmpty());
+    const QString id = vorenda.listedIds().first();
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(vorenda.waitForExit());
+    QCOMPARE(vorenda.listedIds(), QStringList{id});
+    QVERIFY(QFile::exists(vorenda.dataFile(id)));
+}
+
+// "Delete Cabinet" from the cabinet's own menu: Return answers the question with No.
+void TestVorendaRun::returnKeepsTheCabinetTheQuestionWouldDelete()
+{
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    const QString window = startFirstCabinet();
+    vorenda.useTextProbe(nullptr);
+    QVERIFY(!window.isEmpty());
+    const QString id = vorenda.listedIds().first();
+
+    // The free shelf's menu holds the cabinet's commands.
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    const QString entry = QStringLiteral("Delete Cabinet");
+    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry);
+    QVERIFY(!menu.isNull());
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(entry).center()));
+
+    const QString asked = QStringLiteral("Are you sure you want to delete this Cabinet and all the categories, "
+                                         "subcategories and items it might contain?");
+    QVERIFY(!probe.waitForWindow(QString(), asked).isNull());
+    QStringList windows;
+    QVERIFY(QTest::qWaitFor([&] { return (windows = RunningVorenda::cabinetWindows()).size() == 2; }, 10000));
+    windows.removeAll(window);
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(windows.first()), QStringLiteral("delete-cabinet-question.png")));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().size() == 1; }, 10000));
+
+    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(vorenda.listedIds(), QStringList{id});
+    QVERIFY(QFile::exists(vorenda.dataFile(id)));
 }
 
 VORENDA_TEST_MAIN(TestVorendaRun)

@@ -202,22 +202,27 @@ void TestVorendaMenus::itemMenuRemovesTheItem()
     const QRect item = pasteFiles({path});
     QVERIFY(!item.isEmpty());
 
-    // The item's menu: Open, Show in File Manager, Toggle Name, Rename, Properties..., Remove.
-    QVERIFY(
-        pointer({QStringLiteral("mousemove"), QString::number(item.center().x()), QString::number(item.center().y())}));
-    QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("3")}));
-    QTest::qWait(500);
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-                  QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
-
-    // The question is a window of its own over the cabinet; Return confirms it.
-    QStringList windows;
-    QVERIFY(QTest::qWaitFor([&] { return (windows = RunningVorenda::cabinetWindows()).size() == 2; }, 10000));
-    windows.removeAll(cabinet);
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
-    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().size() == 1; }, 10000));
-    QTest::qWait(500);
+    // The question is a window of its own over the cabinet. Return keeps the item, so
+    // the item's menu comes up again; with the focus moved from the list past Cancel to
+    // Remove, Return removes it.
+    for (const QStringList& answer : {QStringList{QStringLiteral("Return")},
+                                      QStringList{QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}}) {
+        // The item's menu: Open, Show in File Manager, Toggle Name, Rename, Properties..., Remove.
+        QVERIFY(pointer(
+            {QStringLiteral("mousemove"), QString::number(item.center().x()), QString::number(item.center().y())}));
+        QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("3")}));
+        QTest::qWait(500);
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                           QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                           QStringLiteral("Return")}));
+        QStringList windows;
+        QVERIFY(QTest::qWaitFor([&] { return (windows = RunningVorenda::cabinetWindows()).size() == 2; }, 10000));
+        windows.removeAll(cabinet);
+        QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
+        QVERIFY(RunningVorenda::pressKeys(answer));
+        QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().size() == 1; }, 10000));
+        QTest::qWait(500);
+    }
 
     QVERIFY(vorenda.terminate());
     QVERIFY(vorenda.savedItems().isEmpty());

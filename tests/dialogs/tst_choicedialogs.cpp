@@ -14,7 +14,7 @@
 namespace {
 
 // How the user answers: one of the ways out of a question window.
-enum class Answer { Return, Enter, Escape, Ok, Cancel, TitleBarClose };
+enum class Answer { Return, Enter, Escape, Ok, Cancel, TitleBarClose, ReturnOnOk };
 
 void give(QWidget* window, QPushButton* ok, QPushButton* cancel, Answer answer)
 {
@@ -36,6 +36,10 @@ void give(QWidget* window, QPushButton* ok, QPushButton* cancel, Answer answer)
         break;
     case Answer::TitleBarClose:
         closeFromTitleBar(window);
+        break;
+    case Answer::ReturnOnOk:
+        ok->setFocus();
+        typeKey(window, Qt::Key_Return);
         break;
     }
 }
@@ -280,7 +284,10 @@ void TestChoiceDialogs::removeAnswersAndLists_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<int>("result");
-    QTest::newRow("empty list, Return") << QStringList() << Answer::Return << 1;
+    // Return keeps, unless the user moved the focus to Remove.
+    QTest::newRow("empty list, Return") << QStringList() << Answer::Return << 0;
+    QTest::newRow("Enter") << QStringList{QStringLiteral("Photos")} << Answer::Enter << 0;
+    QTest::newRow("Return on Remove") << QStringList{QStringLiteral("Photos")} << Answer::ReturnOnOk << 1;
     QTest::newRow("empty list, Escape") << QStringList() << Answer::Escape << 0;
     QTest::newRow("Remove button") << QStringList{QStringLiteral("Photos"), QStringLiteral("Music")} << Answer::Ok << 1;
     QTest::newRow("Cancel") << QStringList{QStringLiteral("Photos")} << Answer::Cancel << 0;
@@ -324,7 +331,9 @@ void TestChoiceDialogs::windowsStayOnTopWithoutParent()
     }
     QCOMPARE(folder.focusWidget(), folder.createRadioButton);
     QCOMPARE(bookmarks.focusWidget(), bookmarks.createRadioButton);
-    QVERIFY(folder.okButton->isDefault() && remove.okButton->isDefault());
+    QVERIFY(folder.okButton->isDefault());
+    // Keeping is the default where the answer removes.
+    QVERIFY(remove.cancelButton->isDefault() && !remove.okButton->isDefault());
 }
 
 void TestChoiceDialogs::removeIsModalToItsParentOnly()
@@ -350,7 +359,7 @@ void TestChoiceDialogs::removeIsModalToItsParentOnly()
         clickThroughWindow(otherButton);
         QCOMPARE(blockedClicks.count(), 0);
         QCOMPARE(otherClicks.count(), 1);
-        typeKey(&dialog, Qt::Key_Return);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(QStringLiteral("Remove?"), {QStringLiteral("Photos")}), 1);
     QVERIFY(driver.ran());

@@ -23,6 +23,8 @@ private slots:
     void initTestCase() { TestEnvironment::instance()->initializeGlobals(); }
     void answers_data();
     void answers();
+    void returnKeepsWhatYesWouldDestroy_data();
+    void returnKeepsWhatYesWouldDestroy();
     void boxOfEachType_data();
     void boxOfEachType();
     void outOfRangeShowsNothing_data();
@@ -71,6 +73,33 @@ void TestMessageDialog::answers()
              result);
     QVERIFY(driver.ran());
     QVERIFY(!shownBox());
+}
+
+void TestMessageDialog::returnKeepsWhatYesWouldDestroy_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("destroys");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("Yes/No") << int(MessageDialog::YesNoButtons) << false << true;
+    QTest::newRow("Yes/No, Yes destroys") << int(MessageDialog::YesNoButtons) << true << false;
+    QTest::newRow("OK/Cancel") << int(MessageDialog::OkCancelButtons) << false << true;
+    QTest::newRow("OK/Cancel, OK destroys") << int(MessageDialog::OkCancelButtons) << true << false;
+}
+
+// Return answers with the default button: the platform's, or the one that keeps.
+void TestMessageDialog::returnKeepsWhatYesWouldDestroy()
+{
+    QFETCH(int, role);
+    QFETCH(bool, destroys);
+    QFETCH(bool, result);
+
+    MessageDialog dialog;
+    QuestionDriver driver(shownBox, [&](QWidget* window) { QTest::keyClick(window, Qt::Key_Return); });
+    QCOMPARE(dialog.exec(nullptr, QStringLiteral("Delete it?"), MessageDialog::Question,
+                         MessageDialog::ButtonsRole(role),
+                         destroys ? MessageDialog::YesDestroys : MessageDialog::YesKeeps),
+             result);
+    QVERIFY(driver.ran());
 }
 
 void TestMessageDialog::boxOfEachType_data()

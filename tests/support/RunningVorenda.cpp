@@ -119,6 +119,29 @@ bool RunningVorenda::start()
     return true;
 }
 
+bool RunningVorenda::exitedCleanly() const
+{
+    if (vorenda->exitStatus() != QProcess::NormalExit || vorenda->exitCode() != 0) {
+        qWarning("vorenda ended with %s, code %d",
+                 vorenda->exitStatus() == QProcess::NormalExit ? "a normal exit" : "a crash", vorenda->exitCode());
+        return false;
+    }
+    return true;
+}
+
+bool RunningVorenda::waitForExit(int timeout)
+{
+    if (!vorenda) {
+        qWarning("vorenda was not started");
+        return false;
+    }
+    if (!QTest::qWaitFor([this] { return vorenda->state() == QProcess::NotRunning; }, timeout)) {
+        qWarning("vorenda still runs after %d ms", timeout);
+        return false;
+    }
+    return exitedCleanly();
+}
+
 bool RunningVorenda::terminate(int timeout)
 {
     if (!vorenda || vorenda->state() == QProcess::NotRunning) {
@@ -141,12 +164,7 @@ bool RunningVorenda::terminate(int timeout)
         qWarning("vorenda still runs %d ms after SIGTERM", timeout);
         return false;
     }
-    if (vorenda->exitStatus() != QProcess::NormalExit || vorenda->exitCode() != 0) {
-        qWarning("vorenda ended with %s, code %d",
-                 vorenda->exitStatus() == QProcess::NormalExit ? "a normal exit" : "a crash", vorenda->exitCode());
-        return false;
-    }
-    return true;
+    return exitedCleanly();
 }
 
 QStringList RunningVorenda::helpersRunning() const

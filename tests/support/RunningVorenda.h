@@ -60,6 +60,9 @@ public:
     bool start();
     // SIGTERM, then a normal exit with code 0 within `timeout` milliseconds.
     bool terminate(int timeout = 30000);
+    // Waits for the program to end by itself (a quit the test asked for through its
+    // windows) with code 0, within `timeout` milliseconds.
+    bool waitForExit(int timeout = 30000);
     // The names of the program's child processes: the thumbnail helpers it runs.
     QStringList helpersRunning() const;
     // Waits until the program runs no helper, within `timeout` milliseconds.
@@ -141,6 +144,9 @@ public:
     static bool saveScreenshot(const QImage& image, const QString& name);
 
 private:
+    // The ended program's exit was normal, with code 0; a warning says otherwise.
+    bool exitedCleanly() const;
+
     QString storeFolder;
     std::unique_ptr<QProcess> vorenda;
     std::unique_ptr<QProcess> clipboard;
