@@ -50,6 +50,11 @@ void ShelfItems::setLongBatch(bool on)
     shelf.view->viewport()->setUpdatesEnabled(!on);
 }
 
+void ShelfItems::paintWhileAsking(bool asking)
+{
+    shelf.view->viewport()->setUpdatesEnabled(asking || !longBatch);
+}
+
 MyThumbnailItem* ShelfItems::newItem(const QPixmap& pixmap, QSize size, const QString& text, int categoryKey)
 {
     const QFont font = VorendaGlobal::getNormalFont(false, QString());

@@ -51,6 +51,9 @@ public:
     // slice of new items, they would take longer than making the items.
     void setLongBatch(bool on);
     bool inLongBatch() const { return longBatch; }
+    // While a question stands over the cabinet, the view paints as usual, so that the
+    // cabinet does not blank behind it during a long batch.
+    void paintWhileAsking(bool asking);
     // The once-per-cabinet notice that web thumbnails take a while.
     void showWebItemNotice();
 

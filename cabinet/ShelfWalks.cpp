@@ -382,12 +382,14 @@ void ShelfWalks::bookmarkFolderFound(const QString& name, QVariant& data, bool& 
     const QPointer<VorendaShelf> self(&shelf);
     shelf.dialogOpen = true;
     if (shelf.bookmarkFolderChoice == -1) {
+        ShelfParts::of(shelf).items.paintWhileAsking(true);
         BookmarksWarningDialog question(&shelf);
         const int answer = question.exec();
         if (!self) {
             abort = true;
             return;
         }
+        ShelfParts::of(shelf).items.paintWhileAsking(false);
         shelf.bookmarkFolderChoice = answer;
     }
     shelf.dialogOpen = false;

@@ -66,8 +66,9 @@ private:
     // Writes `json` as the bookmarks of a Chromium profile of this user; an empty text
     // removes them.
     static bool writeChromiumBookmarks(const QByteArray& json);
-    // Answers the bookmark folder question, once it shows, with "keep the folders".
-    static std::unique_ptr<QuestionDriver> keepFoldersWhenAsked();
+    // Answers the bookmark folder question, once it shows, with "keep the folders";
+    // runs `whileAsked` first.
+    static std::unique_ptr<QuestionDriver> keepFoldersWhenAsked(const std::function<void()>& whileAsked = {});
     std::unique_ptr<VorendaShelf> newCabinet();
     // Every item as "name@Category/Subcategory" ("name@" outside categories), sorted.
     static QStringList contents(const VorendaShelf& shelf);
@@ -749,12 +750,18 @@ void TestFolderWalks::bookmarksCommand()
     auto shelf = newCabinet();
     shelf->initialize();
     QSignalSpy finished(shelf->bookmarksParser, &SafariBookmarksParser::finished);
-    const std::unique_ptr<QuestionDriver> driver = keepFoldersWhenAsked();
+    // The import paints nothing until its end, but the cabinet stays painted behind
+    // the question.
+    bool paintedWhileAsked = false;
+    const std::unique_ptr<QuestionDriver> driver =
+        keepFoldersWhenAsked([&] { paintedWhileAsked = shelf->view->viewport()->updatesEnabled(); });
     shelf->doMenuAction(AddSafariBookmarks, -1);
     QVERIFY(finished.wait(10000));
     QVERIFY(writeChromiumBookmarks(QByteArray()));
 
     QCOMPARE(driver->ran(), !expected.isEmpty());
+    QCOMPARE(paintedWhileAsked, !expected.isEmpty());
+    QVERIFY(shelf->view->viewport()->updatesEnabled());
     QCOMPARE(contents(*shelf), expected);
     QCOMPARE(shelf->bookmarkFolderChoice, -1);
     QCOMPARE(shelf->statusMessageShown, expected.isEmpty());
@@ -774,9 +781,11 @@ bool TestFolderWalks::writeChromiumBookmarks(const QByteArray& json)
     return QDir().mkpath(profile) && file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
 }
 
-std::unique_ptr<QuestionDriver> TestFolderWalks::keepFoldersWhenAsked()
+std::unique_ptr<QuestionDriver> TestFolderWalks::keepFoldersWhenAsked(const std::function<void()>& whileAsked)
 {
-    return std::make_unique<QuestionDriver>(QuestionDriver::visible<BookmarksWarningDialog>(), [](QWidget* window) {
+    return std::make_unique<QuestionDriver>(QuestionDriver::visible<BookmarksWarningDialog>(), [whileAsked](QWidget* window) {
+        if (whileAsked)
+            whileAsked();
         auto* question = static_cast<BookmarksWarningDialog*>(window);
         chooseOption(question->findChild<QRadioButton*>(QStringLiteral("createRadioButton")));
         question->okButton->click();
