@@ -788,10 +788,6 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
         <translation>Sprache der Oberfläche:</translation>
     </message>
     <message>
-        <source>QComboBox {}</source>
-        <translation>QComboBox {}</translation>
-    </message>
-    <message>
         <source>English</source>
         <translation>English</translation>
     </message>
@@ -1315,24 +1311,40 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
 <context>
     <name>UnsavedFilesQuestion</name>
     <message>
-        <source>These files could not be saved:
-
-%1
-
-If you quit now, their latest changes are lost. Remove the cause (make room on the disk, say) and try again.</source>
-        <translation>Diese Dateien konnten nicht gespeichert werden:
-
-%1
-
-Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. Beheben Sie die Ursache (schaffen Sie zum Beispiel Platz auf der Festplatte) und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Try Again</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+
+%1
+
+If you quit now, their latest changes are lost. %2</source>
+        <translation>Diese Dateien konnten nicht gespeichert werden:
+
+%1
+
+Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation>
+    </message>
+    <message>
+        <source>Make room on the disk, then try again.</source>
+        <translation>Schaffen Sie Platz auf dem Datenträger und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Give yourself the right to write to these files and their folders, then try again.</source>
+        <translation>Verschaffen Sie sich das Recht, diese Dateien und ihre Ordner zu schreiben, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file system is mounted read-only: make it writable, then try again.</source>
+        <translation>Das Dateisystem ist schreibgeschützt eingehängt: Machen Sie es beschreibbar und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Remove the cause, then try again.</source>
+        <translation>Beheben Sie die Ursache und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -2313,10 +2325,6 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. Beheben Sie die
         <translation>Vorenda-Website</translation>
     </message>
     <message>
-        <source>%1 Categories, %2 Items</source>
-        <translation>Kategorien: %1, Objekte: %2</translation>
-    </message>
-    <message>
         <source>Browser Bookmarks</source>
         <translation>Browser-Lesezeichen</translation>
     </message>
@@ -2363,6 +2371,43 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. Beheben Sie die
     <message>
         <source>The damaged file cannot be kept aside.</source>
         <translation>Die beschädigte Datei kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened because it leads to a program, which a link never starts: the program is shown in the file manager instead.</source>
+        <translation>„%1“ wurde nicht geöffnet, weil es zu einem Programm führt, das ein Link nie startet: Das Programm wird stattdessen im Dateimanager angezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories</source>
+        <translation>
+            <numerusform>%n Kategorie</numerusform>
+            <numerusform>%n Kategorien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n Categories</source>
+        <translation>
+            <numerusform>%1/%n Kategorie</numerusform>
+            <numerusform>%1/%n Kategorien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n Items</source>
+        <translation>
+            <numerusform>%1/%n Objekt</numerusform>
+            <numerusform>%1/%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>categories, items</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

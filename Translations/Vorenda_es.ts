@@ -788,10 +788,6 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
         <translation>Idioma de la interfaz:</translation>
     </message>
     <message>
-        <source>QComboBox {}</source>
-        <translation>QComboBox {}</translation>
-    </message>
-    <message>
         <source>English</source>
         <translation>English</translation>
     </message>
@@ -1315,24 +1311,40 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
 <context>
     <name>UnsavedFilesQuestion</name>
     <message>
-        <source>These files could not be saved:
-
-%1
-
-If you quit now, their latest changes are lost. Remove the cause (make room on the disk, say) and try again.</source>
-        <translation>No se pudieron guardar estos archivos:
-
-%1
-
-Si sale ahora, se perderán sus últimos cambios. Elimine la causa (por ejemplo, libere espacio en el disco) e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Try Again</source>
         <translation>Intentar de nuevo</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+
+%1
+
+If you quit now, their latest changes are lost. %2</source>
+        <translation>No se pudieron guardar estos archivos:
+
+%1
+
+Si sale ahora, se perderán sus últimos cambios. %2</translation>
+    </message>
+    <message>
+        <source>Make room on the disk, then try again.</source>
+        <translation>Libere espacio en el disco y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Give yourself the right to write to these files and their folders, then try again.</source>
+        <translation>Obtenga permiso para escribir en estos archivos y sus carpetas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file system is mounted read-only: make it writable, then try again.</source>
+        <translation>El sistema de archivos está montado como de solo lectura: hágalo escribible y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Remove the cause, then try again.</source>
+        <translation>Elimine la causa y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2313,10 +2325,6 @@ Si sale ahora, se perderán sus últimos cambios. Elimine la causa (por ejemplo,
         <translation>Sitio web de Vorenda</translation>
     </message>
     <message>
-        <source>%1 Categories, %2 Items</source>
-        <translation>Categorías: %1, elementos: %2</translation>
-    </message>
-    <message>
         <source>Browser Bookmarks</source>
         <translation>Marcadores del navegador</translation>
     </message>
@@ -2363,6 +2371,43 @@ Si sale ahora, se perderán sus últimos cambios. Elimine la causa (por ejemplo,
     <message>
         <source>The damaged file cannot be kept aside.</source>
         <translation>El archivo dañado no se puede apartar.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened because it leads to a program, which a link never starts: the program is shown in the file manager instead.</source>
+        <translation>«%1» no se abrió porque lleva a un programa, y un enlace nunca inicia programas: el programa se muestra en el gestor de archivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories</source>
+        <translation>
+            <numerusform>%n categoría</numerusform>
+            <numerusform>%n categorías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n Categories</source>
+        <translation>
+            <numerusform>%1/%n categoría</numerusform>
+            <numerusform>%1/%n categorías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n Items</source>
+        <translation>
+            <numerusform>%1/%n elemento</numerusform>
+            <numerusform>%1/%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>categories, items</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -52,33 +52,40 @@ bool ItemOperations::isAddress(const MyThumbnailItem::Properties& properties) co
     return !QDir::isAbsolutePath(target) || !shelf.fileInfoProvider->isWebPage(QFileInfo(target));
 }
 
+void ItemOperations::warn(const QString& text)
+{
+    shelf.dialogOpen = true;
+    MessageDialog dialog;
+    dialog.exec(&shelf, text, MessageDialog::Warning, MessageDialog::OkButton);
+    shelf.dialogOpen = false;
+}
+
 void ItemOperations::refuse(const QString& address)
 {
     ShelfLog::write(shelf, QStringLiteral("Not opened: '%1' is no web, mail or file address").arg(shortened(address)));
-    shelf.dialogOpen = true;
-    MessageDialog dialog;
-    dialog.exec(&shelf,
-                VorendaShelf::tr("'%1' was not opened: only web addresses (http, https, ftp), mail addresses "
-                                 "(mailto) and local files and folders are opened.")
-                    .arg(shortened(address)),
-                MessageDialog::Warning, MessageDialog::OkButton);
-    shelf.dialogOpen = false;
+    warn(VorendaShelf::tr("'%1' was not opened: only web addresses (http, https, ftp), mail addresses "
+                          "(mailto) and local files and folders are opened.")
+             .arg(shortened(address)));
 }
 
 void ItemOperations::distrust(const QString& target)
 {
     ShelfLog::write(shelf, QStringLiteral("Not started: the entry '%1' is not trusted; shown in the file manager")
                                .arg(shortened(target)));
-    shelf.dialogOpen = true;
-    MessageDialog dialog;
-    dialog.exec(&shelf,
-                VorendaShelf::tr("'%1' was not started because it is not trusted: it is shown in the file manager "
-                                 "instead. A program starts from an entry in an applications folder, or from one "
-                                 "you made executable: to trust this one, make it executable (in its properties in "
-                                 "the file manager, or with \"chmod +x\") and open it again.")
-                    .arg(shortened(target)),
-                MessageDialog::Warning, MessageDialog::OkButton);
-    shelf.dialogOpen = false;
+    warn(VorendaShelf::tr("'%1' was not started because it is not trusted: it is shown in the file manager "
+                          "instead. A program starts from an entry in an applications folder, or from one "
+                          "you made executable: to trust this one, make it executable (in its properties in "
+                          "the file manager, or with \"chmod +x\") and open it again.")
+             .arg(shortened(target)));
+}
+
+void ItemOperations::reveal(const QString& target)
+{
+    ShelfLog::write(shelf, QStringLiteral("'%1' names a program: shown in the file manager, not opened")
+                               .arg(shortened(target)));
+    warn(VorendaShelf::tr("'%1' was not opened because it leads to a program, which a link never starts: "
+                          "the program is shown in the file manager instead.")
+             .arg(shortened(target)));
 }
 
 ItemOperations::ItemOperations(VorendaShelf& shelf)
@@ -112,8 +119,7 @@ void ItemOperations::open(MyThumbnailItem* item)
     case DesktopOpener::Outcome::Opened:
         break;
     case DesktopOpener::Outcome::Revealed:
-        ShelfLog::write(shelf, QStringLiteral("'%1' names a program: shown in the file manager, not opened")
-                                   .arg(shortened(target)));
+        reveal(target);
         hideAfterOpening();
         return;
     case DesktopOpener::Outcome::Untrusted:

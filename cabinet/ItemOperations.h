@@ -51,6 +51,11 @@ private:
     // Says, and logs, that the entry at `target` was not started for want of trust, and
     // how to give it.
     void distrust(const QString& target);
+    // Says, and logs, that the address `target` led to a program, which is shown in the
+    // file manager rather than run.
+    void reveal(const QString& target);
+    // A warning over the cabinet, which takes no other question meanwhile.
+    void warn(const QString& text);
 
     VorendaShelf& shelf;
 };

@@ -29,15 +29,22 @@ void ShelfStatusBar::update()
         shelf.statusLabel->clear();
         return;
     }
-    QString categories = QString::number(shelf.view->getCategoryHeaderList(-1, true).size());
-    QString items = QString::number(shelf.view->getAllItems().size());
+    const int categories = shelf.view->getCategoryHeaderList(-1, true).size();
+    const int items = shelf.view->getAllItems().size();
     const QList<AbstractThumbnailItem*> filter = shelf.view->getFilter();
-    if (!filter.isEmpty()) {
-        categories = QStringLiteral("%1/%2").arg(shelf.view->getFilteredCategoryHeaderList().size()).arg(categories);
+    QString categoriesText;
+    QString itemsText;
+    // The plural follows the whole count; a search shows its share in front of it.
+    if (filter.isEmpty()) {
+        categoriesText = VorendaShelf::tr("%n Categories", nullptr, categories);
+        itemsText = VorendaShelf::tr("%n Items", nullptr, items);
+    } else {
+        categoriesText = VorendaShelf::tr("%1/%n Categories", nullptr, categories)
+                             .arg(shelf.view->getFilteredCategoryHeaderList().size());
         // A search without hits leaves one null entry in the filter.
-        items = QStringLiteral("%1/%2").arg(filter.first() ? filter.size() : 0).arg(items);
+        itemsText = VorendaShelf::tr("%1/%n Items", nullptr, items).arg(filter.first() ? filter.size() : 0);
     }
-    shelf.statusLabel->setText(VorendaShelf::tr("%1 Categories, %2 Items").arg(categories, items));
+    shelf.statusLabel->setText(VorendaShelf::tr("%1, %2", "categories, items").arg(categoriesText, itemsText));
 }
 
 void ShelfStatusBar::showMessage(const QString& text)

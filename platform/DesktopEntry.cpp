@@ -4,6 +4,7 @@
 #include "RegularFile.h"
 
 #include <QLocale>
+#include <QUrl>
 
 namespace {
 
@@ -101,6 +102,14 @@ QString DesktopEntry::firstName(const QStringList& locales) const
             return localName;
     }
     return value(QStringLiteral("Name"));
+}
+
+QString DesktopEntry::url() const
+{
+    const QString url = value(QStringLiteral("URL"));
+    if (url.startsWith(QLatin1Char('/')))
+        return QUrl::fromLocalFile(url).toString(QUrl::FullyEncoded);
+    return url;
 }
 
 QString DesktopEntry::name() const

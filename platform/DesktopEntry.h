@@ -24,8 +24,9 @@ public:
     bool isValid() const { return valid; }
     bool isApplication() const { return valid && type == QLatin1String("Application"); }
     bool isLink() const { return valid && type == QLatin1String("Link"); }
-    // The "URL" of a link entry; may be empty.
-    QString url() const { return value(QStringLiteral("URL")); }
+    // The "URL" of a link entry; may be empty. A bare absolute path, which some link
+    // entries hold, is given as the file: URL it stands for.
+    QString url() const;
     // The "Name" for the current locale ("Name[de_DE]", "Name[de]", then "Name").
     QString name() const;
     // The "Name" for the interface language `language` ("de"): the current locale's

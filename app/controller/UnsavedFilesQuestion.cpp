@@ -3,6 +3,23 @@
 #include "FailedSaves.h"
 #include "MessageDialog.h"
 
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Whether `reason` is the system's text for one of `codes`.
+bool saysOneOf(const QString& reason, std::initializer_list<int> codes)
+{
+    for (const int code : codes) {
+        if (reason.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
 {
     FailedSaves& failures = FailedSaves::instance();
@@ -14,12 +31,40 @@ void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
             break;
         failures.markAllTold();
         const QString text = tr("These files could not be saved:\n\n%1\n\nIf you quit now, their latest changes are "
-                                "lost. Remove the cause (make room on the disk, say) and try again.")
-                                 .arg(failures.describe().join(QLatin1Char('\n')));
+                                "lost. %2")
+                                 .arg(failures.describe().join(QLatin1Char('\n')), advice(failures.reasons()));
         const int answer = MessageDialog().choose(nullptr, text, MessageDialog::Warning,
                                                   {tr("Try Again"), tr("Quit Anyway")});
         if (answer != 0)
             break;
     }
     failures.holdMessages(false);
+}
+
+QString UnsavedFilesQuestion::advice(const QStringList& reasons)
+{
+    bool full = false;
+    bool denied = false;
+    bool readOnly = false;
+    bool other = false;
+    for (const QString& reason : reasons) {
+        if (saysOneOf(reason, {ENOSPC, EDQUOT}))
+            full = true;
+        else if (saysOneOf(reason, {EACCES, EPERM}))
+            denied = true;
+        else if (saysOneOf(reason, {EROFS}))
+            readOnly = true;
+        else
+            other = true;
+    }
+    QStringList sentences;
+    if (full)
+        sentences << tr("Make room on the disk, then try again.");
+    if (denied)
+        sentences << tr("Give yourself the right to write to these files and their folders, then try again.");
+    if (readOnly)
+        sentences << tr("The file system is mounted read-only: make it writable, then try again.");
+    if (other || sentences.isEmpty())
+        sentences << tr("Remove the cause, then try again.");
+    return sentences.join(QLatin1Char(' '));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,4 +16,7 @@ public:
     // `saveAll` saves every file of the program; returns once all saved or the user
     // chose to quit anyway.
     static void saveBeforeQuit(const std::function<void()>& saveAll);
+    // What the user can do about saves that failed for `reasons` (the system's texts):
+    // one sentence for each kind of cause among them.
+    static QString advice(const QStringList& reasons);
 };

@@ -138,8 +138,12 @@ private:
     // Whether a cabinet of this id is open already.
     static bool isListed(const QString& id);
     void wireShelf(VorendaShelf* shelf);
-    QKeySequence freeShowHotkey() const;
-    QString freeShelfName() const;
+    // The place (1 to 10, the keys Ctrl+1 to Ctrl+9 and Ctrl+0) of the first show key no
+    // cabinet holds; 0 when all are held.
+    int freeShowHotkeyPlace() const;
+    static QKeySequence showHotkeyAt(int place);
+    // "Cabinet <preferred>" when no cabinet has that name, else the first free number.
+    QString freeShelfName(int preferred) const;
 
     // Each cabinet's "Show Cabinet" entry, removed with the cabinet.
     QHash<VorendaShelf*, QPointer<QAction>> shelfEntries;

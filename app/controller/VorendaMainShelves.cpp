@@ -15,27 +15,39 @@
 #include <QMenu>
 #include <QUuid>
 
-QKeySequence VorendaMain::freeShowHotkey() const
+int VorendaMain::freeShowHotkeyPlace() const
 {
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-        const QKeySequence key = QKeySequence::fromString(tr("Ctrl+%1").arg(n), QKeySequence::PortableText);
+    for (int place = 1; place <= 10; ++place) {
+        const QKeySequence key = showHotkeyAt(place);
         bool taken = false;
         for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
             taken = taken || (shelf->frame && shelf->frame->showHotkey() == key);
         if (!taken)
-            return key;
+            return place;
     }
-    return QKeySequence();
+    return 0;
 }
 
-QString VorendaMain::freeShelfName() const
+QKeySequence VorendaMain::showHotkeyAt(int place)
 {
+    // The digits in the keyboard's order: 1 to 9, then 0.
+    return QKeySequence::fromString(tr("Ctrl+%1").arg(place % 10), QKeySequence::PortableText);
+}
+
+QString VorendaMain::freeShelfName(int preferred) const
+{
+    const auto taken = [](const QString& name) {
+        for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+            if (shelf->name == name)
+                return true;
+        }
+        return false;
+    };
+    if (preferred > 0 && !taken(tr("Cabinet %1").arg(preferred)))
+        return tr("Cabinet %1").arg(preferred);
     for (int n = 1; n <= 999; ++n) {
         const QString name = tr("Cabinet %1").arg(n);
-        bool taken = false;
-        for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
-            taken = taken || shelf->name == name;
-        if (!taken)
+        if (!taken(name))
             return name;
     }
     return QString();
@@ -52,10 +64,12 @@ VorendaShelf* VorendaMain::onCreateNewShelf(const QString& id, uint date, int st
     auto* shelf = new VorendaShelf(nullptr);
     const bool brandNew = id.isEmpty();
     if (brandNew) {
-        const QKeySequence key = freeShowHotkey();
-        if (!key.isEmpty())
-            shelf->frame->setShowHotkey(key);
-        shelf->name = freeShelfName();
+        // The name carries the number of its show key where it can, so that a cabinet
+        // named after a renamed one is not shown by another one's number.
+        const int place = freeShowHotkeyPlace();
+        if (place > 0)
+            shelf->frame->setShowHotkey(showHotkeyAt(place));
+        shelf->name = freeShelfName(place);
         shelf->id = getHash(QUuid::createUuid().toString() + QString::number(QDateTime::currentSecsSinceEpoch()));
     } else {
         shelf->id = id;

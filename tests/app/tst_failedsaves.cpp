@@ -22,8 +22,9 @@
 
 // The store folder on a filesystem that turns read-only (as root too) or fills up
 // while the program runs: a failed save says so in the cabinet's status label with the
-// system's reason until the file is saved, a message tells of each failing file once until it saved
-// again, and a quit asks whether to try again, which saves once the cause is gone.
+// system's reason until the file is saved, a message tells of each failing file once
+// until it saved again, and a quit asks whether to try again, with advice that fits the
+// reasons, and saves once the cause is gone.
 class TestFailedSaves : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ private slots:
     void toldOncePerFileUntilSaved_data();
     void toldOncePerFileUntilSaved();
     void quitAnywayLeavesTheOldFiles();
+    void adviceFitsTheReasons_data();
+    void adviceFitsTheReasons();
     // Last: the quit it runs ends every later event loop at once.
     void quitTriesAgainUntilSaved();
 
@@ -262,6 +265,7 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
     QVERIFY2(text.contains(QStringLiteral("the list of cabinets and the preferences (%1): %2")
                                .arg(VorendaMain::dataFilePath(), readOnlyReason())),
              qPrintable(text));
+    QVERIFY2(text.endsWith(UnsavedFilesQuestion::advice({readOnlyReason()})), qPrintable(text));
     QCOMPARE(readAll(file), before);
     QCOMPARE(readAll(VorendaMain::dataFilePath()), listBefore);
 
@@ -269,6 +273,36 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
     MessageReader messages;
     settle();
     QCOMPARE(messages.texts, QStringList());
+}
+
+void TestFailedSaves::adviceFitsTheReasons_data()
+{
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<QStringList>("advice");
+    const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
+    const QString room = QStringLiteral("Make room on the disk, then try again.");
+    const QString right =
+        QStringLiteral("Give yourself the right to write to these files and their folders, then try again.");
+    const QString writable = QStringLiteral("The file system is mounted read-only: make it writable, then try again.");
+    const QString cause = QStringLiteral("Remove the cause, then try again.");
+    QTest::newRow("full") << QStringList{reason(ENOSPC)} << QStringList{room};
+    QTest::newRow("over the quota") << QStringList{reason(EDQUOT)} << QStringList{room};
+    QTest::newRow("permission denied") << QStringList{reason(EACCES)} << QStringList{right};
+    QTest::newRow("not permitted") << QStringList{reason(EPERM)} << QStringList{right};
+    QTest::newRow("read-only") << QStringList{reason(EROFS)} << QStringList{writable};
+    QTest::newRow("other") << QStringList{reason(EIO)} << QStringList{cause};
+    QTest::newRow("folder not made") << QStringList{FailedSaves::folderNotMade(QStringLiteral("/store"))}
+                                     << QStringList{cause};
+    QTest::newRow("two files, one kind") << QStringList{reason(ENOSPC), reason(ENOSPC)} << QStringList{room};
+    QTest::newRow("every kind") << QStringList{reason(EIO), reason(EROFS), reason(EACCES), reason(ENOSPC)}
+                                << QStringList{room, right, writable, cause};
+}
+
+void TestFailedSaves::adviceFitsTheReasons()
+{
+    QFETCH(QStringList, reasons);
+    QFETCH(QStringList, advice);
+    QCOMPARE(UnsavedFilesQuestion::advice(reasons), advice.join(QLatin1Char(' ')));
 }
 
 void TestFailedSaves::quitTriesAgainUntilSaved()

@@ -11,7 +11,9 @@
 
 // The real program with its store folder on a real filesystem that fills up while it
 // runs: the saves at SIGTERM fail, the files of the last good save stay to the byte,
-// the log says so, and the next start with room again finds everything.
+// the log says so, and the next start with room again finds everything. While the
+// disk is full the cabinet's bar says so whatever the user does, and Ctrl+Q asks
+// before it quits.
 class TestFullDiskX11 : public QObject
 {
     Q_OBJECT
@@ -22,12 +24,19 @@ private slots:
     void cleanupTestCase();
     void fullDiskKeepsTheOldFiles();
     void failedSaveIsToldWhileRunning();
+    void failedSaveStaysSaidUntilQuit();
 
 private:
     // Every file below the store folder with its bytes, by path relative to it.
     QMap<QString, QByteArray> storeFiles() const;
     // A cabinet of six items, listed in the main data file.
     void seedCabinet(const QString& id) const;
+    // Starts the program on the seeded cabinet with a full disk, pastes an item that
+    // cannot be saved and waits for the message that says so; the cabinet's window, or
+    // empty when any of it failed.
+    QString failOneSave();
+    // Whether a shown window holds a text that `match` accepts.
+    bool shows(const std::function<bool(const QString&)>& match) const;
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -93,6 +102,17 @@ void TestFullDiskX11::seedCabinet(const QString& id) const
                   "<Window name=\"Mine\"/></Settings><Uncategorized>" + items + "</Uncategorized></Root>\n");
 }
 
+bool TestFullDiskX11::shows(const std::function<bool(const QString&)>& match) const
+{
+    for (const TextProbe::Window& window : probe.windows()) {
+        for (const QString& name : window.names()) {
+            if (match(name))
+                return true;
+        }
+    }
+    return false;
+}
+
 void TestFullDiskX11::fullDiskKeepsTheOldFiles()
 {
     const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -134,6 +154,29 @@ void TestFullDiskX11::fullDiskKeepsTheOldFiles()
     QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(id)).size(), 6);
 }
 
+QString TestFullDiskX11::failOneSave()
+{
+    vorenda.useTextProbe(&probe);
+    if (!vorenda.start() || !RunningVorenda::showCabinetByHotkey())
+        return QString();
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    if (cabinet.isEmpty() || !SmallFilesystem::fill(vorenda.store()))
+        return QString();
+    const QString pasted = TestEnvironment::instance()->root() + QStringLiteral("/pasted.txt");
+    QFile note(pasted);
+    if (!note.open(QIODevice::WriteOnly) || note.write("pasted\n") < 0)
+        return QString();
+    note.close();
+    if (!vorenda.holdOnClipboard({QUrl::fromLocalFile(pasted)}) || !RunningVorenda::pasteInto(cabinet))
+        return QString();
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString said = QStringLiteral("Vorenda could not save the cabinet \"Mine\" to ");
+    if (!QTest::qWaitFor([&] { return shows([&](const QString& name) { return name.startsWith(said) && name.contains(reason); }); },
+                         60000))
+        return QString();
+    return cabinet;
+}
+
 // A change the disk has no room for: the cabinet says so in its status label and in a
 // message, and an end of the session while the message waits still ends the program
 // with the old files whole.
@@ -148,36 +191,61 @@ void TestFullDiskX11::failedSaveIsToldWhileRunning()
     QVERIFY(vorenda.terminate());
     const QMap<QString, QByteArray> saved = storeFiles();
 
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
-    QVERIFY(!cabinet.isEmpty());
-    QVERIFY(SmallFilesystem::fill(vorenda.store()));
-    const QString pasted = TestEnvironment::instance()->root() + QStringLiteral("/pasted.txt");
-    QFile note(pasted);
-    QVERIFY(note.open(QIODevice::WriteOnly));
-    note.write("pasted\n");
-    note.close();
-    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(pasted)}));
-    QVERIFY(RunningVorenda::pasteInto(cabinet));
-
+    QVERIFY(!failOneSave().isEmpty());
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    const QString said = QStringLiteral("Vorenda could not save the cabinet \"Mine\" to ");
-    const auto shows = [this](const std::function<bool(const QString&)>& match) {
-        for (const TextProbe::Window& window : probe.windows()) {
-            for (const QString& name : window.names()) {
-                if (match(name))
-                    return true;
-            }
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(shows([&](const QString& name) { return name.startsWith(said) && name.contains(reason); }),
-                             60000);
     QVERIFY(shows([&](const QString& name) { return name == QStringLiteral("Not saved: ") + reason; }));
 
     QVERIFY(vorenda.terminate());
+    QCOMPARE(storeFiles(), saved);
+}
+
+// The message answered, a click on the shelf and a search put back the counts, which
+// before hid that the disk was still full; Ctrl+Q from the cabinet asks before it quits
+// and tells what fits the cause, and quitting anyway leaves the old files whole.
+void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
+{
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(vorenda.terminate());
+    const QMap<QString, QByteArray> saved = storeFiles();
+
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"));
+    QVERIFY(!message.isNull());
+    QVERIFY(RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+
+    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    QVERIFY(RunningVorenda::clickAt(QPoint(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4)));
+    const QImage before = RunningVorenda::grabScreen(geometry);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"),
+                                     QStringLiteral("note 1")}));
+    // The search has hidden the other items: what updates the bar has run.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry)).isEmpty(); }, 10000));
+    QTest::qWait(1000);
+    const auto counts = [](const QString& name) { return name.contains(QLatin1String(" Items")); };
+    QVERIFY(!shows(counts));
+    QVERIFY(shows([&](const QString& name) { return name == QStringLiteral("Not saved: ") + reason; }));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(geometry), QStringLiteral("failed-save-bar.png")));
+
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    const QString advice = QStringLiteral("Make room on the disk, then try again.");
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"));
+    QVERIFY(!question.isNull());
+    QVERIFY(shows([&](const QString& name) { return name.startsWith(QLatin1String("These files could not be saved"))
+                                                    && name.endsWith(advice); }));
+    QTest::qWait(300);
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(question.rect()),
+                                           QStringLiteral("failed-save-quit-question.png")));
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
+    QVERIFY(vorenda.waitForExit());
     QCOMPARE(storeFiles(), saved);
 }
 

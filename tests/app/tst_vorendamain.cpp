@@ -195,12 +195,20 @@ void TestVorendaMain::newCabinetsTakeFirstFreeHotkeyAndName()
     QCOMPARE(fourth->name, QStringLiteral("Cabinet 2"));
     QCOMPARE(fourth->frame->showHotkey(), QKeySequence(QStringLiteral("Ctrl+2")));
 
-    // A renamed cabinet frees its default name; "Show Cabinet" lists the rest in order.
+    // A renamed cabinet keeps its show key: the next one is named by its own key's
+    // number, not by the renamed one's; "Show Cabinet" lists them in order.
     first->name = QStringLiteral("Work");
-    QCOMPARE(newShelf()->name, QStringLiteral("Cabinet 1"));
+    VorendaShelf* fifth = newShelf();
+    QCOMPARE(fifth->name, QStringLiteral("Cabinet 4"));
+    QCOMPARE(fifth->frame->showHotkey(), QKeySequence(QStringLiteral("Ctrl+4")));
     QStringList entries = visibleEntries(controller->showShelfMenu);
     QCOMPARE(entries, (QStringList{QStringLiteral("Cabinet 1"), QStringLiteral("Cabinet 3"),
-                                   QStringLiteral("Cabinet 2"), QStringLiteral("Cabinet 1")}));
+                                   QStringLiteral("Cabinet 2"), QStringLiteral("Cabinet 4")}));
+    // Its key's name taken by a renamed one, it takes the first free number.
+    third->name = QStringLiteral("Cabinet 5");
+    VorendaShelf* sixth = newShelf();
+    QCOMPARE(sixth->frame->showHotkey(), QKeySequence(QStringLiteral("Ctrl+5")));
+    QCOMPARE(sixth->name, QStringLiteral("Cabinet 1"));
     QCOMPARE(controller->showShelfMenu->actions().at(1)->text().section(QLatin1Char('\t'), 1),
              QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText));
 }

@@ -48,8 +48,10 @@ private:
     bool addBy(VorendaShelf& shelf, const QString& route, const QString& entry);
     std::unique_ptr<VorendaShelf> newShelf();
     QString write(const QString& name, const QByteArray& contents) const;
-    // The item that `source` ("url", "webloc", "desktop", "bookmark") makes of `address`.
-    MyThumbnailItem* addressItem(VorendaShelf& shelf, const QString& source, const QString& address);
+    // The item that `source` ("url", "webloc", "desktop", "bookmark") makes of `address`,
+    // once it holds `target`.
+    MyThumbnailItem* addressItem(VorendaShelf& shelf, const QString& source, const QString& address,
+                                 const QString& target);
     // The cabinet saved and read back into a new one.
     std::unique_ptr<VorendaShelf> reloaded(VorendaShelf& shelf);
     // Opens the item; returns the text of the message it showed, empty for none.
@@ -118,7 +120,8 @@ MyThumbnailItem* TestOpenAddresses::onlyItem(const VorendaShelf& shelf)
     return items.size() == 1 ? qobject_cast<MyThumbnailItem*>(items.first()) : nullptr;
 }
 
-MyThumbnailItem* TestOpenAddresses::addressItem(VorendaShelf& shelf, const QString& source, const QString& address)
+MyThumbnailItem* TestOpenAddresses::addressItem(VorendaShelf& shelf, const QString& source, const QString& address,
+                                                const QString& target)
 {
     const QByteArray bytes = address.toUtf8();
     if (source == QLatin1String("bookmark")) {
@@ -150,7 +153,7 @@ MyThumbnailItem* TestOpenAddresses::addressItem(VorendaShelf& shelf, const QStri
     MyThumbnailItem* item =
         shelf.addItem(QString(), write(QStringLiteral("Link.") + source, contents), QPixmap(), -1, GenericPath);
     // The address is read on the next turns of the event loop.
-    return QTest::qWaitFor([&] { return item->properties.target == address; }, 5000) ? item : nullptr;
+    return QTest::qWaitFor([&] { return item->properties.target == target; }, 5000) ? item : nullptr;
 }
 
 std::unique_ptr<VorendaShelf> TestOpenAddresses::reloaded(VorendaShelf& shelf)
@@ -180,25 +183,34 @@ void TestOpenAddresses::linksAndBookmarksNeverRunAProgram_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("target"); // what the item keeps
     QTest::addColumn<QString>("passed"); // what reaches xdg-open; empty: refused with a message
+    QTest::addColumn<bool>("revealed"); // a program shown in the file manager, with a message that says so
     const QString folder = QUrl::fromLocalFile(QFileInfo(trap).absolutePath()).toString(QUrl::FullyEncoded);
+    const QString notes = write(QStringLiteral("notes.txt"), "notes\n");
     const QList<std::pair<const char*, QString>> addresses = {
         {"desktop entry", QUrl::fromLocalFile(trap).toString(QUrl::FullyEncoded)},
         {"script", QStringLiteral("javascript:alert(document.cookie)")},
         {"data", QStringLiteral("data:text/html,<script>alert(1)</script>")},
         {"vbscript", QStringLiteral("vbscript:msgbox(1)")},
         {"share", QStringLiteral("smb://server/share/setup.exe")},
-        {"plain path", QStringLiteral("/etc/shadow")},
+        {"plain path", notes},
+        {"plain path of an entry", trap},
         {"web", QStringLiteral("https://example.org/page")},
     };
     for (const char* source : {"url", "webloc", "desktop", "bookmark"}) {
         for (const auto& [name, address] : addresses) {
+            // A link entry may hold a bare path: the local file it names, under the same rules.
+            const bool bareLocal = QDir::isAbsolutePath(address) && qstrcmp(source, "desktop") == 0;
+            const QString target = bareLocal ? QUrl::fromLocalFile(address).toString(QUrl::FullyEncoded) : address;
+            const bool program = target.endsWith(QLatin1String(".desktop"));
             QString passed;
-            if (address.startsWith(QLatin1String("file:")))
+            if (program && target.startsWith(QLatin1String("file:")))
                 passed = folder; // shown in the file manager, which here is the parent folder opened
-            else if (address.startsWith(QLatin1String("https:")))
-                passed = address;
-            QTest::addRow("%s, %s", source, name) << source << address << passed;
+            else if (target.startsWith(QLatin1String("https:")) || target.startsWith(QLatin1String("file:")))
+                passed = target.startsWith(QLatin1String("file:")) ? address : target;
+            QTest::addRow("%s, %s", source, name) << source << address << target << passed
+                                                  << (program && !passed.isEmpty());
         }
     }
 }
@@ -207,11 +219,12 @@ void TestOpenAddresses::linksAndBookmarksNeverRunAProgram()
 {
     QFETCH(QString, source);
     QFETCH(QString, address);
+    QFETCH(QString, target);
     QFETCH(QString, passed);
+    QFETCH(bool, revealed);
     auto shelf = newShelf();
-    MyThumbnailItem* item = addressItem(*shelf, source, address);
+    MyThumbnailItem* item = addressItem(*shelf, source, address, target);
     QVERIFY(item);
-    QCOMPARE(item->properties.target, address);
 
     for (int round = 0; round < 2; ++round) {
         const QString message = open(*shelf, item);
@@ -220,7 +233,10 @@ void TestOpenAddresses::linksAndBookmarksNeverRunAProgram()
             QTest::qWait(200);
             QCOMPARE(opened(), QStringList());
         } else {
-            QCOMPARE(message, QString());
+            if (revealed)
+                QVERIFY2(message.contains(QLatin1String("leads to a program")), qPrintable(message));
+            else
+                QCOMPARE(message, QString());
             QTRY_COMPARE(opened(), QStringList{passed});
         }
         QVERIFY(!QFile::exists(marker));
@@ -230,7 +246,7 @@ void TestOpenAddresses::linksAndBookmarksNeverRunAProgram()
             QVERIFY(shelf);
             item = onlyItem(*shelf);
             QVERIFY(item);
-            QCOMPARE(item->properties.target, address);
+            QCOMPARE(item->properties.target, target);
         }
     }
 }

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+
 // The real program on a real X server: a link file whose address names a desktop entry
 // becomes an item that, opened, only shows the entry in the file manager (here the
-// stand-in xdg-open is given its folder), before and after a restart; an installed
+// stand-in xdg-open is given its folder) and says why, before and after a restart; an installed
 // entry, pasted as an application, runs; a downloaded one, copied as a browser's link,
 // only shows in the file manager, with a message that says why.
 // The entries' program would leave a marker behind.
@@ -28,6 +30,8 @@ private:
     QStringList opened() const;
     // The cabinet shown (by the hotkey when it hid), or empty.
     static QString shownCabinet();
+    // The first shown window with a text that holds every one of `parts`; null for none.
+    static TextProbe::Window windowSaying(const TextProbe& probe, const QStringList& parts);
     static bool doubleClickAt(const QPoint& point);
     // Where the item pasted from `uri` into a cabinet without items stands on the
     // screen, once it has settled.
@@ -76,6 +80,17 @@ void TestOpenLinks::cleanup()
 QStringList TestOpenLinks::opened() const
 {
     return RecordingOpener::opened(record);
+}
+
+TextProbe::Window TestOpenLinks::windowSaying(const TextProbe& probe, const QStringList& parts)
+{
+    for (const TextProbe::Window& window : probe.windows()) {
+        for (const QString& name : window.names()) {
+            if (std::all_of(parts.cbegin(), parts.cend(), [&](const QString& part) { return name.contains(part); }))
+                return window;
+        }
+    }
+    return TextProbe::Window();
 }
 
 QString TestOpenLinks::shownCabinet()
@@ -127,6 +142,8 @@ void TestOpenLinks::linkToAnEntryNeverRunsIt()
     file.close();
     const QString folder = QUrl::fromLocalFile(QFileInfo(entry).absolutePath()).toString(QUrl::FullyEncoded);
 
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     // The first run's windows could cover the shelves.
@@ -139,9 +156,17 @@ void TestOpenLinks::linkToAnEntryNeverRunsIt()
 
     QVERIFY(doubleClickAt(linkItem));
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{folder}, 10000);
-    QTest::qWait(500);
+    // Shown in the file manager, with a word why.
+    const QStringList said{address, QStringLiteral("leads to a program")};
+    QVERIFY(QTest::qWaitFor([&] { return !windowSaying(probe, said).isNull(); }, 15000));
+    QTest::qWait(300);
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(windowSaying(probe, said).rect()),
+                                           QStringLiteral("revealed-link-message.png")));
+    QVERIFY(RunningVorenda::clickAt(windowSaying(probe, said).rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return windowSaying(probe, said).isNull(); }, 10000));
     QVERIFY(!QFile::exists(marker));
     QVERIFY(vorenda.terminate());
+    vorenda.useTextProbe(nullptr);
     const QList<RunningVorenda::SavedItem> saved = vorenda.savedItems();
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().target, address);
@@ -204,13 +229,7 @@ void TestOpenLinks::downloadedEntryNeverRuns()
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{folder}, 10000);
     // The window that says it was not started and how to trust it; null when none shows.
     const auto message = [&] {
-        for (const TextProbe::Window& window : probe.windows()) {
-            for (const QString& name : window.names()) {
-                if (name.contains(QLatin1String("not trusted")) && name.contains(QLatin1String("make it executable")))
-                    return window;
-            }
-        }
-        return TextProbe::Window();
+        return windowSaying(probe, {QStringLiteral("not trusted"), QStringLiteral("make it executable")});
     };
     QVERIFY(QTest::qWaitFor([&] { return !message().isNull(); }, 15000));
     QVERIFY(RunningVorenda::clickAt(message().rectOf(QStringLiteral("OK")).center()));

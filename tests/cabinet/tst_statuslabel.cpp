@@ -4,9 +4,10 @@
 #include "SkinWidget.h"
 
 #include <QSlider>
+#include <QTranslator>
 
-// The status label: counts of categories and items, with and without a search, and
-// passing messages until the next refresh.
+// The status label: counts of categories and items, with and without a search, in the
+// plural forms of each language, and passing messages until the next refresh.
 class TestStatusLabel : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ private slots:
     void initTestCase();
     void countsFollowTheFilter_data();
     void countsFollowTheFilter();
+    void countsTakePluralForms_data();
+    void countsTakePluralForms();
     void hiddenInformationLeavesTheLabelEmpty();
     void messageStaysUntilTheNextRefresh();
     void sliderFocusLossEndsAMessage();
@@ -62,6 +65,44 @@ void TestStatusLabel::countsFollowTheFilter()
     shelf.updateStatusLabel();
     QCOMPARE(shelf.statusLabel->text(), text);
     QVERIFY(!shelf.statusMessageShown);
+}
+
+void TestStatusLabel::countsTakePluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("categories");
+    QTest::addColumn<int>("items"); // all in the first category
+    QTest::addColumn<bool>("search"); // a search that finds them all
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en, one each") << "en" << 1 << 1 << false << QStringLiteral("1 Category, 1 Item");
+    QTest::newRow("en, none") << "en" << 2 << 0 << false << QStringLiteral("2 Categories, 0 Items");
+    QTest::newRow("en, search") << "en" << 1 << 1 << true << QStringLiteral("1/1 Category, 1/1 Item");
+    QTest::newRow("de") << "de" << 1 << 2 << false << QStringLiteral("1 Kategorie, 2 Objekte");
+    QTest::newRow("es, search") << "es" << 2 << 1 << true << QString::fromUtf8("1/2 categorías, 1/1 elemento");
+}
+
+void TestStatusLabel::countsTakePluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, categories);
+    QFETCH(int, items);
+    QFETCH(bool, search);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_") + language));
+    QCoreApplication::installTranslator(&translator);
+    VorendaShelf shelf;
+    for (int key = 0; key < categories; ++key)
+        addCabinetCategory(shelf, key, QStringLiteral("Category %1").arg(key));
+    for (int i = 0; i < items; ++i)
+        addCabinetItem(shelf, 0, QStringLiteral("Item %1").arg(i));
+    shelf.view->resetModel();
+    shelf.view->updateLayout();
+    if (search)
+        shelf.view->filterItems(shelf.view->getAllItems());
+    shelf.updateStatusLabel();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shelf.statusLabel->text(), text);
 }
 
 void TestStatusLabel::hiddenInformationLeavesTheLabelEmpty()

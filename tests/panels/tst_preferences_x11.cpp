@@ -8,13 +8,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QSettings>
 
 #include <memory>
 
 // The preferences panel on a real X server: key presses from the X keyboard in a
-// hotkey field (X reports a modifier key's own press with the state before it), and a
-// picture of each of its two panels.
+// hotkey field (X reports a modifier key's own press with the state before it), a
+// picture of each of its two panels, and each language's name whole in its list.
 class TestPreferencesX11 : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ private slots:
     void hotkeyFieldTakesRealKeys();
     void heldModifierShowsUntilReleased();
     void screenshotsOfBothPanels();
+    void languageNamesShowWhole();
 
 private:
     static PreferencesWidget* panel() { return PreferencesWidget::instance(); }
@@ -118,6 +120,36 @@ void TestPreferencesX11::screenshotsOfBothPanels()
     const QImage cabinet = screen->grabWindow(panel()->winId()).toImage();
     QVERIFY(RunningVorenda::saveScreenshot(cabinet, QStringLiteral("preferences-cabinet.png")));
     QVERIFY(general != cabinet);
+}
+
+void TestPreferencesX11::languageNamesShowWhole()
+{
+    panel()->show(controller.get(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(panel()));
+    QTRY_COMPARE(panel()->panelsFrame->x(), 0);
+    QComboBox* list = panel()->languageComboBox;
+    const int kept = list->currentIndex();
+    for (int entry = 0; entry < list->count(); ++entry) {
+        list->setCurrentIndex(entry);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        option.currentIcon = list->itemIcon(entry);
+        option.iconSize = list->iconSize();
+        // What the box paints its entry into: the flag, a gap, the name.
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const int needed = list->iconSize().width() + 4 + list->fontMetrics().horizontalAdvance(list->currentText());
+        QVERIFY2(field.width() >= needed, qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                                          .arg(list->currentText())
+                                                          .arg(field.width())
+                                                          .arg(needed)));
+    }
+    list->setCurrentIndex(1);
+    QTest::qWait(300);
+    QVERIFY(RunningVorenda::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(panel()->winId()).toImage(),
+                                           QStringLiteral("preferences-language.png")));
+    list->setCurrentIndex(kept);
 }
 
 VORENDA_TEST_MAIN(TestPreferencesX11)

@@ -265,6 +265,9 @@ void TestDesktopOpener::addressesAreNeverRun_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<DesktopOpener::Outcome>("outcome");
     QTest::addColumn<QString>("passed"); // what xdg-open was given; empty: nothing
+    // A link entry's bare path is the local file it names: as a link, these rows open it.
+    QTest::addColumn<DesktopOpener::Outcome>("linkOutcome");
+    QTest::addColumn<QString>("linkPassed");
     const QString root = TestEnvironment::instance()->root();
     const QString entry = writeEntry(QStringLiteral("trap.desktop"), markerEntry());
     const QString hidden = writeEntry(QStringLiteral("trap-without-suffix"), markerEntry());
@@ -276,32 +279,35 @@ void TestDesktopOpener::addressesAreNeverRun_data()
     const auto opened = DesktopOpener::Outcome::Opened;
     const auto revealed = DesktopOpener::Outcome::Revealed;
     const auto refused = DesktopOpener::Outcome::Refused;
+    // Opened alike, as an address and as a link entry's.
+    const auto row = [](const char* name, const QString& address, DesktopOpener::Outcome outcome,
+                        const QString& passed) { QTest::newRow(name) << address << outcome << passed << outcome << passed; };
 
-    QTest::newRow("web") << "https://example.org/a b" << opened << "https://example.org/a%20b";
-    QTest::newRow("ftp") << "ftp://ftp.example.org/pub/" << opened << "ftp://ftp.example.org/pub/";
-    QTest::newRow("mail") << "mailto:tom@example.org" << opened << "mailto:tom@example.org";
-    QTest::newRow("scheme in capitals") << "HTTPS://example.org/" << opened << "https://example.org/";
-    QTest::newRow("local page") << url(page) << opened << page;
-    QTest::newRow("local folder") << url(root) << opened << root;
+    row("web", QStringLiteral("https://example.org/a b"), opened, QStringLiteral("https://example.org/a%20b"));
+    row("ftp", QStringLiteral("ftp://ftp.example.org/pub/"), opened, QStringLiteral("ftp://ftp.example.org/pub/"));
+    row("mail", QStringLiteral("mailto:tom@example.org"), opened, QStringLiteral("mailto:tom@example.org"));
+    row("scheme in capitals", QStringLiteral("HTTPS://example.org/"), opened, QStringLiteral("https://example.org/"));
+    row("local page", url(page), opened, page);
+    row("local folder", url(root), opened, root);
     const auto onLocalhost = [](const QString& path) {
         QUrl address = QUrl::fromLocalFile(path);
         address.setHost(QStringLiteral("localhost"));
         return address.toString(QUrl::FullyEncoded);
     };
-    QTest::newRow("local page on localhost") << onLocalhost(page) << opened << page;
-    QTest::newRow("desktop entry on localhost") << onLocalhost(entry) << revealed << folder;
-    QTest::newRow("desktop entry") << url(entry) << revealed << folder;
-    QTest::newRow("desktop entry by its content") << url(hidden) << revealed << folder;
-    QTest::newRow("executable") << url(script) << revealed << folder;
-    QTest::newRow("script") << "javascript:alert(document.cookie)" << refused << "";
-    QTest::newRow("script in capitals") << "JavaScript:alert(1)" << refused << "";
-    QTest::newRow("data") << "data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==" << refused << "";
-    QTest::newRow("vbscript") << "vbscript:msgbox(1)" << refused << "";
-    QTest::newRow("windows share") << "smb://server/share/setup.exe" << refused << "";
-    QTest::newRow("file on another machine") << "file://server/share/notes.txt" << refused << "";
-    QTest::newRow("plain path") << "/etc/shadow" << refused << "";
-    QTest::newRow("plain path of an entry") << entry << refused << "";
-    QTest::newRow("missing file") << url(root + QStringLiteral("/gone.txt")) << DesktopOpener::Outcome::Failed << "";
+    row("local page on localhost", onLocalhost(page), opened, page);
+    row("desktop entry on localhost", onLocalhost(entry), revealed, folder);
+    row("desktop entry", url(entry), revealed, folder);
+    row("desktop entry by its content", url(hidden), revealed, folder);
+    row("executable", url(script), revealed, folder);
+    row("script", QStringLiteral("javascript:alert(document.cookie)"), refused, QString());
+    row("script in capitals", QStringLiteral("JavaScript:alert(1)"), refused, QString());
+    row("data", QStringLiteral("data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg=="), refused, QString());
+    row("vbscript", QStringLiteral("vbscript:msgbox(1)"), refused, QString());
+    row("windows share", QStringLiteral("smb://server/share/setup.exe"), refused, QString());
+    row("file on another machine", QStringLiteral("file://server/share/notes.txt"), refused, QString());
+    QTest::newRow("plain path") << page << refused << QString() << opened << page;
+    QTest::newRow("plain path of an entry") << entry << refused << QString() << revealed << folder;
+    row("missing file", url(root + QStringLiteral("/gone.txt")), DesktopOpener::Outcome::Failed, QString());
 }
 
 // Whatever an address names, nothing is run, and only the schemes opened reach xdg-open.
@@ -310,17 +316,21 @@ void TestDesktopOpener::addressesAreNeverRun()
     QFETCH(QString, address);
     QFETCH(DesktopOpener::Outcome, outcome);
     QFETCH(QString, passed);
+    QFETCH(DesktopOpener::Outcome, linkOutcome);
+    QFETCH(QString, linkPassed);
     const QString link =
         writeEntry(QStringLiteral("link.desktop"), "[Desktop Entry]\nType=Link\nURL=" + address.toUtf8() + "\n");
     // The address itself, then as a link entry's: opened alike.
     for (const bool asLink : {false, true}) {
         init();
-        QCOMPARE(asLink ? DesktopOpener::open(link) : DesktopOpener::openAddress(address), outcome);
-        if (passed.isEmpty()) {
+        QCOMPARE(asLink ? DesktopOpener::open(link) : DesktopOpener::openAddress(address),
+                 asLink ? linkOutcome : outcome);
+        const QString given = asLink ? linkPassed : passed;
+        if (given.isEmpty()) {
             QTest::qWait(200);
             QVERIFY(calls().isEmpty());
         } else {
-            QTRY_COMPARE(calls(), (QList<QStringList>{{QStringLiteral("xdg-open"), passed}}));
+            QTRY_COMPARE(calls(), (QList<QStringList>{{QStringLiteral("xdg-open"), given}}));
         }
         QVERIFY(!QFile::exists(marker));
     }

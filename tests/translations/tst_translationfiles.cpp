@@ -172,12 +172,19 @@ private slots:
 private:
     static void languages();
     static QString tsFile(const QString& language);
+    static bool isPluralOnly(const QString& fileName);
     QList<Entry> entries(const QString& path);
 
     QTemporaryDir updated;
     QByteArray lupdateOutput;
     int lupdateExitCode = -1;
 };
+
+bool TestTranslationFiles::isPluralOnly(const QString& fileName)
+{
+    // English texts are the sources themselves; only their plural forms need a file.
+    return fileName == QLatin1String("Vorenda_en.ts");
+}
 
 QString TestTranslationFiles::tsFile(const QString& language)
 {
@@ -209,24 +216,35 @@ void TestTranslationFiles::initTestCase()
     QVERIFY(updated.isValid());
     const QStringList files = QDir(QStringLiteral(VORENDA_SOURCE_DIR "/Translations"))
                                   .entryList({QStringLiteral("Vorenda_*.ts")}, QDir::Files, QDir::Name);
-    QVERIFY2(files.size() >= 2, "the German and Spanish translation files are missing");
+    QVERIFY2(files.size() >= 3, "the English, German and Spanish translation files are missing");
     QStringList copies;
+    QStringList pluralCopies;
     for (const QString& file : files) {
-        copies << updated.filePath(file);
-        QVERIFY(QFile::copy(QStringLiteral(VORENDA_SOURCE_DIR "/Translations/") + file, copies.last()));
+        QStringList& into = isPluralOnly(file) ? pluralCopies : copies;
+        into << updated.filePath(file);
+        QVERIFY(QFile::copy(QStringLiteral(VORENDA_SOURCE_DIR "/Translations/") + file, into.last()));
     }
 
-    // The same run as the update_translations build target, into the copies.
-    QProcess lupdate;
-    lupdate.setWorkingDirectory(QStringLiteral(VORENDA_SOURCE_DIR));
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList folders = QStringLiteral(VORENDA_TRANSLATED_FOLDERS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    lupdate.start(QStringLiteral(VORENDA_LUPDATE),
-                  QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none")}
-                      + folders + QStringList{QStringLiteral("-ts")} + copies);
-    QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
-    lupdateOutput = lupdate.readAll();
-    lupdateExitCode = lupdate.exitStatus() == QProcess::NormalExit ? lupdate.exitCode() : -1;
+    // The same runs as the update_translations build target, into the copies.
+    lupdateExitCode = 0;
+    for (const bool pluralOnly : {false, true}) {
+        const QStringList& targets = pluralOnly ? pluralCopies : copies;
+        if (targets.isEmpty())
+            continue;
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(VORENDA_SOURCE_DIR));
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList folders =
+            QStringLiteral(VORENDA_TRANSLATED_FOLDERS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList arguments{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none")};
+        if (pluralOnly)
+            arguments << QStringLiteral("-pluralonly");
+        lupdate.start(QStringLiteral(VORENDA_LUPDATE), arguments + folders + QStringList{QStringLiteral("-ts")} + targets);
+        QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+        lupdateOutput += lupdate.readAll();
+        if (lupdate.exitStatus() != QProcess::NormalExit || lupdate.exitCode() != 0)
+            lupdateExitCode = -1;
+    }
 }
 
 // lupdate warns where it cannot read a tr() call: that text would never be translated.
@@ -390,7 +408,9 @@ void TestTranslationFiles::guidePathNamesTheLanguagesGuide()
     QFETCH(QString, language);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_%1.qm").arg(language)));
-    const QString path = translator.translate("HelpWidget", ":/Resources/Help/mac/en/gettingstarted.txt");
+    QString path = translator.translate("HelpWidget", ":/Resources/Help/mac/en/gettingstarted.txt");
+    if (path.isEmpty() && isPluralOnly(QFileInfo(tsFile(language)).fileName()))
+        path = QStringLiteral(":/Resources/Help/mac/en/gettingstarted.txt");
     QCOMPARE(path, QStringLiteral(":/Resources/Help/mac/%1/gettingstarted.txt").arg(language));
     QVERIFY(QFile::exists(path));
 }

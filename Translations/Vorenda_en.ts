@@ -1,0 +1,45 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>VorendaShelf</name>
+    <message numerus="yes">
+        <source>%n Categories</source>
+        <translation>
+            <numerusform>%n Category</numerusform>
+            <numerusform>%n Categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n Item</numerusform>
+            <numerusform>%n Items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n Categories</source>
+        <translation>
+            <numerusform>%1/%n Category</numerusform>
+            <numerusform>%1/%n Categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n Items</source>
+        <translation>
+            <numerusform>%1/%n Item</numerusform>
+            <numerusform>%1/%n Items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message numerus="yes">
+        <source>%n items added</source>
+        <translation>
+            <numerusform>%n item added</numerusform>
+            <numerusform>%n items added</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
