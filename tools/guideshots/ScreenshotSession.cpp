@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -44,6 +45,32 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 // Space around a window in its screenshot.
 constexpr int MARGIN = 14;
+
+// The width of a line of an item's name tag, as the cabinet lays the tag out: the tag
+// spans the picture or the label width, less its padding on both sides.
+int tagLineWidth(const MyThumbnailItem* item)
+{
+    return qMax(item->getImageSize().width(), item->getLabelWidth()) - 2 * 8;
+}
+
+// The names of `items` with a word wider than a line of their tag: the cabinet breaks
+// such a word in two, which a guide should not show.
+QStringList namesWithBrokenWords(const QList<AbstractThumbnailItem*>& items)
+{
+    QStringList broken;
+    for (AbstractThumbnailItem* entry : items) {
+        const auto* item = static_cast<const MyThumbnailItem*>(entry);
+        const QFontMetricsF metrics(item->getTextFont()[LookState::Normal]);
+        const QStringList words = item->getText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& word : words) {
+            if (metrics.horizontalAdvance(word) > tagLineWidth(item)) {
+                broken << item->getText();
+                break;
+            }
+        }
+    }
+    return broken;
+}
 
 } // namespace
 
@@ -149,6 +176,12 @@ bool ScreenshotSession::fillCabinet()
         static_cast<MyThumbnailItem*>(item)->showItemLabel(true, false);
     cabinet->view->updateLayout();
     cabinet->updateStatusLabel();
+    const QStringList broken = namesWithBrokenWords(cabinet->view->getAllItems());
+    if (!broken.isEmpty()) {
+        std::fprintf(stderr, "these sample names have a word too long for a name tag: %s\n",
+                     qPrintable(broken.join(QStringLiteral(", "))));
+        return false;
+    }
     return cabinet->view->getAllItems().size()
         == samples.desktopFiles.size() + samples.photoNames.size() + samples.programs.size();
 }
