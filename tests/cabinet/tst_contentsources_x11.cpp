@@ -22,10 +22,14 @@ private slots:
     void pastedVideoAndRecordingGetThumbnails();
     void pastedLinkFilesBecomeWebLinks();
     void bookmarksCommandImportsIntoCategories();
+    void cabinetStaysPaintedBehindTheBookmarkQuestion();
 
 private:
     // Starts the program, waits for its first cabinet and puts the first run's windows away.
     bool startCabinet();
+    // A Chromium profile in the test's home with three bookmarks, one in a folder; the
+    // addresses point at a closed local port.
+    static bool writeBookmarks();
     // The saved item whose target is `target`; a default item when there is none.
     RunningVorenda::SavedItem savedItem(const QString& target) const;
     // The item's facts of those names, as written, one blank between them.
@@ -198,23 +202,24 @@ void TestContentSources::pastedLinkFilesBecomeWebLinks()
     QCOMPARE(vorenda.savedItems().size(), 2);
 }
 
-void TestContentSources::bookmarksCommandImportsIntoCategories()
+bool TestContentSources::writeBookmarks()
 {
-    // A Chromium profile in the test's home; the addresses point at a closed local port.
     const QString profile = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/chromium/Default");
-    QVERIFY(QDir().mkpath(profile));
-    {
-        QFile bookmarks(profile + QStringLiteral("/Bookmarks"));
-        QVERIFY(bookmarks.open(QIODevice::WriteOnly));
-        bookmarks.write(R"({"version": 1, "roots": {
+    QFile bookmarks(profile + QStringLiteral("/Bookmarks"));
+    if (!QDir().mkpath(profile) || !bookmarks.open(QIODevice::WriteOnly))
+        return false;
+    return bookmarks.write(R"({"version": 1, "roots": {
             "bookmark_bar": {"type": "folder", "name": "Bookmarks bar", "children": [
                 {"type": "url", "name": "Alpha", "url": "http://127.0.0.1:1/alpha"},
                 {"type": "folder", "name": "Work", "children": [
                     {"type": "url", "name": "Beta", "url": "http://127.0.0.1:1/beta"}]}]},
             "other": {"type": "folder", "name": "Other bookmarks", "children": [
-                {"type": "url", "name": "Gamma", "url": "http://127.0.0.1:1/gamma"}]}}})");
-    }
+                {"type": "url", "name": "Gamma", "url": "http://127.0.0.1:1/gamma"}]}}})") > 0;
+}
 
+void TestContentSources::bookmarksCommandImportsIntoCategories()
+{
+    QVERIFY(writeBookmarks());
     QVERIFY(startCabinet());
     QTest::qWait(1000);
     QVERIFY(RunningVorenda::importBookmarks(cabinet));
@@ -223,13 +228,53 @@ void TestContentSources::bookmarksCommandImportsIntoCategories()
     QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 3, 30000);
 
     QVERIFY(vorenda.terminate());
-    QDir(QFileInfo(profile).absolutePath()).removeRecursively();
+    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/chromium")).removeRecursively();
     QStringList saved;
     for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
         saved << item.name + QLatin1Char('@') + item.category + QLatin1Char(' ') + QString::number(item.type);
     saved.sort();
     QCOMPARE(saved, (QStringList{QStringLiteral("Alpha@Bookmarks Bar 4"), QStringLiteral("Beta@Work 4"),
                                  QStringLiteral("Gamma@Other Bookmarks 4")}));
+}
+
+// The import lays its items out only at its end; the cabinet's items stay painted while
+// its folder question is open.
+void TestContentSources::cabinetStaysPaintedBehindTheBookmarkQuestion()
+{
+    QVERIFY(writeBookmarks());
+    QTemporaryDir files;
+    const QString note = files.filePath(QStringLiteral("notes.txt"));
+    QFile file(note);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("notes\n") > 0);
+    file.close();
+    QVERIFY(startCabinet());
+    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    const QImage empty = RunningVorenda::grabScreen(geometry);
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(note)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !RunningVorenda::changedArea(empty, RunningVorenda::grabScreen(geometry)).isEmpty(); }, 20000));
+    QTest::qWait(1500);
+    const QImage before = RunningVorenda::grabScreen(geometry);
+    const QRect item = RunningVorenda::changedArea(empty, before);
+
+    bool asked = false;
+    QVERIFY(RunningVorenda::importBookmarks(cabinet, [&](const QString& question) {
+        asked = true;
+        QTest::qWait(500);
+        // The item, where the question does not cover it, looks as it did.
+        const QRect covered = RunningVorenda::windowGeometry(question).translated(-geometry.topLeft());
+        const QImage asking = RunningVorenda::grabScreen(geometry);
+        QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(geometry.united(covered.translated(geometry.topLeft()))),
+                                               QStringLiteral("bookmark-question.png")));
+        const QRect shown = item.intersected(QRect(0, 0, geometry.width(), covered.top()));
+        QVERIFY2(!shown.isEmpty(), "the question covers the pasted item");
+        QCOMPARE(asking.copy(shown), before.copy(shown));
+    }));
+    QVERIFY(asked);
+    QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 4, 30000);
+    QVERIFY(vorenda.terminate());
+    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/chromium")).removeRecursively();
 }
 
 VORENDA_TEST_MAIN(TestContentSources)

@@ -400,7 +400,7 @@ bool RunningVorenda::pasteInto(const QString& window)
         && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
 }
 
-bool RunningVorenda::importBookmarks(const QString& window)
+bool RunningVorenda::importBookmarks(const QString& window, const std::function<void(const QString&)>& whileAsked)
 {
     const QRect geometry = windowGeometry(window);
     if (geometry.width() <= 100 || geometry.height() <= 100) {
@@ -439,6 +439,8 @@ bool RunningVorenda::importBookmarks(const QString& window)
         qWarning("no folder question came up");
         return false;
     }
+    if (whileAsked)
+        whileAsked(question.first());
     return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question.first()})
         && pressKeys({QStringLiteral("Return")});
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class TextProbe;
@@ -118,8 +119,10 @@ public:
     // Focuses `window` and presses ctrl+v.
     static bool pasteInto(const QString& window);
     // Runs "Browser Bookmarks" from the menu of the empty shelf of the cabinet `window`
-    // and keeps the folders, the first answer to the folder question.
-    static bool importBookmarks(const QString& window);
+    // and keeps the folders, the first answer to the folder question; runs `whileAsked`
+    // with the question's window once it shows.
+    static bool importBookmarks(const QString& window,
+                                const std::function<void(const QString&)>& whileAsked = {});
 
     // The cabinet ids the main data file lists.
     QStringList listedIds() const;
