@@ -1,3 +1,4 @@
+#include "AddressSanitizerBuild.h"
 #include "HostileImages.h"
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
@@ -376,7 +377,7 @@ void TestDovalin::neverAlignedJpegKeepsToTheBound()
     const QList<QByteArray> errors = process.readAllStandardError().trimmed().split('\n');
     QVERIFY(errors.last().startsWith("peak resident KB: "));
     const qint64 peak = errors.last().mid(18).toLongLong() * 1024;
-#ifdef __SANITIZE_ADDRESS__
+#if VORENDA_ADDRESS_SANITIZER
     const qint64 bound = (64 + 96) * 1024 * 1024;
 #else
     const qint64 bound = 64 * 1024 * 1024;
