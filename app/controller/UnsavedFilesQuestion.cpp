@@ -1,13 +1,14 @@
 #include "UnsavedFilesQuestion.h"
 
 #include "FailedSaves.h"
+#include "FailedSavesHold.h"
 #include "MessageDialog.h"
 
 void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
 {
     FailedSaves& failures = FailedSaves::instance();
     // The question names every failing file: no message of its own on top.
-    failures.holdMessages(true);
+    const FailedSavesHold hold;
     for (;;) {
         saveAll();
         if (failures.isEmpty())
@@ -21,5 +22,4 @@ void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
         if (answer != 0)
             break;
     }
-    failures.holdMessages(false);
 }

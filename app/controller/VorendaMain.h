@@ -10,7 +10,10 @@
 #include <QSystemTrayIcon>
 #include <QVariant>
 
+#include <memory>
+
 class DynamicAction;
+class FailedSavesHold;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -153,4 +156,6 @@ private:
     // main data file is then left as it is.
     bool listCutShort = false;
     bool quitDone = false;
+    // Taken by the quit: failures of the saves from then on are told by no message.
+    std::unique_ptr<FailedSavesHold> quitHold;
 };
