@@ -198,18 +198,16 @@ bool BoundedImageReader::measure()
             turn = ExifOrientation::transformation(orientation);
         return true;
     }
-    if (isRefusedFormat(format())) {
+    if (isRefusedFormat(format()))
         error = QStringLiteral("PostScript is not read");
-        return false;
-    }
-    if (!headers().refusal.isEmpty()) {
+    else if (!headers().refusal.isEmpty())
         error = headers().refusal;
-        return false;
-    }
     // A reader that takes the file in whole does so to measure it already (camera RAW's).
-    if (takesFileWhole(formatName) && device->size() > MaxDecodedImageBytes) {
+    else if (takesFileWhole(formatName) && device->size() > MaxDecodedImageBytes)
         error = QStringLiteral("a file of %1 MB is too large for its reader, which reads it whole")
                     .arg(device->size() >> 20);
+    if (!error.isEmpty()) {
+        refused = true;
         return false;
     }
     if (reader.device() != device)

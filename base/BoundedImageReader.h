@@ -94,6 +94,9 @@ public:
     QImage readFitting(const QSize& box);
 
     QString errorString() const { return error; }
+    // True when measure() failed on a picture that its headers say is not to be read
+    // (too costly, or PostScript), rather than on no picture: no other decoder is to try it.
+    bool isRefused() const { return refused; }
 
     // One picture from a file, turned upright, fitted into `box` when that is valid, else
     // at its own size; a null image (and `error` set when given) when it cannot be read.
@@ -132,6 +135,7 @@ private:
     bool wholeJpeg = false;
     bool autoTransform = false;
     bool decodingToMeasure = false;
+    bool refused = false;
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     WholeJpegDecoder jpegDecoder;
     qint64 jpegDecoderBytes = 0;
