@@ -43,6 +43,13 @@ QSize HeaderBytes::pictureSize(qint64 width, qint64 height)
     return QSize(int(width), int(height));
 }
 
+qint64 HeaderBytes::samples(quint64 width, quint64 height, quint64 samples)
+{
+    constexpr quint64 mostSide = quint64(1) << 24;
+    constexpr quint64 mostSamples = quint64(1) << 8;
+    return qint64(qMin(width, mostSide) * qMin(height, mostSide) * qMin(samples, mostSamples));
+}
+
 quint32 HeaderBytes::big16(const QByteArray& bytes, int at)
 {
     return quint32(quint8(bytes[at])) << 8 | quint8(bytes[at + 1]);

@@ -32,6 +32,10 @@ public:
     // A picture's sides as a header states them; invalid when either is not positive
     // or beyond what a size holds.
     static QSize pictureSize(qint64 width, qint64 height);
+    // width x height (each taken as at most 2^24, beyond any real picture) x `samples`
+    // (at most 2^8): a count of samples that no later multiplication by a few bytes
+    // overflows.
+    static qint64 samples(quint64 width, quint64 height, quint64 samples = 1);
 
     static quint32 big16(const QByteArray& bytes, int at);
     static quint32 big32(const QByteArray& bytes, int at);

@@ -60,7 +60,7 @@ PictureHeaders::Measure PictureHeaders::read(QIODevice* device, const QByteArray
         // A layer and its mask, built at the layer's size.
         measure.heldBytes = 8 * qMax<qint64>(0, layer);
     } else if (format == "raw") {
-        measure.heldBytes = TiffImages::largestImageBytes(device);
+        measure.heldBytes = TiffImages::largestSensorBytes(device);
     }
     return measure;
 }

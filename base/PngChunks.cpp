@@ -61,7 +61,7 @@ PngChunks PngChunks::walk(QIODevice* device, qint64 mostTextBytes)
             return chunks;
         if (type == "IHDR" || type == "JHDR" || (mng && type == "MHDR")) {
             const QSize size = sizeAt(in.at(body, qMin<qint64>(length, 8)));
-            const qint64 pixels = qint64(size.width()) * size.height();
+            const qint64 pixels = HeaderBytes::samples(quint64(size.width()), quint64(size.height()));
             if (type != "MHDR" && size.isValid())
                 chunks.largestPixels = qMax(chunks.largestPixels, pixels);
             if (chunks.headerSize.isEmpty() && (mng ? type == "MHDR" : type == "IHDR"))

@@ -13,7 +13,11 @@ constexpr int mostSubDirectories = 64;
 
 constexpr quint16 widthTag = 256;
 constexpr quint16 heightTag = 257;
+constexpr quint16 photometricTag = 262;
 constexpr quint16 samplesTag = 277;
+// The photometric interpretations of sensor data; previews are RGB or YCbCr.
+constexpr quint32 colourFilterArray = 32803;
+constexpr quint32 linearRaw = 34892;
 constexpr quint16 subDirectoriesTag = 330;
 
 class TiffWords
@@ -43,7 +47,7 @@ private:
 
 } // namespace
 
-qint64 TiffImages::largestImageBytes(QIODevice* device)
+qint64 TiffImages::largestSensorBytes(QIODevice* device)
 {
     const HeaderBytes in(device);
     const QByteArray head = in.at(0, 8);
@@ -65,7 +69,8 @@ qint64 TiffImages::largestImageBytes(QIODevice* device)
         const QByteArray entries = in.at(qint64(offset) + 2, qint64(count) * 12 + 4);
         if (entries.isEmpty())
             continue;
-        qint64 width = 0, height = 0, samples = 1;
+        quint32 width = 0, height = 0, samples = 1;
+        quint32 photometric = 0;
         for (int i = 0; i < count; ++i) {
             const QByteArray entry = entries.mid(i * 12, 12);
             const quint32 tag = words.word(entry, 0);
@@ -74,6 +79,8 @@ qint64 TiffImages::largestImageBytes(QIODevice* device)
                 width = words.value(entry);
             else if (tag == heightTag)
                 height = words.value(entry);
+            else if (tag == photometricTag)
+                photometric = words.word(entry, 8);
             else if (tag == samplesTag)
                 samples = qMax<quint32>(1, words.word(entry, 8));
             else if (tag == subDirectoriesTag && valueCount > 0) {
@@ -87,7 +94,8 @@ qint64 TiffImages::largestImageBytes(QIODevice* device)
                 }
             }
         }
-        largest = qMax(largest, width * height * samples * 2);
+        if (photometric == colourFilterArray || photometric == linearRaw)
+            largest = qMax(largest, HeaderBytes::samples(width, height, samples) * 2);
         pending << words.longWord(entries, count * 12);
     }
     return largest;

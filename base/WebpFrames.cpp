@@ -33,12 +33,10 @@ qint64 WebpFrames::animationBytes(QIODevice* device)
         if (length > end - at - 8)
             break;
         if (chunk.startsWith("ANMF") && length >= 12) {
-            const qint64 width = qint64(little24(chunk, 8 + 6)) + 1;
-            const qint64 height = qint64(little24(chunk, 8 + 9)) + 1;
-            largest = qMax(largest, width * height);
+            largest = qMax(largest, HeaderBytes::samples(little24(chunk, 8 + 6) + 1, little24(chunk, 8 + 9) + 1));
         }
         at += 8 + length + (length & 1);
     }
-    const qint64 canvas = (qint64(little24(head, 24)) + 1) * (qint64(little24(head, 27)) + 1);
+    const qint64 canvas = HeaderBytes::samples(little24(head, 24) + 1, little24(head, 27) + 1);
     return 4 * (canvas + largest);
 }

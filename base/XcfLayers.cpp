@@ -56,7 +56,7 @@ qint64 XcfLayers::largestLayerPixels(QIODevice* device)
         const QByteArray sides = offset < quint64(in.size()) ? in.at(qint64(offset), 8) : QByteArray();
         if (sides.isEmpty())
             return -1;
-        largest = qMax(largest, qint64(HeaderBytes::big32(sides, 0)) * HeaderBytes::big32(sides, 4));
+        largest = qMax(largest, HeaderBytes::samples(HeaderBytes::big32(sides, 0), HeaderBytes::big32(sides, 4)));
         at += pointerBytes;
     }
     // More layers than walked: their cost is unknown.
