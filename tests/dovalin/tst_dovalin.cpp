@@ -825,7 +825,8 @@ void TestDovalin::everyPhotoFormatGetsAThumbnail_data()
     QTest::newRow("Sun raster") << "photo.ras" << none << sunRaster(picture) << photo;
     QTest::newRow("Radiance HDR") << "photo.hdr" << none << radiance(picture) << photo;
     QTest::newRow("OpenEXR") << "photo.exr" << none << openExr(picture) << photo;
-    QTest::newRow("ICNS") << "icon.icns" << none << written(TestPictures::gradient(256, 256), "icns") << QSize(256, 256);
+    QTest::newRow("ICNS") << "icon.icns" << none << written(TestPictures::gradient(256, 256), "icns")
+                          << QSize(256, 256);
     QTest::newRow("MNG") << "photo.mng" << none << mng(picture) << photo;
     QTest::newRow("OpenRaster") << "photo.ora" << none << openRaster(picture) << photo;
     QTest::newRow("Krita") << "photo.kra" << none << krita(picture) << photo;
