@@ -169,7 +169,7 @@ bool BoundedImageReader::decodesToMeasure()
         return false;
     if (reader.device() != device)
         reader.setDevice(device);
-    return !reader.size().isValid() || reader.size().isEmpty();
+    return reader.size().isEmpty();
 }
 
 bool BoundedImageReader::measure()
@@ -216,10 +216,10 @@ bool BoundedImageReader::measure()
         return false;
     // A picture measured from its headers or decoded whole is not asked more of its
     // reader: HEIF's decodes the whole picture to answer anything.
-    if (autoTransform)
-        turn = ownOrientation ? ExifOrientation::transformation(orientation)
-                              : headers().size.isValid() || !decodedWhole.isNull() ? QImageIOHandler::TransformationNone
-                                                                                   : reader.transformation();
+    if (autoTransform && ownOrientation)
+        turn = ExifOrientation::transformation(orientation);
+    else if (autoTransform && !headers().size.isValid() && decodedWhole.isNull())
+        turn = reader.transformation();
     return true;
 }
 

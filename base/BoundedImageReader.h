@@ -18,9 +18,11 @@
 // Decodes one picture with bounded cost, for every picture the programs read from a
 // file or a stream they did not make themselves: only regular files are opened (a FIFO
 // named like a picture would block the reader), the picture is measured before it is
-// decoded, the decoder is asked for the size wanted (JPEG then decodes at an eighth
-// step, SVG draws at that size), and a decode that would need more than
-// MaxDecodedImageBytes (buffers of the decoder and the picture) is refused.
+// decoded (from its own headers where its reader would decode it to tell, or tells
+// less than it decodes: see PictureHeaders), the decoder is asked for the size wanted
+// (JPEG then decodes at an eighth step, SVG draws at that size), and a decode that
+// would need more than MaxDecodedImageBytes (buffers of the decoder and the picture)
+// is refused.
 class BoundedImageReader
 {
 public:
