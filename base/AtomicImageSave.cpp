@@ -1,6 +1,7 @@
 #include "AtomicImageSave.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryFile>
@@ -48,6 +49,19 @@ QString temporaryStem(const QString& name, int mostNameBytes)
     return stem;
 }
 
+// The picture without the text it brought from its source (a PNG's text chunks, which
+// the writer would copy into every thumbnail, and a reader of the thumbnail inflate).
+QImage withoutText(const QImage& image)
+{
+    if (image.textKeys().isEmpty())
+        return image;
+    // The same pixels, shared while `image` lives, and nothing of its metadata.
+    QImage plain(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    plain.setColorTable(image.colorTable());
+    plain.setColorSpace(image.colorSpace());
+    return plain;
+}
+
 } // namespace
 
 bool saveImageAtomically(const QImage& image, const QString& path, const QByteArray& format, QString* error,
@@ -63,7 +77,7 @@ bool saveImageAtomically(const QImage& image, const QString& path, const QByteAr
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format.toLower());
     writer.setQuality(quality);
-    if (!writer.write(image)) {
+    if (!writer.write(withoutText(image))) {
         *error = writer.errorString();
         return false;
     }

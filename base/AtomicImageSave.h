@@ -14,7 +14,7 @@ class QIODevice;
 // replaced, never the file it points to. `format` names the image writer's format
 // (any case), `quality` the writer's quality (-1: its default). On failure the old entry
 // stays and `error` says why: the system's reason for a full disk or a name longer than
-// the file system takes.
+// the file system takes. The image's text (what a PNG reader gave it) is not written.
 bool saveImageAtomically(const QImage& image, const QString& path, const QByteArray& format, QString* error,
                          int quality = -1);
 

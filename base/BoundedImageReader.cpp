@@ -51,6 +51,14 @@ qint64 decodingBytesPerPixel(const QByteArray& format, int bytesPerPixel)
     return bytesPerPixel;
 }
 
+// Beside the formats Qt itself reads, the decoders of the image plug-ins take the file
+// in whole.
+bool takesFileWhole(const QByteArray& format)
+{
+    return format != "png" && format != "gif" && format != "bmp" && format != "ico" && format != "jpeg"
+        && format != "svg" && format != "svgz";
+}
+
 // The quality for which the camera RAW reader develops the picture at half its size, in
 // 8-bit colour; a thumbnail is far smaller.
 constexpr int rawHalfSizeQuality = 1;
@@ -142,11 +150,26 @@ QByteArray BoundedImageReader::format()
     return formatName;
 }
 
+const PictureHeaders::Measure& BoundedImageReader::headers()
+{
+    if (!headerMeasure) {
+        const QByteArray name = format();
+        headerMeasure = device && !name.isEmpty() ? PictureHeaders::read(device, name) : PictureHeaders::Measure();
+    }
+    return *headerMeasure;
+}
+
 bool BoundedImageReader::decodesToMeasure()
 {
-    // HEIF's reader decodes the whole picture before it tells the size.
-    const QByteArray name = format();
-    return name == "heif" || name == "heic";
+    if (!decodingToMeasure || !openDevice() || isRefusedFormat(format()) || !headers().refusal.isEmpty())
+        return false;
+    if (headers().unmeasured)
+        return true;
+    if (headers().size.isValid())
+        return false;
+    if (reader.device() != device)
+        reader.setDevice(device);
+    return reader.size().isEmpty();
 }
 
 bool BoundedImageReader::measure()
@@ -175,27 +198,59 @@ bool BoundedImageReader::measure()
             turn = ExifOrientation::transformation(orientation);
         return true;
     }
-    if (isRefusedFormat(format())) {
+    if (isRefusedFormat(format()))
         error = QStringLiteral("PostScript is not read");
-        return false;
-    }
-    if (decodesToMeasure() && device->size() > mostBlindFileBytes) {
-        error = QStringLiteral("a file of this format above %1 MB cannot be measured before it is decoded")
-                    .arg(mostBlindFileBytes / (1024 * 1024));
+    else if (!headers().refusal.isEmpty())
+        error = headers().refusal;
+    // A reader that takes the file in whole does so to measure it already (camera RAW's).
+    else if (takesFileWhole(formatName) && device->size() > MaxDecodedImageBytes)
+        error = QStringLiteral("a file of %1 MB is too large for its reader, which reads it whole")
+                    .arg(device->size() >> 20);
+    if (!error.isEmpty()) {
+        refused = true;
         return false;
     }
     if (reader.device() != device)
         reader.setDevice(device);
-    const QSize measuredSize = reader.size();
-    if (!measuredSize.isValid() || measuredSize.isEmpty()) {
-        error = QStringLiteral("no picture size: %1").arg(reader.errorString());
+    if (!measureSize())
+        return false;
+    // A picture measured from its headers or decoded whole is not asked more of its
+    // reader: HEIF's decodes the whole picture to answer anything.
+    if (autoTransform && ownOrientation)
+        turn = ExifOrientation::transformation(orientation);
+    else if (autoTransform && !headers().size.isValid() && decodedWhole.isNull())
+        turn = reader.transformation();
+    return true;
+}
+
+bool BoundedImageReader::measureSize()
+{
+    if (headers().size.isValid()) {
+        size = headers().size;
+        bytesPerPixel = 4;
+        return true;
+    }
+    const QSize measuredSize = headers().unmeasured ? QSize() : reader.size();
+    if (measuredSize.isValid() && !measuredSize.isEmpty()) {
+        const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+        bytesPerPixel = qMax(4, bits / 8);
+        size = measuredSize;
+        return true;
+    }
+    if (!decodingToMeasure) {
+        error = headers().unmeasured ? QStringLiteral("no picture size in its headers, and it is not decoded to "
+                                                      "learn it")
+                                     : QStringLiteral("no picture size: %1").arg(reader.errorString());
         return false;
     }
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    bytesPerPixel = qMax(4, bits / 8);
-    size = measuredSize;
-    if (autoTransform)
-        turn = ownOrientation ? ExifOrientation::transformation(orientation) : reader.transformation();
+    // The process's own bound holds the decoder.
+    if (!reader.read(&decodedWhole) || decodedWhole.isNull() || decodedWhole.size().isEmpty()) {
+        decodedWhole = QImage();
+        error = QStringLiteral("no picture: %1").arg(reader.errorString());
+        return false;
+    }
+    size = decodedWhole.size();
+    bytesPerPixel = qMax(4, decodedWhole.depth() / 8);
     return true;
 }
 
@@ -268,10 +323,13 @@ qint64 BoundedImageReader::decoderBytes(const QSize& target) const
     }
     // The decoders of other formats decode the whole picture, then it is resized; camera
     // RAW developed at half its size holds its samples and a quarter of the pixels.
-    const qint64 decoded = pixels(size) * (halvesRaw(wanted) ? 8 : decodingBytesPerPixel(format, bytesPerPixel));
-    // Beside the formats Qt itself reads, the decoders take the file in whole.
-    const bool own = format == "png" || format == "gif" || format == "bmp" || format == "ico";
-    return decoded + resized + (own ? 0 : device ? device->size() : 0);
+    qint64 decoded = pixels(size) * (halvesRaw(wanted) ? 8 : decodingBytesPerPixel(format, bytesPerPixel));
+    const qint64 held = headerMeasure ? headerMeasure->heldBytes : 0;
+    // Camera RAW's share counts the sensor's samples at two bytes a pixel of the
+    // picture; a sensor larger than the picture (an active area over more) costs all
+    // it holds.
+    decoded += format == "raw" ? qMax<qint64>(0, held - pixels(size) * 2) : held;
+    return decoded + resized + (takesFileWhole(format) && device ? device->size() : 0);
 }
 
 QImage BoundedImageReader::read(const QSize& target)
@@ -282,6 +340,13 @@ QImage BoundedImageReader::read(const QSize& target)
     if (wanted.isEmpty()) {
         error = QStringLiteral("no size to decode at");
         return QImage();
+    }
+    if (!decodedWhole.isNull()) {
+        QImage image = decodedWhole.size() == wanted
+            ? decodedWhole
+            : decodedWhole.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        decodedWhole = QImage();
+        return ExifOrientation::transformed(image, turn);
     }
     if (decodeBytes(wanted) > MaxDecodedImageBytes) {
         error = QStringLiteral("%1 x %2 pixels need too much memory to decode").arg(size.width()).arg(size.height());

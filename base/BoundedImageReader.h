@@ -3,6 +3,7 @@
 #include "HugePageMemory.h"
 #include "JpegFrame.h"
 #include "NamedFile.h"
+#include "PictureHeaders.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,13 +13,16 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Decodes one picture with bounded cost, for every picture the programs read from a
 // file or a stream they did not make themselves: only regular files are opened (a FIFO
 // named like a picture would block the reader), the picture is measured before it is
-// decoded, the decoder is asked for the size wanted (JPEG then decodes at an eighth
-// step, SVG draws at that size), and a decode that would need more than
-// MaxDecodedImageBytes (buffers of the decoder and the picture) is refused.
+// decoded (from its own headers where its reader would decode it to tell, or tells
+// less than it decodes: see PictureHeaders), the decoder is asked for the size wanted
+// (JPEG then decodes at an eighth step, SVG draws at that size), and a decode that
+// would need more than MaxDecodedImageBytes (buffers of the decoder and the picture)
+// is refused.
 class BoundedImageReader
 {
 public:
@@ -70,10 +74,13 @@ public:
     QImageIOHandler::Transformations transformation() const { return turn; }
     // The picture's size once turned upright.
     QSize uprightSize() const;
-    // True for a format whose reader decodes the picture to learn its size: measure()
-    // then refuses files above mostBlindFileBytes, and costs what read() would.
+    // Lets measure() decode a picture whose size neither its headers nor the image
+    // reader tell, for a process whose memory is bounded on its own; refused otherwise.
+    // Off by default; set before measure().
+    void setDecodeToMeasure(bool enabled) { decodingToMeasure = enabled; }
+    // True when measure() decodes the picture to learn its size (setDecodeToMeasure on
+    // and the size told nowhere else): it then costs what read() would.
     bool decodesToMeasure();
-    static constexpr qint64 mostBlindFileBytes = 8 * 1024 * 1024;
     // The bytes decoding at `target` takes, by the measure, the file read whole and the
     // whole-file decoder included.
     qint64 decodeBytes(const QSize& target) const;
@@ -89,6 +96,9 @@ public:
     QImage readFitting(const QSize& box);
 
     QString errorString() const { return error; }
+    // True when measure() failed on a picture that its headers say is not to be read
+    // (too costly, or PostScript), rather than on no picture: no other decoder is to try it.
+    bool isRefused() const { return refused; }
 
     // One picture from a file, turned upright, fitted into `box` when that is valid, else
     // at its own size; a null image (and `error` set when given) when it cannot be read.
@@ -104,6 +114,11 @@ private:
     // True when a camera RAW picture is developed at half its size for `target`.
     bool halvesRaw(const QSize& target) const;
     void readWholeFile();
+    // What the picture's own headers say, read once.
+    const PictureHeaders::Measure& headers();
+    // The size the headers tell, else the image reader, else decoding where that is
+    // allowed.
+    bool measureSize();
 
     QString path;
     NamedFile file;
@@ -113,11 +128,16 @@ private:
     QImageReader reader;
     JpegFrame jpeg;
     QByteArray formatName;
+    std::optional<PictureHeaders::Measure> headerMeasure;
+    // The picture decoded to measure it.
+    QImage decodedWhole;
     QSize size;
     int bytesPerPixel = 4;
     bool measured = false;
     bool wholeJpeg = false;
     bool autoTransform = false;
+    bool decodingToMeasure = false;
+    bool refused = false;
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     WholeJpegDecoder jpegDecoder;
     qint64 jpegDecoderBytes = 0;

@@ -1,44 +1,39 @@
 #include "SharedDecodedPictures.h"
 
+#include "NamedFile.h"
+#include "RegularFile.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 
-#include <utility>
-
-QImage SharedDecodedPictures::decode(const QString& path, const std::function<QImage(const QString&)>& decodeFile)
+QImage SharedDecodedPictures::decode(const QString& path, const Decoder& decodeFile)
 {
-    QByteArray digest;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= comparedSize)
-            digest = QCryptographicHash::hash(file.read(comparedSize + 1), QCryptographicHash::Sha1);
-    }
-    if (digest.isEmpty())
-        return decodeFile(path);
+    // The name stays with the file: its suffix picks the image reader.
+    NamedFile file(path);
+    if (!openRegularFile(file))
+        return QImage();
+    if (file.size() > comparedSize)
+        return decodeFile(&file);
+    const QByteArray digest = QCryptographicHash::hash(file.read(comparedSize + 1), QCryptographicHash::Sha1);
+    if (!file.seek(0))
+        return QImage();
     {
         std::lock_guard<std::mutex> lock(mutex);
-        for (const Entry& entry : entries) {
-            if (entry.digest == digest)
-                return entry.image;
-        }
+        if (const QImage* shared = pictures.object(digest))
+            return *shared;
     }
-    const QImage image = decodeFile(path);
+    const QImage image = decodeFile(&file);
     if (image.isNull())
         return image;
     std::lock_guard<std::mutex> lock(mutex);
     // Another thread may have decoded the same bytes meanwhile: its copy is shared.
-    for (const Entry& entry : entries) {
-        if (entry.digest == digest)
-            return entry.image;
-    }
-    entries.push_front(Entry{digest, image});
-    if (entries.size() > kept)
-        entries.pop_back();
+    if (const QImage* shared = pictures.object(digest))
+        return *shared;
+    pictures.insert(digest, new QImage(image), 1);
     return image;
 }
 
 void SharedDecodedPictures::clear()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    entries.clear();
+    pictures.clear();
 }

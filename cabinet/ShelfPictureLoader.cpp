@@ -16,8 +16,6 @@ namespace {
 
 // Pictures per worker task: small enough that the first ones show at once.
 constexpr int batchSize = 32;
-// Normalised pictures kept for images shared by many files.
-constexpr size_t keptPictureCount = 64;
 
 // A batch of decoded pictures on its way to the GUI thread.
 class PicturesReadEvent : public QEvent
@@ -72,9 +70,9 @@ QSize ShelfPictureLoader::keptSize(const QSize& size)
     return kept;
 }
 
-QImage ShelfPictureLoader::read(const QString& path)
+QImage ShelfPictureLoader::read(QIODevice* file)
 {
-    BoundedImageReader reader(path);
+    BoundedImageReader reader(file, QByteArray());
     reader.setAutoTransform(true);
     if (!reader.measure())
         return QImage();
@@ -167,13 +165,9 @@ QList<LoadedPicture> ShelfPictureLoader::takeReadPictures()
 QPixmap ShelfPictureLoader::keptPicture(const QImage& image)
 {
     const qint64 key = image.cacheKey();
-    for (const Kept& kept : keptPictures) {
-        if (kept.image == key)
-            return kept.picture;
-    }
+    if (const QPixmap* kept = keptPictures.object(key))
+        return *kept;
     const QPixmap picture = VorendaShelf::normalizeImage(QPixmap::fromImage(image));
-    keptPictures.push_front(Kept{key, picture});
-    if (keptPictures.size() > keptPictureCount)
-        keptPictures.pop_back();
+    keptPictures.insert(key, new QPixmap(picture), 1);
     return picture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -11,7 +12,6 @@
 #include <QThreadPool>
 
 #include <atomic>
-#include <deque>
 #include <memory>
 
 class MyThumbnailItem;
@@ -47,10 +47,10 @@ public:
     // VorendaShelf::normalizeImage): small sides are padded to SHELF_MINIMAGESIZE,
     // then the whole is fitted into SHELF_MAXTHUMBSIZE.
     static QSize keptSize(const QSize& size);
-    // Decodes a picture no larger than an item keeps it, in the format a pixmap takes
-    // without converting; a null image when the file cannot be read as a picture or
-    // would need more than 256 MB decoded.
-    static QImage read(const QString& path);
+    // Decodes the picture of `file` (open, telling its name) no larger than an item
+    // keeps it, in the format a pixmap takes without converting; a null image when the
+    // file cannot be read as a picture or would need more than 256 MB decoded.
+    static QImage read(QIODevice* file);
 
     // Drops what is queued and waits for the pictures being decoded; nothing is
     // decoded afterwards. The program's end must not find workers still decoding.
@@ -84,13 +84,9 @@ private:
     QList<LoadedPicture> ready;
     // Decoded once for files of the same bytes, on the workers.
     std::shared_ptr<SharedDecodedPictures> decoded;
-    // Normalised once for each image shared so, on the GUI thread: the latest ones.
-    struct Kept
-    {
-        qint64 image;
-        QPixmap picture;
-    };
-    std::deque<Kept> keptPictures;
+    // Normalised once for each image shared so, on the GUI thread: the latest ones,
+    // by the image's cache key.
+    QCache<qint64, QPixmap> keptPictures{64};
     int pending = 0;
     // Set on destruction, so workers still queued do nothing.
     std::shared_ptr<std::atomic_bool> cancelled;

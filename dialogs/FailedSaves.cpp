@@ -67,13 +67,6 @@ QStringList FailedSaves::describe() const
     return lines;
 }
 
-void FailedSaves::holdMessages(bool hold)
-{
-    held = hold;
-    if (!held)
-        scheduleMessages();
-}
-
 void FailedSaves::markAllTold()
 {
     for (Failure& failure : failures)
@@ -89,7 +82,7 @@ void FailedSaves::scheduleMessages()
 {
     // A save may run inside a window's event handling, or while the program quits:
     // the message waits until the program is idle, and shows one at a time.
-    if (held || scheduled || telling)
+    if (holds > 0 || scheduled || telling)
         return;
     scheduled = true;
     QTimer::singleShot(0, this, &FailedSaves::tellPending);
@@ -102,7 +95,7 @@ void FailedSaves::tellPending()
         return;
     telling = true;
     for (;;) {
-        if (held)
+        if (holds > 0)
             break;
         // Looked up afresh each time: while a message waits, saves go on.
         int index = -1;

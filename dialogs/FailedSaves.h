@@ -34,8 +34,6 @@ public:
     // One line per failing file: what it is and why it failed.
     QStringList describe() const;
 
-    // While held, failures are only noted: the quit asks about them itself.
-    void holdMessages(bool hold);
     // What is noted now needs no message of its own any more.
     void markAllTold();
 
@@ -43,6 +41,9 @@ public:
     static QString folderNotMade(const QString& folder);
 
 private:
+    // While a FailedSavesHold lives, failures are only noted.
+    friend class FailedSavesHold;
+
     struct Failure
     {
         QString path;
@@ -59,7 +60,7 @@ private:
     void tellPending();
 
     QList<Failure> failures;
-    bool held = false;
+    int holds = 0;
     bool scheduled = false;
     bool telling = false;
 };

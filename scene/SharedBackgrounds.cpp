@@ -3,32 +3,25 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-std::deque<SharedBackgrounds::Entry>& SharedBackgrounds::entries()
+QCache<SharedBackgrounds::Look, QPixmap>& SharedBackgrounds::pictures()
 {
-    static std::deque<Entry> table;
+    static QCache<Look, QPixmap> cache(64);
     // Pictures go before the application object does, not after it.
     static const bool cleared = [] {
-        qAddPostRoutine([] { entries().clear(); });
+        qAddPostRoutine([] { pictures().clear(); });
         return true;
     }();
     Q_UNUSED(cleared);
-    return table;
+    return cache;
 }
 
 QPixmap SharedBackgrounds::rendered(const BackgroundPainter& painter, const QSize& size)
 {
     if (size.isEmpty())
         return QPixmap();
-    std::deque<Entry>& table = entries();
-    for (auto it = table.begin(); it != table.end(); ++it) {
-        if (it->size == size && it->painter == painter) {
-            // The latest used stays longest.
-            Entry found = std::move(*it);
-            table.erase(it);
-            table.push_front(std::move(found));
-            return table.front().pixmap;
-        }
-    }
+    const Look look{painter, size};
+    if (const QPixmap* shared = pictures().object(look))
+        return *shared;
     QPixmap pixmap(size);
     if (pixmap.isNull())
         return pixmap;
@@ -36,8 +29,6 @@ QPixmap SharedBackgrounds::rendered(const BackgroundPainter& painter, const QSiz
     QPainter pixmapPainter(&pixmap);
     painter.paint(&pixmapPainter, QRectF(QPointF(0.0, 0.0), QSizeF(size)));
     pixmapPainter.end();
-    table.push_front(Entry{painter, size, pixmap});
-    if (table.size() > kept)
-        table.pop_back();
+    pictures().insert(look, new QPixmap(pixmap), 1);
     return pixmap;
 }

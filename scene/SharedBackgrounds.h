@@ -2,15 +2,14 @@
 
 #include "BackgroundPainter.h"
 
+#include <QCache>
 #include <QPixmap>
 #include <QSize>
-
-#include <deque>
 
 // Pictures of backgrounds as painted at one size, shared by every item that paints
 // the same background at that size: thousands of category headers of one cabinet
 // are as wide as each other and keep one picture per look instead of one each.
-// A short table of the latest pictures; GUI thread only.
+// The latest used pictures only; GUI thread only.
 class SharedBackgrounds
 {
 public:
@@ -18,13 +17,20 @@ public:
     static QPixmap rendered(const BackgroundPainter& painter, const QSize& size);
 
 private:
-    struct Entry
+    struct Look
     {
         BackgroundPainter painter;
         QSize size;
-        QPixmap pixmap;
+
+        bool operator==(const Look& other) const { return size == other.size && painter == other.painter; }
+        // Of the size and the layers alone: equal looks hash alike, and the few looks
+        // of one size are told apart by comparing them.
+        friend uint qHash(const Look& look, uint seed = 0)
+        {
+            return ::qHash((quint64(uint(look.size.width())) << 32) | uint(look.size.height()), seed)
+                ^ uint(look.painter.painterFlags());
+        }
     };
-    // Enough for the looks and widths the cabinets show at a time.
-    static constexpr size_t kept = 64;
-    static std::deque<Entry>& entries();
+    // Each costing 1: enough for the looks and widths the cabinets show at a time.
+    static QCache<Look, QPixmap>& pictures();
 };

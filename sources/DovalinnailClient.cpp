@@ -22,7 +22,8 @@ void DovalinnailClient::writeItems(QXmlStreamWriter& xml) const
 {
     const auto& records = jobs.runningRecords();
     for (const Data* data : records) {
-        writeFileJobItem(xml, *data);
+        if (!writeFileJobItem(xml, *data))
+            continue;
         xml.writeAttribute(QStringLiteral("photoBorder"), QString::number(data->photoBorder));
     }
 }

@@ -33,7 +33,8 @@ void TulmarnailClient::writeItems(QXmlStreamWriter& xml) const
 {
     const auto& records = jobs.runningRecords();
     for (const Data* data : records) {
-        writeFileJobItem(xml, *data);
+        if (!writeFileJobItem(xml, *data))
+            continue;
         xml.writeAttribute(QStringLiteral("thumbAlpha"), QString::number(data->thumbAlpha));
         xml.writeAttribute(QStringLiteral("thumbTime"), QString::number(data->thumbTime));
         xml.writeAttribute(QStringLiteral("filmBorderSize"), QString::number(data->filmBorderSize));

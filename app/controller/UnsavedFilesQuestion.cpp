@@ -1,6 +1,7 @@
 #include "UnsavedFilesQuestion.h"
 
 #include "FailedSaves.h"
+#include "FailedSavesHold.h"
 #include "MessageDialog.h"
 
 #include <cerrno>
@@ -24,7 +25,7 @@ void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
 {
     FailedSaves& failures = FailedSaves::instance();
     // The question names every failing file: no message of its own on top.
-    failures.holdMessages(true);
+    const FailedSavesHold hold;
     for (;;) {
         saveAll();
         if (failures.isEmpty())
@@ -38,7 +39,6 @@ void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
         if (answer != 0)
             break;
     }
-    failures.holdMessages(false);
 }
 
 QString UnsavedFilesQuestion::advice(const QStringList& reasons)

@@ -2,7 +2,7 @@
 
 #include "AddProgressWidget.h"
 #include "DynamicAction.h"
-#include "FailedSaves.h"
+#include "FailedSavesHold.h"
 #include "GetPasswordDialog.h"
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
@@ -340,7 +340,7 @@ void VorendaMain::quit()
         return;
     quitDone = true;
     // Nobody is left to read a message: a quit the user asked for has asked already.
-    FailedSaves::instance().holdMessages(true);
+    quitHold = std::make_unique<FailedSavesHold>();
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: About to quit"));
     save();
     emit aboutToQuit();

@@ -10,7 +10,10 @@
 #include <QSystemTrayIcon>
 #include <QVariant>
 
+#include <memory>
+
 class DynamicAction;
+class FailedSavesHold;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -157,6 +160,8 @@ private:
     // main data file is then left as it is.
     bool listCutShort = false;
     bool quitDone = false;
+    // Taken by the quit: failures of the saves from then on are told by no message.
+    std::unique_ptr<FailedSavesHold> quitHold;
     // A quit the user asked for is asking its questions.
     bool quitAsked = false;
 };

@@ -1,5 +1,7 @@
 #include "ProcessLimits.h"
 
+#include "AddressSanitizerBuild.h"
+
 #include <QtGlobal>
 
 #include <csignal>
@@ -13,7 +15,7 @@ namespace ProcessLimits {
 
 bool memoryCeilingSupported()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
     return false;
 #else
     return true;

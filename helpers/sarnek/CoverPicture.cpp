@@ -45,8 +45,10 @@ QImage readByImageReader(const AVPacket& picture, const QByteArray& format, cons
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
     BoundedImageReader reader(&buffer, format);
-    if (!reader.measure())
+    if (!reader.measure()) {
+        *refused = reader.isRefused();
         return QImage();
+    }
     const QSize source = reader.sourceSize();
     QSize size = source;
     if (size.width() > box.width() || size.height() > box.height())

@@ -39,6 +39,7 @@ private slots:
     void quitAnywayLeavesTheOldFiles();
     void adviceFitsTheReasons_data();
     void adviceFitsTheReasons();
+    void sessionEndDuringTheQuestionKeepsMessagesHeld();
     // Last: the quit it runs ends every later event loop at once.
     void quitTriesAgainUntilSaved();
 
@@ -303,6 +304,36 @@ void TestFailedSaves::adviceFitsTheReasons()
     QFETCH(QStringList, reasons);
     QFETCH(QStringList, advice);
     QCOMPARE(UnsavedFilesQuestion::advice(reasons), advice.join(QLatin1Char(' ')));
+}
+
+void TestFailedSaves::sessionEndDuringTheQuestionKeepsMessagesHeld()
+{
+    VorendaShelf* shelf = newShelf(QStringLiteral("Held"));
+    QVERIFY(SmallFilesystem::setReadOnly(store, true));
+    shelf->name = QStringLiteral("Held 2");
+
+    // The session ends while the quit's question waits; then the user quits anyway.
+    QuestionDriver question(QuestionDriver::visible<QMessageBox>(), [this](QWidget* window) {
+        controller->endSession();
+        for (QAbstractButton* button : static_cast<QMessageBox*>(window)->buttons()) {
+            if (button->text() == QLatin1String("Quit Anyway"))
+                button->click();
+        }
+    });
+    UnsavedFilesQuestion::saveBeforeQuit([&] {
+        controller->save();
+        shelf->save();
+    });
+    QVERIFY(question.ran());
+
+    // The question has let go of its hold, the ending session holds on: a save that
+    // fails now has nobody left to read a message.
+    MessageReader messages;
+    const QString late = store + QStringLiteral("/late.dat");
+    FailedSaves::instance().failed(late, QStringLiteral("a late file"), readOnlyReason());
+    settle();
+    QCOMPARE(messages.texts, QStringList());
+    FailedSaves::instance().saved(late);
 }
 
 void TestFailedSaves::quitTriesAgainUntilSaved()

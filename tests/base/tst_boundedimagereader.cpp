@@ -1,4 +1,5 @@
 #include "HostileImages.h"
+#include "PictureFormats.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
 
@@ -30,6 +31,9 @@ private slots:
     void fileFormatIsFoundByContent_data();
     void fileFormatIsFoundByContent();
     void cameraRawIsDevelopedAtHalfSize();
+    void headersTellTheSize_data();
+    void headersTellTheSize();
+    void decodesToMeasureOnlyWhenAllowed();
     void wholeJpegDecoderSeesWhatTheReaderMeasures_data();
     void wholeJpegDecoderSeesWhatTheReaderMeasures();
 
@@ -107,14 +111,32 @@ void TestBoundedImageReader::initTestCase()
     postScript.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 64 48\nnewpath 0 0 moveto 64 48 lineto stroke\n");
     postScript.close();
     QCOMPARE(QImageReader(postScript.fileName()).format(), QByteArray("eps"));
-    // HEIF's reader decodes to measure: a small file is read, a large one is not.
+    // HEIF is measured from its container: a large file is read, one whose container
+    // states a huge picture is not.
     QVERIFY(writePicture(QStringLiteral("small.heic"), QImage(64, 48, QImage::Format_RGB32), "heic"));
     QFile heif(path(QStringLiteral("small.heic")));
     QVERIFY(heif.open(QIODevice::ReadOnly));
-    QFile large(path(QStringLiteral("large.heic")));
-    QVERIFY(large.open(QIODevice::WriteOnly));
-    large.write(heif.readAll() + QByteArray(int(BoundedImageReader::mostBlindFileBytes), '\0'));
-    large.close();
+    const QByteArray smallHeif = heif.readAll();
+    // Ten megabytes of padding in a box of its own, as a photo's large coded data.
+    QByteArray padding(10 * 1024 * 1024, '\0');
+    qToBigEndian<quint32>(quint32(padding.size()), padding.data());
+    padding.replace(4, 4, "free");
+    QVERIFY(write(path(QStringLiteral("large.heic")), smallHeif + padding));
+    QVERIFY(write(path(QStringLiteral("huge.heic")), withHeifSize(smallHeif, QSize(16384, 16384))));
+    // Icons whose directory says 16 or 256 pixels over a PNG of 16000 x 16000.
+    const QByteArray hugePng = TestPictures::oversizedPng(16000, 16000);
+    QVERIFY(write(path(QStringLiteral("huge.ico")), PictureFormats::icon(hugePng, 0)));
+    QVERIFY(write(path(QStringLiteral("huge.cur")), PictureFormats::icon(hugePng, 16, 2)));
+    QVERIFY(write(path(QStringLiteral("huge.ani")),
+                  PictureFormats::animatedCursor(PictureFormats::icon(hugePng, 16), QSize(16, 16))));
+    // 50 text chunks of 40 MB each, in 2 MB.
+    QVERIFY(write(path(QStringLiteral("text.png")), textBombPng(50, 40 * 1024 * 1024)));
+    QVERIFY(write(path(QStringLiteral("animated.webp")), animatedWebp(7000, 2)));
+    QVERIFY(write(path(QStringLiteral("layer.xcf")), xcfWithLayer(QSize(64, 64), QSize(16000, 16000))));
+    // Camera RAW whose active area is 64 x 64 over a larger sensor. The reader takes the
+    // file in whole to measure it: the larger one is refused by its length alone.
+    QVERIFY(TestPictures::writeDng(path(QStringLiteral("sensor.dng")), 9000, 9000, QRect(0, 0, 64, 64)));
+    QVERIFY(TestPictures::writeDng(path(QStringLiteral("huge-sensor.dng")), 22000, 18000, QRect(0, 0, 64, 64)));
     // A WebP whose lossless header claims 16000 x 16000 pixels over a few bytes.
     const quint32 dimensions = quint32(16000 - 1) | quint32(16000 - 1) << 14;
     QByteArray webp("RIFF\0\0\0\0WEBPVP8L\x0d\0\0\0\x2f", 21);
@@ -155,8 +177,16 @@ void TestBoundedImageReader::hostileInputs_data()
     QTest::newRow("svg of 100000 fitted") << "huge.svg" << thumbnail << QSize(256, 256) << QString();
     QTest::newRow("webp of 16000") << "huge.webp" << thumbnail << QSize() << tooLarge;
     QTest::newRow("small heif") << "small.heic" << thumbnail << QSize(64, 48) << QString();
-    QTest::newRow("heif above the size measured blind")
-        << "large.heic" << thumbnail << QSize() << "cannot be measured before it is decoded";
+    QTest::newRow("heif of 10 MB") << "large.heic" << thumbnail << QSize(64, 48) << QString();
+    QTest::newRow("heif stating 16384") << "huge.heic" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("ico holding a png of 16000") << "huge.ico" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("cur holding a png of 16000") << "huge.cur" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("ani holding a png of 16000") << "huge.ani" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("png of 2 GB of text") << "text.png" << thumbnail << QSize() << "text chunks";
+    QTest::newRow("animated webp of 7000") << "animated.webp" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("xcf layer of 16000") << "layer.xcf" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("dng sensor of 9000") << "sensor.dng" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("dng of 800 MB") << "huge-sensor.dng" << thumbnail << QSize() << "too large for its reader";
     QTest::newRow("postscript named as a png") << "figure.png" << thumbnail << QSize() << "PostScript is not read";
     QTest::newRow("empty file") << "empty.png" << thumbnail << QSize() << "no picture size";
     QTest::newRow("noise") << "noise.jpg" << thumbnail << QSize() << "no picture size";
@@ -269,6 +299,71 @@ void TestBoundedImageReader::cameraRawIsDevelopedAtHalfSize()
     QCOMPARE(reader.readFitting(QSize(256, 256)).size(), QSize(256, 192));
     QVERIFY2(peakResidentBytes() - peakBefore < MaxDecodedImageBytes / 2 + 64 * 1024 * 1024,
              qPrintable(QStringLiteral("%1 MB more at the peak").arg((peakResidentBytes() - peakBefore) >> 20)));
+}
+
+void TestBoundedImageReader::headersTellTheSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("size");
+
+    // Formats whose image plug-ins tell no size before decoding, and icons whose
+    // directory tells another than their picture's.
+    const QImage picture = TestPictures::gradient(120, 90);
+    using namespace PictureFormats;
+    QTest::newRow("TGA") << "p.tga" << written(picture, "tga") << QSize(120, 90);
+    QTest::newRow("PCX") << "p.pcx" << written(picture, "pcx") << QSize(120, 90);
+    QTest::newRow("SGI") << "p.rgb" << written(picture, "rgb") << QSize(120, 90);
+    QTest::newRow("Sun raster") << "p.ras" << sunRaster(picture) << QSize(120, 90);
+    QTest::newRow("Radiance") << "p.hdr" << radiance(picture) << QSize(120, 90);
+    QTest::newRow("OpenEXR") << "p.exr" << openExr(picture) << QSize(120, 90);
+    QTest::newRow("ICNS") << "p.icns" << written(picture.scaled(128, 128), "icns") << QSize(128, 128);
+    QTest::newRow("MNG") << "p.mng" << mng(picture) << QSize(120, 90);
+    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90);
+    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90);
+    const QByteArray png = written(picture, "png");
+    QTest::newRow("ICO holding a PNG") << "p.ico" << icon(png, 16) << QSize(120, 90);
+    QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90);
+    QTest::newRow("ICO holding a BMP") << "b.ico" << written(picture.scaled(48, 32), "ico") << QSize(48, 32);
+    QTest::newRow("ANI") << "p.ani" << animatedCursor(icon(png, 16), QSize(16, 16)) << QSize(120, 90);
+}
+
+void TestBoundedImageReader::headersTellTheSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, size);
+
+    QVERIFY(!file.isEmpty());
+    QVERIFY(write(path(name), file));
+    BoundedImageReader reader(path(name));
+    QVERIFY2(reader.measure(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.sourceSize(), size);
+    const QImage thumbnail = reader.readFitting(QSize(32, 32));
+    QVERIFY2(!thumbnail.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(thumbnail.size(), size.scaled(32, 32, Qt::KeepAspectRatio));
+}
+
+void TestBoundedImageReader::decodesToMeasureOnlyWhenAllowed()
+{
+    // A Radiance picture whose header runs longer than the header reader looks can be
+    // measured only by decoding it: refused, unless the process is bounded on its own.
+    QByteArray radiance = PictureFormats::radiance(TestPictures::gradient(64, 48));
+    radiance.insert(radiance.indexOf('\n') + 1, QByteArray("# a long history of edits\n").repeated(1000));
+    QVERIFY(write(path(QStringLiteral("unstated.hdr")), radiance));
+
+    BoundedImageReader refusing(path(QStringLiteral("unstated.hdr")));
+    QVERIFY(!refusing.decodesToMeasure());
+    QVERIFY(!refusing.measure());
+    QVERIFY2(refusing.errorString().contains(QStringLiteral("not decoded to learn it")),
+             qPrintable(refusing.errorString()));
+
+    BoundedImageReader decoding(path(QStringLiteral("unstated.hdr")));
+    decoding.setDecodeToMeasure(true);
+    QVERIFY(decoding.decodesToMeasure());
+    QVERIFY2(decoding.measure(), qPrintable(decoding.errorString()));
+    QCOMPARE(decoding.sourceSize(), QSize(64, 48));
+    QCOMPARE(decoding.readFitting(QSize(32, 32)).size(), QSize(32, 24));
 }
 
 void TestBoundedImageReader::wholeJpegDecoderSeesWhatTheReaderMeasures_data()

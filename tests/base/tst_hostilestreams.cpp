@@ -1,6 +1,7 @@
 #include "StreamFixtures.h"
 #include "TestEnvironment.h"
 
+#include "AddressSanitizerBuild.h"
 #include "BackgroundPainter.h"
 #include "BackgroundProperty.h"
 #include "BoundedStreamReaders.h"
@@ -20,7 +21,7 @@ Q_DECLARE_METATYPE(Check)
 
 // Hostile counts must be refused before anything is allocated for them. Under the
 // address sanitizer every allocation is watched; elsewhere only the outcome is checked.
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
                                                          void (*freeHook)(const volatile void*));
 namespace {
@@ -112,12 +113,12 @@ void expectRefused(const QByteArray& bytes, T read)
 {
     QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_5_15);
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
     largestAllocation = 0;
     watching = true;
 #endif
     stream >> read;
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
     watching = false;
     QVERIFY2(largestAllocation < AllocationLimit,
              qPrintable(QStringLiteral("allocated %1 bytes at once").arg(quint64(largestAllocation))));
@@ -229,7 +230,7 @@ private slots:
 
 void TestHostileStreams::initTestCase()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
     __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
 #endif
 }

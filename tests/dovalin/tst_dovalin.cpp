@@ -1,4 +1,6 @@
+#include "AddressSanitizerBuild.h"
 #include "HostileImages.h"
+#include "PictureFormats.h"
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
@@ -47,6 +49,9 @@ private slots:
     void turnedPhotosStandUpright();
     void everyPhotoFormatGetsAThumbnail_data();
     void everyPhotoFormatGetsAThumbnail();
+    void headerBombsCostOnlyTheirLine_data();
+    void headerBombsCostOnlyTheirLine();
+    void thumbnailsCarryNoText();
 
 private:
     struct Item
@@ -84,6 +89,8 @@ private:
             const QString& program = QStringLiteral(VORENDA_BIN_DIR "/dovalin")) const;
     Run runJob(const QByteArray& job, const QStringList& unset = {}, const QStringList& set = {},
                const QString& program = QStringLiteral(VORENDA_BIN_DIR "/dovalin")) const;
+    // The job run under the peak memory tool: `peak` is what the helper held at most.
+    Run runJobMeasured(const QByteArray& job, qint64* peak) const;
 
     QScopedPointer<QTemporaryDir> work;
 };
@@ -151,6 +158,21 @@ TestDovalin::Run TestDovalin::runJob(const QByteArray& job, const QStringList& u
         return Run();
     file.close();
     return run({file.fileName()}, unset, set, program);
+}
+
+TestDovalin::Run TestDovalin::runJobMeasured(const QByteArray& job, qint64* peak) const
+{
+    const QString jobPath = path(QStringLiteral("dovalin-job.dat"));
+    if (!HostileImages::write(jobPath, job))
+        return Run();
+    Run result = run({QStringLiteral(VORENDA_BIN_DIR "/dovalin"), jobPath}, {}, {},
+                     QStringLiteral(VORENDA_BUILD_DIR "/tests/peakrss"));
+    const QString mark = QStringLiteral("peak resident KB: ");
+    const int at = result.errors.lastIndexOf(mark);
+    *peak = at < 0 ? -1 : result.errors.mid(at + mark.size()).trimmed().toLongLong() * 1024;
+    if (at >= 0)
+        result.errors.truncate(at);
+    return result;
 }
 
 void TestDovalin::scalesAndFrames_data()
@@ -376,7 +398,7 @@ void TestDovalin::neverAlignedJpegKeepsToTheBound()
     const QList<QByteArray> errors = process.readAllStandardError().trimmed().split('\n');
     QVERIFY(errors.last().startsWith("peak resident KB: "));
     const qint64 peak = errors.last().mid(18).toLongLong() * 1024;
-#ifdef __SANITIZE_ADDRESS__
+#if VORENDA_ADDRESS_SANITIZER
     const qint64 bound = (64 + 96) * 1024 * 1024;
 #else
     const qint64 bound = 64 * 1024 * 1024;
@@ -779,37 +801,160 @@ void TestDovalin::everyPhotoFormatGetsAThumbnail_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("writer"); // Qt's writer of the format; empty: the test's own
-    QTest::newRow("WebP") << "photo.webp" << QByteArray("webp");
-    QTest::newRow("TIFF") << "photo.tif" << QByteArray("tiff");
-    QTest::newRow("HEIC") << "photo.heic" << QByteArray("heic");
-    QTest::newRow("HEIF") << "photo.heif" << QByteArray("heif");
-    QTest::newRow("AVIF") << "photo.avif" << QByteArray("avif");
-    QTest::newRow("JPEG XL") << "photo.jxl" << QByteArray("jxl");
-    QTest::newRow("camera RAW (DNG)") << "photo.dng" << QByteArray();
+    QTest::addColumn<QByteArray>("file");   // the test's own, when not written by a function below
+    QTest::addColumn<QSize>("size");
+    const QSize photo(400, 300);
+    const QByteArray none;
+    QTest::newRow("WebP") << "photo.webp" << QByteArray("webp") << none << photo;
+    QTest::newRow("TIFF") << "photo.tif" << QByteArray("tiff") << none << photo;
+    QTest::newRow("HEIC") << "photo.heic" << QByteArray("heic") << none << photo;
+    QTest::newRow("HEIF") << "photo.heif" << QByteArray("heif") << none << photo;
+    QTest::newRow("AVIF") << "photo.avif" << QByteArray("avif") << none << photo;
+    QTest::newRow("JPEG XL") << "photo.jxl" << QByteArray("jxl") << none << photo;
+    QTest::newRow("camera RAW (DNG)") << "photo.dng" << none << none << photo;
+    // A phone's photo of 12 megapixels in 15 MB: measured from its container, whatever
+    // the file's length.
+    QTest::newRow("HEIC of 12 MP in 15 MB") << "large.heic" << none << none << QSize(4000, 3000);
+    // Formats whose image plug-ins tell no size before decoding, measured from their
+    // headers; icons by the picture they hold, not their directory's 16 pixels.
+    const QImage picture = TestPictures::gradient(400, 300);
+    const QByteArray png = PictureFormats::written(picture, "png");
+    using namespace PictureFormats;
+    QTest::newRow("TGA") << "photo.tga" << QByteArray("tga") << none << photo;
+    QTest::newRow("PCX") << "photo.pcx" << QByteArray("pcx") << none << photo;
+    QTest::newRow("SGI") << "photo.rgb" << QByteArray("rgb") << none << photo;
+    QTest::newRow("Sun raster") << "photo.ras" << none << sunRaster(picture) << photo;
+    QTest::newRow("Radiance HDR") << "photo.hdr" << none << radiance(picture) << photo;
+    QTest::newRow("OpenEXR") << "photo.exr" << none << openExr(picture) << photo;
+    QTest::newRow("ICNS") << "icon.icns" << none << written(TestPictures::gradient(256, 256), "icns")
+                          << QSize(256, 256);
+    QTest::newRow("MNG") << "photo.mng" << none << mng(picture) << photo;
+    QTest::newRow("OpenRaster") << "photo.ora" << none << openRaster(picture) << photo;
+    QTest::newRow("Krita") << "photo.kra" << none << krita(picture) << photo;
+    QTest::newRow("ICO holding a PNG") << "photo.ico" << none << icon(png, 16) << photo;
+    QTest::newRow("CUR holding a PNG") << "photo.cur" << none << icon(png, 16, 2) << photo;
+    QTest::newRow("ANI holding a PNG") << "photo.ani" << none << animatedCursor(icon(png, 16), QSize(16, 16))
+                                       << photo;
 }
 
 void TestDovalin::everyPhotoFormatGetsAThumbnail()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, writer);
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, size);
 
-    if (writer.isEmpty()) {
-        QVERIFY(TestPictures::writeDng(path(name), 400, 300));
+    if (!file.isEmpty()) {
+        QVERIFY(HostileImages::write(path(name), file));
+    } else if (name.endsWith(QLatin1String(".dng"))) {
+        QVERIFY(TestPictures::writeDng(path(name), size.width(), size.height()));
+    } else if (writer.isEmpty()) {
+        // The photo's coded data, then padding in a box of its own up to 15 MB.
+        const QByteArray heic = PictureFormats::written(TestPictures::gradient(size.width(), size.height()), "heic");
+        QVERIFY(!heic.isEmpty());
+        QByteArray padding(15 * 1024 * 1024 - heic.size(), '\0');
+        qToBigEndian<quint32>(quint32(padding.size()), padding.data());
+        padding.replace(4, 4, "free");
+        QVERIFY(HostileImages::write(path(name), heic + padding));
     } else {
         QImageWriter out(path(name), writer);
-        QVERIFY2(out.write(TestPictures::gradient(400, 300)),
+        QVERIFY2(out.write(TestPictures::gradient(size.width(), size.height())),
                  qPrintable(QStringLiteral("%1: %2 (is its image plug-in installed?)").arg(name, out.errorString())));
     }
     const Run result = runJob(job({{path(name), QStringLiteral("k."), QStringLiteral("k")}}));
     QVERIFY2(result.exitCode == 0, result.told().constData());
     QCOMPARE(result.errors, QString());
-    QCOMPARE(result.lines, QStringList{QStringLiteral("(k)(1)(400)(300)")});
+    const bool isPhoto = size.width() * 3 == size.height() * 4;
+    QCOMPARE(result.lines,
+             QStringList{QStringLiteral("(k)(%1)(%2)(%3)").arg(int(isPhoto)).arg(size.width()).arg(size.height())});
     const QImage thumbnail(outputFolder() + QStringLiteral("/k."));
-    // Framed white as a photo, the dark band of the picture in its middle.
-    QCOMPARE(thumbnail.size(), QSize(256, 195));
-    QCOMPARE(thumbnail.pixelColor(0, 0), QColor(Qt::white));
-    const QColor band = thumbnail.pixelColor(128, 97);
+    // A photo is framed white; the dark band of the picture lies in the middle.
+    QCOMPARE(thumbnail.size(), isPhoto ? QSize(256, 195) : size.scaled(256, 256, Qt::KeepAspectRatio));
+    QCOMPARE(thumbnail.pixelColor(0, 0) == QColor(Qt::white), isPhoto);
+    const QColor band = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
     QVERIFY2(band.green() > band.red() && band.value() < 100, qPrintable(band.name()));
+}
+
+void TestDovalin::headerBombsCostOnlyTheirLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file"); // empty: written by the test function
+    QTest::addColumn<QString>("reason");
+
+    // Files of a few kilobytes whose decoding would take a gigabyte or more, each
+    // refused from its headers; the PNG beside it keeps its line.
+    const QString tooLarge = QStringLiteral("too much memory");
+    const QByteArray hugePng = TestPictures::oversizedPng(16000, 16000);
+    QTest::newRow("HEIC stating 16384 x 16384") << "bomb.heic" << QByteArray() << tooLarge;
+    QTest::newRow("ICO holding a PNG of 16000") << "bomb.ico" << PictureFormats::icon(hugePng, 0) << tooLarge;
+    QTest::newRow("CUR holding a PNG of 16000") << "bomb.cur" << PictureFormats::icon(hugePng, 16, 2) << tooLarge;
+    QTest::newRow("ANI holding a PNG of 16000")
+        << "bomb.ani" << PictureFormats::animatedCursor(PictureFormats::icon(hugePng, 16), QSize(16, 16))
+        << tooLarge;
+    QTest::newRow("PNG of 50 text chunks of 46 MB")
+        << "bomb.png" << HostileImages::textBombPng(50, 46 * 1024 * 1024) << "text chunks";
+    QTest::newRow("animated WebP of two 7000 x 7000 frames")
+        << "bomb.webp" << HostileImages::animatedWebp(7000, 2) << tooLarge;
+    QTest::newRow("XCF of 64 x 64 with a layer of 16000")
+        << "bomb.xcf" << HostileImages::xcfWithLayer(QSize(64, 64), QSize(16000, 16000)) << tooLarge;
+    QTest::newRow("DNG active area of 64 x 64 on 9000 x 9000") << "bomb.dng" << QByteArray() << tooLarge;
+}
+
+void TestDovalin::headerBombsCostOnlyTheirLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+
+    if (name.endsWith(QLatin1String(".heic")))
+        file = HostileImages::withHeifSize(PictureFormats::written(TestPictures::gradient(64, 48), "heic"),
+                                           QSize(16384, 16384));
+    if (name.endsWith(QLatin1String(".dng")))
+        QVERIFY(TestPictures::writeDng(path(name), 9000, 9000, QRect(0, 0, 64, 64)));
+    else
+        QVERIFY(!file.isEmpty() && HostileImages::write(path(name), file));
+    QVERIFY(TestPictures::write(path(QStringLiteral("next.png")), 50, 40));
+
+    qint64 peak = 0;
+    const Run result = runJobMeasured(job({{path(name), QStringLiteral("b."), QStringLiteral("b")},
+                                           {path(QStringLiteral("next.png")), QStringLiteral("n."),
+                                            QStringLiteral("n")}}),
+                                      &peak);
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(result.lines, QStringList{QStringLiteral("(n)(0)(50)(40)")});
+    QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
+    QVERIFY(!QFile::exists(outputFolder() + QStringLiteral("/b.")));
+    QVERIFY2(peak > 0 && peak < 300 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak >> 20)));
+}
+
+void TestDovalin::thumbnailsCarryNoText()
+{
+    // A photo with text in all three kinds of chunk, stored and compressed, as editors
+    // and cameras write it: its thumbnail holds none of them.
+    const QByteArray keywordThenText = QByteArray("Comment\0", 8);
+    const QByteArray chunks = TestPictures::pngChunk("tEXt", keywordThenText + "made by a camera")
+        + TestPictures::pngChunk("zTXt", keywordThenText + '\0' + qCompress(QByteArray(4000, 'x')).mid(4))
+        + TestPictures::pngChunk("iTXt", QByteArray("XML:com.adobe.xmp\0\1\0\0\0", 22)
+                                             + qCompress(QByteArray(2000, 'y')).mid(4));
+    const QByteArray png = TestPictures::withPngChunks(
+        PictureFormats::written(TestPictures::gradient(400, 300), "png"), chunks);
+    QVERIFY(HostileImages::write(path(QStringLiteral("texts.png")), png));
+    QCOMPARE(QImage(path(QStringLiteral("texts.png"))).textKeys().size(), 2);
+
+    // Made alone and in a batch (whose pictures go other ways to the encoder).
+    const Run result = runJob(job({{path(QStringLiteral("texts.png")), QStringLiteral("a."), QStringLiteral("a")},
+                                   {path(QStringLiteral("texts.png")), QStringLiteral("b."), QStringLiteral("b"),
+                                    128, 0}}));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(sorted(result.lines), sorted({QStringLiteral("(a)(1)(400)(300)"), QStringLiteral("(b)(1)(400)(300)")}));
+    for (const QString& name : {QStringLiteral("a."), QStringLiteral("b.")}) {
+        QFile thumbnail(outputFolder() + QLatin1Char('/') + name);
+        QVERIFY(thumbnail.open(QIODevice::ReadOnly));
+        const QByteArray bytes = thumbnail.readAll();
+        QVERIFY(bytes.startsWith("\x89PNG"));
+        for (const char* type : {"tEXt", "zTXt", "iTXt"})
+            QVERIFY2(!bytes.contains(type), type);
+    }
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestDovalin)

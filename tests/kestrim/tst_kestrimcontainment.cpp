@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "AddressSanitizerBuild.h"
 #include "KestrimRun.h"
 #include "PageServer.h"
 
@@ -210,7 +211,7 @@ static quint64 addressSpaceLimit(qint64 pid)
 
 void TestKestrimContainment::processesHaveMemoryCeilings()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
     QSKIP("AddressSanitizer reserves more address space than any ceiling allows");
 #endif
     PageServer server;

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "HostileImages.h"
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
 #include "TestPictures.h"
@@ -224,6 +225,8 @@ void TestSarnek::largeCoversAreBounded_data()
     // files of 0.8 and 2 MB. Refused before any decoding; the recording's facts stay.
     QTest::newRow("16000 x 16000 PNG") << "png" << false;
     QTest::newRow("16000 x 16000 PNG, 16-bit RGBA") << "png16" << false;
+    // A PNG of 10 x 10 pixels whose 50 text chunks inflate to 2.3 GB, from 2 MB.
+    QTest::newRow("PNG of 50 text chunks") << "text" << false;
     // An ordinary JPEG, however large, is decoded at an eighth: 1500 x 1500.
     QTest::newRow("12000 x 12000 JPEG") << "jpeg" << true;
 }
@@ -239,8 +242,9 @@ void TestSarnek::largeCoversAreBounded()
     spec.bitrate = 128000;
     spec.cover = cover(QSize(300, 300), Qt::red); // stands for its size alone
     spec.coverFormat = picture == QStringLiteral("jpeg") ? "jpeg" : "png";
-    spec.coverBytes = picture == QStringLiteral("jpeg")
-        ? MediaGenerator::greyJpeg(QSize(12000, 12000))
+    spec.coverBytes = picture == QStringLiteral("jpeg") ? MediaGenerator::greyJpeg(QSize(12000, 12000))
+        : picture == QStringLiteral("text")
+        ? HostileImages::textBombPng(50, 46 * 1024 * 1024)
         : MediaGenerator::blackPng(QSize(16000, 16000), picture == QStringLiteral("png16"));
     QVERIFY(!spec.coverBytes.isEmpty());
     writeSound(QStringLiteral("large-cover.mp3"), spec);

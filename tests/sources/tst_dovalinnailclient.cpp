@@ -5,6 +5,7 @@
 #include "TextFunctions.h"
 
 #include <QImageReader>
+#include <QRegularExpression>
 
 // The image client with the real helper program: thumbnails land in the cache folder
 // and each record comes back with the picture's facts.
@@ -16,6 +17,7 @@ private slots:
     void initTestCase();
     void deliversEveryThumbnail();
     void twoClientsAtOnceBothGetEverything();
+    void nameAJobFileCannotCarryCostsOnlyItsItem();
 
 private:
     struct Delivered
@@ -133,6 +135,32 @@ void TestDovalinnailClient::twoClientsAtOnceBothGetEverything()
         firstKeys << entry.key;
     for (const QString& path : qAsConst(firstSet))
         QVERIFY(firstKeys.contains(getHash(path)));
+}
+
+void TestDovalinnailClient::nameAJobFileCannotCarryCostsOnlyItsItem()
+{
+    // Linux takes any byte but '/' and NUL in a name; XML carries a tab (written as a
+    // reference), but no other control character.
+    const QStringList names{QStringLiteral("escape\x1b[0m.png"), QStringLiteral("tab\tstop.png"),
+                            QStringLiteral("plain.png")};
+    QStringList paths;
+    for (const QString& name : names) {
+        paths << pictures.filePath(name);
+        QVERIFY(TestPictures::write(paths.last(), 120, 80));
+    }
+    DovalinnailClient client;
+    QList<Delivered> delivered;
+    watch(client, delivered);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Thumbnail job item left out, .*escape")));
+    client.start(table(paths), cache);
+    QTRY_VERIFY_WITH_TIMEOUT(!delivered.isEmpty() && !client.running(), 30000);
+    QStringList keys;
+    for (const Delivered& entry : qAsConst(delivered))
+        keys << entry.key;
+    keys.sort();
+    QStringList expected{getHash(paths.at(1)), getHash(paths.at(2))};
+    expected.sort();
+    QCOMPARE(keys, expected);
 }
 
 VORENDA_TEST_MAIN(TestDovalinnailClient)

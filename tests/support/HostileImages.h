@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PictureFormats.h"
+#include "TestPictures.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -107,6 +110,75 @@ inline QByteArray neverAlignedJpeg(int side)
     bytes.append(data);
     bytes.append("\xFF\xD9", 2);
     return bytes;
+}
+
+// A small PNG whose `chunks` zTXt chunks each inflate to `inflated` bytes of zeros:
+// a reader that keeps a picture's text inflates them all before a single pixel.
+inline QByteArray textBombPng(int chunks, int inflated)
+{
+    const QByteArray text = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(inflated, '\0'), 9).mid(4);
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    return TestPictures::withPngChunks(PictureFormats::written(picture, "png"),
+                                       TestPictures::pngChunk("zTXt", text).repeated(chunks));
+}
+
+// `heif` with every picture size its container states (`ispe`) set to `size`: the
+// decoder is asked for that much before the coded data shows it false.
+inline QByteArray withHeifSize(QByteArray heif, const QSize& size)
+{
+    for (int at = heif.indexOf("ispe"); at >= 0; at = heif.indexOf("ispe", at + 4)) {
+        qToBigEndian<quint32>(quint32(size.width()), heif.data() + at + 8);
+        qToBigEndian<quint32>(quint32(size.height()), heif.data() + at + 12);
+    }
+    return heif;
+}
+
+// An animated WebP of `frames` frames of side x side on a canvas of that side, each
+// frame a lossless header that claims its size over a few bytes.
+inline QByteArray animatedWebp(int side, int frames)
+{
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray bytes(type);
+        PictureFormats::appendLittle(bytes, quint64(data.size()), 4);
+        return bytes + data + QByteArray(data.size() & 1, '\0');
+    };
+    QByteArray header(1, '\x02'); // animation
+    header.append(QByteArray(3, '\0'));
+    PictureFormats::appendLittle(header, quint64(side - 1), 3);
+    PictureFormats::appendLittle(header, quint64(side - 1), 3);
+    QByteArray lossless(1, '\x2f');
+    PictureFormats::appendLittle(lossless, quint64(side - 1) | quint64(side - 1) << 14, 4);
+    lossless.append(QByteArray(8, '\0'));
+    QByteArray frame;
+    PictureFormats::appendLittle(frame, 0, 6); // at the canvas's corner
+    PictureFormats::appendLittle(frame, quint64(side - 1), 3);
+    PictureFormats::appendLittle(frame, quint64(side - 1), 3);
+    PictureFormats::appendLittle(frame, 100, 3); // duration
+    frame.append('\0');
+    frame += chunk("VP8L", lossless);
+    const QByteArray body = QByteArray("WEBP") + chunk("VP8X", header) + chunk("ANIM", QByteArray(6, '\0'))
+        + chunk("ANMF", frame).repeated(frames);
+    QByteArray webp("RIFF");
+    PictureFormats::appendLittle(webp, quint64(body.size()), 4);
+    return webp + body;
+}
+
+// A GIMP XCF file whose canvas is `canvas` and whose one layer is `layer` large.
+inline QByteArray xcfWithLayer(const QSize& canvas, const QSize& layer)
+{
+    QByteArray xcf("gimp xcf file\0", 14);
+    for (quint32 value : {quint32(canvas.width()), quint32(canvas.height()), 0u, 0u, 0u})
+        PictureFormats::appendBig32(xcf, value); // the sides, RGB, no properties
+    const quint32 layerAt = quint32(xcf.size() + 3 * 4);
+    for (quint32 value : {layerAt, 0u, 0u}) // one layer, no channels
+        PictureFormats::appendBig32(xcf, value);
+    for (quint32 value : {quint32(layer.width()), quint32(layer.height()), 0u, 1u})
+        PictureFormats::appendBig32(xcf, value); // the sides, RGB, a name of one byte
+    xcf.append('\0');
+    for (quint32 value : {0u, 0u, 0u, 0u}) // no properties, no hierarchy, no mask
+        PictureFormats::appendBig32(xcf, value);
+    return xcf;
 }
 
 inline bool write(const QString& path, const QByteArray& bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressSanitizerBuild.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +95,7 @@ inline QStringList nonEmptyLines(const QByteArray& text)
 inline void checkHeap(QProcessEnvironment& environment)
 {
     environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
-#ifndef __SANITIZE_ADDRESS__
+#if !VORENDA_ADDRESS_SANITIZER
     // The checks live in a library beside the C library's own.
     Dl_info libc {};
     if (!::dladdr(reinterpret_cast<void*>(&::free), &libc) || !libc.dli_fname)

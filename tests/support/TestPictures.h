@@ -112,28 +112,28 @@ inline quint32 crc32Of(const QByteArray& data)
     return ~crc;
 }
 
+// A PNG chunk: its length, type, data and check sum.
+inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(crc32Of(type + data), crc.data());
+    return chunk + crc;
+}
+
 // A PNG whose header claims `width` x `height` RGB pixels over far too little data:
 // a decoder that trusts the header sets out to fill that much memory.
 inline QByteArray oversizedPng(quint32 width, quint32 height)
 {
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    auto chunk = [&png](const QByteArray& type, const QByteArray& data) {
-        QByteArray length(4, '\0');
-        qToBigEndian<quint32>(data.size(), length.data());
-        png += length + type + data;
-        QByteArray crc(4, '\0');
-        qToBigEndian<quint32>(quint32(crc32Of(type + data)), crc.data());
-        png += crc;
-    };
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(width, header.data());
     qToBigEndian<quint32>(height, header.data() + 4);
     header[8] = 8; // bit depth
     header[9] = 2; // RGB
-    chunk("IHDR", header);
-    chunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4));
-    chunk("IEND", QByteArray());
-    return png;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
 // An EXIF block as a camera writes it: a TIFF header in either byte order and a first
@@ -185,17 +185,17 @@ inline QByteArray withJpegExif(const QByteArray& jpeg, const QByteArray& exif)
     return jpeg.left(2) + segment + data + jpeg.mid(2);
 }
 
+// `png` with `chunks` right after its header chunk.
+inline QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks)
+{
+    const int afterHeader = 8 + 8 + 13 + 4;
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+}
+
 // `png` with `exif` in an eXIf chunk after its header chunk.
 inline QByteArray withPngExif(const QByteArray& png, const QByteArray& exif)
 {
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(exif.size()), chunk.data());
-    chunk += "eXIf" + exif;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(crc32Of("eXIf" + exif), crc.data());
-    chunk += crc;
-    const int afterHeader = 8 + 8 + 13 + 4;
-    return png.left(afterHeader) + chunk + png.mid(afterHeader);
+    return withPngChunks(png, pngChunk("eXIf", exif));
 }
 
 // A simple WebP file (one image chunk) made an extended one, with `exif` in an EXIF
@@ -247,22 +247,27 @@ inline QByteArray withOrientation(const QImage& image, const QString& suffix, in
 
 // A camera RAW file as a DNG holds it, made here since no writer of the format exists:
 // the gradient as seen through a red, green and blue filter mosaic (RGGB), 16 bits a
-// sample, uncompressed, with the tags a raw developer needs to colour it.
-inline bool writeDng(const QString& path, int width, int height)
+// sample, uncompressed, with the tags a raw developer needs to colour it. With an
+// `activeArea`, only that part of the sensor is the picture, and the samples are
+// zeros the file holds as a hole, however many there are.
+inline bool writeDng(const QString& path, int width, int height, const QRect& activeArea = QRect())
 {
-    const QImage picture = gradient(width, height);
+    const qint64 sampleBytes = qint64(width) * height * 2;
     QByteArray samples;
-    samples.reserve(width * height * 2);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const int channel = (y & 1) == 0 ? ((x & 1) == 0 ? qRed(pixel) : qGreen(pixel))
-                                             : ((x & 1) == 0 ? qGreen(pixel) : qBlue(pixel));
-            // Linear sensor values: the picture's gamma undone, roughly.
-            const quint16 value = quint16(65535.0 * (channel / 255.0) * (channel / 255.0));
-            samples.append(char(value & 0xff));
-            samples.append(char(value >> 8));
-        }
+    if (!activeArea.isValid()) {
+        const QImage picture = gradient(width, height);
+        samples.reserve(int(sampleBytes));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const int channel = (y & 1) == 0 ? ((x & 1) == 0 ? qRed(pixel) : qGreen(pixel))
+                                                 : ((x & 1) == 0 ? qGreen(pixel) : qBlue(pixel));
+                // Linear sensor values: the picture's gamma undone, roughly.
+                const quint16 value = quint16(65535.0 * (channel / 255.0) * (channel / 255.0));
+                samples.append(char(value & 0xff));
+                samples.append(char(value >> 8));
+            }
+    }
 
     struct Entry
     {
@@ -306,7 +311,7 @@ inline bool writeDng(const QString& path, int width, int height)
         {274, 3, shorts({1}), 1},                      // orientation
         {277, 3, shorts({1}), 1},                      // samples per pixel
         {278, 4, longs({height}), 1},                  // rows per strip
-        {279, 4, longs({qint64(samples.size())}), 1},  // strip bytes
+        {279, 4, longs({sampleBytes}), 1},             // strip bytes
         {284, 3, shorts({1}), 1},                      // planar configuration
         {33421, 3, shorts({2, 2}), 2},                 // filter pattern size
         {33422, 1, QByteArray("\x00\x01\x01\x02", 4), 4}, // red, green, green, blue
@@ -318,6 +323,10 @@ inline bool writeDng(const QString& path, int width, int height)
         {50728, 5, longs({1, 2, 1, 1, 1, 2}), 3},      // neutral as shot
         {50778, 3, shorts({21}), 1},                   // under daylight (D65)
     };
+    if (activeArea.isValid())
+        entries.append({50829, 4,
+                        longs({activeArea.top(), activeArea.left(), activeArea.bottom() + 1, activeArea.right() + 1}),
+                        4});
     const quint32 directoryStart = 8;
     const quint32 directoryBytes = 2 + quint32(entries.size()) * 12 + 4;
     QByteArray directory;
@@ -345,7 +354,8 @@ inline bool writeDng(const QString& path, int width, int height)
     directory += longs({0});
     const QByteArray dng = QByteArray("II*\0", 4) + longs({directoryStart}) + directory + extra + samples;
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(dng) == dng.size();
+    return file.open(QIODevice::WriteOnly) && file.write(dng) == dng.size()
+        && file.resize(samplesStart + sampleBytes);
 }
 
 // A picture of that size in the format that the suffix of `path` names.

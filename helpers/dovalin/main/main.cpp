@@ -1,10 +1,11 @@
+#include "AddressSanitizerBuild.h"
 #include "DovalinProgram.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     // Every thumbnail is on disk and every line written: taking down the application
     // and the libraries would cost a busy machine more than a photo's decoding step.
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#if VORENDA_ADDRESS_SANITIZER
     __lsan_do_leak_check();
 #endif
     ::_exit(code);

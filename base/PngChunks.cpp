@@ -1,0 +1,82 @@
+#include "PngChunks.h"
+
+#include "BoundedInflate.h"
+#include "HeaderBytes.h"
+
+namespace {
+
+// Far more chunks than any real file has; a file of more is not walked to its end.
+constexpr int mostChunks = 1 << 20;
+// The text chunk's fields before its text: keyword, language and translated keyword
+// are short by the format's rules.
+constexpr int mostTextHeadBytes = 4096;
+
+const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+const QByteArray mngSignature("\x8aMNG\r\n\x1a\n", 8);
+
+QSize sizeAt(const QByteArray& body)
+{
+    if (body.size() < 8)
+        return QSize();
+    return HeaderBytes::pictureSize(HeaderBytes::big32(body, 0), HeaderBytes::big32(body, 4));
+}
+
+// Where the deflated text starts in a zTXt or iTXt chunk of `length` bytes at `body`;
+// -1 when the text is stored as it is.
+qint64 compressedTextStart(const HeaderBytes& in, const QByteArray& type, qint64 body, qint64 length)
+{
+    const QByteArray head = in.upTo(body, qMin<qint64>(length, mostTextHeadBytes));
+    const int keywordEnd = head.indexOf('\0');
+    if (keywordEnd < 0)
+        return -1;
+    if (type == "zTXt")
+        return body + keywordEnd + 2; // the keyword, its end and the method
+    // iTXt: the compression flag and method, then language and translated keyword.
+    if (head.size() < keywordEnd + 3 || head[keywordEnd + 1] == 0)
+        return -1;
+    const int languageEnd = head.indexOf('\0', keywordEnd + 3);
+    const int translatedEnd = languageEnd < 0 ? -1 : head.indexOf('\0', languageEnd + 1);
+    return translatedEnd < 0 ? -1 : body + translatedEnd + 1;
+}
+
+} // namespace
+
+PngChunks PngChunks::walk(QIODevice* device, qint64 mostTextBytes)
+{
+    PngChunks chunks;
+    const HeaderBytes in(device);
+    const QByteArray signature = in.at(0, 8);
+    const bool mng = signature == mngSignature;
+    if (signature != pngSignature && !mng)
+        return chunks;
+    qint64 at = 8;
+    for (int count = 0; count < mostChunks; ++count) {
+        const QByteArray head = in.at(at, 8);
+        if (head.isEmpty())
+            return chunks;
+        const qint64 length = HeaderBytes::big32(head, 0);
+        const QByteArray type = head.mid(4, 4);
+        const qint64 body = at + 8;
+        if (!in.holds(body, length + 4))
+            return chunks;
+        if (type == "IHDR" || type == "JHDR" || (mng && type == "MHDR")) {
+            const QSize size = sizeAt(in.at(body, qMin<qint64>(length, 8)));
+            const qint64 pixels = HeaderBytes::samples(quint64(size.width()), quint64(size.height()));
+            if (type != "MHDR" && size.isValid())
+                chunks.largestPixels = qMax(chunks.largestPixels, pixels);
+            if (chunks.headerSize.isEmpty() && (mng ? type == "MHDR" : type == "IHDR"))
+                chunks.headerSize = size;
+        } else if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+            chunks.text += length;
+            const qint64 deflated = type == "tEXt" ? -1 : compressedTextStart(in, type, body, length);
+            if (deflated >= 0 && chunks.text <= mostTextBytes)
+                chunks.text += BoundedInflate::size(in, deflated, body + length - deflated,
+                                                    mostTextBytes - chunks.text, BoundedInflate::Wrapping::Zlib);
+        } else if (type == "IEND" || type == "MEND") {
+            chunks.complete = true;
+            return chunks;
+        }
+        at = body + length + 4;
+    }
+    return chunks;
+}
