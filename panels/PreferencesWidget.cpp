@@ -9,6 +9,7 @@
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -50,6 +51,10 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     setupUi(this);
     // German is offered at the first start by the system's language only.
     languageComboBox->removeItem(2);
+    // The list opens as wide as its widest entry: it draws its entries as a menu does,
+    // wider than the box measures them, and cut the names short ("Es…ol").
+    QAbstractItemView* languages = languageComboBox->view();
+    languages->setMinimumWidth(languages->sizeHintForColumn(0) + 2 * languages->frameWidth());
 
     widgetSizeLabel->hide();
     QSize panelSize = sizeFromText(widgetSizeLabel->text());

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QSettings>
 
@@ -145,10 +146,16 @@ void TestPreferencesX11::languageNamesShowWhole()
                                                           .arg(field.width())
                                                           .arg(needed)));
     }
-    list->setCurrentIndex(1);
+    // Opened, the list is as wide as its entries need.
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     QTest::qWait(300);
-    QVERIFY(RunningVorenda::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(panel()->winId()).toImage(),
+    QVERIFY2(view->viewport()->width() >= view->sizeHintForColumn(0),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(view->viewport()->width()).arg(view->sizeHintForColumn(0))));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(panel()->frameGeometry()),
                                            QStringLiteral("preferences-language.png")));
+    list->hidePopup();
     list->setCurrentIndex(kept);
 }
 
