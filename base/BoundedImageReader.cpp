@@ -2,9 +2,12 @@
 
 #include "ExifOrientation.h"
 #include "RegularFile.h"
+#include "SanitizedSvg.h"
 #include "StreamLimits.h"
 
 #include <QSet>
+
+#include <atomic>
 
 namespace {
 
@@ -63,6 +66,8 @@ constexpr qint64 maxWholeJpegFileBytes = 32 * 1024 * 1024;
 // memory included; a picture whose decoder needs more is read from the file.
 constexpr qint64 maxWholeJpegBytes = 40 * 1024 * 1024;
 
+std::atomic<bool> headersOnly{false};
+
 } // namespace
 
 BoundedImageReader::BoundedImageReader(const QString& path)
@@ -72,6 +77,8 @@ BoundedImageReader::BoundedImageReader(const QString& path)
     // The turn is ours to give (TIFF's reader would turn by default).
     reader.setAutoTransform(false);
 }
+
+BoundedImageReader::~BoundedImageReader() = default;
 
 BoundedImageReader::BoundedImageReader(QIODevice* device, const QByteArray& format)
     : device(device)
@@ -88,6 +95,18 @@ bool BoundedImageReader::isRefusedFormat(const QByteArray& format)
     return format == "eps" || format == "epsf" || format == "epsi";
 }
 
+bool BoundedImageReader::measuresFromHeaders(const QByteArray& format)
+{
+    static const QSet<QByteArray> formats{"jpeg", "jpg", "png", "gif", "bmp", "ppm", "pgm", "pbm",
+                                          "xbm", "xpm", "tif", "tiff", "svg", "svgz"};
+    return formats.contains(format);
+}
+
+void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
+{
+    headersOnly = only;
+}
+
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
 {
     // The formats Qt reads itself or with the plug-ins it comes with are known without
@@ -96,7 +115,8 @@ bool BoundedImageReader::supportsSuffix(const QString& suffix)
     static const QSet<QString> ownFormats{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
                                           QStringLiteral("gif"), QStringLiteral("bmp"),  QStringLiteral("ico"),
                                           QStringLiteral("ppm"), QStringLiteral("pgm"),  QStringLiteral("pbm"),
-                                          QStringLiteral("xbm"), QStringLiteral("xpm")};
+                                          QStringLiteral("xbm"), QStringLiteral("xpm"), QStringLiteral("svg"),
+                                          QStringLiteral("svgz")};
     if (ownFormats.contains(suffix))
         return true;
     return !suffix.isEmpty() && supportedFormats().contains(suffix.toLatin1());
@@ -139,6 +159,9 @@ QByteArray BoundedImageReader::format()
     // takes the content does.
     if (formatName.isEmpty() && !device->isSequential())
         formatName = QImageReader::imageFormat(device);
+    // SVG is read without the image plug-in.
+    if (formatName.isEmpty())
+        formatName = SanitizedSvg::formatOf(device->peek(1024));
     return formatName;
 }
 
@@ -178,6 +201,20 @@ bool BoundedImageReader::measure()
     if (isRefusedFormat(format())) {
         error = QStringLiteral("PostScript is not read");
         return false;
+    }
+    if (headersOnly && !measuresFromHeaders(formatName)) {
+        error = QStringLiteral("%1 pictures are not measured from their headers here")
+                    .arg(formatName.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(formatName));
+        return false;
+    }
+    if (SanitizedSvg::isSvgFormat(formatName)) {
+        svg = std::make_unique<SanitizedSvg>();
+        if (!svg->load(device)) {
+            error = svg->errorString();
+            return false;
+        }
+        size = svg->defaultSize();
+        return true;
     }
     if (decodesToMeasure() && device->size() > mostBlindFileBytes) {
         error = QStringLiteral("a file of this format above %1 MB cannot be measured before it is decoded")
@@ -256,8 +293,8 @@ qint64 BoundedImageReader::decoderBytes(const QSize& target) const
     const QByteArray format = formatName;
     // The turned copy of the picture.
     const qint64 turned = turn == QImageIOHandler::TransformationNone ? 0 : pixels(wanted) * 4;
-    if (format == "svg" || format == "svgz")
-        return pixels(wanted) * 4 + turned;
+    if (svg)
+        return pixels(wanted) * 4 + turned + svg->pictureBytes();
     const qint64 resized = (wanted == size ? 0 : pixels(wanted) * 4) + turned;
     if (format == "jpeg") {
         // The output of the decoder, the resized copy, and the whole image's
@@ -296,6 +333,12 @@ QImage BoundedImageReader::read(const QSize& target)
             if (!decoded.isNull())
                 return ExifOrientation::transformed(decoded, turn);
         }
+    }
+    if (svg) {
+        const QImage image = svg->render(wanted);
+        if (image.isNull())
+            error = QStringLiteral("cannot draw the SVG document");
+        return image;
     }
     if (wanted != size)
         reader.setScaledSize(wanted);

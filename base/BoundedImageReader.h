@@ -12,13 +12,16 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class SanitizedSvg;
 
 // Decodes one picture with bounded cost, for every picture the programs read from a
 // file or a stream they did not make themselves: only regular files are opened (a FIFO
 // named like a picture would block the reader), the picture is measured before it is
 // decoded, the decoder is asked for the size wanted (JPEG then decodes at an eighth
-// step, SVG draws at that size), and a decode that would need more than
-// MaxDecodedImageBytes (buffers of the decoder and the picture) is refused.
+// step, SVG draws at that size, made safe by SanitizedSvg), and a decode that would need
+// more than MaxDecodedImageBytes (buffers of the decoder and the picture) is refused.
 class BoundedImageReader
 {
 public:
@@ -27,6 +30,7 @@ public:
     // Reads from `device`, which stays the caller's; a non-empty `format` is taken as
     // it is, without looking at the content.
     BoundedImageReader(QIODevice* device, const QByteArray& format);
+    ~BoundedImageReader();
     BoundedImageReader(const BoundedImageReader&) = delete;
     BoundedImageReader& operator=(const BoundedImageReader&) = delete;
 
@@ -36,6 +40,13 @@ public:
     // True for a format (lower case) that is never read, whatever a file is named:
     // PostScript, which its reader runs as a program in Ghostscript.
     static bool isRefusedFormat(const QByteArray& format);
+    // True for a format (lower case) whose readers learn the picture's size from its
+    // headers alone, so that the measure bounds what decoding costs.
+    static bool measuresFromHeaders(const QByteArray& format);
+    // For a process that decodes in its own memory what it cannot hand to a helper:
+    // every reader of the process then refuses a format not measured from its headers.
+    // Off by default.
+    static void setMeasuringFromHeadersOnly(bool only);
 
     // Turns the picture upright as its metadata says (the EXIF orientation of a JPEG,
     // PNG or WebP, read by ExifOrientation whichever decoder runs; the reader's own for
@@ -89,6 +100,8 @@ public:
     QImage readFitting(const QSize& box);
 
     QString errorString() const { return error; }
+    // The format measure() found, lower case.
+    QByteArray pictureFormat() const { return formatName; }
 
     // One picture from a file, turned upright, fitted into `box` when that is valid, else
     // at its own size; a null image (and `error` set when given) when it cannot be read.
@@ -121,5 +134,6 @@ private:
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     WholeJpegDecoder jpegDecoder;
     qint64 jpegDecoderBytes = 0;
+    std::unique_ptr<SanitizedSvg> svg;
     QString error;
 };
