@@ -58,23 +58,10 @@ QByteArray TestHostilePatternsX11::flatPng(int side)
     header[9] = 0; // grey
     chunk("IHDR", header);
 
-    QByteArray compressed;
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    QByteArray row(side + 1, '\0'); // filter byte and the row
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    for (int y = 0; y < side; ++y) {
-        stream.next_in = reinterpret_cast<Bytef*>(row.data());
-        stream.avail_in = uInt(row.size());
-        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            stream.avail_out = uInt(buffer.size());
-            deflate(&stream, flush);
-            compressed.append(buffer.constData(), buffer.size() - int(stream.avail_out));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
+    const QByteArray row(side + 1, '\0'); // filter byte and the row
+    int rows = 0;
+    const QByteArray compressed =
+        HostileSvgs::deflated(MAX_WBITS, [&] { return rows++ < side ? row : QByteArray(); });
     chunk("IDAT", compressed);
     chunk("IEND", QByteArray());
     return png;

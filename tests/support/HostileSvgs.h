@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <zlib.h>
 
 // SVG documents that make a drawing program read what they name, and an SVGZ that
@@ -19,31 +21,54 @@ inline QByteArray naming(const QString& href, const QByteArray& extra = QByteArr
         + href.toUtf8() + "'/>" + extra + "</svg>";
 }
 
-// An SVGZ whose comment holds `spaces` spaces: about a thousandth of that in gzip.
-inline QByteArray svgzBomb(qint64 spaces)
+// What `next` gives, piece by piece until it gives an empty piece, compressed as zlib
+// data (`windowBits` MAX_WBITS) or as gzip (16 + MAX_WBITS).
+inline QByteArray deflated(int windowBits, const std::function<QByteArray()>& next)
 {
     QByteArray out;
     z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         return out;
-    const QByteArray block(1024 * 1024, ' ');
     QByteArray buffer(256 * 1024, Qt::Uninitialized);
-    const auto feed = [&](const QByteArray& in, int flush) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-        stream.avail_in = uInt(in.size());
+    for (QByteArray piece = next();; piece = next()) {
+        const int flush = piece.isEmpty() ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+        stream.avail_in = uInt(piece.size());
         do {
             stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
             stream.avail_out = uInt(buffer.size());
             deflate(&stream, flush);
             out.append(buffer.constData(), buffer.size() - int(stream.avail_out));
         } while (stream.avail_out == 0);
-    };
-    feed("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><!--", Z_NO_FLUSH);
-    for (qint64 left = spaces; left > 0; left -= block.size())
-        feed(left >= block.size() ? block : block.left(int(left)), Z_NO_FLUSH);
-    feed("--><rect width='64' height='48' fill='#00ff00'/></svg>", Z_FINISH);
+        if (flush == Z_FINISH)
+            break;
+    }
     deflateEnd(&stream);
     return out;
+}
+
+// An SVGZ whose comment holds `spaces` spaces: about a thousandth of that in gzip.
+inline QByteArray svgzBomb(qint64 spaces)
+{
+    const QByteArray block(1024 * 1024, ' ');
+    int step = 0;
+    qint64 left = spaces;
+    return deflated(16 + MAX_WBITS, [&]() -> QByteArray {
+        if (step == 0) {
+            ++step;
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><!--";
+        }
+        if (left > 0) {
+            const QByteArray piece = left >= block.size() ? block : block.left(int(left));
+            left -= piece.size();
+            return piece;
+        }
+        if (step == 1) {
+            ++step;
+            return "--><rect width='64' height='48' fill='#00ff00'/></svg>";
+        }
+        return QByteArray();
+    });
 }
 
 } // namespace HostileSvgs
