@@ -105,19 +105,13 @@ void TestHostilePatternsX11::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
     QVERIFY(dir.isValid());
-    // A Ghostscript first on the path that only leaves a mark.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
     ghostscriptMarker = path(QStringLiteral("gs-started"));
-    const QString gs = path(QStringLiteral("bin/gs"));
-    QVERIFY(HostileImages::write(gs, "#!/bin/sh\ntouch '" + ghostscriptMarker.toUtf8() + "'\nexit 1\n"));
-    QVERIFY(QFile::setPermissions(gs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ':' + qgetenv("PATH"));
+    QVERIFY(HostileSvgs::putMarkingGhostscriptFirst(path(QStringLiteral("bin")), ghostscriptMarker));
 
     QVERIFY(HostileImages::write(path(QStringLiteral("bomb.svgz")), HostileSvgs::svgzBomb(qint64(1) << 30)));
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     QVERIFY(HostileImages::write(path(QStringLiteral("fifo.svg")), HostileSvgs::naming(path(QStringLiteral("fifo.png")))));
-    QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 64 48\n"
-                                                                  "1 0 0 setrgbcolor 0 0 64 48 rectfill showpage\n"));
+    QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), HostileSvgs::redPostScript()));
     QVERIFY(HostileImages::write(path(QStringLiteral("eps.svg")), HostileSvgs::naming(path(QStringLiteral("red.eps")))));
     QVERIFY(HostileImages::write(path(QStringLiteral("self.svg")), HostileSvgs::naming(path(QStringLiteral("self.svg")))));
     const QByteArray png = flatPng(16000);

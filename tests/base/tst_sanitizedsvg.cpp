@@ -45,15 +45,10 @@ void TestSanitizedSvg::initTestCase()
 {
     QVERIFY(dir.isValid());
     // A Ghostscript first on the path that only leaves a mark: PostScript must never reach it.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
     ghostscriptMarker = path(QStringLiteral("gs-started"));
-    const QString gs = path(QStringLiteral("bin/gs"));
-    QVERIFY(write(gs, "#!/bin/sh\ntouch '" + ghostscriptMarker.toUtf8() + "'\nexit 1\n"));
-    QVERIFY(QFile::setPermissions(gs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ':' + qgetenv("PATH"));
+    QVERIFY(HostileSvgs::putMarkingGhostscriptFirst(path(QStringLiteral("bin")), ghostscriptMarker));
 
-    const QByteArray postScript = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 64 48\n"
-                                  "1 0 0 setrgbcolor 0 0 64 48 rectfill showpage\n";
+    const QByteArray postScript = HostileSvgs::redPostScript();
     QVERIFY(write(path(QStringLiteral("red.eps")), postScript));
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     QVERIFY(write(path(QStringLiteral("huge.png")), oversizedPng(16000, 16000)));

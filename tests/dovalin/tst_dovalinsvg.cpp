@@ -31,15 +31,10 @@ private:
 void TestDovalinSvg::hostileSvgsCostOnlyTheirOwnLines()
 {
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
     const QString marker = path(QStringLiteral("gs-started"));
-    const QString gs = path(QStringLiteral("bin/gs"));
-    QVERIFY(HostileImages::write(gs, "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\nexit 1\n"));
-    QVERIFY(QFile::setPermissions(gs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ':' + qgetenv("PATH"));
+    QVERIFY(HostileSvgs::putMarkingGhostscriptFirst(path(QStringLiteral("bin")), marker));
 
-    QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 64 48\n"
-                                                                  "1 0 0 setrgbcolor 0 0 64 48 rectfill showpage\n"));
+    QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), HostileSvgs::redPostScript()));
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     const QByteArray hugePng = TestPictures::oversizedPng(16000, 16000);
     QVERIFY(HostileImages::write(path(QStringLiteral("huge.png")), hugePng));

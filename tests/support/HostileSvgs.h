@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -19,6 +21,25 @@ inline QByteArray naming(const QString& href, const QByteArray& extra = QByteArr
            " width='64' height='48'><rect width='64' height='48' fill='#00ff00'/>"
            "<image x='0' y='0' width='64' height='48' xlink:href='"
         + href.toUtf8() + "'/>" + extra + "</svg>";
+}
+
+// PostScript that paints its page red; its image reader would run it in Ghostscript.
+inline QByteArray redPostScript()
+{
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 64 48\n1 0 0 setrgbcolor 0 0 64 48 rectfill showpage\n";
+}
+
+// Puts a `gs` that only leaves the file `marker` into `folder` (made here), and that
+// folder first on this process's path, which the programs it starts inherit.
+inline bool putMarkingGhostscriptFirst(const QString& folder, const QString& marker)
+{
+    QFile gs(folder + QStringLiteral("/gs"));
+    if (!QDir().mkpath(folder) || !gs.open(QIODevice::WriteOnly))
+        return false;
+    gs.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\nexit 1\n");
+    gs.close();
+    qputenv("PATH", QFile::encodeName(folder) + ':' + qgetenv("PATH"));
+    return gs.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // What `next` gives, piece by piece until it gives an empty piece, compressed as zlib
