@@ -60,6 +60,9 @@ public:
     bool start();
     // SIGTERM, then a normal exit with code 0 within `timeout` milliseconds.
     bool terminate(int timeout = 30000);
+    // The most memory the running program has held so far, in bytes; -1 when it runs
+    // no more.
+    qint64 peakResidentBytes() const;
     // The names of the program's child processes: the thumbnail helpers it runs.
     QStringList helpersRunning() const;
     // Waits until the program runs no helper, within `timeout` milliseconds.
