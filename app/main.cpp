@@ -1,3 +1,4 @@
+#include "BoundedImageReader.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
         return 0;
     StartUp::preferX11();
+    // The pictures this program decodes itself are those it can measure before decoding;
+    // the helpers decode the rest, each file in a child of its own.
+    BoundedImageReader::setMeasuringFromHeadersOnly(true);
     MyQApplication app(argc, argv);
     app.installSessionEndHandlers();
 

@@ -2,9 +2,12 @@
 
 #include "ExifOrientation.h"
 #include "RegularFile.h"
+#include "SanitizedSvg.h"
 #include "StreamLimits.h"
 
 #include <QSet>
+
+#include <atomic>
 
 namespace {
 
@@ -71,6 +74,8 @@ constexpr qint64 maxWholeJpegFileBytes = 32 * 1024 * 1024;
 // memory included; a picture whose decoder needs more is read from the file.
 constexpr qint64 maxWholeJpegBytes = 40 * 1024 * 1024;
 
+std::atomic<bool> headersOnly{false};
+
 } // namespace
 
 BoundedImageReader::BoundedImageReader(const QString& path)
@@ -80,6 +85,8 @@ BoundedImageReader::BoundedImageReader(const QString& path)
     // The turn is ours to give (TIFF's reader would turn by default).
     reader.setAutoTransform(false);
 }
+
+BoundedImageReader::~BoundedImageReader() = default;
 
 BoundedImageReader::BoundedImageReader(QIODevice* device, const QByteArray& format)
     : device(device)
@@ -96,6 +103,11 @@ bool BoundedImageReader::isRefusedFormat(const QByteArray& format)
     return format == "eps" || format == "epsf" || format == "epsi";
 }
 
+void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
+{
+    headersOnly = only;
+}
+
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
 {
     // The formats Qt reads itself or with the plug-ins it comes with are known without
@@ -104,7 +116,8 @@ bool BoundedImageReader::supportsSuffix(const QString& suffix)
     static const QSet<QString> ownFormats{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
                                           QStringLiteral("gif"), QStringLiteral("bmp"),  QStringLiteral("ico"),
                                           QStringLiteral("ppm"), QStringLiteral("pgm"),  QStringLiteral("pbm"),
-                                          QStringLiteral("xbm"), QStringLiteral("xpm")};
+                                          QStringLiteral("xbm"), QStringLiteral("xpm"), QStringLiteral("svg"),
+                                          QStringLiteral("svgz")};
     if (ownFormats.contains(suffix))
         return true;
     return !suffix.isEmpty() && supportedFormats().contains(suffix.toLatin1());
@@ -147,6 +160,9 @@ QByteArray BoundedImageReader::format()
     // takes the content does.
     if (formatName.isEmpty() && !device->isSequential())
         formatName = QImageReader::imageFormat(device);
+    // SVG is read without the image plug-in.
+    if (formatName.isEmpty())
+        formatName = SanitizedSvg::formatOf(device->peek(1024));
     return formatName;
 }
 
@@ -159,9 +175,16 @@ const PictureHeaders::Measure& BoundedImageReader::headers()
     return *headerMeasure;
 }
 
+bool BoundedImageReader::mayDecodeToMeasure() const
+{
+    return decodingToMeasure && !headersOnly;
+}
+
 bool BoundedImageReader::decodesToMeasure()
 {
-    if (!decodingToMeasure || !openDevice() || isRefusedFormat(format()) || !headers().refusal.isEmpty())
+    // QtSvg would read what the document names before it told the size.
+    if (!mayDecodeToMeasure() || !openDevice() || isRefusedFormat(format()) || SanitizedSvg::isSvgFormat(format())
+        || !headers().refusal.isEmpty())
         return false;
     if (headers().unmeasured)
         return true;
@@ -210,6 +233,15 @@ bool BoundedImageReader::measure()
         refused = true;
         return false;
     }
+    if (SanitizedSvg::isSvgFormat(formatName)) {
+        svg = std::make_unique<SanitizedSvg>();
+        if (!svg->load(device)) {
+            error = svg->errorString();
+            return false;
+        }
+        size = svg->defaultSize();
+        return true;
+    }
     if (reader.device() != device)
         reader.setDevice(device);
     if (!measureSize())
@@ -237,7 +269,7 @@ bool BoundedImageReader::measureSize()
         size = measuredSize;
         return true;
     }
-    if (!decodingToMeasure) {
+    if (!mayDecodeToMeasure()) {
         error = headers().unmeasured ? QStringLiteral("no picture size in its headers, and it is not decoded to "
                                                       "learn it")
                                      : QStringLiteral("no picture size: %1").arg(reader.errorString());
@@ -311,8 +343,8 @@ qint64 BoundedImageReader::decoderBytes(const QSize& target) const
     const QByteArray format = formatName;
     // The turned copy of the picture.
     const qint64 turned = turn == QImageIOHandler::TransformationNone ? 0 : pixels(wanted) * 4;
-    if (format == "svg" || format == "svgz")
-        return pixels(wanted) * 4 + turned;
+    if (svg)
+        return pixels(wanted) * 4 + turned + svg->pictureBytes();
     const qint64 resized = (wanted == size ? 0 : pixels(wanted) * 4) + turned;
     if (format == "jpeg") {
         // The output of the decoder, the resized copy, and the whole image's
@@ -361,6 +393,12 @@ QImage BoundedImageReader::read(const QSize& target)
             if (!decoded.isNull())
                 return ExifOrientation::transformed(decoded, turn);
         }
+    }
+    if (svg) {
+        const QImage image = svg->render(wanted);
+        if (image.isNull())
+            error = QStringLiteral("cannot draw the SVG document");
+        return image;
     }
     if (wanted != size)
         reader.setScaledSize(wanted);

@@ -13,16 +13,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class SanitizedSvg;
 
 // Decodes one picture with bounded cost, for every picture the programs read from a
 // file or a stream they did not make themselves: only regular files are opened (a FIFO
 // named like a picture would block the reader), the picture is measured before it is
 // decoded (from its own headers where its reader would decode it to tell, or tells
 // less than it decodes: see PictureHeaders), the decoder is asked for the size wanted
-// (JPEG then decodes at an eighth step, SVG draws at that size), and a decode that
-// would need more than MaxDecodedImageBytes (buffers of the decoder and the picture)
-// is refused.
+// (JPEG then decodes at an eighth step, SVG draws at that size, made safe by
+// SanitizedSvg), and a decode that would need more than MaxDecodedImageBytes (buffers
+// of the decoder and the picture) is refused.
 class BoundedImageReader
 {
 public:
@@ -31,6 +34,7 @@ public:
     // Reads from `device`, which stays the caller's; a non-empty `format` is taken as
     // it is, without looking at the content.
     BoundedImageReader(QIODevice* device, const QByteArray& format);
+    ~BoundedImageReader();
     BoundedImageReader(const BoundedImageReader&) = delete;
     BoundedImageReader& operator=(const BoundedImageReader&) = delete;
 
@@ -40,6 +44,12 @@ public:
     // True for a format (lower case) that is never read, whatever a file is named:
     // PostScript, which its reader runs as a program in Ghostscript.
     static bool isRefusedFormat(const QByteArray& format);
+    // For a process that decodes in its own memory what it cannot hand to a helper, with
+    // no child's ceiling around the decoder: no reader of the process then decodes a
+    // picture to learn its size, whatever setDecodeToMeasure says, so a picture is read
+    // only once its headers (read here or by its image reader) have measured it. Off
+    // by default.
+    static void setMeasuringFromHeadersOnly(bool only);
 
     // Turns the picture upright as its metadata says (the EXIF orientation of a JPEG,
     // PNG or WebP, read by ExifOrientation whichever decoder runs; the reader's own for
@@ -75,11 +85,11 @@ public:
     // The picture's size once turned upright.
     QSize uprightSize() const;
     // Lets measure() decode a picture whose size neither its headers nor the image
-    // reader tell, for a process whose memory is bounded on its own; refused otherwise.
-    // Off by default; set before measure().
+    // reader tell, for a process whose memory is bounded on its own; refused otherwise,
+    // and in a process measuring from headers only. Off by default; set before measure().
     void setDecodeToMeasure(bool enabled) { decodingToMeasure = enabled; }
-    // True when measure() decodes the picture to learn its size (setDecodeToMeasure on
-    // and the size told nowhere else): it then costs what read() would.
+    // True when measure() decodes the picture to learn its size (decoding to measure
+    // allowed and the size told nowhere else): it then costs what read() would.
     bool decodesToMeasure();
     // The bytes decoding at `target` takes, by the measure, the file read whole and the
     // whole-file decoder included.
@@ -99,6 +109,8 @@ public:
     // True when measure() failed on a picture that its headers say is not to be read
     // (too costly, or PostScript), rather than on no picture: no other decoder is to try it.
     bool isRefused() const { return refused; }
+    // The format measure() found, lower case.
+    QByteArray pictureFormat() const { return formatName; }
 
     // One picture from a file, turned upright, fitted into `box` when that is valid, else
     // at its own size; a null image (and `error` set when given) when it cannot be read.
@@ -119,6 +131,8 @@ private:
     // The size the headers tell, else the image reader, else decoding where that is
     // allowed.
     bool measureSize();
+    // setDecodeToMeasure's, unless the process measures from headers only.
+    bool mayDecodeToMeasure() const;
 
     QString path;
     NamedFile file;
@@ -141,5 +155,6 @@ private:
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     WholeJpegDecoder jpegDecoder;
     qint64 jpegDecoderBytes = 0;
+    std::unique_ptr<SanitizedSvg> svg;
     QString error;
 };

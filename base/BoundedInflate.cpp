@@ -2,6 +2,8 @@
 
 #include "HeaderBytes.h"
 
+#include <QBuffer>
+
 #include <zlib.h>
 
 #include <functional>
@@ -10,17 +12,31 @@ namespace {
 
 constexpr qint64 pieceBytes = 64 * 1024;
 
+int windowBits(BoundedInflate::Wrapping wrapping)
+{
+    switch (wrapping) {
+    case BoundedInflate::Wrapping::Raw:
+        return -MAX_WBITS;
+    case BoundedInflate::Wrapping::Gzip:
+        return 16 + MAX_WBITS;
+    case BoundedInflate::Wrapping::Zlib:
+        break;
+    }
+    return MAX_WBITS;
+}
+
 // Feeds the data to zlib a piece at a time and hands each piece of output to `take`,
-// which returns false once it has what it wants.
-void inflatePieces(const HeaderBytes& in, qint64 offset, qint64 count, BoundedInflate::Wrapping wrapping,
+// which returns false once it has what it wants. True when the stream came to its end.
+bool inflatePieces(const HeaderBytes& in, qint64 offset, qint64 count, BoundedInflate::Wrapping wrapping,
                    const std::function<bool(const char*, qint64)>& take)
 {
     z_stream stream{};
-    if (inflateInit2(&stream, wrapping == BoundedInflate::Wrapping::Raw ? -MAX_WBITS : MAX_WBITS) != Z_OK)
-        return;
+    if (inflateInit2(&stream, windowBits(wrapping)) != Z_OK)
+        return false;
     QByteArray output(int(pieceBytes), Qt::Uninitialized);
     qint64 done = 0;
     bool going = true;
+    bool ended = false;
     while (going && done < count) {
         QByteArray input = in.upTo(offset + done, qMin(pieceBytes, count - done));
         if (input.isEmpty())
@@ -43,6 +59,7 @@ void inflatePieces(const HeaderBytes& in, qint64 offset, qint64 count, BoundedIn
                 break;
             }
             if (result != Z_OK) {
+                ended = result == Z_STREAM_END;
                 going = false;
                 break;
             }
@@ -51,6 +68,7 @@ void inflatePieces(const HeaderBytes& in, qint64 offset, qint64 count, BoundedIn
         }
     }
     inflateEnd(&stream);
+    return ended;
 }
 
 } // namespace
@@ -73,4 +91,31 @@ QByteArray BoundedInflate::start(const HeaderBytes& in, qint64 offset, qint64 co
         return result.size() < bytes;
     });
     return result;
+}
+
+bool BoundedInflate::whole(const QByteArray& data, qint64 most, Wrapping wrapping, QByteArray& inflated,
+                           QString* error)
+{
+    inflated.clear();
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    bool tooMany = false;
+    bool ended = false;
+    {
+        const HeaderBytes in(&buffer);
+        ended = inflatePieces(in, 0, in.size(), wrapping, [&](const char* bytes, qint64 produced) {
+            tooMany = inflated.size() + produced > most;
+            if (!tooMany)
+                inflated.append(bytes, int(produced));
+            return !tooMany;
+        });
+    }
+    if (!tooMany && ended)
+        return true;
+    inflated.clear();
+    if (error)
+        *error = tooMany ? QStringLiteral("inflates to more than %1 MB").arg(most / (1024 * 1024))
+                         : QStringLiteral("is not a whole compressed stream");
+    return false;
 }

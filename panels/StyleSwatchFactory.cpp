@@ -1,15 +1,14 @@
 #include "StyleSwatchFactory.h"
 
 #include "BackgroundProperty.h"
+#include "BoundedImageReader.h"
 #include "GradientPainter.h"
 #include "ImagePainter.h"
-#include "RegularFile.h"
 #include "StyleItem.h"
 #include "VorendaGlobal.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -17,18 +16,11 @@ namespace {
 const QSize colorPictureSize(40, 25);
 const QSize patternPictureSize(40, 30);
 const int fadeDuration = 400;
-// A pattern the user picks may be any picture: it is measured before it is decoded.
-const qint64 maxDecodedBytes = 256 * 1024 * 1024;
 
+// A pattern the user picks may be any picture: read as the cabinet reads it.
 QPixmap readPattern(const QString& path)
 {
-    if (path.isEmpty() || (!path.startsWith(QLatin1String(":/")) && !isRegularFile(path)))
-        return QPixmap();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() * 4 > maxDecodedBytes)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
+    return path.isEmpty() ? QPixmap() : QPixmap::fromImage(BoundedImageReader::readFile(path));
 }
 
 BackgroundProperty swatchBackground()

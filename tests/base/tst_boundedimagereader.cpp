@@ -15,6 +15,19 @@
 
 using namespace HostileImages;
 
+namespace {
+
+// The process measures from headers only, or not, for the scope's time.
+struct MeasuringFromHeadersOnly
+{
+    explicit MeasuringFromHeadersOnly(bool only) { BoundedImageReader::setMeasuringFromHeadersOnly(only); }
+    ~MeasuringFromHeadersOnly() { BoundedImageReader::setMeasuringFromHeadersOnly(false); }
+    MeasuringFromHeadersOnly(const MeasuringFromHeadersOnly&) = delete;
+    MeasuringFromHeadersOnly& operator=(const MeasuringFromHeadersOnly&) = delete;
+};
+
+} // namespace
+
 // The one reader every decoded picture goes through, over pictures that cost far more
 // than their bytes and over files that are no pictures at all: each is refused or
 // read without a crash, without waiting, and without more memory than the cap.
@@ -326,6 +339,13 @@ void TestBoundedImageReader::headersTellTheSize_data()
     QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90);
     QTest::newRow("ICO holding a BMP") << "b.ico" << written(picture.scaled(48, 32), "ico") << QSize(48, 32);
     QTest::newRow("ANI") << "p.ani" << animatedCursor(icon(png, 16), QSize(16, 16)) << QSize(120, 90);
+    // HEIF measured from its container, which its plug-in would decode to tell; formats
+    // whose plug-ins read the size from their headers.
+    QTest::newRow("HEIC") << "p.heic" << written(picture, "heic") << QSize(120, 90);
+    QTest::newRow("WebP") << "p.webp" << written(picture, "webp") << QSize(120, 90);
+    QTest::newRow("TIFF") << "p.tif" << written(picture, "tiff") << QSize(120, 90);
+    QTest::newRow("AVIF") << "p.avif" << written(picture, "avif") << QSize(120, 90);
+    QTest::newRow("JPEG XL") << "p.jxl" << written(picture, "jxl") << QSize(120, 90);
 }
 
 void TestBoundedImageReader::headersTellTheSize()
@@ -336,12 +356,16 @@ void TestBoundedImageReader::headersTellTheSize()
 
     QVERIFY(!file.isEmpty());
     QVERIFY(write(path(name), file));
-    BoundedImageReader reader(path(name));
-    QVERIFY2(reader.measure(), qPrintable(reader.errorString()));
-    QCOMPARE(reader.sourceSize(), size);
-    const QImage thumbnail = reader.readFitting(QSize(32, 32));
-    QVERIFY2(!thumbnail.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(thumbnail.size(), size.scaled(32, 32, Qt::KeepAspectRatio));
+    // A process measuring from headers only (vorenda itself) reads each as well.
+    for (const bool headersOnly : {false, true}) {
+        const MeasuringFromHeadersOnly scope(headersOnly);
+        BoundedImageReader reader(path(name));
+        QVERIFY2(reader.measure(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.sourceSize(), size);
+        const QImage thumbnail = reader.readFitting(QSize(32, 32));
+        QVERIFY2(!thumbnail.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(thumbnail.size(), size.scaled(32, 32, Qt::KeepAspectRatio));
+    }
 }
 
 void TestBoundedImageReader::decodesToMeasureOnlyWhenAllowed()
@@ -364,6 +388,14 @@ void TestBoundedImageReader::decodesToMeasureOnlyWhenAllowed()
     QVERIFY2(decoding.measure(), qPrintable(decoding.errorString()));
     QCOMPARE(decoding.sourceSize(), QSize(64, 48));
     QCOMPARE(decoding.readFitting(QSize(32, 32)).size(), QSize(32, 24));
+
+    // A process measuring from headers only refuses it, whatever its reader asks.
+    const MeasuringFromHeadersOnly scope(true);
+    BoundedImageReader asking(path(QStringLiteral("unstated.hdr")));
+    asking.setDecodeToMeasure(true);
+    QVERIFY(!asking.decodesToMeasure());
+    QVERIFY(!asking.measure());
+    QVERIFY2(asking.errorString().contains(QStringLiteral("not decoded to learn it")), qPrintable(asking.errorString()));
 }
 
 void TestBoundedImageReader::wholeJpegDecoderSeesWhatTheReaderMeasures_data()

@@ -1,4 +1,5 @@
 #include "HostileImages.h"
+#include "HostileSvgs.h"
 #include "TestEnvironment.h"
 
 #include "FileInfoProvider.h"
@@ -73,6 +74,10 @@ void TestFileInfoProvider::initTestCase()
                                  HostileImages::jpeg(60000, 60000, 1, HostileImages::Progressive)));
     touch(QStringLiteral("costly-icon.desktop"),
           "[Desktop Entry]\nType=Application\nIcon=" + QFile::encodeName(path(QStringLiteral("costly.jpg"))) + "\n");
+    // A square SVG icon that names the FIFO.
+    touch(QStringLiteral("fifo-naming.svg"), HostileSvgs::naming(path(QStringLiteral("fifo.png"))).replace("'64'", "'48'"));
+    touch(QStringLiteral("svg-icon.desktop"),
+          "[Desktop Entry]\nType=Application\nIcon=" + QFile::encodeName(path(QStringLiteral("fifo-naming.svg"))) + "\n");
     QVERIFY(QFile::link(path(QStringLiteral("page.html")), path(QStringLiteral("page-link"))));
     QVERIFY(QFile::link(path(QStringLiteral("notes.txt")), path(QStringLiteral("notes-link"))));
     QVERIFY(QFile::link(path(QStringLiteral("gone/away.webloc")), path(QStringLiteral("webloc-link"))));
@@ -193,7 +198,8 @@ void TestFileInfoProvider::iconsAreNeverNull_data()
 {
     QTest::addColumn<QString>("name");
     for (const char* name : {"notes.txt", "page.html", "folder", "odd.zz9", "missing.bin", "nameless.desktop",
-                             "page-link", "webloc-link", "fifo-icon.desktop", "costly-icon.desktop"})
+                             "page-link", "webloc-link", "fifo-icon.desktop", "costly-icon.desktop",
+                             "svg-icon.desktop"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

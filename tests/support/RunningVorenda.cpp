@@ -142,6 +142,21 @@ bool RunningVorenda::waitForExit(int timeout)
     return exitedCleanly();
 }
 
+qint64 RunningVorenda::peakResidentBytes() const
+{
+    if (!vorenda || vorenda->state() != QProcess::Running)
+        return -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(vorenda->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    // "VmHWM:    123456 kB": the high-water mark of the resident set.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines)
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
 bool RunningVorenda::terminate(int timeout)
 {
     if (!vorenda || vorenda->state() == QProcess::NotRunning) {

@@ -64,6 +64,9 @@ public:
     // Waits for the program to end by itself (a quit the test asked for through its
     // windows) with code 0, within `timeout` milliseconds.
     bool waitForExit(int timeout = 30000);
+    // The most memory the running program has held so far, in bytes; -1 when it runs
+    // no more.
+    qint64 peakResidentBytes() const;
     // The names of the program's child processes: the thumbnail helpers it runs.
     QStringList helpersRunning() const;
     // Waits until the program runs no helper, within `timeout` milliseconds.
