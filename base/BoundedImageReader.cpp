@@ -175,18 +175,24 @@ bool BoundedImageReader::measure()
             turn = ExifOrientation::transformation(orientation);
         return true;
     }
+    if (!readerAllowed) {
+        error = QStringLiteral("left to the image reader");
+        return false;
+    }
     if (isRefusedFormat(format())) {
         error = QStringLiteral("PostScript is not read");
         return false;
     }
-    if (decodesToMeasure() && device->size() > mostBlindFileBytes) {
+    if (!decodingToMeasure && decodesToMeasure() && device->size() > mostBlindFileBytes) {
         error = QStringLiteral("a file of this format above %1 MB cannot be measured before it is decoded")
                     .arg(mostBlindFileBytes / (1024 * 1024));
         return false;
     }
     if (reader.device() != device)
         reader.setDevice(device);
-    const QSize measuredSize = reader.size();
+    QSize measuredSize = reader.size();
+    if (!measuredSize.isValid() && decodingToMeasure && reader.read(&decodedToMeasure))
+        measuredSize = decodedToMeasure.size();
     if (!measuredSize.isValid() || measuredSize.isEmpty()) {
         error = QStringLiteral("no picture size: %1").arg(reader.errorString());
         return false;
@@ -297,14 +303,18 @@ QImage BoundedImageReader::read(const QSize& target)
                 return ExifOrientation::transformed(decoded, turn);
         }
     }
+    if (!readerAllowed) {
+        error = QStringLiteral("left to the image reader");
+        return QImage();
+    }
     if (wanted != size)
         reader.setScaledSize(wanted);
     // The RAW reader knows no scaled size, but develops the sensor's samples at half
     // the size for this quality, in a fraction of the memory.
     if (halvesRaw(wanted))
         reader.setQuality(rawHalfSizeQuality);
-    QImage image;
-    if (!reader.read(&image)) {
+    QImage image = decodedToMeasure;
+    if (image.isNull() && !reader.read(&image)) {
         error = reader.errorString();
         return QImage();
     }

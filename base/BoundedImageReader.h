@@ -62,6 +62,15 @@ public:
         jpegDecoderBytes = mostBytes;
     }
 
+    // Off, the image reader is never asked: only a JPEG for the whole-file decoder is
+    // measured (from its own headers) and read, and anything else is refused, for a
+    // process that leaves the reader's plug-ins to a bounded child. On by default.
+    void setImageReaderAllowed(bool allowed) { readerAllowed = allowed; }
+    // On, a picture that can only be measured by decoding it is decoded to be measured,
+    // whatever its file's size: for a process whose memory has a ceiling of its own.
+    // Off by default.
+    void setDecodingToMeasure(bool allowed) { decodingToMeasure = allowed; }
+
     // Opens the file and reads the picture's size from its header; false when there
     // is no picture or it has no size.
     bool measure();
@@ -118,6 +127,9 @@ private:
     bool measured = false;
     bool wholeJpeg = false;
     bool autoTransform = false;
+    bool readerAllowed = true;
+    bool decodingToMeasure = false;
+    QImage decodedToMeasure;
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     WholeJpegDecoder jpegDecoder;
     qint64 jpegDecoderBytes = 0;

@@ -4,6 +4,7 @@
 #include "ProcessLimits.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -133,6 +134,22 @@ void JobProcess::readPipes()
         finish(false);
     else if (deadline.hasExpired())
         finish(true);
+}
+
+void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
+{
+    if (running.empty())
+        return;
+    std::vector<struct pollfd> pipes;
+    qint64 wait = INT_MAX;
+    for (const JobProcess* job : running) {
+        job->addPipes(&pipes);
+        wait = qMin(wait, qMax<qint64>(0, job->remainingMs()));
+    }
+    // An interrupted wait only comes round again.
+    ::poll(pipes.data(), nfds_t(pipes.size()), int(wait));
+    for (JobProcess* job : running)
+        job->readPipes();
 }
 
 void JobProcess::finish(bool overdue)
