@@ -1,3 +1,4 @@
+#include "ImagePluginAllowList.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
         return 0;
     StartUp::preferX11();
+    ImagePluginAllowList::apply();
     MyQApplication app(argc, argv);
     app.installSessionEndHandlers();
 
