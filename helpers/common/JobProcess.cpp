@@ -19,6 +19,11 @@ namespace {
     if (!ProcessLimits::dieWithParent(parent))
         ::_exit(1);
     ProcessLimits::disableCoreDumps();
+    // The ceiling counts the memory the child writes (RLIMIT_DATA), not its address
+    // space: each new thread reserves a malloc arena and a stack beyond what it uses, and
+    // under an address-space ceiling of a few hundred megabytes Qt's image scaling could
+    // not start its pool threads and waited for them for ever (a 4000 x 3000 WebP under
+    // 300 MB). A child that still waits so, its room used up, is ended by its deadline.
     ProcessLimits::limitMemoryGrowth(IsolatedJob::JOB_MEMORY_ROOM);
     // Only the helper prints output lines.
     const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
