@@ -782,7 +782,7 @@ void TestDovalin::turnedPhotosStandUpright()
 void TestDovalin::everyPhotoFormatGetsAThumbnail_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("writer"); // Qt's writer of the format; empty: the test's own
+    QTest::addColumn<QByteArray>("writer"); // Qt's writer of the format; empty: the test's own (by the suffix)
     QTest::newRow("WebP") << "photo.webp" << QByteArray("webp");
     QTest::newRow("TIFF") << "photo.tif" << QByteArray("tiff");
     QTest::newRow("HEIC") << "photo.heic" << QByteArray("heic");
@@ -790,6 +790,12 @@ void TestDovalin::everyPhotoFormatGetsAThumbnail_data()
     QTest::newRow("AVIF") << "photo.avif" << QByteArray("avif");
     QTest::newRow("JPEG XL") << "photo.jxl" << QByteArray("jxl");
     QTest::newRow("camera RAW (DNG)") << "photo.dng" << QByteArray();
+    // Formats whose readers tell no size before decoding: decoded to be measured, in
+    // the picture's child under its ceiling.
+    QTest::newRow("TGA") << "photo.tga" << QByteArray("tga");
+    QTest::newRow("PCX") << "photo.pcx" << QByteArray("pcx");
+    QTest::newRow("SGI") << "photo.rgb" << QByteArray("rgb");
+    QTest::newRow("Sun RAS") << "photo.ras" << QByteArray();
 }
 
 void TestDovalin::everyPhotoFormatGetsAThumbnail()
@@ -797,8 +803,18 @@ void TestDovalin::everyPhotoFormatGetsAThumbnail()
     QFETCH(QString, name);
     QFETCH(QByteArray, writer);
 
-    if (writer.isEmpty()) {
+    if (writer.isEmpty() && name.endsWith(QLatin1String(".dng"))) {
         QVERIFY(TestPictures::writeDng(path(name), 400, 300));
+    } else if (writer.isEmpty()) {
+        // A Sun raster: its header, then rows of blue, green and red.
+        const QImage picture = TestPictures::gradient(400, 300).convertToFormat(QImage::Format_BGR888);
+        QByteArray ras;
+        QDataStream out(&ras, QIODevice::WriteOnly);
+        out << quint32(0x59a66a95) << quint32(400) << quint32(300) << quint32(24) << quint32(400 * 300 * 3)
+            << quint32(1) << quint32(0) << quint32(0);
+        for (int y = 0; y < picture.height(); ++y)
+            ras.append(reinterpret_cast<const char*>(picture.constScanLine(y)), 400 * 3);
+        QVERIFY(HostileImages::write(path(name), ras));
     } else {
         QImageWriter out(path(name), writer);
         QVERIFY2(out.write(TestPictures::gradient(400, 300)),
