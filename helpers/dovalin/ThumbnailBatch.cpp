@@ -1,13 +1,17 @@
 #include "ThumbnailBatch.h"
 
+#include "BoundedImageReader.h"
 #include "IsolatedJob.h"
 #include "JobQueue.h"
 #include "ThumbnailMaker.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -35,6 +39,23 @@ QList<DovalinnailCreator::Data*> largestFirst(const QList<DovalinnailCreator::Da
     for (const auto& sized : qAsConst(bySize))
         sorted.append(sized.second);
     return sorted;
+}
+
+// Each child would load the image plug-ins of its picture, and the libraries they link,
+// anew: those of the batch's suffixes are loaded here once, before the children are
+// made, so that each comes with them. Loading one decodes nothing.
+void loadReadersFor(const QList<DovalinnailCreator::Data*>& items)
+{
+    QSet<QString> suffixes;
+    for (const DovalinnailCreator::Data* item : items)
+        suffixes.insert(QFileInfo(item->filePath).suffix().toLower());
+    for (const QString& suffix : qAsConst(suffixes)) {
+        if (!BoundedImageReader::supportsSuffix(suffix))
+            continue;
+        QBuffer nothing;
+        nothing.open(QIODevice::ReadOnly);
+        QImageReader(&nothing, suffix.toLatin1()).canRead();
+    }
 }
 
 // What a child hands back of its record.
@@ -102,6 +123,8 @@ ThumbnailBatch::Done ThumbnailBatch::next()
         }
     }
     if (!queue) {
+        if (items.size() > 1)
+            loadReadersFor(items);
         QStringList names;
         for (const DovalinnailCreator::Data* item : qAsConst(items))
             names << item->thumbName;
