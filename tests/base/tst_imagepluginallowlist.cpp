@@ -1,3 +1,4 @@
+#include "HostileImages.h"
 #include "TestEnvironment.h"
 
 #include "ImagePluginAllowList.h"
@@ -25,23 +26,11 @@ void TestImagePluginAllowList::postScriptStartsNoProgram()
     QTemporaryDir work;
     const QString mark = work.filePath(QStringLiteral("gs-started"));
     TestEnvironment::instance()->installStub(QStringLiteral("gs"), "touch '" + QFile::encodeName(mark) + "'\n");
-    const QByteArray eps("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 20 20\n"
-                         "1 0 0 setrgbcolor 0 0 20 20 rectfill showpage\n%%EOF\n");
-    const QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
-                                       "xmlns:xlink='http://www.w3.org/1999/xlink' width='20' height='20'>"
-                                       "<image width='20' height='20' xlink:href='%1'/></svg>");
-    const QList<QPair<QString, QByteArray>> files{
-        {QStringLiteral("red.eps"), eps},
-        {QStringLiteral("red.png"), eps},
-        {QStringLiteral("names-eps.svg"), svg.arg(work.filePath(QStringLiteral("red.eps"))).toUtf8()},
-        {QStringLiteral("names-png.svg"), svg.arg(work.filePath(QStringLiteral("red.png"))).toUtf8()}};
-    for (const auto& file : files) {
-        QFile out(work.filePath(file.first));
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file.second) == file.second.size());
-    }
-    for (const auto& file : files) {
-        QImage(work.filePath(file.first));
-        QImageReader(work.filePath(file.first)).size();
+    const QStringList names = HostileImages::writePostScriptPictures(work.path());
+    QCOMPARE(names.size(), 4);
+    for (const QString& name : names) {
+        QImage(work.filePath(name));
+        QImageReader(work.filePath(name)).size();
     }
     QVERIFY2(!QFile::exists(mark), "Ghostscript was started");
     QVERIFY(!QImageReader::supportedImageFormats().contains("eps"));

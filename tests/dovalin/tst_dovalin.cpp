@@ -885,21 +885,11 @@ void TestDovalin::noPictureStartsAProgram()
     // A Ghostscript that leaves a mark when it is started, as the PostScript plug-in would start it.
     const QString mark = path(QStringLiteral("gs-started"));
     TestEnvironment::instance()->installStub(QStringLiteral("gs"), "touch '" + QFile::encodeName(mark) + "'\n");
-    const QByteArray eps("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 20 20\n"
-                         "1 0 0 setrgbcolor 0 0 20 20 rectfill showpage\n%%EOF\n");
-    const QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
-                                       "xmlns:xlink='http://www.w3.org/1999/xlink' width='20' height='20'>"
-                                       "<image width='20' height='20' xlink:href='%1'/></svg>");
-    const QList<QPair<QString, QByteArray>> files{
-        {QStringLiteral("red.eps"), eps},
-        {QStringLiteral("red.png"), eps},
-        {QStringLiteral("names-eps.svg"), svg.arg(path(QStringLiteral("red.eps"))).toUtf8()},
-        {QStringLiteral("names-png.svg"), svg.arg(path(QStringLiteral("red.png"))).toUtf8()}};
+    const QStringList names = HostileImages::writePostScriptPictures(work->path());
+    QCOMPARE(names.size(), 4);
     QList<Item> items;
-    for (const auto& file : files) {
-        QVERIFY(HostileImages::write(path(file.first), file.second));
-        items.append({path(file.first), file.first + QLatin1Char('.'), file.first});
-    }
+    for (const QString& name : names)
+        items.append({path(name), name + QLatin1Char('.'), name});
     QVERIFY(TestPictures::write(path(QStringLiteral("good.png")), 200, 125));
     items.append({path(QStringLiteral("good.png")), QStringLiteral("good."), QStringLiteral("good")});
 
