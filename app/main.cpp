@@ -1,4 +1,5 @@
 #include "BoundedImageReader.h"
+#include "ImagePluginAllowList.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     // The pictures this program decodes itself are those it can measure before decoding;
     // the helpers decode the rest, each file in a child of its own.
     BoundedImageReader::setMeasuringFromHeadersOnly(true);
+    ImagePluginAllowList::apply();
     MyQApplication app(argc, argv);
     app.installSessionEndHandlers();
 

@@ -221,6 +221,10 @@ bool BoundedImageReader::measure()
             turn = ExifOrientation::transformation(orientation);
         return true;
     }
+    if (!readerAllowed) {
+        error = QStringLiteral("left to the image reader");
+        return false;
+    }
     if (isRefusedFormat(format()))
         error = QStringLiteral("PostScript is not read");
     else if (!headers().refusal.isEmpty())
@@ -399,6 +403,10 @@ QImage BoundedImageReader::read(const QSize& target)
         if (image.isNull())
             error = QStringLiteral("cannot draw the SVG document");
         return image;
+    }
+    if (!readerAllowed) {
+        error = QStringLiteral("left to the image reader");
+        return QImage();
     }
     if (wanted != size)
         reader.setScaledSize(wanted);

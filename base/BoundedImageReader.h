@@ -76,6 +76,11 @@ public:
         jpegDecoderBytes = mostBytes;
     }
 
+    // Off, the image reader is never asked: only a JPEG for the whole-file decoder is
+    // measured (from its own headers) and read, and anything else is refused, for a
+    // process that leaves the reader's plug-ins to a bounded child. On by default.
+    void setImageReaderAllowed(bool allowed) { readerAllowed = allowed; }
+
     // Opens the file and reads the picture's size from its header; false when there
     // is no picture or it has no size.
     bool measure();
@@ -152,6 +157,7 @@ private:
     bool autoTransform = false;
     bool decodingToMeasure = false;
     bool refused = false;
+    bool readerAllowed = true;
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     WholeJpegDecoder jpegDecoder;
     qint64 jpegDecoderBytes = 0;

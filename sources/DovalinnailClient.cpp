@@ -31,11 +31,11 @@ void DovalinnailClient::writeItems(QXmlStreamWriter& xml) const
 void DovalinnailClient::readLine(const QString& line)
 {
     const QStringList fields = readBracketedFields(line, 4);
-    Data* data = jobs.takeRunning(fields.at(0));
-    if (!data)
-        return;
-    data->isPhoto = bracketedNumber(fields.at(1)) != 0;
-    data->imageSize = QSize(bracketedNumber(fields.at(2)), bracketedNumber(fields.at(3)));
-    emit thumbCreated(data);
-    delete data;
+    const QList<Data*> records = jobs.takeRunning(fields.at(0));
+    for (Data* data : records) {
+        data->isPhoto = bracketedNumber(fields.at(1)) != 0;
+        data->imageSize = QSize(bracketedNumber(fields.at(2)), bracketedNumber(fields.at(3)));
+        emit thumbCreated(data);
+        delete data;
+    }
 }

@@ -44,11 +44,11 @@ void KestrimnailClient::writeItems(QXmlStreamWriter& xml) const
 void KestrimnailClient::readLine(const QString& line)
 {
     // The whole line is the key: a web helper's line carries nothing else.
-    Data* data = jobs.takeRunning(line);
-    if (!data)
-        return;
-    emit thumbCreated(data);
-    delete data;
+    const QList<Data*> records = jobs.takeRunning(line);
+    for (Data* data : records) {
+        emit thumbCreated(data);
+        delete data;
+    }
 }
 
 int KestrimnailClient::silenceAllowance() const

@@ -48,18 +48,25 @@ public:
 
     const QMultiHash<QString, Data*>& runningRecords() const { return running; }
 
-    // The record that a line for `key` delivers, removed from the batch: of several
-    // records under the key the one added last; the others are deleted. Null when the
-    // batch has no such key.
-    Data* takeRunning(const QString& key)
+    // The records that a line for `key` delivers, removed from the batch: of several
+    // records under the key, the one added last for each item (items of one file share
+    // their key and their thumbnail); the others are deleted. Empty when the batch has
+    // no such key.
+    QList<Data*> takeRunning(const QString& key)
     {
-        QList<Data*> records = running.values(key); // newest first
-        if (records.isEmpty())
-            return nullptr;
+        const QList<Data*> records = running.values(key); // newest first
         running.remove(key);
-        Data* record = records.takeFirst();
-        qDeleteAll(records);
-        return record;
+        QList<Data*> delivered;
+        QList<const QObject*> items;
+        for (Data* record : records) {
+            if (items.contains(record->item.data())) {
+                delete record;
+                continue;
+            }
+            items.append(record->item.data());
+            delivered.append(record);
+        }
+        return delivered;
     }
 
 private:

@@ -5,7 +5,7 @@
 # (vipsthumbnail takes the whole list, gdk-pixbuf-thumbnailer runs once per picture);
 # Dovalin gets the list as one job, as the image client gives it.
 #
-# Five figures, the tools taking turns in every round of the same run: a batch of 40
+# Six figures, the tools taking turns in every round of the same run: a batch of 40
 # JPEGs, the same batch with 4 PNGs of that size (decoded whole, so they weigh on
 # memory), one JPEG alone, one alone with its colour sampled at half size each way
 # (4:2:0, as cameras save them; the other JPEGs keep full colour), and that one saved
@@ -14,7 +14,10 @@
 # scaling or saving: the floor of any JPEG thumbnailer. For each: the median
 # milliseconds, peak resident memory, Dovalin's memory per decoding thread and its time
 # relative to the fastest other tool (a picture alone: to gdk-pixbuf-thumbnailer, and
-# to djpeg); the load of the machine before and after.
+# to djpeg); the load of the machine before and after. Last, a batch of 40 pictures of
+# 3000 x 2000 pixels in the formats the image reader's plug-ins decode (PNG, WebP, TIFF
+# and HEIC, ten each), which Dovalin makes each in a child of its own, against
+# vipsthumbnail run four at once on a quarter of them each.
 #
 # Usage: bench_dovalin.sh [path/to/dovalin]   (default: build/bin/dovalin)
 # Builds nothing: build the project first (a Release build gives the real figures).
@@ -80,6 +83,19 @@ done
 for i in $(seq 1 "$pngs"); do
     cp "$work/source.png" "$work/pictures/still$i.png"
 done
+if [ ! -f "$work/formats/made" ]; then
+    rm -rf "$work/formats" && mkdir -p "$work/formats"
+    vips resize "$work/source.png" "$work/formats/source.v" 0.5
+    for i in $(seq -w 1 10); do
+        vips pngsave "$work/formats/source.v" "$work/formats/still$i.png"
+        vips webpsave "$work/formats/source.v" "$work/formats/still$i.webp" --Q 85
+        vips tiffsave "$work/formats/source.v" "$work/formats/still$i.tif" --compression deflate
+        vips heifsave "$work/formats/source.v" "$work/formats/still$i.heic" --Q 60 --compression hevc
+    done
+    rm -f "$work/formats/source.v"
+    touch "$work/formats/made"
+fi
+formats=("$work"/formats/still*)
 cp "$work/source-420.jpg" "$work/camera.jpg"
 cp "$work/source-progressive.jpg" "$work/progressive.jpg"
 jpegs=("$work"/pictures/*.jpg)
@@ -111,9 +127,10 @@ write_job mixed "${mixed[@]}"
 write_job single "${single[@]}"
 write_job single420 "${single420[@]}"
 write_job progressive "${progressive[@]}"
+write_job formats "${formats[@]}"
 
-# The run_TOOL functions work on the set named by $set (jpegs, mixed, single, single420 or
-# progressive).
+# The run_TOOL functions work on the set named by $set (jpegs, mixed, single, single420,
+# progressive or formats).
 set_pictures() {
     local list="$set[@]"
     pictures=("${!list}")
@@ -141,6 +158,15 @@ run_vips() {
     set_pictures
     rm -rf "$work/out-vips" && mkdir -p "$work/out-vips"
     measure vipsthumbnail --size "${box}x${box}" -o "$work/out-vips/%s.png" "${pictures[@]}"
+}
+
+# Four vipsthumbnail at once, each on a quarter of the pictures.
+run_vips4() {
+    set_pictures
+    rm -rf "$work/out-vips" && mkdir -p "$work/out-vips"
+    printf '%s\0' "${pictures[@]}" |
+        measure xargs -0 -P 4 -n $(( (${#pictures[@]} + 3) / 4 )) \
+            vipsthumbnail --size "${box}x${box}" -o "$work/out-vips/%s.png"
 }
 
 # gdk-pixbuf-thumbnailer takes one picture per run: total time, largest run.
@@ -181,10 +207,17 @@ for set in jpegs mixed single single420 progressive; do
         peak_of[$set/$tool]=${peak[$tool]}
     done
 done
+set=formats
+format_tools=(dovalin ${before:+before} vips4)
+median_of "$rounds" "${format_tools[@]}"
+for tool in "${format_tools[@]}"; do
+    seconds_of[formats/$tool]=${median[$tool]}
+    peak_of[formats/$tool]=${peak[$tool]}
+done
 load_after=$(load_line)
 
-# Dovalin decodes on as many threads as the machine has cores, at most 8 and at most
-# one per picture.
+# Dovalin decodes as many pictures at once (a batch each in a child of its own) as the
+# machine has cores, at most 8 and at most one per picture.
 cores=$(nproc)
 threads_for() { local n=$1; (( n > cores )) && n=$cores; (( n > 8 )) && n=8; echo "$n"; }
 
@@ -196,6 +229,7 @@ label_of() {
         pixbuf) echo "gdk-pixbuf-thumbnailer" ;;
         reader) echo "dovalin, image reader" ;;
         djpeg) echo "djpeg -scale 1/8" ;;
+        vips4) echo "vipsthumbnail, 4 at once" ;;
     esac
 }
 
@@ -245,3 +279,13 @@ report mixed "A batch of $count JPEGs and $pngs PNGs" "${#mixed[@]}" 0.5 "$round
 report single "One JPEG alone" 1 1.0 "$single_rounds"
 report single420 "One 4:2:0 JPEG alone" 1 1.0 "$single_rounds"
 report progressive "One progressive 4:2:0 JPEG alone" 1 1.0 "$single_rounds"
+echo
+echo "A batch of ${#formats[@]} PNG, WebP, TIFF and HEIC pictures of 3000 x 2000 (median of $rounds runs)"
+printf '%-24s %12s %12s %10s\n' "tool" "ms per batch" "peak RSS MB" "ratio"
+for tool in "${format_tools[@]}"; do
+    printf '%-24s %12.0f %12.1f %10s\n' "$(label_of "$tool")" \
+        "$(echo "${seconds_of[formats/$tool]} * 1000" | bc -l)" \
+        "$(echo "${peak_of[formats/$tool]} / 1024" | bc -l)" \
+        "$(ratio_of "${seconds_of[formats/$tool]}" "${seconds_of[formats/vips4]}")"
+done
+echo "target: dovalin / vipsthumbnail 4 at once at most 1.0"

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -51,6 +52,10 @@ struct Outcome
 // memory bus are shared), at most one per job, and no more than would fit in half the
 // machine's memory if each took all its room. At least 1.
 int jobsAtOnce(int jobs);
+
+// For each of jobs that write the files `names`, the last one before it that writes
+// the same file, or -1: what runEach() and JobQueue take as `follows`.
+std::vector<int> followsOfSameName(const QStringList& names);
 
 // Runs `work(0)` to `work(count - 1)` each in a child as run() does, at most `atOnce`
 // at a time, and hands their outcomes to `done` in the order of the jobs, each as soon

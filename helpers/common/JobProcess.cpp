@@ -4,6 +4,7 @@
 #include "ProcessLimits.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,6 +19,11 @@ namespace {
     if (!ProcessLimits::dieWithParent(parent))
         ::_exit(1);
     ProcessLimits::disableCoreDumps();
+    // The ceiling counts the memory the child writes (RLIMIT_DATA), not its address
+    // space: each new thread reserves a malloc arena and a stack beyond what it uses, and
+    // under an address-space ceiling of a few hundred megabytes Qt's image scaling could
+    // not start its pool threads and waited for them for ever (a 4000 x 3000 WebP under
+    // 300 MB). A child that still waits so, its room used up, is ended by its deadline.
     ProcessLimits::limitMemoryGrowth(IsolatedJob::JOB_MEMORY_ROOM);
     // Only the helper prints output lines.
     const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -133,6 +139,22 @@ void JobProcess::readPipes()
         finish(false);
     else if (deadline.hasExpired())
         finish(true);
+}
+
+void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
+{
+    if (running.empty())
+        return;
+    std::vector<struct pollfd> pipes;
+    qint64 wait = INT_MAX;
+    for (const JobProcess* job : running) {
+        job->addPipes(&pipes);
+        wait = qMin(wait, qMax<qint64>(0, job->remainingMs()));
+    }
+    // An interrupted wait only comes round again.
+    ::poll(pipes.data(), nfds_t(pipes.size()), int(wait));
+    for (JobProcess* job : running)
+        job->readPipes();
 }
 
 void JobProcess::finish(bool overdue)

@@ -38,6 +38,9 @@ public:
     // Reads what the pipes hold without waiting; ends the job when the child has
     // closed its result or its deadline has passed.
     void readPipes();
+    // Waits until a pipe of the running jobs has something or the nearest deadline
+    // passes, then lets each of them read what it has.
+    static void waitForAny(const std::vector<JobProcess*>& running);
 
     // Once done: what the work returned, cut to its limit, or empty with the reason in
     // failure() when the child crashed, failed or ran past its deadline.

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 
-int runDovalin(const QStringList& arguments, const EighthScaleDecoding& decoding)
+int runDovalin(const QStringList& arguments, const EighthScaleDecoding& decoding, int fileDeadlineMs)
 {
     // Qt's own plug-in folders stay; a bundle's "PlugIns" folder is added where one exists.
     QDir programDir(QCoreApplication::applicationDirPath());
@@ -30,6 +30,7 @@ int runDovalin(const QStringList& arguments, const EighthScaleDecoding& decoding
     StandardOutput output(StandardOutput::Fields);
     DovalinnailCreator creator;
     creator.setEighthScaleDecoding(decoding);
+    creator.setFileDeadline(fileDeadlineMs);
     QObject::connect(&creator, &DovalinnailCreator::thumbCreated, &output, &StandardOutput::onThumbCreated);
     QObject::connect(&creator, &DovalinnailCreator::finished, &output, &StandardOutput::onFinished);
     QObject::connect(&output, &StandardOutput::finished, qApp, &QCoreApplication::quit);

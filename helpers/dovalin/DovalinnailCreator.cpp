@@ -16,9 +16,9 @@ void DovalinnailCreator::start(QList<Data*> items, const QString& outputFolder)
     if (items.isEmpty())
         return;
 
-    // The threads only make thumbnails; every line is written here, one whole line
+    // The children only make thumbnails; every line is written here, one whole line
     // at a time, as soon as its thumbnail is saved.
-    ThumbnailBatch batch(std::move(items), outputFolder, decoding);
+    ThumbnailBatch batch(std::move(items), outputFolder, decoding, fileDeadlineMs);
     int thumbs = 0;
     for (ThumbnailBatch::Done done = batch.next(); done.item; done = batch.next()) {
         const Data& item = *done.item;

@@ -36,6 +36,9 @@ public:
 
     // How a JPEG made alone is decoded; without this, by the image reader alone.
     void setEighthScaleDecoding(const EighthScaleDecoding& decoding) { this->decoding = decoding; }
+    // A picture whose child has not made its thumbnail by then is given up.
+    static constexpr int FILE_DEADLINE_MS = 20000;
+    void setFileDeadline(int ms) { fileDeadlineMs = ms; }
 
     // Works through `items` and returns when all are done; takes ownership of them and
     // deletes each when its turn is over. Signals are emitted on the calling thread.
@@ -49,4 +52,5 @@ signals:
 
 private:
     EighthScaleDecoding decoding;
+    int fileDeadlineMs = FILE_DEADLINE_MS;
 };

@@ -8,7 +8,7 @@
 #include <functional>
 
 // How Dovalin decodes a JPEG that it makes alone, the only pictures its eighth-scale
-// decoder takes (in a batch the image reader decodes on every thread): by the decoder,
+// decoder takes (in a batch the image reader decodes each in a child): by the decoder,
 // in a child process of its own for each picture, so that a fault in the decoder costs
 // no more than that picture's fast path and the image reader still makes the picture;
 // or, with the decoder switched off, by the image reader alone.

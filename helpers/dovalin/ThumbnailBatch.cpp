@@ -1,38 +1,38 @@
 #include "ThumbnailBatch.h"
 
+#include "BoundedImageReader.h"
+#include "IsolatedJob.h"
+#include "JobQueue.h"
 #include "ThumbnailMaker.h"
-#include "UsableCores.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
-// More threads than this gain little: the disk and the memory bus are shared, and the
-// user's own programs want the cores too.
-constexpr int maxThreads = 8;
-// Decodes at the same time may hold this much per thread between them. A JPEG photo
-// decoded at an eighth of its size takes a few megabytes; a large PNG is counted at
-// its full decoded size, so only a few of those run at once.
-constexpr qint64 budgetPerThread = 48LL * 1024 * 1024;
-
-// One thread per core the process may use, at most one per item.
-int threadsFor(int items)
-{
-    return qBound(1, qMin(usableCores(), items), maxThreads);
-}
-
 // The largest files take longest: started first, none of them is left to hold up the
-// end of the batch while the other threads have nothing to do.
+// end of the batch while the other children have nothing to do. Items that name one
+// thumbnail keep their order, at the place of the first of them.
 QList<DovalinnailCreator::Data*> largestFirst(const QList<DovalinnailCreator::Data*>& items)
 {
+    QHash<QString, qint64> sizeByName;
     QVector<QPair<qint64, DovalinnailCreator::Data*>> bySize;
     bySize.reserve(items.size());
-    for (DovalinnailCreator::Data* item : items)
-        bySize.append({QFileInfo(item->filePath).size(), item});
+    for (DovalinnailCreator::Data* item : items) {
+        auto first = sizeByName.find(item->thumbName);
+        if (first == sizeByName.end())
+            first = sizeByName.insert(item->thumbName, QFileInfo(item->filePath).size());
+        bySize.append({first.value(), item});
+    }
     std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<DovalinnailCreator::Data*> sorted;
     sorted.reserve(bySize.size());
@@ -41,88 +41,112 @@ QList<DovalinnailCreator::Data*> largestFirst(const QList<DovalinnailCreator::Da
     return sorted;
 }
 
+// Each child would load the image plug-ins of its picture, and the libraries they link,
+// anew: those of the batch's suffixes are loaded here once, before the children are
+// made, so that each comes with them. Loading one decodes nothing.
+void loadReadersFor(const QList<DovalinnailCreator::Data*>& items)
+{
+    QSet<QString> suffixes;
+    for (const DovalinnailCreator::Data* item : items)
+        suffixes.insert(QFileInfo(item->filePath).suffix().toLower());
+    for (const QString& suffix : qAsConst(suffixes)) {
+        if (!BoundedImageReader::supportsSuffix(suffix))
+            continue;
+        QBuffer nothing;
+        nothing.open(QIODevice::ReadOnly);
+        QImageReader(&nothing, suffix.toLatin1()).canRead();
+    }
+}
+
+// What a child hands back of its record.
+QByteArray results(ThumbnailResult result, const DovalinnailCreator::Data& item, const QString& error)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << (result == ThumbnailResult::Made) << item.isPhoto << item.imageSize << error;
+    return bytes;
+}
+
+ThumbnailBatch::Done readResults(const QByteArray& bytes, DovalinnailCreator::Data* item)
+{
+    ThumbnailBatch::Done done;
+    done.item = item;
+    QDataStream in(bytes);
+    in >> done.made >> item->isPhoto >> item->imageSize >> done.error;
+    return done;
+}
+
 } // namespace
 
 ThumbnailBatch::ThumbnailBatch(QList<DovalinnailCreator::Data*> items, const QString& outputFolder,
-                               const EighthScaleDecoding& decoding)
+                               const EighthScaleDecoding& decoding, int deadlineMs)
     : outputFolder(outputFolder)
     , decoding(decoding)
-    , budget(threadsFor(items.size()) * budgetPerThread)
-    , remaining(items.size())
+    , deadlineMs(deadlineMs)
+    , items(largestFirst(items))
+    , atOnce(IsolatedJob::jobsAtOnce(items.size()))
 {
-    const int count = threadsFor(items.size());
-    usedThreads = count;
-    if (count == 1) {
-        waiting.append(items);
-        return;
-    }
-    QList<DovalinnailCreator::Data*> first;
-    for (DovalinnailCreator::Data* item : qAsConst(items)) {
-        const auto earlier = following.find(item->thumbName);
-        if (earlier != following.end()) {
-            earlier->enqueue(item);
-        } else {
-            following.insert(item->thumbName, {});
-            first.append(item);
-        }
-    }
-    waiting.append(largestFirst(first));
-    threads.reserve(count);
-    for (int i = 0; i < count; ++i)
-        threads.emplace_back(&ThumbnailBatch::work, this);
 }
 
 ThumbnailBatch::~ThumbnailBatch()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        qDeleteAll(waiting);
-        waiting.clear();
-        for (const auto& held : qAsConst(following))
-            qDeleteAll(held);
-        following.clear();
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const Done& item : qAsConst(done))
-        delete item.item;
+    queue.reset();
+    qDeleteAll(items);
 }
 
-void ThumbnailBatch::work()
+QByteArray ThumbnailBatch::makeInChild(int index) const
 {
-    for (;;) {
-        Done result;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (waiting.isEmpty())
-                return;
-            result.item = waiting.dequeue();
-        }
-        result.made = makeThumbnail(result.item, outputFolder, &budget, decoding, &result.error);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            // A thread that left for want of work cannot miss it: this one comes round.
-            const auto held = following.find(result.item->thumbName);
-            if (held != following.end() && !held->isEmpty())
-                waiting.prepend(held->dequeue());
-            done.enqueue(result);
-        }
-        finished.notify_one();
-    }
+    DovalinnailCreator::Data item = *items.at(index);
+    QString error;
+    const ThumbnailResult result = makeThumbnail(
+        &item, outputFolder, items.size() == 1 ? ThumbnailPlace::ChildAlone : ThumbnailPlace::ChildBeside, decoding,
+        &error);
+    return results(result, item, error);
 }
 
 ThumbnailBatch::Done ThumbnailBatch::next()
 {
-    if (remaining == 0)
+    if (handed == items.size())
         return Done();
-    --remaining;
-    if (threads.empty()) {
-        Done result;
-        result.item = waiting.dequeue();
-        result.made = makeThumbnail(result.item, outputFolder, nullptr, decoding, &result.error);
-        return result;
+    // A JPEG alone is decoded by the eighth-scale decoder, already in a child: it
+    // needs no second one.
+    if (items.size() == 1 && !queue) {
+        Done done;
+        done.item = items.first();
+        const ThumbnailResult result =
+            makeThumbnail(done.item, outputFolder, ThumbnailPlace::OwnDecoderOnly, decoding, &done.error);
+        if (result != ThumbnailResult::LeftToChild) {
+            done.made = result == ThumbnailResult::Made;
+            items.first() = nullptr;
+            ++handed;
+            return done;
+        }
     }
-    std::unique_lock<std::mutex> lock(mutex);
-    finished.wait(lock, [this] { return !done.isEmpty(); });
-    return done.dequeue();
+    if (!queue) {
+        if (items.size() > 1)
+            loadReadersFor(items);
+        QStringList names;
+        for (const DovalinnailCreator::Data* item : qAsConst(items))
+            names << item->thumbName;
+        queue = std::make_unique<JobQueue>(
+            items.size(), [this](int index) { return makeInChild(index); }, atOnce, deadlineMs,
+            IsolatedJob::followsOfSameName(names), JobQueue::Order::OfEnding);
+    }
+    int index = -1;
+    IsolatedJob::Outcome outcome;
+    if (!queue->next(&index, &outcome))
+        return Done();
+    // What the child said goes out with its picture's line, together.
+    std::fwrite(outcome.errors.constData(), 1, size_t(outcome.errors.size()), stderr);
+    std::fflush(stderr);
+    DovalinnailCreator::Data* item = items.at(index);
+    items[index] = nullptr;
+    ++handed;
+    if (!outcome.failure.isEmpty()) {
+        Done done;
+        done.item = item;
+        done.error = outcome.failure;
+        return done;
+    }
+    return readResults(outcome.result, item);
 }

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "DecodeBudget.h"
 #include "DovalinnailCreator.h"
 #include "EighthScaleDecoding.h"
 
-#include <QHash>
 #include <QList>
-#include <QQueue>
 #include <QString>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
-// Makes the thumbnails of a job on several threads at once and hands the records back
-// one by one as they are done, in the order they finish. Pictures decoded at the same
-// time share a memory budget. A job of one item is made on the caller's thread. Of two
-// items that name one thumbnail, the later starts once the earlier is done, so that
-// its thumbnail is the one kept, as when they are made one after another.
+class JobQueue;
+
+// Makes the thumbnails of a job and hands the records back one by one as they are
+// done, in the order they finish. Every picture the image reader reads is made in a
+// child process of its own with a memory ceiling and a deadline, several side by side:
+// a decoder's crash, abort, hang or runaway allocation costs that one picture. A JPEG
+// alone that the eighth-scale decoder takes is made here, the decoder in a child of its
+// own. Of two items that name one thumbnail, the later starts once the earlier is done,
+// so that its thumbnail is the one kept, as when they are made one after another.
 class ThumbnailBatch
 {
 public:
@@ -29,10 +27,11 @@ public:
         QString error; // why nothing was made; empty when there is nothing to say
     };
 
-    // Takes ownership of `items` and starts on them; a JPEG made alone goes through `decoding`.
+    // Takes ownership of `items`; a JPEG made alone goes through `decoding`. A child
+    // that has not made its picture after `deadlineMs` is killed.
     ThumbnailBatch(QList<DovalinnailCreator::Data*> items, const QString& outputFolder,
-                   const EighthScaleDecoding& decoding);
-    // Lets the threads finish the items they are on; records not handed back are deleted.
+                   const EighthScaleDecoding& decoding, int deadlineMs = DovalinnailCreator::FILE_DEADLINE_MS);
+    // Children still running are killed; records not handed back are deleted.
     ~ThumbnailBatch();
     ThumbnailBatch(const ThumbnailBatch&) = delete;
     ThumbnailBatch& operator=(const ThumbnailBatch&) = delete;
@@ -40,24 +39,18 @@ public:
     // The next finished record, which the caller then owns; waits for it.
     Done next();
 
-    // The threads the batch makes its thumbnails on (1: on the caller's thread).
-    int threadCount() const { return usedThreads; }
+    // The children that make thumbnails side by side.
+    int jobsAtOnce() const { return atOnce; }
 
 private:
-    void work();
+    // Runs in the child: makes the thumbnail of item `index` and returns its results.
+    QByteArray makeInChild(int index) const;
 
     const QString outputFolder;
     const EighthScaleDecoding decoding;
-    DecodeBudget budget;
-    int remaining = 0;
-    int usedThreads = 1;
-
-    // Standard primitives rather than Qt's, so a thread sanitizer sees every hand-over.
-    std::mutex mutex;
-    std::condition_variable finished;
-    QQueue<DovalinnailCreator::Data*> waiting;
-    // Items held back behind an earlier one naming the same thumbnail, by that name.
-    QHash<QString, QQueue<DovalinnailCreator::Data*>> following;
-    QQueue<Done> done;
-    std::vector<std::thread> threads;
+    const int deadlineMs;
+    QList<DovalinnailCreator::Data*> items; // in the order they start; null once handed
+    int atOnce = 1;
+    int handed = 0;
+    std::unique_ptr<JobQueue> queue;
 };

@@ -2,7 +2,6 @@
 
 #include "AtomicImageSave.h"
 #include "BoundedImageReader.h"
-#include "DecodeBudget.h"
 #include "EighthScaleDecoding.h"
 #include "EighthScaleJpegDecoder.h"
 #include "ExifOrientation.h"
@@ -10,13 +9,10 @@
 #include "ParallelPngEncoder.h"
 #include "PathFunctions.h"
 #include "PhotoFrame.h"
-#include "StreamLimits.h"
 
 #include "UsableCores.h"
 
 #include <QFileInfo>
-
-#include <optional>
 
 namespace {
 
@@ -37,34 +33,39 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
 
 } // namespace
 
-bool makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, DecodeBudget* budget,
-                   const EighthScaleDecoding& decoding, QString* error)
+ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
+                              const EighthScaleDecoding& decoding, QString* error)
 {
     item->isPhoto = false;
     if (item->thumbName.isEmpty())
-        return false;
+        return ThumbnailResult::NotMade;
 
     const QString path = QFileInfo(item->filePath).absoluteFilePath();
     const QString suffix = QFileInfo(item->filePath).suffix().toLower();
     if (!BoundedImageReader::supportsSuffix(suffix)) {
         *error = QStringLiteral("not an image format");
-        return false;
+        return ThumbnailResult::NotMade;
     }
 
     const QSize box(qMax(0, item->thumbWidth), qMax(0, item->thumbHeight));
     BoundedImageReader loader(path);
     // Phone pictures are stored turned, with the turn in their metadata.
     loader.setAutoTransform(true);
-    // Alone, a picture has the memory and the cores to itself; in a batch the pictures
-    // decoded at the same time share them.
-    const bool alone = !budget;
+    // The image reader's plug-ins are outside code: they run only in a child, whose
+    // memory ceiling bounds even a picture that must be decoded to be measured.
+    const bool inChild = place != ThumbnailPlace::OwnDecoderOnly;
+    loader.setImageReaderAllowed(inChild);
+    loader.setDecodeToMeasure(inChild);
+    // Alone, a picture has the memory and the cores to itself; beside others the
+    // pictures decoded at the same time share them.
+    const bool alone = place != ThumbnailPlace::ChildBeside;
     loader.setReadWholeJpeg(alone);
     // Alone, a JPEG's entropy decoding (most of the time it takes) is spread over the
     // cores too, by the eighth-scale decoder in a process of its own unless it is
     // switched off. On a single core (the process may be held to one) the image
     // reader's decoder is as fast or faster.
     const int cores = alone ? usableCores() : 1;
-    if (cores > 1 && decoding.isEnabled())
+    if (place == ThumbnailPlace::OwnDecoderOnly && cores > 1 && decoding.isEnabled())
         loader.setWholeJpegDecoder(
             [&decoding, &path, cores](const QByteArray& file, const QSize& target) {
                 QString failure;
@@ -75,14 +76,9 @@ bool makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, 
                 return picture;
             },
             EighthScaleJpegDecoder::mostBytes);
-    // A format that is decoded to be measured holds the most a picture may cost until
-    // its thumbnail is made.
-    std::optional<DecodeBudget::Share> blindShare;
-    if (budget && loader.decodesToMeasure())
-        blindShare.emplace(*budget, MaxDecodedImageBytes);
     if (!loader.measure()) {
         *error = loader.errorString();
-        return false;
+        return inChild ? ThumbnailResult::NotMade : ThumbnailResult::LeftToChild;
     }
     item->imageSize = loader.uprightSize();
     item->isPhoto = hasPhotoProportions(item->imageSize);
@@ -90,7 +86,7 @@ bool makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, 
     // A picture that already fits is not enlarged; a box of no size makes no thumbnail.
     // A very long picture keeps a pixel across rather than scaling to nothing.
     if (box.isEmpty())
-        return false;
+        return ThumbnailResult::NotMade;
     const QSize upright = loader.uprightSize();
     QSize size = upright;
     if (upright.width() > box.width() || upright.height() > box.height())
@@ -98,27 +94,22 @@ bool makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, 
     // The decoders take the size of the picture as it is stored.
     const QSize stored = ExifOrientation::swapsSides(loader.transformation()) ? size.transposed() : size;
 
-    QImage picture;
-    {
-        std::optional<DecodeBudget::Share> share;
-        if (budget && !blindShare)
-            share.emplace(*budget, loader.decodeBytes(stored));
-        picture = loader.read(stored);
-    }
-    blindShare.reset();
+    QImage picture = loader.read(stored);
     if (picture.isNull()) {
         *error = loader.errorString();
-        return false;
+        return inChild ? ThumbnailResult::NotMade : ThumbnailResult::LeftToChild;
     }
     const int border = qMax(0, item->photoBorder);
     if (item->isPhoto && border > 0)
         picture = framePhoto(picture, border, box);
     if (picture.isNull())
-        return false;
+        return ThumbnailResult::NotMade;
 
     QString format = item->thumbFormat;
     if (format.isEmpty())
         format = QFileInfo(item->thumbName).suffix();
     return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item->thumbName, format.toLatin1(), cores,
-                         error);
+                         error)
+        ? ThumbnailResult::Made
+        : ThumbnailResult::NotMade;
 }

@@ -1,5 +1,6 @@
 #include "KestrimProgram.h"
 
+#include "ImagePluginAllowList.h"
 #include "KestrimJobReader.h"
 #include "KestrimLimits.h"
 #include "KestrimnailCreator.h"
@@ -20,6 +21,7 @@ int KestrimProgram::supervise(int argc, char** argv)
 {
     ProcessLimits::silenceMessages(KestrimLimits::VERBOSE_VARIABLE);
     ProcessLimits::setMemoryCeiling(KestrimLimits::SUPERVISOR_ADDRESS_SPACE);
+    ImagePluginAllowList::apply();
     // The supervisor runs no page itself and needs no display.
     QCoreApplication app(argc, argv);
     QDir programFolder(QCoreApplication::applicationDirPath());

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -39,17 +38,13 @@ void loadSharedParts()
     QPainter painter(&pixel);
 }
 
-// For each job, the last one before it that names the same thumbnail, or -1.
-std::vector<int> sameThumbnailFollows(const QList<MediaJob>& jobs)
+QStringList thumbnailNames(const QList<MediaJob>& jobs)
 {
-    std::vector<int> follows;
-    follows.reserve(size_t(jobs.size()));
-    QHash<QString, int> lastByName;
-    for (int i = 0; i < jobs.size(); ++i) {
-        follows.push_back(lastByName.value(jobs.at(i).thumbName, -1));
-        lastByName.insert(jobs.at(i).thumbName, i);
-    }
-    return follows;
+    QStringList names;
+    names.reserve(jobs.size());
+    for (const MediaJob& job : jobs)
+        names << job.thumbName;
+    return names;
 }
 
 } // namespace
@@ -91,7 +86,7 @@ int run(const QStringList& arguments, const QString& docType, const Work& work)
             else if (!outcome.result.isEmpty())
                 StandardOutput::write(outcome.result); // the thumbnail is complete on disk
         },
-        sameThumbnailFollows(jobs));
+        IsolatedJob::followsOfSameName(thumbnailNames(jobs)));
     return 0;
 }
 

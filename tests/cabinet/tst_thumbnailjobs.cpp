@@ -28,6 +28,8 @@ private slots:
     void onlyPagesOfTheWebAndFilesAreRendered_data();
     void onlyPagesOfTheWebAndFilesAreRendered();
     void imagesGetTheirThumbnails();
+    void itemsOfOnePictureAllGetIt_data();
+    void itemsOfOnePictureAllGetIt();
     void resultForADeletedItemIsIgnored();
     void resultWithoutAPictureStillTellsTheKind();
     void mediaResultsFillTheFacts();
@@ -233,6 +235,34 @@ void TestThumbnailJobs::imagesGetTheirThumbnails()
     MyThumbnailItem* again = shelf.addItem(QString(), screen, QPixmap(), -1, GenericPath);
     QCOMPARE(again->properties.thumbnail, cacheFile(screen));
     QCOMPARE(again->getImage().size(), QSize(128, 71));
+}
+
+void TestThumbnailJobs::itemsOfOnePictureAllGetIt_data()
+{
+    QTest::addColumn<QList<int>>("order"); // of the items A, B (the first picture) and C, D (the second)
+    QTest::newRow("pairs") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("pairs swapped") << QList<int>{2, 3, 0, 1};
+    QTest::newRow("interleaved") << QList<int>{0, 2, 1, 3};
+}
+
+void TestThumbnailJobs::itemsOfOnePictureAllGetIt()
+{
+    QFETCH(QList<int>, order);
+    // Two items of a picture share its job key and thumbnail: the helper's lines for
+    // that key must reach both, whichever batch they land in.
+    const QStringList pictures{picture(QStringLiteral("pic.png"), 640, 480), picture(QStringLiteral("pic2.png"), 600, 200)};
+    VorendaShelf shelf;
+    useDovalin(shelf);
+    QList<MyThumbnailItem*> items;
+    // Named apart, as a user names them, they are items of their own.
+    for (const int index : qAsConst(order))
+        items.append(shelf.addItem(QString(QLatin1Char('A' + index)), pictures.at(index / 2), QPixmap(), -1, GenericPath));
+    for (int i = 0; i < items.size(); ++i) {
+        const QString target = pictures.at(order.at(i) / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(items.at(i)->properties.thumbnail, cacheFile(target), 20000);
+        QCOMPARE(items.at(i)->properties.type, int(order.at(i) < 2 ? ThumbPhoto : ThumbImage));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!shelf.dovalinClient->running(), 20000);
 }
 
 void TestThumbnailJobs::resultForADeletedItemIsIgnored()

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <climits>
 #include <sched.h>
 #include <sys/stat.h>
@@ -52,6 +53,9 @@ private slots:
     void headerBombsCostOnlyTheirLine_data();
     void headerBombsCostOnlyTheirLine();
     void thumbnailsCarryNoText();
+    void pluginFaultCostsOnlyItsFile_data();
+    void pluginFaultCostsOnlyItsFile();
+    void noPictureStartsAProgram();
 
 private:
     struct Item
@@ -954,6 +958,78 @@ void TestDovalin::thumbnailsCarryNoText()
         QVERIFY(bytes.startsWith("\x89PNG"));
         for (const char* type : {"tEXt", "zTXt", "iTXt"})
             QVERIFY2(!bytes.contains(type), type);
+    }
+}
+
+void TestDovalin::pluginFaultCostsOnlyItsFile_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("alone");
+    QTest::addColumn<QString>("reason"); // how its file's line ends; empty: any reason
+
+    QTest::newRow("abort") << QByteArray("abort") << false << "";
+    QTest::newRow("crash") << QByteArray("crash") << false << "";
+    QTest::newRow("hang") << QByteArray("hang") << false << "not done within 5 s";
+    QTest::newRow("runaway allocation") << QByteArray("grow") << false << "";
+    QTest::newRow("crash alone") << QByteArray("crash") << true << "";
+}
+
+void TestDovalin::pluginFaultCostsOnlyItsFile()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, alone);
+    QFETCH(QString, reason);
+
+    // The faulty plug-in's pictures, a fine one among them, beside ordinary ones; the
+    // faulty one first, so that the other files are made while or after it fails.
+    QVERIFY(HostileImages::write(path(QStringLiteral("bad.fault")), "FAULT " + fault));
+    QVERIFY(HostileImages::write(path(QStringLiteral("fine.fault")), "FAULT fine"));
+    QVERIFY(TestPictures::write(path(QStringLiteral("photo.jpg")), 1600, 1200));
+    QVERIFY(TestPictures::write(path(QStringLiteral("screen.png")), 1366, 768));
+    QList<Item> items{{path(QStringLiteral("bad.fault")), QStringLiteral("bad."), QStringLiteral("bad")}};
+    QStringList expected;
+    if (!alone) {
+        items << Item{path(QStringLiteral("fine.fault")), QStringLiteral("fine."), QStringLiteral("fine")}
+              << Item{path(QStringLiteral("photo.jpg")), QStringLiteral("photo."), QStringLiteral("photo")}
+              << Item{path(QStringLiteral("screen.png")), QStringLiteral("screen."), QStringLiteral("screen")};
+        expected << QStringLiteral("(fine)(1)(40)(30)") << QStringLiteral("(photo)(1)(1600)(1200)")
+                 << QStringLiteral("(screen)(0)(1366)(768)");
+    }
+
+    const Run result = runJob(job(items), {}, {}, QStringLiteral(VORENDA_BUILD_DIR "/tests/dovalin-faultydecoder"));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(sorted(result.lines), sorted(expected));
+    const QString skipped = QStringLiteral("skipped %1: %2").arg(path(QStringLiteral("bad.fault")), reason);
+    const QStringList errors = result.errors.split(QLatin1Char('\n'));
+    QVERIFY2(std::any_of(errors.cbegin(), errors.cend(), [&](const QString& line) { return line.startsWith(skipped); }),
+             qPrintable(result.errors.right(2000)));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files).size(), expected.size());
+    // The ceiling ended the runaway child long before it took the machine's memory.
+    QVERIFY2(HostileImages::peakChildResidentBytes() < 2048LL * 1024 * 1024,
+             qPrintable(QString::number(HostileImages::peakChildResidentBytes())));
+}
+
+void TestDovalin::noPictureStartsAProgram()
+{
+    // A Ghostscript that leaves a mark when it is started, as the PostScript plug-in would start it.
+    const QString mark = path(QStringLiteral("gs-started"));
+    TestEnvironment::instance()->installStub(QStringLiteral("gs"), "touch '" + QFile::encodeName(mark) + "'\n");
+    const QStringList names = HostileImages::writePostScriptPictures(work->path());
+    QCOMPARE(names.size(), 4);
+    QList<Item> items;
+    for (const QString& name : names)
+        items.append({path(name), name + QLatin1Char('.'), name});
+    QVERIFY(TestPictures::write(path(QStringLiteral("good.png")), 200, 125));
+    items.append({path(QStringLiteral("good.png")), QStringLiteral("good."), QStringLiteral("good")});
+
+    const Run result = runJob(job(items));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QVERIFY2(!QFile::exists(mark), "Ghostscript was started");
+    QVERIFY(result.lines.contains(QStringLiteral("(good)(1)(200)(125)")));
+    // Alone, each is made in a child of its own too.
+    for (const Item& item : qAsConst(items)) {
+        runJob(job({item}));
+        QVERIFY2(!QFile::exists(mark), qPrintable(item.filePath));
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include <sched.h>
 
-// The batch's threads follow the cores the process may use, as `taskset` or a
+// The batch's children follow the cores the process may use, as `taskset` or a
 // container's CPU limit hold it to, not the cores the machine has.
 class TestThumbnailBatch : public QObject
 {
@@ -59,7 +59,7 @@ void TestThumbnailBatch::keepsToTheUsableCores()
     int made = 0;
     {
         ThumbnailBatch batch(items, work.path(), EighthScaleDecoding());
-        const int threads = batch.threadCount();
+        const int threads = batch.jobsAtOnce();
         for (ThumbnailBatch::Done done = batch.next(); done.item; done = batch.next()) {
             made += done.made ? 1 : 0;
             delete done.item;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <sys/resource.h>
 
@@ -185,6 +186,28 @@ inline bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Pictures that start Ghostscript wherever the PostScript image plug-in is loaded: a
+// PostScript file named as such, one named as a PNG, and an SVG naming each. Written
+// into `folder`; returns their file names.
+inline QStringList writePostScriptPictures(const QString& folder)
+{
+    const QByteArray eps("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 20 20\n"
+                         "1 0 0 setrgbcolor 0 0 20 20 rectfill showpage\n%%EOF\n");
+    const QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                                       "xmlns:xlink='http://www.w3.org/1999/xlink' width='20' height='20'>"
+                                       "<image width='20' height='20' xlink:href='%1/%2'/></svg>");
+    const QList<QPair<QString, QByteArray>> files{
+        {QStringLiteral("red.eps"), eps},
+        {QStringLiteral("red.png"), eps},
+        {QStringLiteral("names-eps.svg"), svg.arg(folder, QStringLiteral("red.eps")).toUtf8()},
+        {QStringLiteral("names-png.svg"), svg.arg(folder, QStringLiteral("red.png")).toUtf8()}};
+    QStringList names;
+    for (const auto& file : files)
+        if (write(folder + QLatin1Char('/') + file.first, file.second))
+            names << file.first;
+    return names;
 }
 
 // The most memory this process has held so far, in bytes.

@@ -1,5 +1,6 @@
 #include "AddressSanitizerBuild.h"
 #include "DovalinProgram.h"
+#include "ImagePluginAllowList.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     // when a picture draws text; the offscreen one would read it on every exit. Both give
     // the same pictures; offscreen stays as the fallback where minimal is not installed.
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts;offscreen");
+    ImagePluginAllowList::apply();
     QGuiApplication app(argc, argv);
     const int code = runDovalin(app.arguments());
     // Every thumbnail is on disk and every line written: taking down the application

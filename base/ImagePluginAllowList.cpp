@@ -1,0 +1,108 @@
+#include "ImagePluginAllowList.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace ImagePluginAllowList {
+
+namespace {
+
+const QString imageFormats = QStringLiteral("imageformats");
+
+// A mirror of `source` in `mirror`: its folders linked, its image format folder made
+// anew with links to the allowed plug-ins.
+bool makeMirror(const QString& source, const QString& mirror)
+{
+    if (!QDir().mkpath(mirror))
+        return false;
+    const QFileInfoList kinds = QDir(source).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& kind : kinds) {
+        const QString into = mirror + QLatin1Char('/') + kind.fileName();
+        if (kind.fileName() != imageFormats) {
+            if (!QFile::link(kind.absoluteFilePath(), into))
+                return false;
+            continue;
+        }
+        if (!QDir().mkdir(into))
+            return false;
+        for (const QString& name : allowedFiles()) {
+            const QFileInfo plugin(kind.absoluteFilePath() + QLatin1Char('/') + name);
+            if (plugin.exists() && !QFile::link(plugin.absoluteFilePath(), into + QLatin1Char('/') + name))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Names what the mirrors are made of, so that a changed set of plug-ins makes new ones.
+QByteArray fingerprint(const QStringList& sources)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(allowedFiles().join(QLatin1Char('\n')).toUtf8());
+    for (const QString& source : sources) {
+        hash.addData(QByteArray("\n\n"));
+        hash.addData(source.toUtf8());
+        const QStringList kinds = QDir(source).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        hash.addData(kinds.join(QLatin1Char('\n')).toUtf8());
+        const QStringList plugins = QDir(source + QLatin1Char('/') + imageFormats).entryList(QDir::Files, QDir::Name);
+        hash.addData(plugins.join(QLatin1Char('\n')).toUtf8());
+    }
+    return hash.result().toHex().left(16);
+}
+
+} // namespace
+
+const QStringList& allowedFiles()
+{
+    // Those of Qt and its two plug-in packages that read the formats the programs take;
+    // not the PostScript plug-in, which starts Ghostscript.
+    static const QStringList files{
+        QStringLiteral("libqgif.so"),   QStringLiteral("libqicns.so"),  QStringLiteral("libqico.so"),
+        QStringLiteral("libqjpeg.so"),  QStringLiteral("libqmng.so"),   QStringLiteral("libqsvg.so"),
+        QStringLiteral("libqtga.so"),   QStringLiteral("libqtiff.so"),  QStringLiteral("libqwbmp.so"),
+        QStringLiteral("libqwebp.so"),  QStringLiteral("kimg_ani.so"),  QStringLiteral("kimg_avif.so"),
+        QStringLiteral("kimg_exr.so"),  QStringLiteral("kimg_hdr.so"),  QStringLiteral("kimg_heif.so"),
+        QStringLiteral("kimg_jxl.so"),  QStringLiteral("kimg_kra.so"),  QStringLiteral("kimg_ora.so"),
+        QStringLiteral("kimg_pcx.so"),  QStringLiteral("kimg_pic.so"),  QStringLiteral("kimg_psd.so"),
+        QStringLiteral("kimg_ras.so"),  QStringLiteral("kimg_raw.so"),  QStringLiteral("kimg_rgb.so"),
+        QStringLiteral("kimg_tga.so"),  QStringLiteral("kimg_xcf.so")};
+    return files;
+}
+
+bool apply()
+{
+    QStringList sources;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        if (QFileInfo(path).isDir() && !sources.contains(QDir(path).canonicalPath()))
+            sources << QDir(path).canonicalPath();
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString root = runtime + QStringLiteral("/vorenda-plugins-") + QString::fromLatin1(fingerprint(sources));
+    if (!runtime.isEmpty() && !QFileInfo(root).isDir()) {
+        // Made aside and put in place whole: programs started at once each make their
+        // own, and the first one in place is taken.
+        const QString made = root + QStringLiteral(".%1").arg(::getpid());
+        bool whole = true;
+        for (int i = 0; i < sources.size() && whole; ++i)
+            whole = makeMirror(sources.at(i), made + QLatin1Char('/') + QString::number(i));
+        if (!whole || ::rename(QFile::encodeName(made).constData(), QFile::encodeName(root).constData()) != 0)
+            QDir(made).removeRecursively();
+    }
+    if (runtime.isEmpty() || !QFileInfo(root).isDir()) {
+        std::fprintf(stderr, "no folder for the allowed image plug-ins in \"%s\": every plug-in is loaded\n",
+                     qPrintable(runtime));
+        return false;
+    }
+    QStringList mirrors;
+    for (int i = 0; i < sources.size(); ++i)
+        mirrors << root + QLatin1Char('/') + QString::number(i);
+    QCoreApplication::setLibraryPaths(mirrors);
+    return true;
+}
+
+} // namespace ImagePluginAllowList

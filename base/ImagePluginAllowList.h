@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+// Qt loads every image plug-in it finds, and each one reads any picture it recognises by
+// its content, whatever the file is named: one of them (PostScript) runs a program to
+// draw. The programs load only the image plug-ins they mean to read with: Qt is pointed
+// at a mirror of its plug-in folders in the user's runtime folder, whose image format
+// folder holds links to the allowed plug-ins alone; every other kind of plug-in
+// (platforms, icon engines ...) is linked as it is.
+namespace ImagePluginAllowList {
+
+// The file names of the allowed image plug-ins.
+const QStringList& allowedFiles();
+
+// Points Qt's plug-in search at the mirror, made on first use. Call before the
+// application object is made. False, with Qt's folders left as they are and a line on
+// standard error, when the mirror cannot be made.
+bool apply();
+
+} // namespace ImagePluginAllowList

@@ -1,0 +1,73 @@
+#include "HostileImages.h"
+#include "TestEnvironment.h"
+
+#include "ImagePluginAllowList.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+
+// The image plug-ins a program loads once the allow-list is applied, in this very
+// process: none that starts a program, and the formats read as before.
+class TestImagePluginAllowList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void postScriptStartsNoProgram();
+    void allowedFormatsAreRead_data();
+    void allowedFormatsAreRead();
+};
+
+void TestImagePluginAllowList::postScriptStartsNoProgram()
+{
+    // A Ghostscript that leaves a mark when it is started.
+    QTemporaryDir work;
+    const QString mark = work.filePath(QStringLiteral("gs-started"));
+    TestEnvironment::instance()->installStub(QStringLiteral("gs"), "touch '" + QFile::encodeName(mark) + "'\n");
+    const QStringList names = HostileImages::writePostScriptPictures(work.path());
+    QCOMPARE(names.size(), 4);
+    for (const QString& name : names) {
+        QImage(work.filePath(name));
+        QImageReader(work.filePath(name)).size();
+    }
+    QVERIFY2(!QFile::exists(mark), "Ghostscript was started");
+    QVERIFY(!QImageReader::supportedImageFormats().contains("eps"));
+}
+
+void TestImagePluginAllowList::allowedFormatsAreRead_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    for (const char* format : {"png", "jpeg", "gif", "tiff", "webp", "tga", "pcx", "ras", "rgb", "xcf", "psd", "svg",
+                               "ico", "heic", "avif", "jxl", "exr", "hdr", "kra", "ora", "icns", "mng"})
+        QTest::newRow(format) << QByteArray(format);
+}
+
+void TestImagePluginAllowList::allowedFormatsAreRead()
+{
+    QFETCH(QByteArray, format);
+    QVERIFY2(QImageReader::supportedImageFormats().contains(format), format.constData());
+    // Those a plug-in also writes come back at their size.
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return;
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QVERIFY(QImageWriter(&buffer, format).write(picture));
+    buffer.seek(0);
+    QCOMPARE(QImageReader(&buffer, format).read().size(), picture.size());
+}
+
+int main(int argc, char** argv)
+{
+    TestEnvironment environment;
+    ImagePluginAllowList::apply();
+    QGuiApplication app(argc, argv);
+    TestImagePluginAllowList test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_imagepluginallowlist.moc"
