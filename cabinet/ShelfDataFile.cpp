@@ -390,8 +390,9 @@ bool ShelfDataFile::load(const QString& path)
         // What the cabinet holds is no longer what the file says: the file is kept as
         // it is beside the next save.
         damagedFile = path;
-        ShelfLog::write(shelf, QStringLiteral("%1 nests categories deeper than %2 levels: the deeper ones stand at "
-                                              "level %2, and the file is kept aside at the next save")
+        ShelfLog::write(shelf, QStringLiteral("%1 nests categories deeper than %2 levels: the items of the deeper "
+                                              "ones are in the category at level %2, and the file is kept aside at "
+                                              "the next save")
                                    .arg(path)
                                    .arg(CategoryDepthLimit::deepestLevel));
     }
@@ -403,8 +404,9 @@ bool ShelfDataFile::load(const QString& path)
 
     shelf.updateStatusLabel();
     loadingDataFile = false;
-    // Cut short, the cabinet is never shown: the program ends as soon as it can.
-    if (loadCutShort)
+    // Cut short, the cabinet is never shown: the program ends as soon as it can. The
+    // layout of a large cabinet takes long too, so an end asked for meanwhile counts.
+    if (stopLoading())
         return true;
     shelf.view->resetModel();
     shelf.view->updateLayout();
@@ -436,6 +438,13 @@ int ShelfDataFile::addCategory(const CategoryRecord& record, int enclosingKey)
                                               "reading")
                                    .arg(record.name.left(64)));
     }
+    const bool enclosed = enclosingKey != -2;
+    // Below the deepest level no header is made at all.
+    const int taker = categoryDepths.takerFor(enclosed ? enclosingKey : record.parentKey);
+    if (taker != -1) {
+        categoryDepths.taken(record.keyed ? record.key : -1, taker);
+        return taker;
+    }
     CategoryHeaderItem* header = shelf.getCategoryHeaderItem(record.name);
     if (!header)
         return -1;
@@ -444,7 +453,6 @@ int ShelfDataFile::addCategory(const CategoryRecord& record, int enclosingKey)
     header->canBeToggled(true);
     header->setExpanded(record.expanded);
     header->canBeToggled(toggleable);
-    const bool enclosed = enclosingKey != -2;
     return installCategory(header, record.keyed ? record.key : -1, enclosed ? enclosingKey : record.parentKey,
                            enclosed);
 }
@@ -475,7 +483,6 @@ int ShelfDataFile::installCategory(CategoryHeaderItem* header, int key, int pare
                                    .arg(parentKey));
         parentKey = -1;
     }
-    parentKey = categoryDepths.parentFor(parentKey, [view](int placed) { return view->getCategoryParent(placed); });
     if (view->setCategoryHeader(key, header, parentKey, -1, false)) {
         categoryDepths.placed(key, parentKey);
         return key;

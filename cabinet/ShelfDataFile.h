@@ -50,6 +50,10 @@ public:
     QString damagedDataFile() const { return damagedFile; }
     // True when the end of the session stopped the load half-way.
     bool wasCutShort() const { return loadCutShort; }
+    // True, noting the cut, when a termination signal asks the load to stop; what
+    // follows the reading (the layout, the style) asks it too. A cabinet cut short is
+    // never saved over its file.
+    bool stopLoading();
     // True while pictures of loaded items are still being decoded.
     bool isLoadingPictures() const;
     // Drops the pictures still to decode and waits for those being decoded.
@@ -81,8 +85,6 @@ private:
     // for Uncategorized), -2 for none.
     int addCategory(const CategoryRecord& record, int enclosingKey);
     void addItem(const ItemRecord& record, int categoryKey);
-    // True, noting the cut, when a termination signal asks the load to stop.
-    bool stopLoading();
     void placeLoadedPictures();
     void placeLoadedPicture(MyThumbnailItem& item, const QPixmap& picture);
 

@@ -6,6 +6,7 @@
 #include "PasteboardUrls.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
+#include "X11ClipboardTargets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,10 +169,13 @@ void ShelfPaste::paste()
     if (shelf.kiosk)
         return;
     int cut = 0;
+    // Asked first: the owner's own names tell a browser's links from a file manager's files.
+    const QStringList offered = X11ClipboardTargets::offered();
     const std::unique_ptr<QMimeData> data =
         boundedCopy(QApplication::clipboard()->mimeData(QClipboard::Clipboard), &cut);
     if (!data)
         return;
+    restoreBrowserLinks(*data, offered);
     addLinkForText(*data);
     const LinkCount links = boundLinks(*data, MAX_PASTED_LINKS);
     if (cut + links.leftOut > 0) {

@@ -118,10 +118,13 @@ void VorendaShelf::initialize()
 {
     load(ShelfDataFile::path(*this));
     committedStyle = style;
-    // The session ends: a cabinet read only in part is never shown, nor styled.
-    if (parts->dataFile.wasCutShort())
+    // The session ends: a cabinet read only in part is never shown, nor styled. Styling
+    // a large one takes as long as reading it, so the end is asked for again.
+    if (parts->dataFile.stopLoading())
         return;
     onApplyStyle(style, AllElements, true);
+    if (parts->dataFile.stopLoading())
+        return;
     onApplySettings();
     committedStyle = style;
 }

@@ -7,6 +7,7 @@
 #include "TextItem.h"
 #include "ThumbnailItemModel.h"
 #include "ThumbnailViewRegistry.h"
+#include "X11DragTypes.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -48,6 +49,7 @@ AbstractThumbnailView::AbstractThumbnailView(QWidget* parent)
     setForegroundBrush(QBrush(Qt::NoBrush));
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
     setAcceptDrops(true);
+    X11DragTypes::watch();
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);

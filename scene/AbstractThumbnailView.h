@@ -104,6 +104,9 @@ public:
     void setDragFormatName(const QString& name) { dragFormatName = name; }
     // The internal drag format; every view reads every other view's drags.
     QString getDragMimeType() const;
+    // The formats a drag's owner offered by their own names, for getUrlsWithNames(): a
+    // drag from another program is judged by its X type list, one of this program by its data.
+    static QStringList offeredDragFormats(const QObject* dragSource);
     AbstractThumbnailItem* getCurrentItem() const { return currentItem; }
     void setCurrentItem(AbstractThumbnailItem* item) { currentItem = item; }
     CategoryItem* getLastLaidOutCategory() const { return lastLaidOutCategory; }

@@ -4,11 +4,13 @@
 
 #include "AbstractThumbnailItem.h"
 #include "CategoryHeaderItem.h"
+#include "CopyDropAction.h"
 #include "DragImageComposer.h"
 #include "DropIndicatorItem.h"
 #include "PasteboardUrls.h"
 #include "StreamLimits.h"
 #include "ThumbnailViewRegistry.h"
+#include "X11DragTypes.h"
 
 #include <QCursor>
 #include <QDataStream>
@@ -199,6 +201,11 @@ void AbstractThumbnailView::placeDropIndicator(const DropTarget& target, const Q
         dropIndicator->hide();
 }
 
+QStringList AbstractThumbnailView::offeredDragFormats(const QObject* dragSource)
+{
+    return dragSource ? QStringList() : X11DragTypes::offered();
+}
+
 void AbstractThumbnailView::dragEnterEvent(QDragEnterEvent* event)
 {
     QGraphicsView::dragEnterEvent(event);
@@ -208,19 +215,18 @@ void AbstractThumbnailView::dragEnterEvent(QDragEnterEvent* event)
         return;
     QList<QUrl> urls;
     QStringList names;
-    const bool links = getUrlsWithNames(data, urls, names);
+    const bool links = getUrlsWithNames(data, urls, names, offeredDragFormats(event->source()));
     dragCarriesLinks = links;
     for (int i = 0; i < urls.count(); ++i) {
         bool ok = false;
         emit acceptDropUrl(urls.at(i), names.at(i), &ok);
         if (ok) {
-            event->setDropAction(Qt::CopyAction);
-            event->accept();
+            acceptAsCopy(event);
             return;
         }
     }
     if (data->hasFormat(getDragMimeType()))
-        event->acceptProposedAction();
+        acceptAsCopy(event);
     else if (links)
         // The scene takes every drag on entry; links the owner refuses all must not drop.
         event->ignore();
@@ -266,7 +272,7 @@ void AbstractThumbnailView::dragMoveEvent(QDragMoveEvent* event)
     }
     if (target.item)
         target.item->ensureVisible(QRectF(), 0, 0);
-    event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void AbstractThumbnailView::dragLeaveEvent(QDragLeaveEvent* event)
@@ -311,13 +317,11 @@ void AbstractThumbnailView::dropEvent(QDropEvent* event)
     // The data must be read now, while the drag lasts; the owner is asked once the drop
     // has returned, so a dialog of its own cannot stall the drag session.
     PendingUrlDrop drop;
-    getUrlsWithNames(data, drop.urls, drop.names);
+    getUrlsWithNames(data, drop.urls, drop.names, offeredDragFormats(event->source()));
     drop.key = target.key;
     drop.target = target.item;
     drop.before = target.before;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    if (drop.urls.isEmpty())
+    if (!acceptAsCopy(event) || drop.urls.isEmpty())
         return;
     pendingUrlDrops.append(drop);
     QTimer::singleShot(0, this, &AbstractThumbnailView::processPendingUrlDrops);
@@ -381,8 +385,7 @@ void AbstractThumbnailView::dropItems(const DragBody& body, AbstractThumbnailVie
         emit itemMoved(item, oldKey, source, oldPos, target.key, this, newPos);
     }
 
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    acceptAsCopy(event);
     if (moved > 0) {
         source->resetModel();
         source->updateLayout();

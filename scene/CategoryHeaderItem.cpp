@@ -2,6 +2,7 @@
 
 #include "AbstractThumbnailView.h"
 #include "ButtonItem.h"
+#include "CopyDropAction.h"
 #include "PasteboardUrls.h"
 #include "SharedBackgrounds.h"
 #include "TextItem.h"
@@ -467,7 +468,7 @@ void CategoryHeaderItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
     bool accepted = false;
     QList<QUrl> urls;
     QStringList names;
-    if (getUrlsWithNames(data, urls, names)) {
+    if (getUrlsWithNames(data, urls, names, AbstractThumbnailView::offeredDragFormats(event->source()))) {
         for (int i = 0; i < urls.count(); ++i) {
             bool ok = false;
             emit view->acceptDropUrl(urls.at(i), names.value(i), &ok);
@@ -477,8 +478,7 @@ void CategoryHeaderItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
             }
         }
     }
-    if (accepted || data->hasFormat(view->getDragMimeType())) {
-        event->acceptProposedAction();
+    if ((accepted || data->hasFormat(view->getDragMimeType())) && acceptAsCopy(event)) {
         dropHighlight = true;
         update();
     }

@@ -185,10 +185,11 @@ bool SkinWindowResizeHandler::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (window->isMaximized() || mouse->button() != Qt::LeftButton)
+        if (mouse->button() != Qt::LeftButton)
             return false;
+        // A window maximized since the press still ends the drag it started.
         endDrag();
-        return consumes();
+        return !window->isMaximized() && consumes();
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -206,6 +207,9 @@ bool SkinWindowResizeHandler::eventFilter(QObject* watched, QEvent* event)
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::ShortcutOverride:
+        // The release of a press may go elsewhere (a menu the press opened, a drag):
+        // the button as it is now decides, or the window's shortcuts would stay dead.
+        buttonDown = buttonDown && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
         if (buttonDown) {
             event->accept();
             return true;

@@ -280,7 +280,7 @@ void setX11Urls(QMimeData* mime, const QList<QUrl>& urls, const QStringList& tit
     mime->setText(lines.join(QLatin1Char('\n')));
 }
 
-bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names)
+bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names, const QStringList& offeredFormats)
 {
     urls.clear();
     names.clear();
@@ -321,10 +321,13 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
             return true;
     }
     // The list of files a file manager gives: a program among them is one the user adds.
+    // A browser's list is the browser's link under another name.
     if (mime->hasUrls()) {
         urls = mime->urls();
         names = getUrlNames(mime);
         tidyPairs(urls, names);
+        if (isBrowserOffer(offeredFormats) && !leaveOutProgramLinks(urls, names))
+            return false;
         if (!urls.isEmpty())
             return true;
     }
@@ -335,6 +338,29 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
             names.append(QString());
     }
     return !urls.isEmpty();
+}
+
+bool isBrowserOffer(const QStringList& formats)
+{
+    // Qt's own programs offer "text/x-moz-url" beside every URL list, file managers
+    // among them: their marks of a list of files decide.
+    static const QStringList fileManagerFormats{
+        QStringLiteral("x-special/gnome-copied-files"), QStringLiteral("x-special/mate-copied-files"),
+        QStringLiteral("x-special/gnome-icon-list"), QStringLiteral("application/x-kde4-urilist"),
+        QStringLiteral("application/x-kde-cutselection"), QStringLiteral("libfm/files")};
+    for (const QString& fileManagerFormat : fileManagerFormats) {
+        if (formats.contains(fileManagerFormat))
+            return false;
+    }
+    return formats.contains(format(MIME_MOZURL)) || formats.contains(format(MIME_NETSCAPEURL));
+}
+
+void restoreBrowserLinks(QMimeData& copy, const QStringList& offeredFormats)
+{
+    if (!isBrowserOffer(offeredFormats) || copy.hasFormat(format(MIME_MOZURL))
+        || copy.hasFormat(format(MIME_NETSCAPEURL)) || !copy.hasUrls())
+        return;
+    copy.setData(format(MIME_MOZURL), encodeMozUrl(copy.urls(), {}));
 }
 
 bool hasUrlData(const QMimeData* mime)

@@ -38,7 +38,18 @@ void setX11Urls(QMimeData* mime, const QList<QUrl>& urls, const QStringList& tit
 // "text/url-name", "text/x-moz-url", "_NETSCAPE_URL", the standard URL list (names from
 // "text/url-name"), plain text whose every line is a URL. Names pair with URLs by index
 // and are filled up with empty ones. True when a URL was found.
-bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names);
+// `offeredFormats` are the formats the data's owner offered by their own names, where the
+// platform renames some (see isBrowserOffer()); empty to go by the data's formats. A URL
+// list that a browser offered holds addresses, not files.
+bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names,
+                      const QStringList& offeredFormats = {});
+// Whether an owner that offered `formats` is a browser: it offers a browser's link format
+// and not a file manager's list of files. Qt on X11 hands a browser's "text/x-moz-url"
+// over as "text/uri-list", so the data alone reads like a file manager's.
+bool isBrowserOffer(const QStringList& formats);
+// Gives a copy of data a browser offered its browser's link format back, made from the
+// URL list Qt handed over in its place (without titles); nothing for other data.
+void restoreBrowserLinks(QMimeData& copy, const QStringList& offeredFormats);
 // True when the data carries any of the link formats above (plain text only when it reads
 // as URLs).
 bool hasUrlData(const QMimeData* mime);

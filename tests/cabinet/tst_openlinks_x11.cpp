@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 
 #include <algorithm>
+#include <memory>
 
 // The real program on a real X server: a link file whose address names a desktop entry
 // becomes an item that, opened, only shows the entry in the file manager (here the
-// stand-in xdg-open is given its folder) and says why, before and after a restart; an installed
-// entry, pasted as an application, runs; a downloaded one, copied as a browser's link,
-// only shows in the file manager, with a message that says why.
-// The entries' program would leave a marker behind.
+// stand-in xdg-open is given its folder) and says why, before and after a restart; an
+// installed entry, pasted as an application, runs; a downloaded one, pasted as a file, only
+// shows in the file manager, with a message that says why; a browser's link to an entry is
+// no item at all, judged by the targets its owner offers, while a file manager's copy of
+// the same entry is. The entries' program would leave a marker behind.
 class TestOpenLinks : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ private slots:
     void linkToAnEntryNeverRunsIt();
     void pastedEntryRuns();
     void downloadedEntryNeverRuns();
+    void browserLinkToAnEntryIsNoItem();
 
 private:
     QStringList opened() const;
@@ -38,8 +42,12 @@ private:
     QPoint pasteItem(const QString& cabinet, const QUrl& uri);
     // The same for `data` held as `mimeType`.
     QPoint pasteItem(const QString& cabinet, const QByteArray& data, const QString& mimeType);
+    // Pastes into `cabinet` from an owner that offers exactly `targets` (name, bytes), and
+    // waits until the program has read the last of them, plain text.
+    bool pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets);
 
     RunningVorenda vorenda;
+    std::unique_ptr<QProcess> owner;
     QString record;
     QString marker;
     QString entry;
@@ -75,6 +83,11 @@ void TestOpenLinks::initTestCase()
 void TestOpenLinks::cleanup()
 {
     vorenda.stop();
+    if (owner) {
+        owner->kill();
+        owner->waitForFinished(5000);
+        owner.reset();
+    }
 }
 
 QStringList TestOpenLinks::opened() const
@@ -130,6 +143,31 @@ QPoint TestOpenLinks::pasteItem(const QString& cabinet, const QByteArray& data, 
     QTest::qWait(1500);
     const QRect item = RunningVorenda::changedArea(before, grab());
     return item.isEmpty() ? QPoint() : geometry.topLeft() + item.center();
+}
+
+bool TestOpenLinks::pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets)
+{
+    QStringList arguments;
+    for (int i = 0; i < targets.size(); ++i) {
+        const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offer-%1").arg(i);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(targets.at(i).second) != targets.at(i).second.size())
+            return false;
+        arguments << targets.at(i).first << path;
+    }
+    // The last owner ends when the new one takes the clipboard.
+    const std::unique_ptr<QProcess> previous = std::move(owner);
+    owner = std::make_unique<QProcess>();
+    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"), arguments);
+    QByteArray said;
+    const auto hasSaid = [&](const QByteArray& line) {
+        said += owner->readAllStandardOutput();
+        return said.contains(line);
+    };
+    return owner->waitForStarted(10000) && QTest::qWaitFor([&] { return hasSaid("owning\n"); }, 10000)
+        && (!previous || previous->waitForFinished(10000)) && RunningVorenda::pasteInto(cabinet)
+        && QTest::qWaitFor([&] { return hasSaid("served UTF8_STRING\n"); }, 20000);
 }
 
 void TestOpenLinks::linkToAnEntryNeverRunsIt()
@@ -217,12 +255,8 @@ void TestOpenLinks::downloadedEntryNeverRuns()
     const QString cabinet = shownCabinet();
     QVERIFY(!cabinet.isEmpty());
 
-    // Held as a browser holds a copied link: Qt on X11 gives it as a URI list of its link,
-    // so it comes in as a file, and opened, it only shows in the file manager and says why.
-    const QString address = QUrl::fromLocalFile(downloaded).toString(QUrl::FullyEncoded);
-    const QString link = address + QStringLiteral("\nFetched");
-    const QPoint item = pasteItem(cabinet, QByteArray(reinterpret_cast<const char*>(link.utf16()), link.size() * 2),
-                                  QStringLiteral("text/x-moz-url"));
+    // Pasted as a file, and opened, it only shows in the file manager and says why.
+    const QPoint item = pasteItem(cabinet, QUrl::fromLocalFile(downloaded));
     QVERIFY(!item.isNull());
     QVERIFY(doubleClickAt(item));
     const QString folder = QUrl::fromLocalFile(QFileInfo(downloaded).absolutePath()).toString(QUrl::FullyEncoded);
@@ -242,6 +276,56 @@ void TestOpenLinks::downloadedEntryNeverRuns()
     const QList<RunningVorenda::SavedItem> saved = vorenda.savedItems();
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().target, downloaded);
+}
+
+// A downloaded entry made executable, as an archive leaves it, runs once it is an item.
+// Copied as a browser's link it must not become one: Qt on X11 hands the browser's
+// "text/x-moz-url" over as a URI list, the form a file manager's files come in.
+void TestOpenLinks::browserLinkToAnEntryIsNoItem()
+{
+    const QString root = TestEnvironment::instance()->root();
+    // Two entries: a cabinet adds no second item for a target it holds.
+    const QString linked = root + QStringLiteral("/home/Downloads/unpacked.desktop");
+    const QString copied = root + QStringLiteral("/home/Downloads/copied.desktop");
+    const QString page = root + QStringLiteral("/home/Downloads/page.txt");
+    for (const QString& executable : {linked, copied}) {
+        QVERIFY(QFile::copy(downloaded, executable));
+        QVERIFY(QFile::setPermissions(executable, QFile::permissions(executable) | QFileDevice::ExeOwner));
+    }
+    QFile text(page);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.close();
+    const auto browserLink = [](const QString& path) {
+        const QString link = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+        const QString mozUrl = link + QStringLiteral("\n") + QFileInfo(path).fileName();
+        return QList<QPair<QString, QByteArray>>{
+            {QStringLiteral("text/x-moz-url"),
+             QByteArray(reinterpret_cast<const char*>(mozUrl.utf16()), mozUrl.size() * 2)},
+            {QStringLiteral("text/_moz_htmlinfo"), QByteArray("0,0")},
+            {QStringLiteral("UTF8_STRING"), link.toUtf8()}};
+    };
+    const QByteArray entryUri = QUrl::fromLocalFile(copied).toEncoded();
+    const QList<QPair<QString, QByteArray>> fileManagerCopy{
+        {QStringLiteral("x-special/gnome-copied-files"), "copy\n" + entryUri},
+        {QStringLiteral("text/uri-list"), entryUri + "\r\n"},
+        {QStringLiteral("UTF8_STRING"), QFile::encodeName(copied)}};
+
+    vorenda.resetToFirstStart();
+    QVERIFY(vorenda.start());
+    QVERIFY(!vorenda.waitForCabinet().isEmpty());
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    const QString cabinet = shownCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    // Each paste is read whole before the next owner takes the clipboard, and a cabinet
+    // handles its keys in order: what the last two added shows the first added nothing.
+    QVERIFY(pasteOffer(cabinet, browserLink(linked)));
+    QVERIFY(pasteOffer(cabinet, fileManagerCopy));
+    QVERIFY(pasteOffer(cabinet, browserLink(page)));
+    QVERIFY(vorenda.terminate());
+    QStringList targets;
+    for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
+        targets << item.target;
+    QCOMPARE(targets, (QStringList{copied, page}));
 }
 
 VORENDA_TEST_MAIN(TestOpenLinks)

@@ -5,6 +5,7 @@
 #include "DockableWidget.h"
 #include "CategoryDepthLimit.h"
 #include "DovalinnailClient.h"
+#include "HostileImages.h"
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
 #include "ShelfParts.h"
@@ -152,6 +153,7 @@ private slots:
     void categoriesInstallSafely();
     void deepNestingStopsAtTheDeepestLevel_data();
     void deepNestingStopsAtTheDeepestLevel();
+    void levelsBelowTheDeepestCostNoCategories();
     void overlongTextsAreCutWhileReading_data();
     void overlongTextsAreCutWhileReading();
     void malformedFilesLoadWithoutHarm_data();
@@ -655,23 +657,27 @@ void TestShelfDataFile::deepNestingStopsAtTheDeepestLevel()
     writeFile(path, bytes);
     shelf->initialize();
 
-    // Down to the deepest level a chain, below it the categories stand beside each
-    // other under the category above the deepest level, each with its own item.
+    // Down to the deepest level a chain; the levels below it make no categories, and
+    // their items are those of the category at the deepest level.
     MyThumbnailView* view = shelf->view;
-    QCOMPARE(view->getCategoryHeaderList(-1, true).size(), levels);
-    for (int level = 0; level < levels; ++level) {
-        QCOMPARE(view->getCategoryParent(level), level == 0 ? -1 : qMin(level - 1, deepest - 2));
+    QCOMPARE(view->getCategoryHeaderList(-1, true).size(), deepest);
+    for (int level = 0; level < deepest; ++level) {
+        QCOMPARE(view->getCategoryParent(level), level - 1);
         QStringList names;
         for (AbstractThumbnailItem* item : view->getItems(level, false, false))
             names << static_cast<MyThumbnailItem*>(item)->properties.name;
         QStringList expected{QStringLiteral("i%1").arg(level)};
+        if (level == deepest - 1) {
+            for (int below = deepest; below < levels; ++below)
+                expected << QStringLiteral("i%1").arg(below);
+        }
         if (nestedElements && level == deepest - 2)
             expected << QStringLiteral("after");
         QCOMPARE(names, expected);
     }
     QVERIFY(logLines().contains(
-        QStringLiteral("VorendaShelf (Deep): %1 nests categories deeper than %2 levels: the deeper ones stand at level "
-                       "%2, and the file is kept aside at the next save")
+        QStringLiteral("VorendaShelf (Deep): %1 nests categories deeper than %2 levels: the items of the deeper ones "
+                       "are in the category at level %2, and the file is kept aside at the next save")
             .arg(path)
             .arg(deepest)));
     // The file stays as it was: read alone, and kept aside whole at the first save.
@@ -686,6 +692,28 @@ void TestShelfDataFile::deepNestingStopsAtTheDeepestLevel()
     QVERIFY(reloaded->load(path));
     QCOMPARE(treeOf(*reloaded), treeOf(*shelf));
     QVERIFY(ShelfParts::of(*reloaded).dataFile.damagedDataFile().isEmpty());
+}
+
+// A file nested far below the deepest level costs about what its deepest level does:
+// the levels below it make no categories (each would cost some 10 KB, 400 MB here).
+void TestShelfDataFile::levelsBelowTheDeepestCostNoCategories()
+{
+    const int levels = CategoryDepthLimit::deepestLevel + 40000;
+    QByteArray categories;
+    for (int level = 0; level < levels; ++level)
+        categories += "<Category name=\"L" + QByteArray::number(level) + "\">";
+    for (int level = 0; level < levels; ++level)
+        categories += "</Category>";
+    auto shelf = newShelf();
+    writeFile(ShelfDataFile::path(*shelf), document("<Window name=\"Deep\"/>", categories));
+    categories.clear();
+
+    const qint64 peakBefore = HostileImages::peakResidentBytes();
+    shelf->initialize();
+    // A thousand categories, the reader's threads and a busy machine's slack.
+    const qint64 grown = HostileImages::peakResidentBytes() - peakBefore;
+    QVERIFY2(grown < 200 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown >> 20)));
+    QCOMPARE(shelf->view->getCategoryHeaderList(-1, true).size(), CategoryDepthLimit::deepestLevel);
 }
 
 void TestShelfDataFile::overlongTextsAreCutWhileReading_data()

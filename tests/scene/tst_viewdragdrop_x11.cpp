@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QDrag>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,30 +15,34 @@
 #include <cstdio>
 #include <unistd.h>
 
-// A real drag between two X clients: this test program, started a second time, offers a
-// file URL and xdotool drives the pointer from its window onto a view of the first.
+// Real drags between two X clients: this test program, started a second time, offers
+// data and xdotool drives the pointer from its window onto a view of the first. The view
+// judges the data by the types the other client offered, and answers Copy, never Move:
+// the source would delete what it gave.
 class TestViewDragDropX11 : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void fileDraggedFromAnotherClientBecomesAnItem();
+    void dragFromAnotherClient_data();
+    void dragFromAnotherClient();
 };
 
 namespace {
 
-const char* const SourceVariable = "VORENDA_DRAG_SOURCE_URL";
+// The second client's data: {"formats": {name: text}, "actions": n, "proposed": n}.
+const char* const SourceVariable = "VORENDA_DRAG_SOURCE";
 const QPoint SourcePos(40, 40);
 const QPoint ViewPos(400, 100);
 
-// The second client: a small window that starts a drag of one URL when the pointer
+// The second client: a small window that starts a drag of its data when the pointer
 // moves with the button down, and reports the drag's result.
 class DragSource : public QWidget
 {
 public:
-    explicit DragSource(const QUrl& url)
-        : url(url)
+    explicit DragSource(const QJsonObject& spec)
+        : spec(spec)
     {
     }
 
@@ -48,29 +54,31 @@ protected:
         dragging = true;
         auto* drag = new QDrag(this);
         auto* data = new QMimeData;
-        data->setUrls({url});
+        const QJsonObject formats = spec.value(QStringLiteral("formats")).toObject();
+        for (auto format = formats.begin(); format != formats.end(); ++format)
+            data->setData(format.key(), format.value().toString().toUtf8());
         drag->setMimeData(data);
         QPixmap pixmap(24, 24);
         pixmap.fill(Qt::darkCyan);
         drag->setPixmap(pixmap);
-        const Qt::DropAction action = drag->exec(Qt::CopyAction);
+        const Qt::DropAction action = drag->exec(Qt::DropActions(spec.value(QStringLiteral("actions")).toInt()),
+                                                 Qt::DropAction(spec.value(QStringLiteral("proposed")).toInt()));
         std::printf("drag-source-result %d\n", int(action));
         std::fflush(stdout);
         // The target fetches the data after the drop: the source must outlive it a while.
-        const int code = action == Qt::CopyAction ? 0 : 1;
-        QTimer::singleShot(3000, [code] { QCoreApplication::exit(code); });
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(0); });
     }
 
 private:
-    QUrl url;
+    QJsonObject spec;
     bool dragging = false;
 };
 
-[[noreturn]] void runDragSource(const QUrl& url)
+[[noreturn]] void runDragSource(const QJsonObject& spec)
 {
     int code = 2;
     {
-        DragSource source(url);
+        DragSource source(spec);
         source.setGeometry(QRect(SourcePos, QSize(120, 120)));
         source.show();
         if (QTest::qWaitForWindowExposed(&source)) {
@@ -90,13 +98,51 @@ private:
 
 void TestViewDragDropX11::initTestCase()
 {
-    const QByteArray url = qgetenv(SourceVariable);
-    if (!url.isEmpty())
-        runDragSource(QUrl::fromEncoded(url));
+    const QByteArray spec = qgetenv(SourceVariable);
+    if (!spec.isEmpty())
+        runDragSource(QJsonDocument::fromJson(spec).object());
 }
 
-void TestViewDragDropX11::fileDraggedFromAnotherClientBecomesAnItem()
+void TestViewDragDropX11::dragFromAnotherClient_data()
 {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("executable");
+    // The formats besides the file's URI list; "%1" stands for the URI.
+    QTest::addColumn<QVariantMap>("formats");
+    QTest::addColumn<int>("actions");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<int>("answer");
+
+    const QVariantMap uriList{{QStringLiteral("text/uri-list"), QStringLiteral("%1\r\n")}};
+    const int copy = Qt::CopyAction;
+    const int copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("file, copy") << "dropped file.txt" << false << uriList << copy << true << copy;
+    QTest::newRow("file, copy or move") << "dropped file.txt" << false << uriList << copyOrMove << true << copy;
+    QTest::newRow("file, link or move") << "dropped file.txt" << false << uriList
+                                        << int(Qt::LinkAction | Qt::MoveAction) << true << int(Qt::LinkAction);
+    QTest::newRow("file, move alone") << "dropped file.txt" << false << uriList << int(Qt::MoveAction) << false
+                                      << int(Qt::IgnoreAction);
+    QTest::newRow("web address as text, copy or move")
+        << QString() << false << QVariantMap{{QStringLiteral("text/plain"), QStringLiteral("https://example.com/x")}}
+        << copyOrMove << true << copy;
+    // A Qt client offers text/x-moz-url beside a URI list as a browser does; a file
+    // manager marks its list of files.
+    QTest::newRow("browser's link to a launcher") << "unpacked.desktop" << true << uriList << copyOrMove << false
+                                                  << int(Qt::IgnoreAction);
+    QVariantMap fileManager = uriList;
+    fileManager.insert(QStringLiteral("x-special/gnome-icon-list"), QStringLiteral("%1\r\n"));
+    QTest::newRow("file manager's launcher") << "unpacked.desktop" << true << fileManager << copyOrMove << true
+                                             << copy;
+}
+
+void TestViewDragDropX11::dragFromAnotherClient()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, executable);
+    QFETCH(QVariantMap, formats);
+    QFETCH(int, actions);
+    QFETCH(bool, added);
+    QFETCH(int, answer);
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty())
         QSKIP("xdotool is not installed");
@@ -105,12 +151,24 @@ void TestViewDragDropX11::fileDraggedFromAnotherClientBecomesAnItem()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("dropped file.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("content");
-    file.close();
-    const QUrl url = QUrl::fromLocalFile(path);
+    QUrl url = QUrl(formats.value(QStringLiteral("text/plain")).toString());
+    if (!fileName.isEmpty()) {
+        const QString path = dir.filePath(fileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(executable ? "[Desktop Entry]\nType=Application\nName=Unpacked\nExec=true\n" : "content");
+        file.close();
+        if (executable)
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+        url = QUrl::fromLocalFile(path);
+    }
+    QJsonObject sourceFormats;
+    for (auto format = formats.cbegin(); format != formats.cend(); ++format)
+        sourceFormats.insert(format.key(), format.value().toString().replace(QStringLiteral("%1"),
+                                                                             QString::fromLatin1(url.toEncoded())));
+    const QJsonObject spec{{QStringLiteral("formats"), sourceFormats},
+                           {QStringLiteral("actions"), actions},
+                           {QStringLiteral("proposed"), actions & Qt::MoveAction ? int(Qt::MoveAction) : actions}};
 
     ThumbnailView view;
     ViewOwner owner;
@@ -121,7 +179,8 @@ void TestViewDragDropX11::fileDraggedFromAnotherClientBecomesAnItem()
 
     QProcess source;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(SourceVariable), QString::fromLatin1(url.toEncoded()));
+    environment.insert(QString::fromLatin1(SourceVariable),
+                       QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact)));
     source.setProcessEnvironment(environment);
     source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     source.start(QCoreApplication::applicationFilePath(), QStringList());
@@ -146,15 +205,23 @@ void TestViewDragDropX11::fileDraggedFromAnotherClientBecomesAnItem()
     pointer.start(xdotool, script);
     QVERIFY(pointer.waitForStarted(5000));
 
-    // Both programs keep running their event loops while the pointer travels.
-    QTRY_COMPARE_WITH_TIMEOUT(view.getAllItems().count(), 1, 30000);
-    QCOMPARE(owner.createdUrls, QList<QUrl>{url});
-    QCOMPARE(view.getAllItems().first()->toolTip(), url.toString());
-    QTRY_COMPARE_WITH_TIMEOUT(pointer.state(), QProcess::NotRunning, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(source.state(), QProcess::NotRunning, 15000);
+    // Both programs keep running their event loops while the pointer travels; the
+    // source ends a while after its drag, whatever the answer.
+    QTRY_COMPARE_WITH_TIMEOUT(pointer.state(), QProcess::NotRunning, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(source.state(), QProcess::NotRunning, 30000);
     output += source.readAllStandardOutput();
-    QVERIFY2(output.contains("drag-source-result 1"), output.constData());
     QCOMPARE(source.exitCode(), 0);
+    QVERIFY2(output.contains("drag-source-result " + QByteArray::number(answer)), output.constData());
+    // A drop's links are added once the drop has returned.
+    QTest::qWait(0);
+    if (added) {
+        QTRY_COMPARE_WITH_TIMEOUT(view.getAllItems().count(), 1, 10000);
+        QCOMPARE(owner.createdUrls, QList<QUrl>{url});
+        QCOMPARE(view.getAllItems().first()->toolTip(), url.toString());
+    } else {
+        QCOMPARE(view.getAllItems().count(), 0);
+        QCOMPARE(owner.createdUrls, QList<QUrl>());
+    }
 }
 
 VORENDA_TEST_MAIN(TestViewDragDropX11)

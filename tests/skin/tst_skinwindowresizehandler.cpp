@@ -303,12 +303,37 @@ void TestSkinWindowResizeHandler::keyboardMoveNudgesAndEnds()
 void TestSkinWindowResizeHandler::shortcutsWaitDuringDrag()
 {
     Fixture f;
-    QKeyEvent idle(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier);
-    QVERIFY(!f.handler->eventFilter(&f.window, &idle));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const auto shortcutWaits = [&f] {
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier);
+        return f.handler->eventFilter(&f.window, &override) && override.isAccepted();
+    };
+    QVERIFY(!shortcutWaits());
+    // Pressed through the window system, so that the program knows the button is down.
+    QTest::mousePress(f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+    QVERIFY(f.handler->isButtonDown());
+    QVERIFY(shortcutWaits());
+    QTest::mouseRelease(f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+    QVERIFY(!shortcutWaits());
+
+    // The press opened a menu, which took the release: the shortcuts work again once
+    // it is gone, and the window did not stay in its drag.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    QTest::mousePress(f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+    menu.popup(f.window.mapToGlobal(QPoint(150, 100)));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::mouseRelease(f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+    menu.close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!shortcutWaits());
+    QVERIFY(!f.handler->isButtonDown());
+
+    // Maximized before the release, the window still ends the drag.
     QVERIFY(f.press(QPoint(150, 100)));
-    QKeyEvent dragging(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier);
-    QVERIFY(f.handler->eventFilter(&f.window, &dragging));
-    QVERIFY(dragging.isAccepted());
+    f.window.setWindowState(Qt::WindowMaximized);
+    f.release(f.window.mapToGlobal(QPoint(150, 100)));
+    QVERIFY(!f.handler->isButtonDown());
 }
 
 VORENDA_TEST_MAIN(TestSkinWindowResizeHandler)

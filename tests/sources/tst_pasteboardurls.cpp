@@ -288,13 +288,25 @@ void TestPasteboardUrls::linksToProgramsAreLeftOut_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("withWebLink");
     QTest::addColumn<bool>("fileKept");
+    // The formats the owner offered under their own names, where Qt renamed them.
+    QTest::addColumn<QStringList>("offered");
     for (const char* format : {"text/url", "text/x-moz-url", "_NETSCAPE_URL",
                                "text/xml-weburlswithtitles", "text/plain"}) {
-        QTest::addRow("%s", format) << format << false << false;
-        QTest::addRow("%s, beside a web link", format) << format << true << false;
+        QTest::addRow("%s", format) << format << false << false << QStringList();
+        QTest::addRow("%s, beside a web link", format) << format << true << false << QStringList();
     }
     // A file manager's list of files: a program among them is one the user adds.
-    QTest::newRow("text/uri-list") << "text/uri-list" << false << true;
+    QTest::newRow("text/uri-list") << "text/uri-list" << false << true << QStringList();
+    // Qt on X11 hands a browser's link over as a URI list: the owner's offer tells.
+    const QString uriList = QStringLiteral("text/uri-list");
+    const QString mozUrl = QStringLiteral("text/x-moz-url");
+    QTest::newRow("a browser's text/x-moz-url as text/uri-list")
+        << uriList << false << false << QStringList{mozUrl, QStringLiteral("UTF8_STRING")};
+    QTest::newRow("a browser's _NETSCAPE_URL beside text/uri-list, beside a web link")
+        << uriList << true << false << QStringList{uriList, QStringLiteral("_NETSCAPE_URL")};
+    // Qt's own programs offer text/x-moz-url beside any URI list, a file manager's too.
+    QTest::newRow("a Qt file manager's copied files")
+        << uriList << false << true << QStringList{uriList, mozUrl, QStringLiteral("x-special/gnome-copied-files")};
 }
 
 // A link format names addresses: a link to a desktop entry is left out, and no other format
@@ -304,6 +316,7 @@ void TestPasteboardUrls::linksToProgramsAreLeftOut()
     QFETCH(QString, format);
     QFETCH(bool, withWebLink);
     QFETCH(bool, fileKept);
+    QFETCH(QStringList, offered);
     const QString path = TestEnvironment::instance()->root() + QStringLiteral("/fetched.desktop");
     QFile entry(path);
     QVERIFY(entry.open(QIODevice::WriteOnly));
@@ -340,6 +353,10 @@ void TestPasteboardUrls::linksToProgramsAreLeftOut()
     // Plain text is links only when every line is one.
     const bool webKept = withWebLink && format != QLatin1String("text/plain");
     const QList<QUrl> expected = fileKept ? QList<QUrl>{program} : webKept ? QList<QUrl>{web} : QList<QUrl>{};
+    QCOMPARE(getUrlsWithNames(&data, gotUrls, gotNames, offered), !expected.isEmpty());
+    QCOMPARE(gotUrls, expected);
+    // A paste reads a copy, which gets the browser's format back.
+    restoreBrowserLinks(data, offered);
     QCOMPARE(getUrlsWithNames(&data, gotUrls, gotNames), !expected.isEmpty());
     QCOMPARE(gotUrls, expected);
 }
