@@ -157,11 +157,16 @@ bool BoundedImageReader::measure()
     if (!openDevice())
         return false;
     // The decoder's coefficient buffer and the orientation show only in the headers,
-    // read before the image reader moves on.
-    if (device->peek(2) == QByteArray("\xFF\xD8", 2))
-        jpeg = JpegFrame::inspect(device);
+    // read before the image reader moves on; a JPEG's in one walk.
     bool ownOrientation = false;
-    const int orientation = autoTransform ? ExifOrientation::read(device, &ownOrientation) : 0;
+    int orientation = 0;
+    if (device->peek(2) == QByteArray("\xFF\xD8", 2)) {
+        jpeg = JpegFrame::inspect(device);
+        ownOrientation = true;
+        orientation = ExifOrientation::fromExif(jpeg.exif());
+    } else if (autoTransform) {
+        orientation = ExifOrientation::read(device, &ownOrientation);
+    }
     // A photo for the whole-file decoder is measured from its own headers, as the image
     // reader would: asked for the format, the reader first reads what every image
     // plug-in takes, which costs as long as the decoding on a busy machine.
