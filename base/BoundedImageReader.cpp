@@ -203,11 +203,16 @@ bool BoundedImageReader::measure()
     if (!openDevice())
         return false;
     // The decoder's coefficient buffer and the orientation show only in the headers,
-    // read before the image reader moves on.
-    if (device->peek(2) == QByteArray("\xFF\xD8", 2))
-        jpeg = JpegFrame::inspect(device);
+    // read before the image reader moves on; a JPEG's in one walk.
     bool ownOrientation = false;
-    const int orientation = autoTransform ? ExifOrientation::read(device, &ownOrientation) : 0;
+    int orientation = 0;
+    if (device->peek(2) == QByteArray("\xFF\xD8", 2)) {
+        jpeg = JpegFrame::inspect(device);
+        ownOrientation = true;
+        orientation = ExifOrientation::fromExif(jpeg.exif());
+    } else if (autoTransform) {
+        orientation = ExifOrientation::read(device, &ownOrientation);
+    }
     // A photo for the whole-file decoder is measured from its own headers, as the image
     // reader would: asked for the format, the reader first reads what every image
     // plug-in takes, which costs as long as the decoding on a busy machine.
@@ -309,12 +314,8 @@ void BoundedImageReader::readWholeFile()
     const qint64 position = file.pos();
     if (!file.seek(0))
         return;
-    const qint64 read = wholeFileMemory.allocate(size_t(file.size()))
-        ? file.read(static_cast<char*>(wholeFileMemory.data()), file.size())
-        : -1;
-    const auto* bytes = static_cast<const char*>(wholeFileMemory.data());
-    wholeFile.setData(QByteArray::fromRawData(bytes, int(qMax<qint64>(0, read))));
-    if (read < 0 || !wholeFile.open(QIODevice::ReadOnly)) {
+    wholeFile.setData(file.read(file.size()));
+    if (!wholeFile.open(QIODevice::ReadOnly)) {
         wholeFile.setData(QByteArray());
         file.seek(position);
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "HugePageMemory.h"
 #include "JpegFrame.h"
 #include "NamedFile.h"
 #include "PictureHeaders.h"
@@ -67,8 +66,7 @@ public:
     // progressive, one scan) to `decoder` first, once the measure and the memory check
     // have passed; a null image from it leaves the picture to the image reader. The
     // decoder must give what the reader would, and hold at most `mostBytes`, the file
-    // included. It gets the bytes the file had when read, whole, on huge pages where
-    // the system gives them.
+    // included. It gets the bytes the file had when read, whole.
     using WholeJpegDecoder = std::function<QImage(const QByteArray& file, const QSize& target)>;
     void setWholeJpegDecoder(WholeJpegDecoder decoder, qint64 mostBytes)
     {
@@ -141,7 +139,6 @@ private:
 
     QString path;
     NamedFile file;
-    HugePageMemory wholeFileMemory; // what wholeFile holds
     QBuffer wholeFile;
     QIODevice* device = nullptr;
     QImageReader reader;

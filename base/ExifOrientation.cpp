@@ -1,15 +1,14 @@
 #include "ExifOrientation.h"
 
+#include "JpegFrame.h"
+
 #include <QIODevice>
 #include <QTransform>
 #include <QtEndian>
 
 namespace {
 
-// An EXIF block's first directory lies near its start; more is not read.
-constexpr qint64 mostExifBytes = 64 * 1024;
-// Segments or chunks walked before the search is given up.
-constexpr int mostJpegSegments = 4096;
+// Chunks walked before the search is given up.
 constexpr int mostChunks = 65536;
 constexpr quint16 orientationTag = 0x0112;
 constexpr quint16 shortType = 3;
@@ -24,15 +23,6 @@ public:
     }
 
     bool bytes(char* data, qint64 count) { return device->read(data, count) == count; }
-
-    bool byte(quint8* value)
-    {
-        char c = 0;
-        if (!device->getChar(&c))
-            return false;
-        *value = quint8(c);
-        return true;
-    }
 
     bool bigEndian32(quint32* value)
     {
@@ -52,10 +42,10 @@ public:
         return true;
     }
 
-    // `count` bytes, at most mostExifBytes of them, the rest skipped.
+    // `count` bytes, at most an EXIF block's worth of them, the rest skipped.
     bool block(qint64 count, QByteArray* data)
     {
-        const qint64 wanted = qMin(count, mostExifBytes);
+        const qint64 wanted = qMin(count, JpegFrame::mostExifBytes);
         *data = device->read(wanted);
         return data->size() == wanted && skip(count - wanted);
     }
@@ -71,54 +61,12 @@ private:
     QIODevice* device;
 };
 
-// An EXIF block as JPEG and WebP files hold it, after the "Exif\0\0" mark (which some
-// WebP writers leave out).
-int fromMarkedExif(const QByteArray& data, bool markRequired)
+// An EXIF block as WebP files hold it, after the "Exif\0\0" mark, which some writers
+// leave out.
+int fromWebpExif(const QByteArray& data)
 {
     static const QByteArray mark("Exif\0\0", 6);
-    if (data.startsWith(mark))
-        return ExifOrientation::fromExif(data.mid(mark.size()));
-    return markRequired ? 0 : ExifOrientation::fromExif(data);
-}
-
-int fromJpeg(HeaderReader& in)
-{
-    quint8 first = 0, second = 0;
-    if (!in.byte(&first) || !in.byte(&second) || first != 0xFF || second != 0xD8)
-        return 0;
-    for (int segment = 0; segment < mostJpegSegments; ++segment) {
-        quint8 code = 0;
-        if (!in.byte(&code) || code != 0xFF)
-            return 0;
-        do {
-            if (!in.byte(&code))
-                return 0;
-        } while (code == 0xFF);
-        // Markers without a length.
-        if ((code >= 0xD0 && code <= 0xD8) || code == 0x01)
-            continue;
-        // The metadata comes before the first scan.
-        if (code == 0xD9 || code == 0xDA)
-            return 0;
-        quint8 high = 0, low = 0;
-        if (!in.byte(&high) || !in.byte(&low))
-            return 0;
-        const int length = high << 8 | low;
-        if (length < 2)
-            return 0;
-        if (code == 0xE1) {
-            QByteArray data;
-            if (!in.block(length - 2, &data))
-                return 0;
-            // An APP1 segment holds EXIF or XMP; the first EXIF one counts.
-            if (data.startsWith(QByteArray("Exif\0\0", 6)))
-                return fromMarkedExif(data, true);
-            continue;
-        }
-        if (!in.skip(length - 2))
-            return 0;
-    }
-    return 0;
+    return ExifOrientation::fromExif(data.startsWith(mark) ? data.mid(mark.size()) : data);
 }
 
 int fromPng(HeaderReader& in)
@@ -163,7 +111,7 @@ int fromWebp(HeaderReader& in)
             QByteArray data;
             if (!in.block(length, &data))
                 return 0;
-            return fromMarkedExif(data, false);
+            return fromWebpExif(data);
         }
         if (!in.skip(padded))
             return 0;
@@ -189,7 +137,7 @@ int ExifOrientation::read(QIODevice* device, bool* container)
     HeaderReader in(device);
     int orientation = 0;
     if (jpeg)
-        orientation = fromJpeg(in);
+        orientation = fromExif(JpegFrame::inspect(device).exif());
     else if (png)
         orientation = fromPng(in);
     else if (webp)

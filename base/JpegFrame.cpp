@@ -75,6 +75,14 @@ public:
 
     bool skip(qint64 bytes) { return device->seek(device->pos() + bytes) && !device->atEnd(); }
 
+    // A segment's `count` bytes, at most `most` of them kept, the rest skipped.
+    bool block(qint64 count, qint64 most, QByteArray* data)
+    {
+        const qint64 kept = qMin(count, most);
+        *data = device->read(kept);
+        return data->size() == kept && (kept == count || skip(count - kept));
+    }
+
 private:
     QIODevice* device;
 };
@@ -144,6 +152,16 @@ JpegFrame JpegFrame::inspect(QIODevice* device)
                     frame.wholeImage = frame.wholeImage || scanComponents < frameComponents;
                 }
                 break;
+            }
+            if (code == 0xE1 && frame.exifBlock.isEmpty()) {
+                // An APP1 segment holds EXIF or XMP; the first EXIF one counts.
+                static const QByteArray mark("Exif\0\0", 6);
+                QByteArray data;
+                if (!in.block(length - 2, mark.size() + mostExifBytes, &data))
+                    break;
+                if (data.startsWith(mark))
+                    frame.exifBlock = data.mid(mark.size());
+                continue;
             }
             if (!in.skip(length - 2))
                 break;

@@ -3,13 +3,15 @@
 
 #include "BoundedImageReader.h"
 #include "ExifOrientation.h"
+#include "JpegFrame.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
 // Pictures stored turned, with the turn in their metadata, as phones and cameras write
 // them: each of the eight orientations stands upright whatever the format carries it,
-// and metadata that is damaged or lies about its lengths is no turn.
+// a JPEG's found wherever its headers hold it, and metadata that is damaged or lies
+// about its lengths is no turn.
 class TestExifOrientation : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ private slots:
     void initTestCase();
     void picturesStandUpright_data();
     void picturesStandUpright();
+    void jpegSegmentsInAnyOrder_data();
+    void jpegSegmentsInAnyOrder();
     void damagedMetadataIsNoTurn_data();
     void damagedMetadataIsNoTurn();
 
@@ -126,6 +130,49 @@ void TestExifOrientation::picturesStandUpright()
     BoundedImageReader stored(path);
     QCOMPARE(stored.read().size(), QSize(64, 48));
     QCOMPARE(stored.transformation(), QImageIOHandler::TransformationNone);
+}
+
+void TestExifOrientation::jpegSegmentsInAnyOrder_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("orientation");
+
+    const QByteArray jpeg = TestPictures::encoded(quarters(), "jpeg");
+    const QByteArray quarterTurn = TestPictures::withJpegExif(QByteArray("\xff\xd8", 2), TestPictures::exifOrientation(6));
+    const QByteArray halfTurn = TestPictures::withJpegExif(QByteArray("\xff\xd8", 2), TestPictures::exifOrientation(3));
+    // An APP1 segment of XMP, which holds no EXIF block.
+    const QByteArray xmp = QByteArray("\xff\xe1\x00\x2bhttp://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 45);
+    const int scan = jpeg.indexOf("\xff\xda");
+    QTest::newRow("first") << jpeg.left(2) + quarterTurn.mid(2) + jpeg.mid(2) << 6;
+    QTest::newRow("after XMP") << jpeg.left(2) + xmp + quarterTurn.mid(2) + jpeg.mid(2) << 6;
+    QTest::newRow("after the frame header") << jpeg.left(scan) + quarterTurn.mid(2) + jpeg.mid(scan) << 6;
+    QTest::newRow("the first of two") << jpeg.left(2) + quarterTurn.mid(2) + halfTurn.mid(2) + jpeg.mid(2) << 6;
+    QTest::newRow("none") << jpeg << 0;
+}
+
+void TestExifOrientation::jpegSegmentsInAnyOrder()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, orientation);
+
+    // The one walk of the headers gives the frame and the orientation together.
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const JpegFrame frame = JpegFrame::inspect(&buffer);
+    QCOMPARE(frame.size(), QSize(64, 48));
+    QCOMPARE(frame.coefficientBytes(QSize()), qint64(0));
+    QCOMPARE(ExifOrientation::fromExif(frame.exif()), orientation);
+    QCOMPARE(ExifOrientation::read(&buffer), orientation);
+    QCOMPARE(buffer.pos(), qint64(0));
+
+    const QString path = dir.filePath(QStringLiteral("%1.jpg").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    BoundedImageReader reader(path);
+    reader.setAutoTransform(true);
+    QVERIFY(reader.measure());
+    QCOMPARE(reader.uprightSize(), orientation == 6 ? QSize(48, 64) : QSize(64, 48));
 }
 
 void TestExifOrientation::damagedMetadataIsNoTurn_data()

@@ -1,13 +1,17 @@
 #include "EighthScaleJpegDecoder.h"
 #include "HostileImages.h"
+#include "OnePoolThreadScaling.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QThreadPool>
 
 #include <QtTest>
 
@@ -18,7 +22,8 @@
 
 // The eighth-scale JPEG decoder gives exactly the pixels of the JPEG library at an
 // eighth and of the image reader at the scaled size, for any number of threads, and
-// leaves whatever it does not take (or finds damaged) to the reader.
+// leaves whatever it does not take (or finds damaged) to the reader; its scaling starts
+// no thread of Qt's pool beyond the one it runs on.
 class TestEighthScaleJpegDecoder : public QObject
 {
     Q_OBJECT
@@ -30,6 +35,7 @@ private slots:
     void leftToTheReader();
     void neverAlignedDataCostsOneMorePass();
     void randomFilesMatchTheReader();
+    void scalesOnOnePoolThread();
 };
 
 namespace {
@@ -70,6 +76,19 @@ QImage flat(int width, int height)
 }
 
 void ignoreMessage(j_common_ptr, int) {}
+
+// The ids of this process's threads: those that ended may still show a while, so new
+// threads are counted by the ids that were not there before.
+QSet<QString> threadsOfThisProcess()
+{
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+int threadsStartedSince(const QSet<QString>& before)
+{
+    return int(threadsOfThisProcess().subtract(before).size());
+}
 
 // Changes to the writer's settings before it starts, or markers it writes after.
 using WriterStep = std::function<void(jpeg_compress_struct*)>;
@@ -541,6 +560,33 @@ void TestEighthScaleJpegDecoder::randomFilesMatchTheReader()
     // Most files are taken: the rest have samplings left to the reader, or coefficients
     // beyond the decoder's arithmetic.
     QVERIFY2(taken > files / 3, qPrintable(QStringLiteral("%1 of %2 taken").arg(taken).arg(files)));
+}
+
+void TestEighthScaleJpegDecoder::scalesOnOnePoolThread()
+{
+    // The eighth of a 6000 x 4000 photo into a thumbnail's box.
+    const QImage eighth = photoLike(750, 500, 7);
+    const QSize target(256, 171);
+    const QImage expected = eighth.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int expiry = pool->expiryTimeout();
+    // Threads the pool starts stay to be counted; it starts with none.
+    pool->setExpiryTimeout(-1);
+    pool->waitForDone();
+    const QSet<QString> before = threadsOfThisProcess();
+    QCOMPARE(scaledOnOnePoolThread(eighth, target), expected);
+    const int started = threadsStartedSince(before);
+    pool->waitForDone();
+    // Scaled on a thread of no pool, the picture is shared out: what the scaling above
+    // relies on Qt to leave out on the pool's own threads.
+    const QSet<QString> beforeSharing = threadsOfThisProcess();
+    QCOMPARE(eighth.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), expected);
+    const int sharing = threadsStartedSince(beforeSharing);
+    pool->waitForDone();
+    pool->setExpiryTimeout(expiry);
+    QCOMPARE(started, 1);
+    if (pool->maxThreadCount() > 1)
+        QVERIFY2(sharing > 1, "Qt no longer shares a scaling out: scaledOnOnePoolThread is not needed");
 }
 
 QTEST_GUILESS_MAIN(TestEighthScaleJpegDecoder)

@@ -1,7 +1,6 @@
 #include "EighthScalePicture.h"
 
 #include "ForEachPart.h"
-#include "HugePageMemory.h"
 #include "JpegHeader.h"
 #include "ReducedBlockTransform.h"
 #include "SampleLimit.h"
@@ -44,21 +43,6 @@ uint8_t dcSample(int16_t dc, int quant)
     return sampleLimit(int(descaled(int64_t(dc) * quant, 3)));
 }
 
-// A picture on huge pages: a photo's eighth takes a megabyte or two, a fault for every
-// 4 KB of it otherwise.
-QImage onHugePages(int width, int height, QImage::Format format)
-{
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    const qsizetype bytesPerLine = (qsizetype(width) * depth + 31) / 32 * 4;
-    auto* memory = new HugePageMemory;
-    if (width <= 0 || height <= 0 || !memory->allocate(size_t(bytesPerLine) * size_t(height))) {
-        delete memory;
-        return QImage(width, height, format);
-    }
-    return QImage(static_cast<uchar*>(memory->data()), width, height, bytesPerLine, format,
-                  [](void* held) { delete static_cast<HugePageMemory*>(held); }, memory);
-}
-
 } // namespace
 
 QImage EighthScalePicture::render(const JpegHeader& header, const int16_t* dc, const int32_t* terms, int threads)
@@ -70,7 +54,7 @@ QImage EighthScalePicture::render(const JpegHeader& header, const int16_t* dc, c
     const int across = header.mcusAcross();
 
     if (header.componentCount == 1) {
-        QImage image = onHugePages(width, height, QImage::Format_Grayscale8);
+        QImage image(width, height, QImage::Format_Grayscale8);
         if (image.isNull())
             return image;
         const int quant = header.quant[size_t(header.components[0].quantTable)][0];
@@ -91,7 +75,7 @@ QImage EighthScalePicture::render(const JpegHeader& header, const int16_t* dc, c
     const int lumaQuant = header.quant[size_t(header.components[0].quantTable)][0];
     const std::array<uint16_t, 64>& cbQuant = header.quant[size_t(header.components[1].quantTable)];
     const std::array<uint16_t, 64>& crQuant = header.quant[size_t(header.components[2].quantTable)];
-    QImage image = onHugePages(width, height, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return image;
 

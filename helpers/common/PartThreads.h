@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 
@@ -19,7 +20,9 @@ public:
 
     // Calls `work` for every part 0..parts-1 on the calling thread and up to `helpers`
     // waiting threads, and returns once all are done. False, with nothing done, while
-    // another call runs (the caller then does the parts its own way).
+    // another call runs (the caller then does the parts its own way). The first
+    // exception a part throws, on any of the threads, ends the call: no part is taken
+    // after it, and it is thrown here once no helper works on the call any more.
     bool run(int parts, int helpers, const std::function<void(int)>& work);
 
 private:
@@ -34,7 +37,9 @@ private:
         std::atomic<int> nextPart{0};
         int seats = 0; // helpers still to join
         int inside = 0; // helpers taking parts
+        std::exception_ptr failure; // what the first part to throw threw
     };
+    void takeParts(Call& current);
 
     const pid_t process;
     std::mutex callMutex; // one call at a time

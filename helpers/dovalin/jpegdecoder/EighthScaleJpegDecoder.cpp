@@ -3,12 +3,10 @@
 #include "EighthScalePicture.h"
 #include "EntropyStream.h"
 #include "JpegHeader.h"
+#include "OnePoolThreadScaling.h"
 #include "ParallelScanDecoder.h"
 #include "ScanUnitDecoder.h"
 
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
@@ -22,25 +20,6 @@ constexpr int mostFileBytes = 256 * 1024 * 1024;
 bool readHeader(const QByteArray& file, JpegHeader& header)
 {
     return file.size() <= mostFileBytes && header.parse(file);
-}
-
-// Qt's smooth scaling shares a picture this large out to the threads of its global pool,
-// each of them started for it in a process as new as the decoder's, where starting a
-// thread costs more than scaling a part. On a thread of that pool it scales on that one
-// thread, to the same pixels.
-QImage scaledOnOnePoolThread(const QImage& picture, const QSize& target)
-{
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (!pool || pool->contains(QThread::currentThread()))
-        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage scaled;
-    QSemaphore done;
-    pool->start([&] {
-        scaled = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        done.release();
-    });
-    done.acquire();
-    return scaled;
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "HugePageMemory.h"
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class EntropyStream;
 class JpegHeader;
-class RecordArena;
 class ScanUnitDecoder;
 
 // Decodes every unit of a scan on several threads. With restart markers the intervals
@@ -82,10 +80,8 @@ private:
     // The values a unit leaves: a DC difference per block, the terms of its kept blocks.
     const size_t dcPerUnit;
     const size_t termsPerUnit;
-    HugePageArray<int16_t> dc;
-    HugePageArray<int32_t> terms;
-    // Where the runs' records take their room while the chunks are decoded.
-    RecordArena* records = nullptr;
+    std::unique_ptr<int16_t[]> dc;
+    std::unique_ptr<int32_t[]> terms;
     uint64_t overlap = 0;
     std::atomic<int64_t> capacityLeft{0};
     std::atomic<int64_t> decodesLeft{0};

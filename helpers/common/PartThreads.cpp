@@ -53,14 +53,31 @@ bool PartThreads::run(int parts, int helpers, const std::function<void(int)>& wo
         call = &current;
     }
     wake.notify_all();
-    for (int part = current.nextPart++; part < parts; part = current.nextPart++)
-        work(part);
+    takeParts(current);
     std::unique_lock<std::mutex> lock(mutex);
-    // Helpers not yet come need not come: every part is taken.
+    // Helpers not yet come need not come: every part is taken. The call lives on this
+    // thread's stack: it is left only once no helper holds it.
     current.seats = 0;
     left.wait(lock, [&] { return current.inside == 0; });
     call = nullptr;
+    lock.unlock();
+    if (current.failure)
+        std::rethrow_exception(current.failure);
     return true;
+}
+
+void PartThreads::takeParts(Call& current)
+{
+    try {
+        for (int part = current.nextPart++; part < current.parts; part = current.nextPart++)
+            (*current.work)(part);
+    } catch (...) {
+        // The parts not yet taken are left: the call has failed.
+        current.nextPart = current.parts;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!current.failure)
+            current.failure = std::current_exception();
+    }
 }
 
 void PartThreads::serve()
@@ -72,8 +89,7 @@ void PartThreads::serve()
         --current->seats;
         ++current->inside;
         lock.unlock();
-        for (int part = current->nextPart++; part < current->parts; part = current->nextPart++)
-            (*current->work)(part);
+        takeParts(*current);
         lock.lock();
         if (--current->inside == 0)
             left.notify_all();

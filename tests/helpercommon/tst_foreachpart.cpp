@@ -4,13 +4,18 @@
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // forEachPart on the threads a process keeps: every part exactly once, call after call,
-// from two callers at once, and in a process forked from one whose threads are waiting.
+// from two callers at once, and in a process forked from one whose threads are waiting;
+// a part that throws, on the calling thread or a kept one, ends the call only once no
+// other thread works on it.
 class TestForEachPart : public QObject
 {
     Q_OBJECT
@@ -20,6 +25,8 @@ private slots:
     void everyPartOnce();
     void twoCallersAtOnce();
     void forkedProcessHasThreadsOfItsOwn();
+    void throwingPartEndsTheCall_data();
+    void throwingPartEndsTheCall();
 };
 
 namespace {
@@ -59,7 +66,7 @@ void TestForEachPart::everyPartOnce()
 
 void TestForEachPart::twoCallersAtOnce()
 {
-    // The second caller finds the kept threads at work, and takes threads of its own.
+    // The second caller finds the kept threads at work, and does its parts itself.
     std::atomic<bool> allOnce{true};
     auto caller = [&] {
         for (int call = 0; call < 200; ++call)
@@ -84,6 +91,60 @@ void TestForEachPart::forkedProcessHasThreadsOfItsOwn()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QVERIFY(eachOnce(64, 4));
+}
+
+void TestForEachPart::throwingPartEndsTheCall_data()
+{
+    QTest::addColumn<bool>("callerThrows");
+    QTest::newRow("on the calling thread, a kept one in a part") << true;
+    QTest::newRow("on a kept thread") << false;
+}
+
+void TestForEachPart::throwingPartEndsTheCall()
+{
+    QFETCH(bool, callerThrows);
+    // Two parts on two threads, each thread in a part at once: each thread's part waits
+    // for the other's, so that neither can take both, whatever the order they come in.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool helperInPart = false;
+    bool callerLeaving = false;
+    bool helperDone = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto work = [&](int) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (std::this_thread::get_id() == caller) {
+            changed.wait(lock, [&] { return helperInPart; });
+            callerLeaving = true;
+            changed.notify_all();
+            if (callerThrows)
+                throw std::runtime_error("caller");
+            return;
+        }
+        helperInPart = true;
+        changed.notify_all();
+        if (!callerThrows)
+            throw std::runtime_error("helper");
+        // Still at work when the caller's part throws: the call may end only after this.
+        changed.wait(lock, [&] { return callerLeaving; });
+        lock.unlock();
+        std::this_thread::yield();
+        lock.lock();
+        helperDone = true;
+    };
+    QString thrown;
+    try {
+        forEachPart(2, 2, work);
+    } catch (const std::runtime_error& failure) {
+        thrown = QString::fromLatin1(failure.what());
+    }
+    QCOMPARE(thrown, callerThrows ? QStringLiteral("caller") : QStringLiteral("helper"));
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        QCOMPARE(helperDone, callerThrows);
+    }
+    // The kept threads serve the next call.
+    QVERIFY(eachOnce(1000, 4));
 }
 
 VORENDA_TEST_MAIN(TestForEachPart)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -98,7 +99,8 @@ bool EntropyStream::prepare(const QByteArray& file, int start, int restartInterv
     dataBytes = bytesBefore;
 
     // Zeros after the data, whatever the parts write.
-    if (!bytes.allocate(dataBytes + padBytes))
+    bytes.reset(new (std::nothrow) uint8_t[dataBytes + padBytes]);
+    if (!bytes)
         return false;
     std::memset(bytes.get() + dataBytes, 0, padBytes);
     forEachPart(int(used + 1), threads, [&](int i) { readPart(data, size, parts[size_t(i)], bytes.get() + offsets[size_t(i)]); });
