@@ -54,6 +54,14 @@ qint64 decodingBytesPerPixel(const QByteArray& format, int bytesPerPixel)
     return bytesPerPixel;
 }
 
+// HEIF and AVIF state their size in the container, while the decoding library allocates
+// what the coded stream (or each tile of a grid) says: the two need not agree, so only a
+// process bounded on its own decodes them.
+bool sizeIsContainersClaim(const QByteArray& format)
+{
+    return format == "heif" || format == "heic" || format == "avif" || format == "avifs";
+}
+
 // Beside the formats Qt itself reads, the decoders of the image plug-ins take the file
 // in whole.
 bool takesFileWhole(const QByteArray& format)
@@ -234,6 +242,9 @@ bool BoundedImageReader::measure()
         error = QStringLiteral("PostScript is not read");
     else if (!headers().refusal.isEmpty())
         error = headers().refusal;
+    else if (headersOnly && sizeIsContainersClaim(formatName))
+        error = QStringLiteral("%1 pictures are read only by the image helper")
+                    .arg(QString::fromLatin1(formatName));
     // A reader that takes the file in whole does so to measure it already (camera RAW's).
     else if (takesFileWhole(formatName) && device->size() > MaxDecodedImageBytes)
         error = QStringLiteral("a file of %1 MB is too large for its reader, which reads it whole")

@@ -61,10 +61,11 @@ QByteArray fingerprint(const QStringList& sources)
 const QStringList& allowedFiles()
 {
     // Those of Qt and its two plug-in packages that read the formats the programs take;
-    // not the PostScript plug-in, which starts Ghostscript.
+    // not the PostScript plug-in, which starts Ghostscript, nor Qt's SVG plug-in, which
+    // reads whatever a document names: SVG is drawn only once its document is sanitised.
     static const QStringList files{
         QStringLiteral("libqgif.so"),   QStringLiteral("libqicns.so"),  QStringLiteral("libqico.so"),
-        QStringLiteral("libqjpeg.so"),  QStringLiteral("libqmng.so"),   QStringLiteral("libqsvg.so"),
+        QStringLiteral("libqjpeg.so"),  QStringLiteral("libqmng.so"),
         QStringLiteral("libqtga.so"),   QStringLiteral("libqtiff.so"),  QStringLiteral("libqwbmp.so"),
         QStringLiteral("libqwebp.so"),  QStringLiteral("kimg_ani.so"),  QStringLiteral("kimg_avif.so"),
         QStringLiteral("kimg_exr.so"),  QStringLiteral("kimg_hdr.so"),  QStringLiteral("kimg_heif.so"),
@@ -75,13 +76,14 @@ const QStringList& allowedFiles()
     return files;
 }
 
-bool apply()
+bool apply(const QString& folder)
 {
     QStringList sources;
     for (const QString& path : QCoreApplication::libraryPaths())
         if (QFileInfo(path).isDir() && !sources.contains(QDir(path).canonicalPath()))
             sources << QDir(path).canonicalPath();
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime =
+        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
     const QString root = runtime + QStringLiteral("/vorenda-plugins-") + QString::fromLatin1(fingerprint(sources));
     if (!runtime.isEmpty() && !QFileInfo(root).isDir()) {
         // Made aside and put in place whole: programs started at once each make their
@@ -94,8 +96,19 @@ bool apply()
             QDir(made).removeRecursively();
     }
     if (runtime.isEmpty() || !QFileInfo(root).isDir()) {
-        std::fprintf(stderr, "no folder for the allowed image plug-ins in \"%s\": every plug-in is loaded\n",
+        // Without the mirror no image plug-in is loaded rather than every one: the formats
+        // Qt reads itself (PNG, BMP, the portable maps) still are, and the platform
+        // plug-ins are found where they lie.
+        std::fprintf(stderr, "no folder for the allowed image plug-ins in \"%s\": none is loaded\n",
                      qPrintable(runtime));
+        for (const QString& source : qAsConst(sources)) {
+            const QString platforms = source + QStringLiteral("/platforms");
+            if (QFileInfo(platforms).isDir() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH")) {
+                qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", QFile::encodeName(platforms));
+                break;
+            }
+        }
+        QCoreApplication::setLibraryPaths(QStringList());
         return false;
     }
     QStringList mirrors;

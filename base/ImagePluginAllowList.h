@@ -13,9 +13,10 @@ namespace ImagePluginAllowList {
 // The file names of the allowed image plug-ins.
 const QStringList& allowedFiles();
 
-// Points Qt's plug-in search at the mirror, made on first use. Call before the
-// application object is made. False, with Qt's folders left as they are and a line on
-// standard error, when the mirror cannot be made.
-bool apply();
+// Points Qt's plug-in search at the mirror, made on first use in `folder` (by default
+// the user's runtime folder). Call before the application object is made. False, with
+// no image plug-in loaded at all and a line on standard error, when the mirror cannot
+// be made.
+bool apply(const QString& folder = QString());
 
 } // namespace ImagePluginAllowList

@@ -150,10 +150,13 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPattern_data()
     // Measured from their headers, refused before a decoder runs.
     const QString tooLarge = QStringLiteral("too much memory");
     QTest::newRow("icon holding a png of 16000") << "bomb.ico" << tooLarge;
-    QTest::newRow("heif stating 16384") << "bomb.heic" << tooLarge;
     QTest::newRow("animated webp of two 7000 frames") << "bomb.webp" << tooLarge;
+    // HEIF states its size in its container, which the coded picture need not keep to:
+    // only the image helper, bounded on its own, decodes it.
+    const QString helperOnly = QStringLiteral("only by the image helper");
+    QTest::newRow("heif stating 16384") << "bomb.heic" << helperOnly;
+    QTest::newRow("heif") << "small.heic" << helperOnly;
     // Measured from their headers, drawn.
-    QTest::newRow("heif") << "small.heic" << QString();
     QTest::newRow("icon holding a png") << "small.ico" << QString();
     QTest::newRow("webp") << "small.webp" << QString();
 }

@@ -319,33 +319,37 @@ void TestBoundedImageReader::headersTellTheSize_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
+    // Read in a process measuring from headers only too (vorenda itself).
+    QTest::addColumn<bool>("inProcess");
 
     // Formats whose image plug-ins tell no size before decoding, and icons whose
     // directory tells another than their picture's.
     const QImage picture = TestPictures::gradient(120, 90);
     using namespace PictureFormats;
-    QTest::newRow("TGA") << "p.tga" << written(picture, "tga") << QSize(120, 90);
-    QTest::newRow("PCX") << "p.pcx" << written(picture, "pcx") << QSize(120, 90);
-    QTest::newRow("SGI") << "p.rgb" << written(picture, "rgb") << QSize(120, 90);
-    QTest::newRow("Sun raster") << "p.ras" << sunRaster(picture) << QSize(120, 90);
-    QTest::newRow("Radiance") << "p.hdr" << radiance(picture) << QSize(120, 90);
-    QTest::newRow("OpenEXR") << "p.exr" << openExr(picture) << QSize(120, 90);
-    QTest::newRow("ICNS") << "p.icns" << written(picture.scaled(128, 128), "icns") << QSize(128, 128);
-    QTest::newRow("MNG") << "p.mng" << mng(picture) << QSize(120, 90);
-    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90);
-    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90);
+    QTest::newRow("TGA") << "p.tga" << written(picture, "tga") << QSize(120, 90) << true;
+    QTest::newRow("PCX") << "p.pcx" << written(picture, "pcx") << QSize(120, 90) << true;
+    QTest::newRow("SGI") << "p.rgb" << written(picture, "rgb") << QSize(120, 90) << true;
+    QTest::newRow("Sun raster") << "p.ras" << sunRaster(picture) << QSize(120, 90) << true;
+    QTest::newRow("Radiance") << "p.hdr" << radiance(picture) << QSize(120, 90) << true;
+    QTest::newRow("OpenEXR") << "p.exr" << openExr(picture) << QSize(120, 90) << true;
+    QTest::newRow("ICNS") << "p.icns" << written(picture.scaled(128, 128), "icns") << QSize(128, 128) << true;
+    QTest::newRow("MNG") << "p.mng" << mng(picture) << QSize(120, 90) << true;
+    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90) << true;
+    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90) << true;
     const QByteArray png = written(picture, "png");
-    QTest::newRow("ICO holding a PNG") << "p.ico" << icon(png, 16) << QSize(120, 90);
-    QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90);
-    QTest::newRow("ICO holding a BMP") << "b.ico" << written(picture.scaled(48, 32), "ico") << QSize(48, 32);
-    QTest::newRow("ANI") << "p.ani" << animatedCursor(icon(png, 16), QSize(16, 16)) << QSize(120, 90);
+    QTest::newRow("ICO holding a PNG") << "p.ico" << icon(png, 16) << QSize(120, 90) << true;
+    QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90) << true;
+    QTest::newRow("ICO holding a BMP") << "b.ico" << written(picture.scaled(48, 32), "ico") << QSize(48, 32) << true;
+    QTest::newRow("ANI") << "p.ani" << animatedCursor(icon(png, 16), QSize(16, 16)) << QSize(120, 90) << true;
     // HEIF measured from its container, which its plug-in would decode to tell; formats
-    // whose plug-ins read the size from their headers.
-    QTest::newRow("HEIC") << "p.heic" << written(picture, "heic") << QSize(120, 90);
-    QTest::newRow("WebP") << "p.webp" << written(picture, "webp") << QSize(120, 90);
-    QTest::newRow("TIFF") << "p.tif" << written(picture, "tiff") << QSize(120, 90);
-    QTest::newRow("AVIF") << "p.avif" << written(picture, "avif") << QSize(120, 90);
-    QTest::newRow("JPEG XL") << "p.jxl" << written(picture, "jxl") << QSize(120, 90);
+    // whose plug-ins read the size from their headers. HEIF and AVIF state their size in
+    // the container, which the coded stream need not keep to: a process bounded on its
+    // own alone decodes them.
+    QTest::newRow("HEIC") << "p.heic" << written(picture, "heic") << QSize(120, 90) << false;
+    QTest::newRow("WebP") << "p.webp" << written(picture, "webp") << QSize(120, 90) << true;
+    QTest::newRow("TIFF") << "p.tif" << written(picture, "tiff") << QSize(120, 90) << true;
+    QTest::newRow("AVIF") << "p.avif" << written(picture, "avif") << QSize(120, 90) << false;
+    QTest::newRow("JPEG XL") << "p.jxl" << written(picture, "jxl") << QSize(120, 90) << true;
 }
 
 void TestBoundedImageReader::headersTellTheSize()
@@ -353,13 +357,19 @@ void TestBoundedImageReader::headersTellTheSize()
     QFETCH(QString, name);
     QFETCH(QByteArray, file);
     QFETCH(QSize, size);
+    QFETCH(bool, inProcess);
 
     QVERIFY(!file.isEmpty());
     QVERIFY(write(path(name), file));
-    // A process measuring from headers only (vorenda itself) reads each as well.
     for (const bool headersOnly : {false, true}) {
         const MeasuringFromHeadersOnly scope(headersOnly);
         BoundedImageReader reader(path(name));
+        if (headersOnly && !inProcess) {
+            QVERIFY(!reader.measure());
+            QVERIFY2(reader.errorString().contains(QStringLiteral("only by the image helper")),
+                     qPrintable(reader.errorString()));
+            continue;
+        }
         QVERIFY2(reader.measure(), qPrintable(reader.errorString()));
         QCOMPARE(reader.sourceSize(), size);
         const QImage thumbnail = reader.readFitting(QSize(32, 32));

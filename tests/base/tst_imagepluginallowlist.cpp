@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
+
+#include <cstdio>
 
 // The image plug-ins a program loads once the allow-list is applied, in this very
 // process: none that starts a program, and the formats read as before.
@@ -18,6 +21,7 @@ private slots:
     void postScriptStartsNoProgram();
     void allowedFormatsAreRead_data();
     void allowedFormatsAreRead();
+    void withoutTheMirrorNoPluginIsLoaded();
 };
 
 void TestImagePluginAllowList::postScriptStartsNoProgram()
@@ -34,13 +38,15 @@ void TestImagePluginAllowList::postScriptStartsNoProgram()
     }
     QVERIFY2(!QFile::exists(mark), "Ghostscript was started");
     QVERIFY(!QImageReader::supportedImageFormats().contains("eps"));
+    // Qt's SVG plug-in would read what a document names; documents are drawn sanitised.
+    QVERIFY(!QImageReader::supportedImageFormats().contains("svg"));
 }
 
 void TestImagePluginAllowList::allowedFormatsAreRead_data()
 {
     QTest::addColumn<QByteArray>("format");
-    for (const char* format : {"png", "jpeg", "gif", "tiff", "webp", "tga", "pcx", "ras", "rgb", "xcf", "psd", "svg",
-                               "ico", "heic", "avif", "jxl", "exr", "hdr", "kra", "ora", "icns", "mng"})
+    for (const char* format : {"png", "jpeg", "gif", "tiff", "webp", "tga", "pcx", "ras", "rgb", "xcf", "psd", "ico",
+                               "heic", "avif", "jxl", "exr", "hdr", "kra", "ora", "icns", "mng"})
         QTest::newRow(format) << QByteArray(format);
 }
 
@@ -60,8 +66,39 @@ void TestImagePluginAllowList::allowedFormatsAreRead()
     QCOMPARE(QImageReader(&buffer, format).read().size(), picture.size());
 }
 
+void TestImagePluginAllowList::withoutTheMirrorNoPluginIsLoaded()
+{
+    // A folder for the mirror that cannot be made: below a plain file.
+    QTemporaryDir work;
+    QFile plain(work.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ALLOWLIST_PROBE_FOLDER"), plain.fileName() + QStringLiteral("/runtime"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(probe.waitForFinished(120000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QList<QByteArray> formats = probe.readAllStandardOutput().trimmed().split(' ');
+    // Qt's own readers only: the application still starts.
+    QVERIFY2(formats.contains("png"), formats.join(' ').constData());
+    for (const char* format : {"eps", "jpeg", "svg", "heic", "webp"})
+        QVERIFY2(!formats.contains(format), format);
+    QVERIFY(probe.readAllStandardError().contains("none is loaded"));
+}
+
 int main(int argc, char** argv)
 {
+    // The child of withoutTheMirrorNoPluginIsLoaded: the formats read once the allow-list
+    // has been applied in the environment it was given.
+    if (qEnvironmentVariableIsSet("ALLOWLIST_PROBE_FOLDER")) {
+        ImagePluginAllowList::apply(qEnvironmentVariable("ALLOWLIST_PROBE_FOLDER"));
+        QGuiApplication app(argc, argv);
+        std::printf("%s\n", QImageReader::supportedImageFormats().join(' ').constData());
+        return 0;
+    }
     TestEnvironment environment;
     ImagePluginAllowList::apply();
     QGuiApplication app(argc, argv);
