@@ -969,7 +969,7 @@ void TestDovalin::pluginFaultCostsOnlyItsFile_data()
 
     QTest::newRow("abort") << QByteArray("abort") << false << "";
     QTest::newRow("crash") << QByteArray("crash") << false << "";
-    QTest::newRow("hang") << QByteArray("hang") << false << "not done within 5 s";
+    QTest::newRow("hang") << QByteArray("hang") << false << "not done within 15 s";
     QTest::newRow("runaway allocation") << QByteArray("grow") << false << "";
     QTest::newRow("crash alone") << QByteArray("crash") << true << "";
 }

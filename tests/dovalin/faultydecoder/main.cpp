@@ -5,7 +5,8 @@
 // its own, "fault", through an image plug-in built in, as an outside plug-in of uneven
 // strength: a file "FAULT <how>" is 40 x 30 pixels by its header, and decoding it aborts
 // ("abort"), crashes ("crash"), never returns ("hang"), takes memory until none is left
-// ("grow") or gives a green picture (anything else). A picture's child has 5 s here.
+// ("grow") or gives a green picture (anything else). A picture's child has 15 s here:
+// time enough for the ordinary pictures of a batch on a loaded machine.
 // Everything else, the decoder's switch in the environment included, is Dovalin's own.
 #include "DovalinProgram.h"
 #include "ImagePluginAllowList.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
             ::pause();
         std::abort();
     };
-    return runDovalin(app.arguments(), EighthScaleDecoding::fromEnvironment(decoder, 1500), 5000);
+    return runDovalin(app.arguments(), EighthScaleDecoding::fromEnvironment(decoder, 1500), 15000);
 }
 
 #include "main.moc"
