@@ -223,13 +223,11 @@ void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
 
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
     QVERIFY(RunningVorenda::clickAt(QPoint(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4)));
-    const QImage before = RunningVorenda::grabScreen(geometry);
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"),
                                      QStringLiteral("note 1")}));
-    // The search has hidden the other items: what updates the bar has run.
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry)).isEmpty(); }, 10000));
-    QTest::qWait(1000);
+    // The search for the whole text has shown its one match: the click and the search
+    // have been handled, and the bar was updated in the same step as the match count.
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("1 match"), 30000).isNull());
     const auto counts = [](const QString& name) { return name.contains(QLatin1String(" Items")); };
     QVERIFY(!shows(counts));
     QVERIFY(shows([&](const QString& name) { return name == QStringLiteral("Not saved: ") + reason; }));

@@ -7,7 +7,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // The real program on a real X server, fed from outside: a pasted video and recording
 // get their thumbnails from the video and audio helpers, pasted link files become web
@@ -34,6 +38,11 @@ private:
     RunningVorenda::SavedItem savedItem(const QString& target) const;
     // The item's facts of those names, as written, one blank between them.
     static QString factsOf(const RunningVorenda::SavedItem& item, std::initializer_list<const char*> names);
+    // What the screen shows in `area` once it has stopped changing: the same picture in
+    // every grab for half a second; a null image when it is still changing after
+    // `timeout` milliseconds or when `ready` never holds for the picture.
+    static QImage settledGrab(const QRect& area, const std::function<bool(const QImage&)>& ready = {},
+                              int timeout = 30000);
 
     RunningVorenda vorenda;
     QString cabinet;
@@ -74,6 +83,32 @@ QString TestContentSources::factsOf(const RunningVorenda::SavedItem& item, std::
     for (const char* name : names)
         values << item.facts.value(QLatin1String(name));
     return values.join(QLatin1Char(' '));
+}
+
+QImage TestContentSources::settledGrab(const QRect& area, const std::function<bool(const QImage&)>& ready, int timeout)
+{
+    QImage last = RunningVorenda::grabScreen(area);
+    QElapsedTimer sameSince;
+    sameSince.start();
+    QImage settled;
+    const bool done = QTest::qWaitFor(
+        [&] {
+            const QImage now = RunningVorenda::grabScreen(area);
+            if (now != last || (ready && !ready(now))) {
+                last = now;
+                sameSince.restart();
+                return false;
+            }
+            if (sameSince.elapsed() < 500)
+                return false;
+            settled = now;
+            return true;
+        },
+        timeout);
+    if (!done)
+        qWarning("the screen at %d,%d %dx%d did not settle within %d ms", area.x(), area.y(), area.width(),
+                 area.height(), timeout);
+    return settled;
 }
 
 void TestContentSources::pastedVideoAndRecordingGetThumbnails()
@@ -249,24 +284,37 @@ void TestContentSources::cabinetStaysPaintedBehindTheBookmarkQuestion()
     file.close();
     QVERIFY(startCabinet());
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
-    const QImage empty = RunningVorenda::grabScreen(geometry);
+    const QImage empty = settledGrab(geometry);
+    QVERIFY(!empty.isNull());
     QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(note)}));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !RunningVorenda::changedArea(empty, RunningVorenda::grabScreen(geometry)).isEmpty(); }, 20000));
-    QTest::qWait(1500);
-    const QImage before = RunningVorenda::grabScreen(geometry);
+    // The item, its icon and its layout are all there once the picture with it stops changing.
+    const QImage before =
+        settledGrab(geometry, [&](const QImage& now) { return !RunningVorenda::changedArea(empty, now).isEmpty(); });
+    QVERIFY(!before.isNull());
     const QRect item = RunningVorenda::changedArea(empty, before);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage screenBefore = RunningVorenda::grabScreen(screen->geometry());
 
     bool asked = false;
     QVERIFY(RunningVorenda::importBookmarks(cabinet, [&](const QString& question) {
         asked = true;
-        QTest::qWait(500);
+        QRect questionArea;
+        QVERIFY(QTest::qWaitFor([&] { return !(questionArea = RunningVorenda::windowGeometry(question)).isEmpty(); },
+                                10000));
+        // The question has painted itself where it stands, and the cabinet whatever its
+        // showing made it paint: nothing on the screen changes any more.
+        const QRect area = geometry.united(questionArea);
+        const QRect questionInArea = questionArea.translated(-area.topLeft());
+        const QImage screenBeforeInArea = screenBefore.copy(area.translated(-screen->geometry().topLeft()));
+        const QImage shownNow = settledGrab(area, [&](const QImage& now) {
+            return now.copy(questionInArea) != screenBeforeInArea.copy(questionInArea);
+        });
+        QVERIFY(!shownNow.isNull());
+        QVERIFY(RunningVorenda::saveScreenshot(shownNow, QStringLiteral("bookmark-question.png")));
         // The item, where the question does not cover it, looks as it did.
-        const QRect covered = RunningVorenda::windowGeometry(question).translated(-geometry.topLeft());
-        const QImage asking = RunningVorenda::grabScreen(geometry);
-        QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(geometry.united(covered.translated(geometry.topLeft()))),
-                                               QStringLiteral("bookmark-question.png")));
+        const QImage asking = shownNow.copy(geometry.translated(-area.topLeft()));
+        const QRect covered = questionArea.translated(-geometry.topLeft());
         const QRect shown = item.intersected(QRect(0, 0, geometry.width(), covered.top()));
         QVERIFY2(!shown.isEmpty(), "the question covers the pasted item");
         QCOMPARE(asking.copy(shown), before.copy(shown));

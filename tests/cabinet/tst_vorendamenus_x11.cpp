@@ -1,5 +1,6 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 
 #include "CabinetTestFixtures.h"
 #include "DockableWidget.h"
@@ -62,6 +63,7 @@ private:
     static bool pointer(const QStringList& arguments);
 
     RunningVorenda vorenda;
+    TextProbe probe;
     QTemporaryDir files;
     QString cabinet;
     QRect geometry;
@@ -79,6 +81,7 @@ void TestVorendaMenus::cleanup()
 {
     // Each test starts on an empty store, where the program makes its first cabinet.
     vorenda.resetToFirstStart();
+    vorenda.useTextProbe(nullptr);
 }
 
 QString TestVorendaMenus::newFile(const QString& name)
@@ -198,6 +201,7 @@ void TestVorendaMenus::menusMakeACategoryAndMoveItemsIntoIt()
 void TestVorendaMenus::itemMenuRemovesTheItem()
 {
     const QString path = newFile(QStringLiteral("going.txt"));
+    vorenda.useTextProbe(&probe);
     QVERIFY(startCabinet());
     const QRect item = pasteFiles({path});
     QVERIFY(!item.isEmpty());
@@ -208,10 +212,15 @@ void TestVorendaMenus::itemMenuRemovesTheItem()
     for (const QStringList& answer : {QStringList{QStringLiteral("Return")},
                                       QStringList{QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}}) {
         // The item's menu: Open, Show in File Manager, Toggle Name, Rename, Properties..., Remove.
+        // The last round's menu is gone before this one is asked for; the keys go to the
+        // menu once it shows.
+        const QString popup = QStringLiteral("PopupMenu");
+        const QString rename = QStringLiteral("Rename\tF2");
+        QVERIFY(QTest::qWaitFor([&] { return probe.window(popup, rename).isNull(); }, 10000));
         QVERIFY(pointer(
             {QStringLiteral("mousemove"), QString::number(item.center().x()), QString::number(item.center().y())}));
         QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("3")}));
-        QTest::qWait(500);
+        QVERIFY(!probe.waitForWindow(popup, rename).isNull());
         QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                                            QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                                            QStringLiteral("Return")}));
