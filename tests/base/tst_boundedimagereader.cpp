@@ -144,6 +144,7 @@ void TestBoundedImageReader::initTestCase()
                   PictureFormats::animatedCursor(PictureFormats::icon(hugePng, 16), QSize(16, 16))));
     // 50 text chunks of 40 MB each, in 2 MB.
     QVERIFY(write(path(QStringLiteral("text.png")), textBombPng(50, 40 * 1024 * 1024)));
+    QVERIFY(write(path(QStringLiteral("huge.ras")), sunRasterStating(0x7FFFFFFF)));
     QVERIFY(write(path(QStringLiteral("animated.webp")), animatedWebp(7000, 2)));
     QVERIFY(write(path(QStringLiteral("layer.xcf")), xcfWithLayer(QSize(64, 64), QSize(16000, 16000))));
     // Camera RAW whose active area is 64 x 64 over a larger sensor. The reader takes the
@@ -195,6 +196,7 @@ void TestBoundedImageReader::hostileInputs_data()
     QTest::newRow("ico holding a png of 16000") << "huge.ico" << thumbnail << QSize() << tooLarge;
     QTest::newRow("cur holding a png of 16000") << "huge.cur" << thumbnail << QSize() << tooLarge;
     QTest::newRow("ani holding a png of 16000") << "huge.ani" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("ras of 2^31 - 1 a side") << "huge.ras" << thumbnail << QSize() << tooLarge;
     QTest::newRow("png of 2 GB of text") << "text.png" << thumbnail << QSize() << "text chunks";
     QTest::newRow("animated webp of 7000") << "animated.webp" << thumbnail << QSize() << tooLarge;
     QTest::newRow("xcf layer of 16000") << "layer.xcf" << thumbnail << QSize() << tooLarge;
