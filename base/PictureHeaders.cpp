@@ -38,10 +38,9 @@ PictureHeaders::Measure PictureHeaders::read(QIODevice* device, const QByteArray
     Measure measure;
     if (format == "png" || format == "mng") {
         const PngChunks chunks = PngChunks::walk(device, mostTextBytes);
-        if (chunks.textBytes() > mostTextBytes) {
-            measure.refusal = QStringLiteral("text chunks of more than %1 KB").arg(mostTextBytes / 1024);
+        measure.refusal = chunks.refusal();
+        if (!measure.refusal.isEmpty())
             return measure;
-        }
         if (format == "mng") {
             measure = sized(chunks.header());
             measure.heldBytes = 4 * chunks.largestPicturePixels();
