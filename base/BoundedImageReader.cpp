@@ -24,9 +24,13 @@ const QSet<QByteArray>& supportedFormats()
     return formats;
 }
 
+// Sides beyond any real picture: past them the pixels are counted as at this side, so
+// that no cost computed from them overflows into a small one.
+constexpr qint64 mostSide = qint64(1) << 24;
+
 qint64 pixels(const QSize& size)
 {
-    return qint64(qMax(0, size.width())) * qMax(0, size.height());
+    return qBound<qint64>(0, size.width(), mostSide) * qBound<qint64>(0, size.height(), mostSide);
 }
 
 // What a JPEG decoder puts out when asked for `target`: it shrinks by an eighth step
@@ -277,12 +281,23 @@ bool BoundedImageReader::measure()
 
 bool BoundedImageReader::measureSize()
 {
+    const QSize measuredSize = headers().size.isValid() ? headers().size
+        : headers().unmeasured                          ? QSize()
+                                                        : reader.size();
+    // A side a header states past any real picture is refused here, once for every cost
+    // later counted from it.
+    if (measuredSize.width() > mostSide || measuredSize.height() > mostSide) {
+        error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
+                    .arg(measuredSize.width())
+                    .arg(measuredSize.height());
+        refused = true;
+        return false;
+    }
     if (headers().size.isValid()) {
         size = headers().size;
         bytesPerPixel = 4;
         return true;
     }
-    const QSize measuredSize = headers().unmeasured ? QSize() : reader.size();
     if (measuredSize.isValid() && !measuredSize.isEmpty()) {
         const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
         bytesPerPixel = qMax(4, bits / 8);

@@ -1,6 +1,8 @@
 #include "FormatHeaderSize.h"
 
 #include "HeaderBytes.h"
+#include "PictureHeaders.h"
+#include "PngChunks.h"
 
 #include <QHash>
 #include <QSet>
@@ -114,7 +116,7 @@ QSize exrSize(const HeaderBytes& in)
     return QSize();
 }
 
-QSize icnsSize(const HeaderBytes& in)
+QSize icnsSize(const HeaderBytes& in, QString* refusal)
 {
     // The icon types and the side each stands for; masks and other elements are none.
     static const QHash<QByteArray, int> iconSides{
@@ -133,9 +135,11 @@ QSize icnsSize(const HeaderBytes& in)
             return QSize();
         const int side = iconSides.value(element.left(4));
         if (side > 0) {
-            const QByteArray picture = in.upTo(at + 8, qMin<qint64>(24, length - 8));
-            if (picture.startsWith("\x89PNG\r\n\x1a\n") && picture.size() == 24 && picture.mid(12, 4) == "IHDR")
-                return sides(HeaderBytes::big32(picture, 16), HeaderBytes::big32(picture, 20));
+            if (in.at(at + 8, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+                const PngChunks png = PngChunks::walk(in, at + 8, at + length, PictureHeaders::mostTextBytes);
+                *refusal = png.refusal();
+                return png.header();
+            }
             return QSize(side, side);
         }
         at += length;
@@ -151,7 +155,7 @@ bool FormatHeaderSize::reads(const QByteArray& format)
     return formats.contains(format);
 }
 
-QSize FormatHeaderSize::read(QIODevice* device, const QByteArray& format)
+QSize FormatHeaderSize::read(QIODevice* device, const QByteArray& format, QString* refusal)
 {
     const HeaderBytes in(device);
     if (format == "tga")
@@ -167,6 +171,6 @@ QSize FormatHeaderSize::read(QIODevice* device, const QByteArray& format)
     if (format == "exr")
         return exrSize(in);
     if (format == "icns")
-        return icnsSize(in);
+        return icnsSize(in, refusal);
     return QSize();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 
 class QIODevice;
 
@@ -16,5 +17,7 @@ public:
     // True for a format (lower case, as the image reader names it) read here.
     static bool reads(const QByteArray& format);
     // The size; invalid when the header is not of the format or names no picture.
-    static QSize read(QIODevice* device, const QByteArray& format);
+    // `refusal` says why a PNG an Apple icon holds is not to be decoded (its chunks
+    // walked as a PNG file's), empty when it may be.
+    static QSize read(QIODevice* device, const QByteArray& format, QString* refusal);
 };

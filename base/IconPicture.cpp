@@ -1,6 +1,8 @@
 #include "IconPicture.h"
 
 #include "HeaderBytes.h"
+#include "PictureHeaders.h"
+#include "PngChunks.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr int mostChunks = 4096;
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
 // The first entry's picture of the icon file at `base`.
-QSize iconAt(const HeaderBytes& in, qint64 base, qint64 end)
+QSize iconAt(const HeaderBytes& in, qint64 base, qint64 end, QString* refusal)
 {
     const QByteArray directory = in.at(base, 6 + 16);
     if (directory.isEmpty() || HeaderBytes::little16(directory, 0) != 0)
@@ -24,34 +26,29 @@ QSize iconAt(const HeaderBytes& in, qint64 base, qint64 end)
     const QByteArray picture = in.at(base + offset, 24);
     if (picture.isEmpty() || base + offset + 24 > end)
         return QSize();
-    qint64 width = 0;
-    qint64 height = 0;
     if (picture.startsWith(pngSignature)) {
-        if (picture.mid(12, 4) != "IHDR")
-            return QSize();
-        width = HeaderBytes::big32(picture, 16);
-        height = HeaderBytes::big32(picture, 20);
-    } else {
-        // The info header's sides are signed; the height holds the picture and its mask.
-        if (HeaderBytes::little32(picture, 0) < 12)
-            return QSize();
-        const qint32 bmpWidth = qint32(HeaderBytes::little32(picture, 4));
-        const qint32 bmpHeight = qint32(HeaderBytes::little32(picture, 8));
-        width = bmpWidth;
-        height = bmpHeight / 2;
+        // Its text the PNG reader inflates whole, as a PNG file's.
+        const PngChunks png = PngChunks::walk(in, base + offset, end, PictureHeaders::mostTextBytes);
+        *refusal = png.refusal();
+        return png.header();
     }
-    return HeaderBytes::pictureSize(width, height);
+    // The info header's sides are signed; the height holds the picture and its mask.
+    if (HeaderBytes::little32(picture, 0) < 12)
+        return QSize();
+    const qint32 width = qint32(HeaderBytes::little32(picture, 4));
+    const qint32 height = qint32(HeaderBytes::little32(picture, 8));
+    return HeaderBytes::pictureSize(width, height / 2);
 }
 
 } // namespace
 
-QSize IconPicture::icoSize(QIODevice* device)
+QSize IconPicture::icoSize(QIODevice* device, QString* refusal)
 {
     const HeaderBytes in(device);
-    return iconAt(in, 0, in.size());
+    return iconAt(in, 0, in.size(), refusal);
 }
 
-QSize IconPicture::aniSize(QIODevice* device)
+QSize IconPicture::aniSize(QIODevice* device, QString* refusal)
 {
     const HeaderBytes in(device);
     const QByteArray riff = in.at(0, 12);
@@ -76,7 +73,7 @@ QSize IconPicture::aniSize(QIODevice* device)
             continue;
         }
         if (inFrames && head.startsWith("icon"))
-            return iconAt(in, at + 8, at + 8 + length);
+            return iconAt(in, at + 8, at + 8 + length, refusal);
         // Chunks are padded to an even length.
         at += 8 + length + (length & 1);
     }

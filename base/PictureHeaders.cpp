@@ -15,11 +15,12 @@ namespace {
 const QByteArray mergedImage("mergedimage.png");
 
 // A size the headers must tell: without it the picture is measured only by decoding.
-PictureHeaders::Measure sized(const QSize& size)
+PictureHeaders::Measure sized(const QSize& size, const QString& refusal = QString())
 {
     PictureHeaders::Measure measure;
     measure.size = size;
     measure.unmeasured = !size.isValid();
+    measure.refusal = refusal;
     return measure;
 }
 
@@ -29,26 +30,32 @@ PictureHeaders::Measure PictureHeaders::read(QIODevice* device, const QByteArray
 {
     if (format == "heif" || format == "heic")
         return sized(HeifPrimaryItem::size(device));
-    if (format == "ico" || format == "cur")
-        return sized(IconPicture::icoSize(device));
-    if (format == "ani")
-        return sized(IconPicture::aniSize(device));
-    if (FormatHeaderSize::reads(format))
-        return sized(FormatHeaderSize::read(device, format));
     Measure measure;
+    QString refusal;
+    if (format == "ico" || format == "cur") {
+        const QSize size = IconPicture::icoSize(device, &refusal);
+        return sized(size, refusal);
+    }
+    if (format == "ani") {
+        const QSize size = IconPicture::aniSize(device, &refusal);
+        return sized(size, refusal);
+    }
+    if (FormatHeaderSize::reads(format)) {
+        const QSize size = FormatHeaderSize::read(device, format, &refusal);
+        return sized(size, refusal);
+    }
     if (format == "png" || format == "mng") {
         const PngChunks chunks = PngChunks::walk(device, mostTextBytes);
-        if (chunks.textBytes() > mostTextBytes) {
-            measure.refusal = QStringLiteral("text chunks of more than %1 KB").arg(mostTextBytes / 1024);
+        measure.refusal = chunks.refusal();
+        if (!measure.refusal.isEmpty())
             return measure;
-        }
         if (format == "mng") {
             measure = sized(chunks.header());
             measure.heldBytes = 4 * chunks.largestPicturePixels();
         }
     } else if (format == "ora" || format == "kra") {
         const ZipEntryPicture::Measure picture = ZipEntryPicture::read(device, mergedImage);
-        measure = sized(picture.size);
+        measure = sized(picture.size, picture.refusal);
         // The plug-in reads the whole entry before decoding it.
         measure.heldBytes = picture.entryBytes;
     } else if (format == "webp") {

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Far more chunks than any real file has; a file of more is not walked to its end.
+// Far more chunks than any real file has; a file of more is refused.
 constexpr int mostChunks = 1 << 20;
 // The text chunk's fields before its text: keyword, language and translated keyword
 // are short by the format's rules.
@@ -43,21 +43,32 @@ qint64 compressedTextStart(const HeaderBytes& in, const QByteArray& type, qint64
 
 PngChunks PngChunks::walk(QIODevice* device, qint64 mostTextBytes)
 {
-    PngChunks chunks;
     const HeaderBytes in(device);
-    const QByteArray signature = in.at(0, 8);
+    return walk(in, 0, in.size(), mostTextBytes);
+}
+
+PngChunks PngChunks::walk(const HeaderBytes& in, qint64 start, qint64 end, qint64 mostTextBytes)
+{
+    PngChunks chunks;
+    chunks.mostText = mostTextBytes;
+    const QByteArray signature = in.at(start, 8);
     const bool mng = signature == mngSignature;
     if (signature != pngSignature && !mng)
         return chunks;
-    qint64 at = 8;
-    for (int count = 0; count < mostChunks; ++count) {
-        const QByteArray head = in.at(at, 8);
+    end = qMin(end, in.size());
+    qint64 at = start + 8;
+    for (int count = 0;; ++count) {
+        const QByteArray head = at + 8 <= end ? in.at(at, 8) : QByteArray();
         if (head.isEmpty())
             return chunks;
+        if (count == mostChunks) {
+            chunks.tooManyChunks = true;
+            return chunks;
+        }
         const qint64 length = HeaderBytes::big32(head, 0);
         const QByteArray type = head.mid(4, 4);
         const qint64 body = at + 8;
-        if (!in.holds(body, length + 4))
+        if (!in.holds(body, length + 4) || body + length + 4 > end)
             return chunks;
         if (type == "IHDR" || type == "JHDR" || (mng && type == "MHDR")) {
             const QSize size = sizeAt(in.at(body, qMin<qint64>(length, 8)));
@@ -73,10 +84,17 @@ PngChunks PngChunks::walk(QIODevice* device, qint64 mostTextBytes)
                 chunks.text += BoundedInflate::size(in, deflated, body + length - deflated,
                                                     mostTextBytes - chunks.text, BoundedInflate::Wrapping::Zlib);
         } else if (type == "IEND" || type == "MEND") {
-            chunks.complete = true;
             return chunks;
         }
         at = body + length + 4;
     }
-    return chunks;
+}
+
+QString PngChunks::refusal() const
+{
+    if (tooManyChunks)
+        return QStringLiteral("more than %1 chunks").arg(mostChunks);
+    if (text > mostText)
+        return QStringLiteral("text chunks of more than %1 KB").arg(mostText / 1024);
+    return QString();
 }

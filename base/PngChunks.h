@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
+class HeaderBytes;
 class QIODevice;
 
 // What the chunks of a PNG or MNG file cost before a decoder reads them: the header's
@@ -15,9 +17,12 @@ public:
     // Walks the file at the device's position and puts the position back; text is
     // counted up to a little beyond `mostTextBytes`.
     static PngChunks walk(QIODevice* device, qint64 mostTextBytes);
+    // The same for the PNG or MNG at [start, end) of `in`: a picture another file holds.
+    static PngChunks walk(const HeaderBytes& in, qint64 start, qint64 end, qint64 mostTextBytes);
 
-    // True when the file starts as a PNG or MNG and its chunks were walked to its end.
-    bool isComplete() const { return complete; }
+    // Why the picture is not to be decoded: text beyond the bound, or more chunks than
+    // are walked, past which text would go uncounted; empty when it may be.
+    QString refusal() const;
     // IHDR's size for a PNG, MHDR's frame size for an MNG; invalid when missing.
     QSize header() const { return headerSize; }
     // The pixels of the largest picture header (IHDR or JHDR) in the file.
@@ -26,7 +31,8 @@ public:
     qint64 textBytes() const { return text; }
 
 private:
-    bool complete = false;
+    bool tooManyChunks = false;
+    qint64 mostText = 0;
     QSize headerSize;
     qint64 largestPixels = 0;
     qint64 text = 0;

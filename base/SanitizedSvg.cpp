@@ -122,7 +122,7 @@ QByteArray SanitizedSvg::keptPicture(const QString& href)
     if (isSvgFormat(reader.pictureFormat()))
         return QByteArray();
     const qint64 bytes = reader.decodeBytes(reader.sourceSize());
-    if (keptPictureBytes + bytes > MaxDecodedImageBytes)
+    if (bytes < 0 || bytes > MaxDecodedImageBytes - keptPictureBytes)
         return QByteArray();
     keptPictureBytes += bytes;
     return picture;

@@ -80,9 +80,9 @@ qint64 TiffImages::largestSensorBytes(QIODevice* device)
             else if (tag == heightTag)
                 height = words.value(entry);
             else if (tag == photometricTag)
-                photometric = words.word(entry, 8);
+                photometric = words.value(entry);
             else if (tag == samplesTag)
-                samples = qMax<quint32>(1, words.word(entry, 8));
+                samples = qMax<quint32>(1, words.value(entry));
             else if (tag == subDirectoriesTag && valueCount > 0) {
                 if (valueCount == 1) {
                     pending << words.longWord(entry, 8);

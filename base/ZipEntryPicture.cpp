@@ -2,6 +2,8 @@
 
 #include "BoundedInflate.h"
 #include "HeaderBytes.h"
+#include "PictureHeaders.h"
+#include "PngChunks.h"
 
 namespace {
 
@@ -46,13 +48,17 @@ ZipEntryPicture::Measure ZipEntryPicture::read(QIODevice* device, const QByteArr
         if (localHead.isEmpty() || !localHead.startsWith("PK\x03\x04") || (method != stored && method != deflated))
             return measure;
         const qint64 data = local + 30 + HeaderBytes::little16(localHead, 26) + HeaderBytes::little16(localHead, 28);
-        const QByteArray png = method == stored
-            ? in.at(data, pngHeadBytes)
-            : BoundedInflate::start(in, data, packed, pngHeadBytes, BoundedInflate::Wrapping::Raw);
+        measure.entryBytes = HeaderBytes::little32(head, 24);
+        if (method == stored) {
+            const PngChunks png = PngChunks::walk(in, data, data + packed, PictureHeaders::mostTextBytes);
+            measure.size = png.header();
+            measure.refusal = png.refusal();
+            return measure;
+        }
+        const QByteArray png = BoundedInflate::start(in, data, packed, pngHeadBytes, BoundedInflate::Wrapping::Raw);
         if (png.size() != pngHeadBytes || !png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR")
             return measure;
         measure.size = HeaderBytes::pictureSize(HeaderBytes::big32(png, 16), HeaderBytes::big32(png, 20));
-        measure.entryBytes = HeaderBytes::little32(head, 24);
         return measure;
     }
     return measure;

@@ -143,7 +143,20 @@ void TestBoundedImageReader::initTestCase()
     QVERIFY(write(path(QStringLiteral("huge.ani")),
                   PictureFormats::animatedCursor(PictureFormats::icon(hugePng, 16), QSize(16, 16))));
     // 50 text chunks of 40 MB each, in 2 MB.
-    QVERIFY(write(path(QStringLiteral("text.png")), textBombPng(50, 40 * 1024 * 1024)));
+    const QByteArray textBomb = textBombPng(50, 40 * 1024 * 1024);
+    QVERIFY(write(path(QStringLiteral("text.png")), textBomb));
+    // The same text in a small picture that other files hold.
+    using PictureFormats::icon;
+    QVERIFY(write(path(QStringLiteral("text.ico")), icon(textBomb, 16)));
+    QVERIFY(write(path(QStringLiteral("text.ani")), PictureFormats::animatedCursor(icon(textBomb, 16), QSize(16, 16))));
+    QVERIFY(write(path(QStringLiteral("text.icns")), PictureFormats::appleIcon(textBomb)));
+    QVERIFY(write(path(QStringLiteral("text.ora")),
+                  PictureFormats::zip({{"mimetype", "image/openraster"}, {"mergedimage.png", textBomb}})));
+    // The text behind 2^20 empty chunks of a private type, in 12 MB: past as many
+    // chunks as are walked, its text would go uncounted.
+    QVERIFY(write(path(QStringLiteral("chunks.png")),
+                  TestPictures::withPngChunks(textBomb, TestPictures::pngChunk("prVt", QByteArray()).repeated(1 << 20))));
+    QVERIFY(write(path(QStringLiteral("huge.ras")), sunRasterStating(0x7FFFFFFF)));
     QVERIFY(write(path(QStringLiteral("animated.webp")), animatedWebp(7000, 2)));
     QVERIFY(write(path(QStringLiteral("layer.xcf")), xcfWithLayer(QSize(64, 64), QSize(16000, 16000))));
     // Camera RAW whose active area is 64 x 64 over a larger sensor. The reader takes the
@@ -195,6 +208,12 @@ void TestBoundedImageReader::hostileInputs_data()
     QTest::newRow("ico holding a png of 16000") << "huge.ico" << thumbnail << QSize() << tooLarge;
     QTest::newRow("cur holding a png of 16000") << "huge.cur" << thumbnail << QSize() << tooLarge;
     QTest::newRow("ani holding a png of 16000") << "huge.ani" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("ras of 2^31 - 1 a side") << "huge.ras" << thumbnail << QSize() << tooLarge;
+    QTest::newRow("ico holding a png of 2 GB of text") << "text.ico" << thumbnail << QSize() << "text chunks";
+    QTest::newRow("ani holding a png of 2 GB of text") << "text.ani" << thumbnail << QSize() << "text chunks";
+    QTest::newRow("icns holding a png of 2 GB of text") << "text.icns" << thumbnail << QSize() << "text chunks";
+    QTest::newRow("ora holding a png of 2 GB of text") << "text.ora" << thumbnail << QSize() << "text chunks";
+    QTest::newRow("png of 2 GB of text past 2^20 chunks") << "chunks.png" << thumbnail << QSize() << "more than 1048576 chunks";
     QTest::newRow("png of 2 GB of text") << "text.png" << thumbnail << QSize() << "text chunks";
     QTest::newRow("animated webp of 7000") << "animated.webp" << thumbnail << QSize() << tooLarge;
     QTest::newRow("xcf layer of 16000") << "layer.xcf" << thumbnail << QSize() << tooLarge;

@@ -18,6 +18,8 @@ private slots:
     void heifSizeIsThePrimaryItems();
     void pngTextIsBounded_data();
     void pngTextIsBounded();
+    void cameraSensorIsCounted_data();
+    void cameraSensorIsCounted();
 
 private:
     static PictureHeaders::Measure read(QByteArray file, const QByteArray& format)
@@ -175,6 +177,46 @@ void TestPictureHeaders::pngTextIsBounded()
     QCOMPARE(!measure.refusal.isEmpty(), refused);
     // The image reader measures a PNG.
     QVERIFY(!measure.size.isValid() && !measure.unmeasured);
+}
+
+namespace {
+
+// A big-endian TIFF directory of a 4000 x 3000 colour filter array sensor, its
+// photometric interpretation and samples per pixel stored as SHORT (3) or LONG (4).
+QByteArray bigEndianSensor(quint16 fieldType)
+{
+    QByteArray tiff("MM\0*", 4);
+    tiff += big32(8);
+    const auto entry = [&tiff](quint16 tag, quint16 type, quint32 value) {
+        tiff.append(char(tag >> 8)).append(char(tag & 0xFF));
+        tiff.append(char(type >> 8)).append(char(type & 0xFF));
+        tiff += big32(1);
+        tiff += type == 3 ? big32(value << 16) : big32(value);
+    };
+    tiff.append('\0').append('\4');
+    entry(256, 4, 4000);
+    entry(257, 4, 3000);
+    entry(262, fieldType, 32803);
+    entry(277, fieldType, 1);
+    return tiff + big32(0);
+}
+
+} // namespace
+
+void TestPictureHeaders::cameraSensorIsCounted_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("fields as SHORT") << bigEndianSensor(3);
+    QTest::newRow("fields as LONG") << bigEndianSensor(4);
+}
+
+void TestPictureHeaders::cameraSensorIsCounted()
+{
+    QFETCH(QByteArray, file);
+
+    // Two bytes a sample of the sensor, however the fields are stored.
+    QCOMPARE(read(file, "raw").heldBytes, qint64(4000) * 3000 * 2);
 }
 
 VORENDA_TEST_MAIN(TestPictureHeaders)

@@ -70,6 +70,13 @@ void TestSanitizedSvg::initTestCase()
                   HostileSvgs::naming(dataUri(oversizedPng(6000, 6000)),
                                       QByteArray("<image width='64' height='48' xlink:href='")
                                           + dataUri(oversizedPng(6000, 6000)).toLatin1() + "'/>")));
+    // A picture whose cost overflows must not make room for the others.
+    QVERIFY(write(path(QStringLiteral("overflowing-data.svg")),
+                  HostileSvgs::naming(dataUri(sunRasterStating(0x7FFFFFFF)),
+                                      QByteArray("<image width='64' height='48' xlink:href='")
+                                          + dataUri(oversizedPng(8000, 8000)).toLatin1()
+                                          + "'/><image width='64' height='48' xlink:href='"
+                                          + dataUri(oversizedPng(8000, 8000)).toLatin1() + "'/>")));
     QVERIFY(write(path(QStringLiteral("use.svg")),
                   HostileSvgs::naming(QString(), "<use xlink:href='" + path(QStringLiteral("fifo.png")).toUtf8() + "#a'/>")));
     QVERIFY(write(path(QStringLiteral("stylesheet.svg")),
@@ -104,6 +111,7 @@ void TestSanitizedSvg::hostileDocuments_data()
     QTest::newRow("huge png by data") << "huge-data.svg" << field << QString();
     QTest::newRow("svg by data") << "svg-data.svg" << field << QString();
     QTest::newRow("data pictures beyond the bound together") << "many-data.svg" << field << QString();
+    QTest::newRow("overflowing cost beside data pictures") << "overflowing-data.svg" << field << QString();
     QTest::newRow("use of other documents") << "use.svg" << field << QString();
     QTest::newRow("style sheet by processing instruction") << "stylesheet.svg" << field << QString();
     QTest::newRow("outside entity") << "entity.svg" << field << QString();

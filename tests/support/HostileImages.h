@@ -124,6 +124,16 @@ inline QByteArray textBombPng(int chunks, int inflated)
                                        TestPictures::pngChunk("zTXt", text).repeated(chunks));
 }
 
+// A Sun raster file whose header states `side` x `side` pixels over the few of a
+// small picture: sides no real picture has, whose cost overflows a 64-bit count.
+inline QByteArray sunRasterStating(quint32 side)
+{
+    QByteArray ras = PictureFormats::sunRaster(QImage(2, 2, QImage::Format_RGB32));
+    qToBigEndian<quint32>(side, ras.data() + 4);
+    qToBigEndian<quint32>(side, ras.data() + 8);
+    return ras;
+}
+
 // `heif` with every picture size its container states (`ispe`) set to `size`: the
 // decoder is asked for that much before the coded data shows it false.
 inline QByteArray withHeifSize(QByteArray heif, const QSize& size)

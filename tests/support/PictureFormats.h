@@ -250,6 +250,16 @@ inline QByteArray icon(const QByteArray& picture, int directorySide, int type = 
     return ico + picture;
 }
 
+// An Apple icon file of one 128 x 128 icon element holding `png`.
+inline QByteArray appleIcon(const QByteArray& png)
+{
+    QByteArray icns("icns");
+    appendBig32(icns, quint32(8 + 8 + png.size()));
+    icns.append("ic07");
+    appendBig32(icns, quint32(8 + png.size()));
+    return icns + png;
+}
+
 // An animated cursor of one frame, the icon file `frame`.
 inline QByteArray animatedCursor(const QByteArray& frame, const QSize& size)
 {
