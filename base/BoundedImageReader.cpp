@@ -58,12 +58,15 @@ qint64 decodingBytesPerPixel(const QByteArray& format, int bytesPerPixel)
     return bytesPerPixel;
 }
 
-// HEIF and AVIF state their size in the container, while the decoding library allocates
-// what the coded stream (or each tile of a grid) says: the two need not agree, so only a
-// process bounded on its own decodes them.
-bool sizeIsContainersClaim(const QByteArray& format)
+// Formats whose headers do not bound what their decoder takes, so that only a process
+// bounded on its own decodes them: HEIF and AVIF state their size in the container,
+// while the decoding library allocates what the coded stream (or each tile of a grid)
+// says; OpenRaster and Krita keep their picture as a PNG deflated inside a zip, whose
+// text chunks are not walked without inflating it whole.
+bool readByHelperOnly(const QByteArray& format)
 {
-    return format == "heif" || format == "heic" || format == "avif" || format == "avifs";
+    return format == "heif" || format == "heic" || format == "avif" || format == "avifs" || format == "ora"
+        || format == "kra";
 }
 
 // Beside the formats Qt itself reads, the decoders of the image plug-ins take the file
@@ -246,7 +249,7 @@ bool BoundedImageReader::measure()
         error = QStringLiteral("PostScript is not read");
     else if (!headers().refusal.isEmpty())
         error = headers().refusal;
-    else if (headersOnly && sizeIsContainersClaim(formatName))
+    else if (headersOnly && readByHelperOnly(formatName))
         error = QStringLiteral("%1 pictures are read only by the image helper")
                     .arg(QString::fromLatin1(formatName));
     // A reader that takes the file in whole does so to measure it already (camera RAW's).

@@ -338,7 +338,8 @@ void TestBoundedImageReader::headersTellTheSize_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
-    // Read in a process measuring from headers only too (vorenda itself).
+    // Read in a process measuring from headers only too (vorenda itself); else left to
+    // the image helper there.
     QTest::addColumn<bool>("inProcess");
 
     // Formats whose image plug-ins tell no size before decoding, and icons whose
@@ -353,8 +354,8 @@ void TestBoundedImageReader::headersTellTheSize_data()
     QTest::newRow("OpenEXR") << "p.exr" << openExr(picture) << QSize(120, 90) << true;
     QTest::newRow("ICNS") << "p.icns" << written(picture.scaled(128, 128), "icns") << QSize(128, 128) << true;
     QTest::newRow("MNG") << "p.mng" << mng(picture) << QSize(120, 90) << true;
-    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90) << true;
-    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90) << true;
+    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90) << false;
+    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90) << false;
     const QByteArray png = written(picture, "png");
     QTest::newRow("ICO holding a PNG") << "p.ico" << icon(png, 16) << QSize(120, 90) << true;
     QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90) << true;
