@@ -203,6 +203,9 @@ void TestFailedSaves::toldOncePerFileUntilSaved()
     shelf->updateStatusLabel();
     QCOMPARE(shelf->statusLabel->text(), QStringLiteral("Not saved: ") + reason);
     shelf->hidecabinetinfo = false;
+    // A passing message (a mode turned on, a search's kind) is shown beside it.
+    shelf->showStatusMessage(QStringLiteral("Searching Names Only!"));
+    QCOMPARE(shelf->statusLabel->text(), QStringLiteral("Not saved: %1 — Searching Names Only!").arg(reason));
 
     // Failing again, the label says it again; the message is not repeated.
     shelf->statusLabel->clear();
