@@ -2361,6 +2361,11 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
+        <source>Not saved: %1 — %2</source>
+        <comment>the reason, then a passing message</comment>
+        <translation>Nicht gespeichert: %1 — %2</translation>
+    </message>
+    <message>
         <source>a cabinet without a name</source>
         <translation>einen Schrank ohne Namen</translation>
     </message>

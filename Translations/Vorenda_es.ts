@@ -2361,6 +2361,11 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         <translation>No guardado: %1</translation>
     </message>
     <message>
+        <source>Not saved: %1 — %2</source>
+        <comment>the reason, then a passing message</comment>
+        <translation>No guardado: %1 — %2</translation>
+    </message>
+    <message>
         <source>a cabinet without a name</source>
         <translation>un armario sin nombre</translation>
     </message>

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -52,38 +53,42 @@ bool ItemOperations::isAddress(const MyThumbnailItem::Properties& properties) co
     return !QDir::isAbsolutePath(target) || !shelf.fileInfoProvider->isWebPage(QFileInfo(target));
 }
 
-void ItemOperations::warn(const QString& text)
+bool ItemOperations::warn(const QString& text)
 {
+    const QPointer<VorendaShelf> self(&shelf);
     shelf.dialogOpen = true;
     MessageDialog dialog;
     dialog.exec(&shelf, text, MessageDialog::Warning, MessageDialog::OkButton);
+    if (!self)
+        return false;
     shelf.dialogOpen = false;
+    return true;
 }
 
-void ItemOperations::refuse(const QString& address)
+bool ItemOperations::refuse(const QString& address)
 {
     ShelfLog::write(shelf, QStringLiteral("Not opened: '%1' is no web, mail or file address").arg(shortened(address)));
-    warn(VorendaShelf::tr("'%1' was not opened: only web addresses (http, https, ftp), mail addresses "
+    return warn(VorendaShelf::tr("'%1' was not opened: only web addresses (http, https, ftp), mail addresses "
                           "(mailto) and local files and folders are opened.")
              .arg(shortened(address)));
 }
 
-void ItemOperations::distrust(const QString& target)
+bool ItemOperations::distrust(const QString& target)
 {
     ShelfLog::write(shelf, QStringLiteral("Not started: the entry '%1' is not trusted; shown in the file manager")
                                .arg(shortened(target)));
-    warn(VorendaShelf::tr("'%1' was not started because it is not trusted: it is shown in the file manager "
+    return warn(VorendaShelf::tr("'%1' was not started because it is not trusted: it is shown in the file manager "
                           "instead. A program starts from an entry in an applications folder, or from one "
                           "you made executable: to trust this one, make it executable (in its properties in "
                           "the file manager, or with \"chmod +x\") and open it again.")
              .arg(shortened(target)));
 }
 
-void ItemOperations::reveal(const QString& target)
+bool ItemOperations::reveal(const QString& target)
 {
     ShelfLog::write(shelf, QStringLiteral("'%1' names a program: shown in the file manager, not opened")
                                .arg(shortened(target)));
-    warn(VorendaShelf::tr("'%1' was not opened because it leads to a program, which a link never starts: "
+    return warn(VorendaShelf::tr("'%1' was not opened because it leads to a program, which a link never starts: "
                           "the program is shown in the file manager instead.")
              .arg(shortened(target)));
 }
@@ -119,12 +124,12 @@ void ItemOperations::open(MyThumbnailItem* item)
     case DesktopOpener::Outcome::Opened:
         break;
     case DesktopOpener::Outcome::Revealed:
-        reveal(target);
-        hideAfterOpening();
+        if (reveal(target))
+            hideAfterOpening();
         return;
     case DesktopOpener::Outcome::Untrusted:
-        distrust(target);
-        hideAfterOpening();
+        if (distrust(target))
+            hideAfterOpening();
         return;
     case DesktopOpener::Outcome::Refused:
         refuse(target);
@@ -146,6 +151,7 @@ void ItemOperations::locate(MyThumbnailItem* item, bool maximized)
         return;
     const QString target = item->properties.target;
     if (!target.isEmpty() && !VorendaGlobal::locateItem(target, maximized)) {
+        const QPointer<VorendaShelf> self(&shelf);
         shelf.dialogOpen = true;
         MessageDialog dialog;
         dialog.exec(&shelf,
@@ -153,6 +159,8 @@ void ItemOperations::locate(MyThumbnailItem* item, bool maximized)
                                      "deleted or moved!")
                         .arg(target),
                     MessageDialog::Critical, MessageDialog::OkButton);
+        if (!self)
+            return;
         shelf.dialogOpen = false;
     }
     hideAfterOpening();

@@ -47,15 +47,16 @@ private:
     // reload and for files written before.
     bool isAddress(const MyThumbnailItem::Properties& properties) const;
     // Says, and logs, that `address` is not opened.
-    void refuse(const QString& address);
+    bool refuse(const QString& address);
     // Says, and logs, that the entry at `target` was not started for want of trust, and
     // how to give it.
-    void distrust(const QString& target);
+    bool distrust(const QString& target);
     // Says, and logs, that the address `target` led to a program, which is shown in the
-    // file manager rather than run.
-    void reveal(const QString& target);
-    // A warning over the cabinet, which takes no other question meanwhile.
-    void warn(const QString& text);
+    // file manager rather than run. False when the cabinet went while the message was open.
+    bool reveal(const QString& target);
+    // A warning over the cabinet, which takes no other question meanwhile. False when the
+    // cabinet was deleted while it waited: the caller must not touch it (nor this) again.
+    bool warn(const QString& text);
 
     VorendaShelf& shelf;
 };

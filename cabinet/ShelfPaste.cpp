@@ -170,7 +170,7 @@ void ShelfPaste::paste()
         return;
     int cut = 0;
     // Asked first: the owner's own names tell a browser's links from a file manager's files.
-    const QStringList offered = X11ClipboardTargets::offered();
+    const QStringList offered = X11ClipboardTargets::offered().value_or(unknownOwnerFormats());
     const std::unique_ptr<QMimeData> data =
         boundedCopy(QApplication::clipboard()->mimeData(QClipboard::Clipboard), &cut);
     if (!data)

@@ -14,12 +14,20 @@ ShelfStatusBar::ShelfStatusBar(VorendaShelf& shelf)
 {
 }
 
+QString ShelfStatusBar::saveFailure() const
+{
+    const QString file = ShelfDataFile::path(shelf);
+    if (file.isEmpty() || !FailedSaves::instance().contains(file))
+        return QString();
+    return FailedSaves::instance().reason(file);
+}
+
 void ShelfStatusBar::update()
 {
     // While the cabinet's file is not saved, the bar says so in place of the counts.
-    const QString file = ShelfDataFile::path(shelf);
-    if (!file.isEmpty() && FailedSaves::instance().contains(file)) {
-        showMessage(VorendaShelf::tr("Not saved: %1").arg(FailedSaves::instance().reason(file)));
+    const QString failure = saveFailure();
+    if (!failure.isEmpty()) {
+        showDark(VorendaShelf::tr("Not saved: %1").arg(failure));
         return;
     }
     shelf.statusMessageShown = false;
@@ -48,6 +56,16 @@ void ShelfStatusBar::update()
 }
 
 void ShelfStatusBar::showMessage(const QString& text)
+{
+    // A passing message does not hide that the cabinet's file is not saved.
+    const QString failure = saveFailure();
+    if (failure.isEmpty())
+        showDark(text);
+    else
+        showDark(VorendaShelf::tr("Not saved: %1 — %2", "the reason, then a passing message").arg(failure, text));
+}
+
+void ShelfStatusBar::showDark(const QString& text)
 {
     BackgroundPainter dark(QColor(0, 0, 0, 80));
     dark.setBorderPainter(BorderPainter(0.0, 10.0, QColor(0, 0, 0, 0)));

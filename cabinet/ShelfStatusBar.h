@@ -13,7 +13,8 @@ public:
     explicit ShelfStatusBar(VorendaShelf& shelf);
 
     void update();
-    // On a dark rounded background, until the next update().
+    // On a dark rounded background, until the next update(); after the reason while the
+    // cabinet's file is not saved.
     void showMessage(const QString& text);
     // The slider lost the focus: the next resize finds its anchor afresh.
     void sliderLeft();
@@ -24,5 +25,9 @@ public:
     void refuseMoveWhileLocked();
 
 private:
+    // Why the cabinet's last save failed; empty while its file is saved.
+    QString saveFailure() const;
+    void showDark(const QString& text);
+
     VorendaShelf& shelf;
 };

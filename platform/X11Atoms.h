@@ -13,8 +13,9 @@ xcb_atom_t intern(xcb_connection_t* connection, const char* name);
 // The names of `atoms`, asked for all at once; atoms the server does not know are left out.
 QStringList names(xcb_connection_t* connection, const QVector<xcb_atom_t>& atoms);
 // The window's 32-bit property `atom`, at most `count` values; `type` XCB_ATOM_ANY takes
-// any type (selection owners differ in the type of a TARGETS answer).
+// any type (selection owners differ in the type of a TARGETS answer); `actualType`, where
+// given, receives the type the property has.
 QVector<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type,
-                            quint32 count, bool deleteAfter = false);
+                            quint32 count, bool deleteAfter = false, xcb_atom_t* actualType = nullptr);
 
 } // namespace X11Atoms

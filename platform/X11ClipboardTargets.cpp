@@ -50,17 +50,17 @@ bool awaitSelectionNotify(xcb_connection_t* connection, xcb_window_t window, xcb
 
 namespace X11ClipboardTargets {
 
-QStringList offered()
+std::optional<QStringList> offered()
 {
     if (!QX11Info::isPlatformX11() || QGuiApplication::clipboard()->ownsClipboard())
-        return {};
+        return QStringList();
     std::unique_ptr<xcb_connection_t, ConnectionCloser> owned(xcb_connect(nullptr, nullptr));
     xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection))
-        return {};
+        return std::nullopt;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
-        return {};
+        return std::nullopt;
     const xcb_atom_t clipboard = X11Atoms::intern(connection, "CLIPBOARD");
     const xcb_atom_t targets = X11Atoms::intern(connection, "TARGETS");
     const xcb_atom_t property = X11Atoms::intern(connection, "_VORENDA_CLIPBOARD_TARGETS");
@@ -71,9 +71,13 @@ QStringList offered()
     xcb_flush(connection);
     xcb_atom_t answered = XCB_ATOM_NONE;
     if (!awaitSelectionNotify(connection, window, answered) || answered == XCB_ATOM_NONE)
-        return {};
+        return std::nullopt;
+    xcb_atom_t type = XCB_ATOM_NONE;
     const QVector<quint32> atoms
-        = X11Atoms::property32(connection, window, answered, XCB_ATOM_ANY, MaxTargets, true);
+        = X11Atoms::property32(connection, window, answered, XCB_ATOM_ANY, MaxTargets, true, &type);
+    // An answer in parts carries a size where the list would be.
+    if (atoms.isEmpty() || type == X11Atoms::intern(connection, "INCR"))
+        return std::nullopt;
     return X11Atoms::names(connection, QVector<xcb_atom_t>(atoms.cbegin(), atoms.cend()));
 }
 

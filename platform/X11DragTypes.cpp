@@ -25,7 +25,7 @@ void X11DragTypes::watch()
     QCoreApplication::instance()->installNativeEventFilter(watcher);
 }
 
-QStringList X11DragTypes::offered()
+std::optional<QStringList> X11DragTypes::offered()
 {
     return watcher ? watcher->types : QStringList();
 }
@@ -49,6 +49,10 @@ bool X11DragTypes::nativeEventFilter(const QByteArray& eventType, void* message,
         const QVector<quint32> listed
             = X11Atoms::property32(connection, xcb_window_t(data[0]), typeList, XCB_ATOM_ATOM, MaxTypes);
         atoms = QVector<xcb_atom_t>(listed.cbegin(), listed.cend());
+        if (atoms.isEmpty()) {
+            types = std::nullopt;
+            return false;
+        }
     } else {
         for (int i = 2; i < 5; ++i) {
             if (data[i] != XCB_ATOM_NONE)

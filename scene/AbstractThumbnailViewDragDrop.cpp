@@ -203,7 +203,7 @@ void AbstractThumbnailView::placeDropIndicator(const DropTarget& target, const Q
 
 QStringList AbstractThumbnailView::offeredDragFormats(const QObject* dragSource)
 {
-    return dragSource ? QStringList() : X11DragTypes::offered();
+    return dragSource ? QStringList() : X11DragTypes::offered().value_or(unknownOwnerFormats());
 }
 
 void AbstractThumbnailView::dragEnterEvent(QDragEnterEvent* event)

@@ -9,11 +9,13 @@
 
 namespace {
 
-// Whether `reason` is the system's text for one of `codes`.
+// Whether `reason` is the system's text for one of `codes`: Qt's file errors word some
+// codes in English of their own, the C library in the user's language.
 bool saysOneOf(const QString& reason, std::initializer_list<int> codes)
 {
     for (const int code : codes) {
-        if (reason.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive))
+        if (reason.contains(qt_error_string(code), Qt::CaseInsensitive)
+            || reason.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive))
             return true;
     }
     return false;

@@ -355,6 +355,11 @@ bool isBrowserOffer(const QStringList& formats)
     return formats.contains(format(MIME_MOZURL)) || formats.contains(format(MIME_NETSCAPEURL));
 }
 
+QStringList unknownOwnerFormats()
+{
+    return {format(MIME_MOZURL)};
+}
+
 void restoreBrowserLinks(QMimeData& copy, const QStringList& offeredFormats)
 {
     if (!isBrowserOffer(offeredFormats) || copy.hasFormat(format(MIME_MOZURL))

@@ -47,6 +47,10 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
 // and not a file manager's list of files. Qt on X11 hands a browser's "text/x-moz-url"
 // over as "text/uri-list", so the data alone reads like a file manager's.
 bool isBrowserOffer(const QStringList& formats);
+// The formats to judge by when the owner's own list could not be read (a selection owner
+// that did not answer, a drag whose list was unreadable): its URL list is taken as a
+// browser's, so that links to programs are left out rather than added as files.
+QStringList unknownOwnerFormats();
 // Gives a copy of data a browser offered its browser's link format back, made from the
 // URL list Qt handed over in its place (without titles); nothing for other data.
 void restoreBrowserLinks(QMimeData& copy, const QStringList& offeredFormats);

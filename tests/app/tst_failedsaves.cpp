@@ -14,9 +14,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <memory>
 
@@ -39,6 +43,8 @@ private slots:
     void quitAnywayLeavesTheOldFiles();
     void adviceFitsTheReasons_data();
     void adviceFitsTheReasons();
+    void adviceFitsReasonsInTheUsersLanguage_data();
+    void adviceFitsReasonsInTheUsersLanguage();
     void sessionEndDuringTheQuestionKeepsMessagesHeld();
     // Last: the quit it runs ends every later event loop at once.
     void quitTriesAgainUntilSaved();
@@ -57,6 +63,8 @@ private:
     std::unique_ptr<VorendaMain> controller;
     QString store;
     bool mounted = false;
+    // German locale data, made once for the language test.
+    std::unique_ptr<QTemporaryDir> germanLocale;
 };
 
 // Answers every message box with its first button and keeps what they said.
@@ -195,6 +203,9 @@ void TestFailedSaves::toldOncePerFileUntilSaved()
     shelf->updateStatusLabel();
     QCOMPARE(shelf->statusLabel->text(), QStringLiteral("Not saved: ") + reason);
     shelf->hidecabinetinfo = false;
+    // A passing message (a mode turned on, a search's kind) is shown beside it.
+    shelf->showStatusMessage(QStringLiteral("Searching Names Only!"));
+    QCOMPARE(shelf->statusLabel->text(), QStringLiteral("Not saved: %1 — Searching Names Only!").arg(reason));
 
     // Failing again, the label says it again; the message is not repeated.
     shelf->statusLabel->clear();
@@ -304,6 +315,45 @@ void TestFailedSaves::adviceFitsTheReasons()
     QFETCH(QStringList, reasons);
     QFETCH(QStringList, advice);
     QCOMPARE(UnsavedFilesQuestion::advice(reasons), advice.join(QLatin1Char(' ')));
+}
+
+void TestFailedSaves::adviceFitsReasonsInTheUsersLanguage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("full") << ENOSPC << QStringLiteral("Make room on the disk, then try again.");
+    QTest::newRow("permission denied")
+        << EACCES << QStringLiteral("Give yourself the right to write to these files and their folders, then try again.");
+    QTest::newRow("read-only") << EROFS
+                               << QStringLiteral("The file system is mounted read-only: make it writable, then try "
+                                                 "again.");
+}
+
+void TestFailedSaves::adviceFitsReasonsInTheUsersLanguage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, advice);
+    // Made here: test machines seldom have a locale besides C installed.
+    if (!germanLocale) {
+        germanLocale = std::make_unique<QTemporaryDir>();
+        QVERIFY(germanLocale->isValid());
+        QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"),
+                                                       QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                                       germanLocale->filePath(QStringLiteral("de_DE.UTF-8"))});
+    }
+    const QByteArray previous = std::setlocale(LC_MESSAGES, nullptr);
+    qputenv("LOCPATH", QFile::encodeName(germanLocale->path()));
+    const bool german = std::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr;
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_MESSAGES, previous.constData());
+        qunsetenv("LOCPATH");
+    });
+    const QString system = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    if (!german || system == QLatin1String("No space left on device"))
+        QSKIP("no German messages of the C library here");
+    // A file's error as Qt words it, and the C library's text of the same code.
+    for (const QString& reason : {qt_error_string(code), QString::fromLocal8Bit(std::strerror(code))})
+        QVERIFY2(UnsavedFilesQuestion::advice({reason}) == advice, qPrintable(reason));
 }
 
 void TestFailedSaves::sessionEndDuringTheQuestionKeepsMessagesHeld()

@@ -8,6 +8,7 @@
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "NewVersionDialog.h"
+#include "QuitKey.h"
 #include "QuickStartDialog.h"
 #include "RunningVorenda.h"
 #include "StartUp.h"
@@ -16,7 +17,9 @@
 #include "VorendaShelf.h"
 #include "WelcomeDialog.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
@@ -56,6 +59,8 @@ private slots:
     void hotkeyLabelsInEveryLanguage_data();
     void hotkeyLabelsInEveryLanguage();
     void aboutShowsTheVersion();
+    void quitKeyOnEveryLayout_data();
+    void quitKeyOnEveryLayout();
 
 
 public slots:
@@ -545,6 +550,45 @@ void TestVorendaMain::aboutShowsTheVersion()
     controller->aboutAction->trigger(); // delayed: runs once the menu would have closed
     QTRY_VERIFY(!version.isEmpty());
     QVERIFY2(version.contains(QStringLiteral("v1.35.00")), qPrintable(version));
+}
+void TestVorendaMain::quitKeyOnEveryLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<quint32>("symbol");
+    QTest::addColumn<bool>("quits");
+    // X key symbols: q, Q, the Cyrillic short i on the same key, w.
+    constexpr quint32 q = 0x71;
+    constexpr quint32 upperQ = 0x51;
+    constexpr quint32 shortI = 0x6ca;
+    constexpr quint32 w = 0x77;
+    constexpr int cyrillicShortI = 0x439;
+    QTest::newRow("Latin layout") << int(Qt::Key_Q) << int(Qt::ControlModifier) << q << true;
+    QTest::newRow("Cyrillic layout, the Latin letter of the key")
+        << cyrillicShortI << int(Qt::ControlModifier) << q << true;
+    QTest::newRow("Cyrillic layout, the upper-case Latin letter") << cyrillicShortI << int(Qt::ControlModifier) << upperQ << true;
+    QTest::newRow("without Ctrl") << cyrillicShortI << int(Qt::NoModifier) << q << false;
+    QTest::newRow("with Shift too") << cyrillicShortI << int(Qt::ControlModifier | Qt::ShiftModifier) << q << false;
+    QTest::newRow("a Cyrillic letter alone") << cyrillicShortI << int(Qt::ControlModifier) << shortI << false;
+    QTest::newRow("another key") << int(Qt::Key_W) << int(Qt::ControlModifier) << w << false;
+}
+
+void TestVorendaMain::quitKeyOnEveryLayout()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(quint32, symbol);
+    QFETCH(bool, quits);
+    QAction quit;
+    int triggered = 0;
+    connect(&quit, &QAction::triggered, this, [&] { ++triggered; });
+    const QuitKey quitKey(QKeySequence(Qt::CTRL | Qt::Key_Q), &quit);
+    QWidget window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), 24, symbol, 0);
+    QApplication::sendEvent(&window, &press);
+    // The quit runs on the next turn of the event loop.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(triggered, quits ? 1 : 0);
 }
 
 VORENDA_TEST_MAIN(TestVorendaMain)

@@ -43,8 +43,10 @@ private:
     // The same for `data` held as `mimeType`.
     QPoint pasteItem(const QString& cabinet, const QByteArray& data, const QString& mimeType);
     // Pastes into `cabinet` from an owner that offers exactly `targets` (name, bytes), and
-    // waits until the program has read the last of them, plain text.
-    bool pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets);
+    // waits until the program has read the last of them, plain text. An owner given
+    // `refusedProperty` refuses its list of targets to a request into that property.
+    bool pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets,
+                    const QString& refusedProperty = QString());
 
     RunningVorenda vorenda;
     std::unique_ptr<QProcess> owner;
@@ -145,9 +147,12 @@ QPoint TestOpenLinks::pasteItem(const QString& cabinet, const QByteArray& data, 
     return item.isEmpty() ? QPoint() : geometry.topLeft() + item.center();
 }
 
-bool TestOpenLinks::pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets)
+bool TestOpenLinks::pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets,
+                               const QString& refusedProperty)
 {
     QStringList arguments;
+    if (!refusedProperty.isEmpty())
+        arguments << QStringLiteral("--refuse-targets-into") << refusedProperty;
     for (int i = 0; i < targets.size(); ++i) {
         const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offer-%1").arg(i);
         QFile file(path);
@@ -284,11 +289,12 @@ void TestOpenLinks::downloadedEntryNeverRuns()
 void TestOpenLinks::browserLinkToAnEntryIsNoItem()
 {
     const QString root = TestEnvironment::instance()->root();
-    // Two entries: a cabinet adds no second item for a target it holds.
+    // Three entries: a cabinet adds no second item for a target it holds.
     const QString linked = root + QStringLiteral("/home/Downloads/unpacked.desktop");
+    const QString unanswered = root + QStringLiteral("/home/Downloads/unanswered.desktop");
     const QString copied = root + QStringLiteral("/home/Downloads/copied.desktop");
     const QString page = root + QStringLiteral("/home/Downloads/page.txt");
-    for (const QString& executable : {linked, copied}) {
+    for (const QString& executable : {linked, unanswered, copied}) {
         QVERIFY(QFile::copy(downloaded, executable));
         QVERIFY(QFile::setPermissions(executable, QFile::permissions(executable) | QFileDevice::ExeOwner));
     }
@@ -317,8 +323,11 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
     const QString cabinet = shownCabinet();
     QVERIFY(!cabinet.isEmpty());
     // Each paste is read whole before the next owner takes the clipboard, and a cabinet
-    // handles its keys in order: what the last two added shows the first added nothing.
+    // handles its keys in order: what the last two added shows the first two added nothing.
     QVERIFY(pasteOffer(cabinet, browserLink(linked)));
+    // A browser that does not tell the program its own list of targets, while Qt still
+    // reads them: the link stays a link.
+    QVERIFY(pasteOffer(cabinet, browserLink(unanswered), QStringLiteral("_VORENDA_CLIPBOARD_TARGETS")));
     QVERIFY(pasteOffer(cabinet, fileManagerCopy));
     QVERIFY(pasteOffer(cabinet, browserLink(page)));
     QVERIFY(vorenda.terminate());

@@ -1,6 +1,7 @@
-// clipboard-owner TARGET FILE [TARGET FILE...]: owns the CLIPBOARD selection of $DISPLAY and
-// offers exactly the given targets, each with the bytes of its file, as another program
-// would; Qt as an owner adds targets of its own ("text/x-moz-url" beside every URL list),
+// clipboard-owner [--refuse-targets-into PROPERTY] TARGET FILE [TARGET FILE...]: owns the
+// CLIPBOARD selection of $DISPLAY and offers exactly the given targets, each with the bytes
+// of its file, as another program would; with the option it refuses the list of targets to
+// a requestor that asks for it into PROPERTY, as a busy or odd owner gives none; Qt as an owner adds targets of its own ("text/x-moz-url" beside every URL list),
 // so it cannot stand for a browser. Writes "owning" once it owns the selection, then
 // "served TARGET" for each target whose bytes it gave, and serves requests until another
 // client takes the selection or it is killed.
@@ -33,11 +34,11 @@ xcb_atom_t intern(xcb_connection_t* connection, const char* name)
 
 // Answers one request: the list of targets, or the bytes of one, or a refusal.
 void answer(xcb_connection_t* connection, const xcb_selection_request_event_t& request, xcb_atom_t targetsAtom,
-            const std::vector<Target>& targets, const std::vector<std::string>& names)
+            const std::vector<Target>& targets, const std::vector<std::string>& names, xcb_atom_t refusedProperty)
 {
     const xcb_atom_t property = request.property != XCB_ATOM_NONE ? request.property : request.target;
     bool served = false;
-    if (request.target == targetsAtom) {
+    if (request.target == targetsAtom && property != refusedProperty) {
         std::vector<xcb_atom_t> atoms{targetsAtom};
         for (const Target& target : targets)
             atoms.push_back(target.atom);
@@ -69,8 +70,10 @@ void answer(xcb_connection_t* connection, const xcb_selection_request_event_t& r
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: clipboard-owner TARGET FILE [TARGET FILE...]\n");
+    const bool refusing = argc > 1 && std::strcmp(argv[1], "--refuse-targets-into") == 0;
+    const int first = refusing ? 3 : 1;
+    if (argc < first + 2 || (argc - first) % 2 != 0) {
+        std::fprintf(stderr, "usage: clipboard-owner [--refuse-targets-into PROPERTY] TARGET FILE [TARGET FILE...]\n");
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -78,9 +81,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "clipboard-owner: no X server\n");
         return 1;
     }
+    const xcb_atom_t refusedProperty = refusing ? intern(connection, argv[2]) : xcb_atom_t(XCB_ATOM_NONE);
     std::vector<Target> targets;
     std::vector<std::string> names;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = first; i + 1 < argc; i += 2) {
         std::ifstream file(argv[i + 1], std::ios::binary);
         if (!file) {
             std::fprintf(stderr, "clipboard-owner: cannot read %s\n", argv[i + 1]);
@@ -110,7 +114,8 @@ int main(int argc, char** argv)
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const int type = event->response_type & ~0x80;
         if (type == XCB_SELECTION_REQUEST)
-            answer(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event), targetsAtom, targets, names);
+            answer(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event), targetsAtom, targets, names,
+                   refusedProperty);
         std::free(event);
         if (type == XCB_SELECTION_CLEAR)
             break;
