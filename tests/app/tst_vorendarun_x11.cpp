@@ -6,7 +6,8 @@
 
 // The real program on a real X server: the first cabinet appears, the global
 // hotkeys hide and show it, SIGTERM saves it and the next start brings it back;
-// Ctrl+Q in a cabinet quits it, and Return never deletes a cabinet.
+// Ctrl+Q in a cabinet quits it on a Latin and a Cyrillic layout, a hotkey field records
+// it instead, and Return never deletes a cabinet.
 class TestVorendaRun : public QObject
 {
     Q_OBJECT
@@ -15,7 +16,9 @@ private slots:
     void initTestCase();
     void cleanup();
     void firstCabinetSurvivesARestart();
+    void quitKeyQuitsFromACabinet_data();
     void quitKeyQuitsFromACabinet();
+    void hotkeyFieldRecordsTheQuitKey();
     void returnKeepsTheCabinetTheQuestionWouldDelete();
 
 private:
@@ -38,6 +41,7 @@ void TestVorendaRun::cleanup()
 {
     // A failed check must not leave the program running.
     vorenda.stop();
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
 }
 
 QString TestVorendaRun::windowName(const QString& window)
@@ -88,18 +92,73 @@ QString TestVorendaRun::startFirstCabinet()
     return window;
 }
 
+void TestVorendaRun::quitKeyQuitsFromACabinet_data()
+{
+    QTest::addColumn<QString>("layouts");
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Latin layout") << QStringLiteral("us") << QStringLiteral("ctrl+q");
+    // The Cyrillic group is the first, so it is the one in use: the key of Q types the
+    // short i there.
+    QTest::newRow("Cyrillic layout") << QStringLiteral("ru,us") << QStringLiteral("ctrl+Cyrillic_shorti");
+}
+
 // The status menu's Quit is the only other way out, and the test's X server has no
 // system tray to show it: the key reaches it from the cabinet.
 void TestVorendaRun::quitKeyQuitsFromACabinet()
 {
+    QFETCH(QString, layouts);
+    QFETCH(QString, press);
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}), 0);
     const QString window = startFirstCabinet();
     QVERIFY(!window.isEmpty());
     const QString id = vorenda.listedIds().first();
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(RunningVorenda::pressKeys({press}));
     QVERIFY(vorenda.waitForExit());
     QCOMPARE(vorenda.listedIds(), QStringList{id});
     QVERIFY(QFile::exists(vorenda.dataFile(id)));
+}
+
+// Preferences from the cabinet's menu: Ctrl+Q pressed in the field of a hotkey is that
+// hotkey, and OK keeps it.
+void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
+{
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    const QString window = startFirstCabinet();
+    vorenda.useTextProbe(nullptr);
+    QVERIFY(!window.isEmpty());
+
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    QVERIFY(RunningVorenda::xdotool(
+        {QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"));
+    QVERIFY(!menu.isNull());
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(QStringLiteral("Personalize")).center()));
+    const QString entry = QStringLiteral("Preferences...");
+    const TextProbe::Window submenu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry);
+    QVERIFY(!submenu.isNull());
+    QVERIFY(RunningVorenda::clickAt(submenu.rectOf(entry).center()));
+    const TextProbe::Window panel = probe.waitForWindow(QString(), QStringLiteral("Show All Cabinets:"));
+    QVERIFY(!panel.isNull());
+
+    // The fields stand right of their labels, past the widest of them.
+    int labelsEnd = 0;
+    for (const char* label : {"Show All Cabinets:", "Hide All Cabinets:", "Quick Search:"})
+        labelsEnd = qMax(labelsEnd, panel.rectOf(QLatin1String(label)).right());
+    const QRect label = panel.rectOf(QStringLiteral("Show All Cabinets:"));
+    QVERIFY(RunningVorenda::clickAt(QPoint(labelsEnd + 30, label.center().y())));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(RunningVorenda::clickAt(panel.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Show All Cabinets:")).isNull(); },
+                            10000));
+    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(RunningVorenda::attributeValues(vorenda.store() + QStringLiteral("Vorenda.dat"), QStringLiteral("Hotkeys"),
+                                             QStringLiteral("showall")),
+             QStringList{QStringLiteral("Ctrl+Q")});
 }
 
 // "Delete Cabinet" from the cabinet's own menu: Return answers the question with No.
