@@ -1,13 +1,17 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
+#include "TrayHost.h"
 
 #include <QRegularExpression>
+
+#include <memory>
 
 // The real program on a real X server: the first cabinet appears, the global
 // hotkeys hide and show it, SIGTERM saves it and the next start brings it back;
 // Ctrl+Q in a cabinet quits it on a Latin and a Cyrillic layout, a hotkey field records
-// it instead, and Return never deletes a cabinet.
+// it instead; without a status area the cabinet's menu has Quit with that key; and
+// Return never deletes a cabinet.
 class TestVorendaRun : public QObject
 {
     Q_OBJECT
@@ -19,6 +23,8 @@ private slots:
     void quitKeyQuitsFromACabinet_data();
     void quitKeyQuitsFromACabinet();
     void hotkeyFieldRecordsTheQuitKey();
+    void cabinetMenuQuitsWithoutAStatusArea_data();
+    void cabinetMenuQuitsWithoutAStatusArea();
     void returnKeepsTheCabinetTheQuestionWouldDelete();
 
 private:
@@ -42,6 +48,7 @@ void TestVorendaRun::cleanup()
     // A failed check must not leave the program running.
     vorenda.stop();
     QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    QVERIFY(vorenda.setLanguage(QStringLiteral("en")));
 }
 
 QString TestVorendaRun::windowName(const QString& window)
@@ -159,6 +166,66 @@ void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
     QCOMPARE(RunningVorenda::attributeValues(vorenda.store() + QStringLiteral("Vorenda.dat"), QStringLiteral("Hotkeys"),
                                              QStringLiteral("showall")),
              QStringList{QStringLiteral("Ctrl+Q")});
+}
+
+void TestVorendaRun::cabinetMenuQuitsWithoutAStatusArea_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("statusArea");
+    QTest::addColumn<QString>("entry"); // the menu's Quit, its key after a tab; empty for none
+    QTest::newRow("English") << "en" << false << "Quit\tCtrl+Q";
+    QTest::newRow("German") << "de" << false << "Beenden\tStrg+Q";
+    QTest::newRow("Spanish") << "es" << false << "Salir\tControl+Q";
+    // The status icon's menu has Quit there.
+    QTest::newRow("with a status area") << "en" << true << "";
+}
+
+// The menu of the cabinet's free shelf, the way out a user without a status area finds.
+void TestVorendaRun::cabinetMenuQuitsWithoutAStatusArea()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, statusArea);
+    QFETCH(QString, entry);
+    std::unique_ptr<TrayHost> tray;
+    if (statusArea) {
+        tray = std::make_unique<TrayHost>();
+        QVERIFY(QTest::qWaitFor([&] { return tray->isReady(); }, 10000));
+    }
+    // Past the first start, whose windows have titles of their own in each language.
+    QVERIFY(!startFirstCabinet().isEmpty());
+    QVERIFY(vorenda.terminate());
+    QVERIFY(vorenda.setLanguage(language));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    vorenda.useTextProbe(nullptr);
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString window = RunningVorenda::waitForCabinet();
+    QVERIFY(!window.isEmpty());
+
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    QVERIFY(RunningVorenda::xdotool(
+        {QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    TextProbe::Window menu;
+    QVERIFY(QTest::qWaitFor([&] {
+        for (const TextProbe::Window& shown : probe.windows()) {
+            if (!shown.isNull() && shown.nodes.first().role == QLatin1String("PopupMenu"))
+                menu = shown;
+        }
+        return !menu.isNull();
+    }, 15000));
+    if (entry.isEmpty()) {
+        for (const QString& name : menu.names())
+            QVERIFY2(!name.startsWith(QLatin1String("Quit")), qPrintable(name));
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+        QVERIFY(vorenda.terminate());
+        return;
+    }
+    QVERIFY2(menu.names().contains(entry), qPrintable(menu.names().join(QLatin1Char('|'))));
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(entry).center()));
+    QVERIFY(vorenda.waitForExit());
 }
 
 // "Delete Cabinet" from the cabinet's own menu: Return answers the question with No.
