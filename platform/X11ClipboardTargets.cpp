@@ -104,8 +104,12 @@ void X11ClipboardTargets::finish(Outcome outcome, const QStringList& offered)
         return;
     asking = false;
     deadline.stop();
-    delete notifier;
-    notifier = nullptr;
+    // The answer may arrive inside the notifier's own signal.
+    if (notifier) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        notifier = nullptr;
+    }
     connection.reset();
     emit finished(outcome, offered);
 }
