@@ -9,8 +9,6 @@
 #include "VorendaShelf.h"
 #include "X11ClipboardTargets.h"
 
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +17,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 

@@ -29,6 +29,7 @@ private slots:
     void pastedEntryRuns();
     void downloadedEntryNeverRuns();
     void browserLinkToAnEntryIsNoItem();
+    void silentOwnerGetsNothingPasted_data();
     void silentOwnerGetsNothingPasted();
 
 private:
@@ -86,6 +87,7 @@ void TestOpenLinks::initTestCase()
 void TestOpenLinks::cleanup()
 {
     vorenda.stop();
+    vorenda.setLanguage(QStringLiteral("en"));
     if (owner) {
         owner->kill();
         owner->waitForFinished(5000);
@@ -342,20 +344,38 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
 // targets beside the window's work and gives up; nothing asks it for data (Qt would
 // wait seconds for that, with the window frozen), the bar says why nothing came, and
 // the cabinet answers its keys.
+void TestOpenLinks::silentOwnerGetsNothingPasted_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English") << "en"
+                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
+    QTest::newRow("German") << "de"
+                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
+    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+}
+
 void TestOpenLinks::silentOwnerGetsNothingPasted()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, told);
     const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
     QFile offered(path);
     QVERIFY(offered.open(QIODevice::WriteOnly));
     offered.write(QFile::encodeName(path));
     offered.close();
 
-    TextProbe probe;
-    vorenda.useTextProbe(&probe);
+    // Past the first start, whose windows have titles of their own in each language.
     vorenda.resetToFirstStart();
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    QVERIFY(vorenda.terminate());
+    QVERIFY(vorenda.setLanguage(language));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    vorenda.useTextProbe(nullptr);
     const QString cabinet = shownCabinet();
     QVERIFY(!cabinet.isEmpty());
 
@@ -371,7 +391,6 @@ void TestOpenLinks::silentOwnerGetsNothingPasted()
     QVERIFY(owner->waitForStarted(10000));
     QVERIFY(QTest::qWaitFor([&] { return hasSaid("owning\n"); }, 10000));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
-    const QString told = QStringLiteral("Nothing was pasted: the program that holds the clipboard does not answer.");
     QVERIFY(!probe.waitForWindow(QString(), told, 30000).isNull());
 
     // Escape hides the cabinet: its window handles keys.
