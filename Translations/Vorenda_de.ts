@@ -2414,6 +2414,10 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <comment>categories, items</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the program that holds the clipboard does not answer.</source>
+        <translation>Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

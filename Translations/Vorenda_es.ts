@@ -2414,6 +2414,10 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         <comment>categories, items</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the program that holds the clipboard does not answer.</source>
+        <translation>No se pegó nada: el programa que tiene el portapapeles no responde.</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

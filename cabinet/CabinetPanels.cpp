@@ -5,6 +5,7 @@
 #include "PersonalizationLink.h"
 #include "PreferencesWidget.h"
 #include "QuickSearchWidget.h"
+#include "QuestionStacking.h"
 #include "QuickStartLink.h"
 #include "VorendaShelf.h"
 
@@ -34,4 +35,6 @@ void CabinetPanels::raise()
         if (panel)
             panel->raise();
     }
+    // A question one of them waits for stays above it.
+    QuestionStacking::raiseQuestions();
 }

@@ -4,6 +4,7 @@
 #include "CategoryTargetMenus.h"
 #include "CategoryTreeNode.h"
 #include "MyThumbnailView.h"
+#include "QuitMenuEntry.h"
 #include "ShelfMenuEntries.h"
 #include "ShelfSubmenus.h"
 #include "VorendaShelf.h"
@@ -116,6 +117,8 @@ void ShelfMenus::fillContextMenu(QMenu* menu, int categoryKey)
     else
         fillCategoryContextMenu(menu, categoryKey);
     addTail(menu, categoryKey);
+    if (categoryKey == -1)
+        QuitMenuEntry::addTo(menu);
 }
 
 void ShelfMenus::fillCabinetContextMenu(QMenu* menu)
@@ -231,6 +234,7 @@ void ShelfMenus::fillCabinetMenu(QMenu* menu)
     addModeActions(menu);
     menu->addSeparator();
     shelf.createSubmenuForDockingCabinet(menu->addMenu(VorendaShelf::tr("Dock To Screen Edge")));
+    QuitMenuEntry::addTo(menu);
 }
 
 void ShelfMenus::fillCategoriesMenu(QMenu* menu, int categoryKey)

@@ -4,6 +4,7 @@
 #include "MessageDialog.h"
 #include "MyThumbnailView.h"
 #include "PasteboardUrls.h"
+#include "ShelfStatusBar.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 #include "X11ClipboardTargets.h"
@@ -17,7 +18,44 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
+
+// How long the clipboard's owner may think before a paste gives up on it.
+constexpr int OwnerAnswerMs = 1000;
+// The names of a cabinet's questions to the owner, one of each at a time.
+const char* const PasteQuestion = "pasteQuestion";
+const char* const EnableQuestion = "enablePasteQuestion";
+
+// Asks the clipboard's owner for its targets on behalf of `shelf`; `answered` runs with
+// the answer while the cabinet lives. A question of that name still open stays, or gives
+// way to this one when `replace` is set.
+void askOwner(VorendaShelf& shelf, const char* name, bool replace,
+              const std::function<void(VorendaShelf&, X11ClipboardTargets::Outcome, const QStringList&)>& answered)
+{
+    if (auto* open = shelf.findChild<X11ClipboardTargets*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+        if (!replace)
+            return;
+        delete open;
+    }
+    // The program's own data is at hand.
+    if (!X11ClipboardTargets::hasOwnerToAsk()) {
+        answered(shelf, X11ClipboardTargets::Listed, {});
+        return;
+    }
+    auto* question = new X11ClipboardTargets(&shelf);
+    question->setObjectName(QLatin1String(name));
+    VorendaShelf* const asker = &shelf;
+    QObject::connect(question, &X11ClipboardTargets::finished, &shelf,
+                     [asker, question, answered](X11ClipboardTargets::Outcome outcome, const QStringList& offered) {
+                         question->deleteLater();
+                         // Gone from the look-up at once: the answer may start the next question.
+                         question->setObjectName(QString());
+                         answered(*asker, outcome, offered);
+                     });
+    question->ask(OwnerAnswerMs);
+}
 
 // Item records may carry long notes; links and text are far smaller.
 constexpr int MAX_ITEM_BYTES = 16 * 1024 * 1024;
@@ -168,14 +206,34 @@ void ShelfPaste::paste()
 {
     if (shelf.kiosk)
         return;
+    // Asked first, and without waiting: the owner's own names tell a browser's links from
+    // a file manager's files, and an owner that gives no answer would freeze the window
+    // while Qt waited for its data.
+    askOwner(shelf, PasteQuestion, false,
+             [](VorendaShelf& asker, X11ClipboardTargets::Outcome outcome, const QStringList& offered) {
+                 // Locked while the owner was asked.
+                 if (asker.kiosk)
+                     return;
+                 if (outcome == X11ClipboardTargets::Silent) {
+                     VorendaGlobal::addToLog(
+                         QStringLiteral("VorendaShelf: the clipboard's owner did not answer, nothing pasted"));
+                     ShelfStatusBar(asker).showMessage(VorendaShelf::tr(
+                         "Nothing was pasted: the program that holds the clipboard does not answer."));
+                     return;
+                 }
+                 ShelfPaste(asker).pasteOffered(outcome == X11ClipboardTargets::Listed ? offered
+                                                                                        : unknownOwnerFormats());
+             });
+}
+
+void ShelfPaste::pasteOffered(const QStringList& formats)
+{
     int cut = 0;
-    // Asked first: the owner's own names tell a browser's links from a file manager's files.
-    const QStringList offered = X11ClipboardTargets::offered().value_or(unknownOwnerFormats());
     const std::unique_ptr<QMimeData> data =
         boundedCopy(QApplication::clipboard()->mimeData(QClipboard::Clipboard), &cut);
     if (!data)
         return;
-    restoreBrowserLinks(*data, offered);
+    restoreBrowserLinks(*data, formats);
     addLinkForText(*data);
     const LinkCount links = boundLinks(*data, MAX_PASTED_LINKS);
     if (cut + links.leftOut > 0) {
@@ -199,7 +257,16 @@ void ShelfPaste::clipboardChanged(QClipboard::Mode mode)
     // time would fetch data from other programs for nothing.
     if (mode != QClipboard::Clipboard || !shelf.pasteAction)
         return;
-    shelf.pasteAction->setEnabled(shelf.view->canPaste());
+    // Qt reads the list of a new owner at the first look, waiting for it: only an owner
+    // that answered is looked at. A silent one leaves Paste off until the next change.
+    // Meanwhile Paste is on, so that a paste pressed at once is not lost: it asks again.
+    if (X11ClipboardTargets::hasOwnerToAsk())
+        shelf.pasteAction->setEnabled(true);
+    askOwner(shelf, EnableQuestion, true,
+             [](VorendaShelf& asker, X11ClipboardTargets::Outcome outcome, const QStringList&) {
+                 if (asker.pasteAction)
+                     asker.pasteAction->setEnabled(outcome != X11ClipboardTargets::Silent && asker.view->canPaste());
+             });
 }
 
 // ---- The cabinet's entry points

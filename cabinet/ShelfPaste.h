@@ -27,11 +27,17 @@ public:
 
     explicit ShelfPaste(VorendaShelf& shelf);
 
-    // Has the view paste from the copy; one line of text that names an existing path
-    // or reads as a web address becomes a link first. When links were left out, a
-    // message says how many before the rest is pasted.
+    // Asks the clipboard's owner for its targets, then pastes what it offered; the
+    // window goes on meanwhile, and an owner that does not answer within a second gets
+    // nothing pasted and the bar says so.
     void paste();
-    // Paste is enabled exactly while the view can paste; the X11 selection is ignored.
+    // Has the view paste from the copy of the clipboard, whose owner offered `formats`
+    // by their own names; one line of text that names an existing path or reads as a web
+    // address becomes a link first. When links were left out, a message says how many
+    // before the rest is pasted.
+    void pasteOffered(const QStringList& formats);
+    // Paste is enabled exactly while the view can paste, once the owner answered; the
+    // X11 selection is ignored.
     void clipboardChanged(QClipboard::Mode mode);
 
     // The formats a cabinet reads, each copied only when it is within its bound; a list

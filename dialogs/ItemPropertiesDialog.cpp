@@ -1,5 +1,6 @@
 #include "ItemPropertiesDialog.h"
 
+#include "CopyOnlyDrops.h"
 #include "ItemPropertiesLink.h"
 #include "ItemTextLimits.h"
 #include "MessageDialog.h"
@@ -85,6 +86,9 @@ ItemPropertiesDialog::ItemPropertiesDialog(QWidget* parent)
     setWindowIcon(QIcon());
     setWindowFlags(Qt::WindowStaysOnTopHint);
 
+    for (QWidget* field : {static_cast<QWidget*>(nameLineEdit), static_cast<QWidget*>(targetLineEdit),
+                           static_cast<QWidget*>(tagLineEdit), static_cast<QWidget*>(descriptionTextEdit)})
+        CopyOnlyDrops::install(field);
     tagsView->setAcceptDrags(false);
     // The vocabulary grows only through the tag field, never by a drop or paste.
     tagsView->setAcceptDrops(false);

@@ -1,5 +1,6 @@
 #include "MessageDialog.h"
 
+#include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 
 #include <QPointer>
@@ -63,6 +64,7 @@ QMessageBox::StandardButton MessageDialog::callStandard(QWidget* parent, const Q
     // with it, and the guard tells us so instead of a stack object being freed.
     // The title is the product word in every language.
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, buttons, parent);
+    QuestionStacking::placeAbove(box, parent);
     box->setDefaultButton(defaultButton);
     box->exec();
     if (!box)
@@ -78,6 +80,7 @@ int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type
     if (icon == QMessageBox::NoIcon || choices.isEmpty())
         return -1;
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, QMessageBox::NoButton, parent);
+    QuestionStacking::placeAbove(box, parent);
     QList<QAbstractButton*> buttons;
     for (const QString& choice : choices)
         buttons.append(box->addButton(choice, QMessageBox::ActionRole));

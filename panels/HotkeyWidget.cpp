@@ -127,6 +127,18 @@ void HotkeyWidget::showSequence()
     QLineEdit::setText(sequence.toString(QKeySequence::NativeText));
 }
 
+bool HotkeyWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* press = static_cast<QKeyEvent*>(event);
+        if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void HotkeyWidget::keyPressEvent(QKeyEvent* event)
 {
     sequence = validate(event);

@@ -32,6 +32,9 @@ public:
     static QKeySequence validate(const QKeySequence& sequence);
 
 protected:
+    // A combination with Ctrl, Alt or Meta is the field's to record, before any shortcut
+    // of the program (Ctrl+Q, which would quit) takes it.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -3,82 +3,118 @@
 #include "X11Atoms.h"
 
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QX11Info>
 
-#include <poll.h>
-
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-// An owner that takes longer is stuck; Qt gives up on a clipboard request after five.
-constexpr int AnswerTimeoutMs = 3000;
 constexpr quint32 MaxTargets = 1024;
-
-struct ConnectionCloser
-{
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-
-// The SelectionNotify for `window`, or nothing once the deadline has passed or the
-// connection broke.
-bool awaitSelectionNotify(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t& property)
-{
-    const QDeadlineTimer deadline(AnswerTimeoutMs);
-    pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (!xcb_connection_has_error(connection)) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            const bool found = (event->response_type & ~0x80) == XCB_SELECTION_NOTIFY
-                && reinterpret_cast<xcb_selection_notify_event_t*>(event)->requestor == window;
-            if (found)
-                property = reinterpret_cast<xcb_selection_notify_event_t*>(event)->property;
-            std::free(event);
-            if (found)
-                return true;
-        }
-        const qint64 left = deadline.remainingTime();
-        if (left <= 0 || poll(&descriptor, 1, int(left)) <= 0)
-            return false;
-    }
-    return false;
-}
+// The property the answer is asked into; a name of our own, which no other request uses.
+const char* const AnswerProperty = "_VORENDA_CLIPBOARD_TARGETS";
 
 } // namespace
 
-namespace X11ClipboardTargets {
-
-std::optional<QStringList> offered()
+bool X11ClipboardTargets::hasOwnerToAsk()
 {
-    if (!QX11Info::isPlatformX11() || QGuiApplication::clipboard()->ownsClipboard())
-        return QStringList();
-    std::unique_ptr<xcb_connection_t, ConnectionCloser> owned(xcb_connect(nullptr, nullptr));
-    xcb_connection_t* connection = owned.get();
-    if (xcb_connection_has_error(connection))
-        return std::nullopt;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return std::nullopt;
-    const xcb_atom_t clipboard = X11Atoms::intern(connection, "CLIPBOARD");
-    const xcb_atom_t targets = X11Atoms::intern(connection, "TARGETS");
-    const xcb_atom_t property = X11Atoms::intern(connection, "_VORENDA_CLIPBOARD_TARGETS");
-    const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
-    xcb_convert_selection(connection, window, clipboard, targets, property, XCB_CURRENT_TIME);
-    xcb_flush(connection);
-    xcb_atom_t answered = XCB_ATOM_NONE;
-    if (!awaitSelectionNotify(connection, window, answered) || answered == XCB_ATOM_NONE)
-        return std::nullopt;
-    xcb_atom_t type = XCB_ATOM_NONE;
-    const QVector<quint32> atoms
-        = X11Atoms::property32(connection, window, answered, XCB_ATOM_ANY, MaxTargets, true, &type);
-    // An answer in parts carries a size where the list would be.
-    if (atoms.isEmpty() || type == X11Atoms::intern(connection, "INCR"))
-        return std::nullopt;
-    return X11Atoms::names(connection, QVector<xcb_atom_t>(atoms.cbegin(), atoms.cend()));
+    return QX11Info::isPlatformX11() && !QGuiApplication::clipboard()->ownsClipboard();
 }
 
-} // namespace X11ClipboardTargets
+X11ClipboardTargets::X11ClipboardTargets(QObject* parent)
+    : QObject(parent)
+{
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        // The answer may wait unread in the connection's queue.
+        readEvents();
+        if (asking)
+            finish(Silent);
+    });
+}
+
+X11ClipboardTargets::~X11ClipboardTargets() = default;
+
+void X11ClipboardTargets::ask(int timeoutMs)
+{
+    if (asking)
+        return;
+    asking = true;
+    if (!hasOwnerToAsk()) {
+        finishLater(Listed);
+        return;
+    }
+    connection.reset(xcb_connect(nullptr, nullptr));
+    xcb_connection_t* x = connection.get();
+    const xcb_screen_t* screen =
+        xcb_connection_has_error(x) ? nullptr : xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    if (!screen) {
+        finishLater(Unknown);
+        return;
+    }
+    window = xcb_generate_id(x);
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      screen->root_visual, 0, nullptr);
+    xcb_convert_selection(x, window, X11Atoms::intern(x, "CLIPBOARD"), X11Atoms::intern(x, "TARGETS"),
+                          X11Atoms::intern(x, AnswerProperty), XCB_CURRENT_TIME);
+    xcb_flush(x);
+    notifier = new QSocketNotifier(xcb_get_file_descriptor(x), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &X11ClipboardTargets::readEvents);
+    deadline.start(timeoutMs);
+    // The interning round trips may have queued the answer already.
+    QMetaObject::invokeMethod(this, &X11ClipboardTargets::readEvents, Qt::QueuedConnection);
+}
+
+void X11ClipboardTargets::readEvents()
+{
+    xcb_connection_t* x = connection.get();
+    if (!asking || !x)
+        return;
+    if (xcb_connection_has_error(x)) {
+        finish(Unknown);
+        return;
+    }
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+        const bool found = (event->response_type & ~0x80) == XCB_SELECTION_NOTIFY
+            && reinterpret_cast<xcb_selection_notify_event_t*>(event)->requestor == window;
+        const xcb_atom_t answered = found ? reinterpret_cast<xcb_selection_notify_event_t*>(event)->property
+                                          : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(event);
+        if (!found)
+            continue;
+        if (answered == XCB_ATOM_NONE) {
+            finish(Unknown);
+            return;
+        }
+        xcb_atom_t type = XCB_ATOM_NONE;
+        const QVector<quint32> atoms = X11Atoms::property32(x, window, answered, XCB_ATOM_ANY, MaxTargets, true, &type);
+        // An answer in parts carries a size where the list would be.
+        if (atoms.isEmpty() || type == X11Atoms::intern(x, "INCR"))
+            finish(Unknown);
+        else
+            finish(Listed, X11Atoms::names(x, QVector<xcb_atom_t>(atoms.cbegin(), atoms.cend())));
+        return;
+    }
+}
+
+void X11ClipboardTargets::finish(Outcome outcome, const QStringList& offered)
+{
+    if (!asking)
+        return;
+    asking = false;
+    deadline.stop();
+    // The answer may arrive inside the notifier's own signal.
+    if (notifier) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        notifier = nullptr;
+    }
+    connection.reset();
+    emit finished(outcome, offered);
+}
+
+void X11ClipboardTargets::finishLater(Outcome outcome)
+{
+    QMetaObject::invokeMethod(this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
+}

@@ -17,7 +17,9 @@ VORENDA_PACKAGES=(
     libssl3 ca-certificates
 )
 # fonts-dejavu-extra: the oblique and condensed faces, so tests draw no synthesized ones.
-VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra)
+# x11-xkb-utils and xkb-data: setxkbmap and its layouts, for keys on a Cyrillic layout.
+VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
+    xkb-data)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

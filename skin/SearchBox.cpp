@@ -1,6 +1,7 @@
 #include "SearchBox.h"
 
 #include "BackgroundProperty.h"
+#include "CopyOnlyDrops.h"
 #include "SkinWidget.h"
 #include "VorendaGlobal.h"
 
@@ -34,6 +35,7 @@ SearchBox::SearchBox(QWidget* parent)
     connect(searchButton, &QToolButton::clicked, this, &SearchBox::searchButtonClicked);
     connect(clearButton, &QToolButton::clicked, this, &SearchBox::clearButtonClicked);
     connect(this, &QLineEdit::textChanged, this, &SearchBox::updateClearButton);
+    CopyOnlyDrops::install(this);
 
     // Only the normal state has a look: the field never shows selection or hover.
     SkinWidget* skin = new SkinWidget(this);

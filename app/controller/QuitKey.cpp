@@ -4,19 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace {
-
-// Whether the X key symbol `symbol` is the Latin letter of `key`, in either case: the
-// symbols of Latin letters are their character codes, as Qt's key codes of them are.
-bool isLetter(quint32 symbol, int key)
-{
-    if (key < Qt::Key_A || key > Qt::Key_Z)
-        return false;
-    return symbol == quint32(key) || symbol == quint32(key - Qt::Key_A + 'a');
-}
-
-} // namespace
-
 QuitKey::QuitKey(const QKeySequence& key, QAction* quit, QObject* parent)
     : QObject(parent)
     , key(key)
@@ -32,13 +19,18 @@ bool QuitKey::eventFilter(QObject* watched, QEvent* event)
     auto* press = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers =
         press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    // A layout without Latin letters gives the key a code of its own; Qt's own shortcuts
-    // still match it by the Latin letter of the same key.
-    const int wanted = key[0];
-    const bool matches = QKeySequence(int(modifiers) | press->key()) == key
-        || (key.count() == 1 && int(modifiers) == (wanted & int(Qt::KeyboardModifierMask))
-            && isLetter(press->nativeVirtualKey(), wanted & ~int(Qt::KeyboardModifierMask)));
-    if (!matches)
+    // On a layout without Latin letters, Qt hands over the Latin key of a press with Ctrl.
+    if (QKeySequence(int(modifiers) | press->key()) != key)
+        return QObject::eventFilter(watched, event);
+    // Asked as Qt asks before a shortcut: a widget that takes the key for itself says so.
+    QKeyEvent override(QEvent::ShortcutOverride, press->key(), press->modifiers(), press->nativeScanCode(),
+                       press->nativeVirtualKey(), press->nativeModifiers(), press->text(), press->isAutoRepeat(),
+                       press->count());
+    override.ignore();
+    // The key reaches the window before its focus widget, which is the one to ask.
+    QObject* receiver = QApplication::focusWidget();
+    QCoreApplication::sendEvent(receiver ? receiver : watched, &override);
+    if (override.isAccepted())
         return QObject::eventFilter(watched, event);
     // Held down, the key repeats: one quit is enough. The quit asks its questions in
     // loops of their own, which must not run inside this key's delivery.

@@ -2,8 +2,11 @@
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
+#include "WindowManagerRun.h"
+#include "X11Properties.h"
 
 #include <QDir>
+#include <QX11Info>
 
 #include <cerrno>
 #include <cstring>
@@ -13,7 +16,7 @@
 // runs: the saves at SIGTERM fail, the files of the last good save stay to the byte,
 // the log says so, and the next start with room again finds everything. While the
 // disk is full the cabinet's bar says so whatever the user does, and Ctrl+Q asks
-// before it quits.
+// before it quits, above the panel it was pressed in.
 class TestFullDiskX11 : public QObject
 {
     Q_OBJECT
@@ -25,8 +28,13 @@ private slots:
     void fullDiskKeepsTheOldFiles();
     void failedSaveIsToldWhileRunning();
     void failedSaveStaysSaidUntilQuit();
+    void quitQuestionStandsAboveThePanel_data();
+    void quitQuestionStandsAboveThePanel();
 
 private:
+    // The program's windows as the X server stacks them, bottom first: the window
+    // manager's list where one runs, else the root window's children.
+    static QStringList stackingOrder();
     // Every file below the store folder with its bytes, by path relative to it.
     QMap<QString, QByteArray> storeFiles() const;
     // A cabinet of six items, listed in the main data file.
@@ -245,6 +253,96 @@ void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());
     QCOMPARE(storeFiles(), saved);
+}
+
+QStringList TestFullDiskX11::stackingOrder()
+{
+    const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
+    QVector<quint32> windows = X11Properties::property32(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    if (windows.isEmpty()) {
+        xcb_connection_t* connection = QX11Info::connection();
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            windows = QVector<quint32>(children, children + xcb_query_tree_children_length(tree));
+            free(tree);
+        }
+    }
+    QStringList order;
+    for (const quint32 window : qAsConst(windows))
+        order << QString::number(window);
+    return order;
+}
+
+void TestFullDiskX11::quitQuestionStandsAboveThePanel_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("panelTitle");
+    for (const bool managed : {false, true}) {
+        const char* const with = managed ? "window manager" : "no window manager";
+        QTest::addRow("preferences, %s", with) << managed << QStringLiteral("Preferences...")
+                                               << QStringLiteral("Vorenda Preferences");
+        QTest::addRow("personalization, %s", with) << managed << QStringLiteral("General")
+                                                   << QStringLiteral("Vorenda Personalization");
+    }
+}
+
+// Both panels stay on top. Ctrl+Q pressed in one with a save failing asks whether to
+// quit anyway; the question shows above the panel, or the panel seems frozen.
+void TestFullDiskX11::quitQuestionStandsAboveThePanel()
+{
+    QFETCH(bool, windowManager);
+    QFETCH(QString, entry);
+    QFETCH(QString, panelTitle);
+    WindowManagerRun manager;
+    QString error;
+    if (windowManager)
+        QVERIFY2(manager.start(&error), qPrintable(error));
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"));
+    QVERIFY(!message.isNull());
+    QVERIFY(RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+
+    // The panel, from the cabinet's menu: Personalize, then the entry.
+    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    QVERIFY(RunningVorenda::xdotool(
+        {QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"));
+    QVERIFY(!menu.isNull());
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(QStringLiteral("Personalize")).center()));
+    const TextProbe::Window submenu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry);
+    QVERIFY(!submenu.isNull());
+    QVERIFY(RunningVorenda::clickAt(submenu.rectOf(entry).center()));
+    const QString panel = RunningVorenda::waitForWindow(QStringLiteral("^") + panelTitle + QStringLiteral("$"));
+    QVERIFY(!panel.isEmpty());
+
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panel}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"));
+    QVERIFY(!question.isNull());
+    QStringList windows;
+    QVERIFY(QTest::qWaitFor([&] { return (windows = RunningVorenda::cabinetWindows()).size() == 2; }, 10000));
+    windows.removeAll(cabinet);
+    const QString asked = windows.first();
+    // Stacked above the panel once the window system has placed it (a window manager
+    // restacks after the map).
+    const auto above = [&] {
+        const QStringList order = stackingOrder();
+        return order.indexOf(asked) > order.indexOf(panel) && order.indexOf(panel) >= 0;
+    };
+    const QString said = stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" panel ") + panel;
+    QVERIFY2(QTest::qWaitFor(above, 10000), qPrintable(said + QStringLiteral(" question ") + asked));
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
+    QVERIFY(vorenda.waitForExit());
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestFullDiskX11)

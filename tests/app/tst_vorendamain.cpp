@@ -7,6 +7,7 @@
 #include "GetPasswordDialog.h"
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
+#include "HotkeyWidget.h"
 #include "NewVersionDialog.h"
 #include "QuitKey.h"
 #include "QuickStartDialog.h"
@@ -59,8 +60,8 @@ private slots:
     void hotkeyLabelsInEveryLanguage_data();
     void hotkeyLabelsInEveryLanguage();
     void aboutShowsTheVersion();
-    void quitKeyOnEveryLayout_data();
-    void quitKeyOnEveryLayout();
+    void quitKeyAndTheFieldsThatTakeIt_data();
+    void quitKeyAndTheFieldsThatTakeIt();
 
 
 public slots:
@@ -551,44 +552,39 @@ void TestVorendaMain::aboutShowsTheVersion()
     QTRY_VERIFY(!version.isEmpty());
     QVERIFY2(version.contains(QStringLiteral("v1.35.00")), qPrintable(version));
 }
-void TestVorendaMain::quitKeyOnEveryLayout_data()
+void TestVorendaMain::quitKeyAndTheFieldsThatTakeIt_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<quint32>("symbol");
+    QTest::addColumn<bool>("inHotkeyField");
     QTest::addColumn<bool>("quits");
-    // X key symbols: q, Q, the Cyrillic short i on the same key, w.
-    constexpr quint32 q = 0x71;
-    constexpr quint32 upperQ = 0x51;
-    constexpr quint32 shortI = 0x6ca;
-    constexpr quint32 w = 0x77;
-    constexpr int cyrillicShortI = 0x439;
-    QTest::newRow("Latin layout") << int(Qt::Key_Q) << int(Qt::ControlModifier) << q << true;
-    QTest::newRow("Cyrillic layout, the Latin letter of the key")
-        << cyrillicShortI << int(Qt::ControlModifier) << q << true;
-    QTest::newRow("Cyrillic layout, the upper-case Latin letter") << cyrillicShortI << int(Qt::ControlModifier) << upperQ << true;
-    QTest::newRow("without Ctrl") << cyrillicShortI << int(Qt::NoModifier) << q << false;
-    QTest::newRow("with Shift too") << cyrillicShortI << int(Qt::ControlModifier | Qt::ShiftModifier) << q << false;
-    QTest::newRow("a Cyrillic letter alone") << cyrillicShortI << int(Qt::ControlModifier) << shortI << false;
-    QTest::newRow("another key") << int(Qt::Key_W) << int(Qt::ControlModifier) << w << false;
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << false << true;
+    QTest::newRow("without Ctrl") << int(Qt::Key_Q) << int(Qt::NoModifier) << false << false;
+    QTest::newRow("with Shift too") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+    QTest::newRow("another key") << int(Qt::Key_W) << int(Qt::ControlModifier) << false << false;
+    // The field records it as the hotkey it stands for.
+    QTest::newRow("Ctrl+Q in a hotkey field") << int(Qt::Key_Q) << int(Qt::ControlModifier) << true << false;
 }
 
-void TestVorendaMain::quitKeyOnEveryLayout()
+void TestVorendaMain::quitKeyAndTheFieldsThatTakeIt()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(quint32, symbol);
+    QFETCH(bool, inHotkeyField);
     QFETCH(bool, quits);
     QAction quit;
     int triggered = 0;
     connect(&quit, &QAction::triggered, this, [&] { ++triggered; });
     const QuitKey quitKey(QKeySequence(Qt::CTRL | Qt::Key_Q), &quit);
     QWidget window;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), 24, symbol, 0);
-    QApplication::sendEvent(&window, &press);
+    HotkeyWidget* field = new HotkeyWidget(&window);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString());
+    QApplication::sendEvent(inHotkeyField ? static_cast<QWidget*>(field) : &window, &press);
     // The quit runs on the next turn of the event loop.
     QCoreApplication::sendPostedEvents();
     QCOMPARE(triggered, quits ? 1 : 0);
+    if (inHotkeyField)
+        QCOMPARE(field->text(), QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText));
 }
 
 VORENDA_TEST_MAIN(TestVorendaMain)

@@ -1,12 +1,17 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
+#include "TrayHost.h"
 
 #include <QRegularExpression>
 
+#include <memory>
+
 // The real program on a real X server: the first cabinet appears, the global
 // hotkeys hide and show it, SIGTERM saves it and the next start brings it back;
-// Ctrl+Q in a cabinet quits it, and Return never deletes a cabinet.
+// Ctrl+Q in a cabinet quits it on a Latin and a Cyrillic layout, a hotkey field records
+// it instead; without a status area the cabinet's menu has Quit with that key; and
+// Return never deletes a cabinet.
 class TestVorendaRun : public QObject
 {
     Q_OBJECT
@@ -15,7 +20,11 @@ private slots:
     void initTestCase();
     void cleanup();
     void firstCabinetSurvivesARestart();
+    void quitKeyQuitsFromACabinet_data();
     void quitKeyQuitsFromACabinet();
+    void hotkeyFieldRecordsTheQuitKey();
+    void cabinetMenuQuitsWithoutAStatusArea_data();
+    void cabinetMenuQuitsWithoutAStatusArea();
     void returnKeepsTheCabinetTheQuestionWouldDelete();
 
 private:
@@ -38,6 +47,8 @@ void TestVorendaRun::cleanup()
 {
     // A failed check must not leave the program running.
     vorenda.stop();
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    QVERIFY(vorenda.setLanguage(QStringLiteral("en")));
 }
 
 QString TestVorendaRun::windowName(const QString& window)
@@ -88,18 +99,133 @@ QString TestVorendaRun::startFirstCabinet()
     return window;
 }
 
+void TestVorendaRun::quitKeyQuitsFromACabinet_data()
+{
+    QTest::addColumn<QString>("layouts");
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Latin layout") << QStringLiteral("us") << QStringLiteral("ctrl+q");
+    // The Cyrillic group is the first, so it is the one in use: the key of Q types the
+    // short i there.
+    QTest::newRow("Cyrillic layout") << QStringLiteral("ru,us") << QStringLiteral("ctrl+Cyrillic_shorti");
+}
+
 // The status menu's Quit is the only other way out, and the test's X server has no
 // system tray to show it: the key reaches it from the cabinet.
 void TestVorendaRun::quitKeyQuitsFromACabinet()
 {
+    QFETCH(QString, layouts);
+    QFETCH(QString, press);
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}), 0);
     const QString window = startFirstCabinet();
     QVERIFY(!window.isEmpty());
     const QString id = vorenda.listedIds().first();
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(RunningVorenda::pressKeys({press}));
     QVERIFY(vorenda.waitForExit());
     QCOMPARE(vorenda.listedIds(), QStringList{id});
     QVERIFY(QFile::exists(vorenda.dataFile(id)));
+}
+
+// Preferences from the cabinet's menu: Ctrl+Q pressed in the field of a hotkey is that
+// hotkey, and OK keeps it.
+void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
+{
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    const QString window = startFirstCabinet();
+    vorenda.useTextProbe(nullptr);
+    QVERIFY(!window.isEmpty());
+
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    QVERIFY(RunningVorenda::xdotool(
+        {QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"));
+    QVERIFY(!menu.isNull());
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(QStringLiteral("Personalize")).center()));
+    const QString entry = QStringLiteral("Preferences...");
+    const TextProbe::Window submenu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry);
+    QVERIFY(!submenu.isNull());
+    QVERIFY(RunningVorenda::clickAt(submenu.rectOf(entry).center()));
+    const TextProbe::Window panel = probe.waitForWindow(QString(), QStringLiteral("Show All Cabinets:"));
+    QVERIFY(!panel.isNull());
+
+    // The fields stand right of their labels, past the widest of them.
+    int labelsEnd = 0;
+    for (const char* label : {"Show All Cabinets:", "Hide All Cabinets:", "Quick Search:"})
+        labelsEnd = qMax(labelsEnd, panel.rectOf(QLatin1String(label)).right());
+    const QRect label = panel.rectOf(QStringLiteral("Show All Cabinets:"));
+    QVERIFY(RunningVorenda::clickAt(QPoint(labelsEnd + 30, label.center().y())));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(RunningVorenda::clickAt(panel.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Show All Cabinets:")).isNull(); },
+                            10000));
+    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(RunningVorenda::attributeValues(vorenda.store() + QStringLiteral("Vorenda.dat"), QStringLiteral("Hotkeys"),
+                                             QStringLiteral("showall")),
+             QStringList{QStringLiteral("Ctrl+Q")});
+}
+
+void TestVorendaRun::cabinetMenuQuitsWithoutAStatusArea_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("statusArea");
+    QTest::addColumn<QString>("entry"); // the menu's Quit, its key after a tab; empty for none
+    QTest::newRow("English") << "en" << false << "Quit\tCtrl+Q";
+    QTest::newRow("German") << "de" << false << "Beenden\tStrg+Q";
+    QTest::newRow("Spanish") << "es" << false << "Salir\tControl+Q";
+    // The status icon's menu has Quit there.
+    QTest::newRow("with a status area") << "en" << true << "";
+}
+
+// The menu of the cabinet's free shelf, the way out a user without a status area finds.
+void TestVorendaRun::cabinetMenuQuitsWithoutAStatusArea()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, statusArea);
+    QFETCH(QString, entry);
+    std::unique_ptr<TrayHost> tray;
+    if (statusArea) {
+        tray = std::make_unique<TrayHost>();
+        QVERIFY(QTest::qWaitFor([&] { return tray->isReady(); }, 10000));
+    }
+    // Past the first start, whose windows have titles of their own in each language.
+    QVERIFY(!startFirstCabinet().isEmpty());
+    QVERIFY(vorenda.terminate());
+    QVERIFY(vorenda.setLanguage(language));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    vorenda.useTextProbe(nullptr);
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString window = RunningVorenda::waitForCabinet();
+    QVERIFY(!window.isEmpty());
+
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    QVERIFY(RunningVorenda::xdotool(
+        {QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    TextProbe::Window menu;
+    QVERIFY(QTest::qWaitFor([&] {
+        for (const TextProbe::Window& shown : probe.windows()) {
+            if (!shown.isNull() && shown.nodes.first().role == QLatin1String("PopupMenu"))
+                menu = shown;
+        }
+        return !menu.isNull();
+    }, 15000));
+    if (entry.isEmpty()) {
+        for (const QString& name : menu.names())
+            QVERIFY2(!name.startsWith(QLatin1String("Quit")), qPrintable(name));
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+        QVERIFY(vorenda.terminate());
+        return;
+    }
+    QVERIFY2(menu.names().contains(entry), qPrintable(menu.names().join(QLatin1Char('|'))));
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(entry).center()));
+    QVERIFY(vorenda.waitForExit());
 }
 
 // "Delete Cabinet" from the cabinet's own menu: Return answers the question with No.

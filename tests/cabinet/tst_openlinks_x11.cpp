@@ -29,6 +29,8 @@ private slots:
     void pastedEntryRuns();
     void downloadedEntryNeverRuns();
     void browserLinkToAnEntryIsNoItem();
+    void silentOwnerGetsNothingPasted_data();
+    void silentOwnerGetsNothingPasted();
 
 private:
     QStringList opened() const;
@@ -85,6 +87,7 @@ void TestOpenLinks::initTestCase()
 void TestOpenLinks::cleanup()
 {
     vorenda.stop();
+    vorenda.setLanguage(QStringLiteral("en"));
     if (owner) {
         owner->kill();
         owner->waitForFinished(5000);
@@ -335,6 +338,72 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
     for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
         targets << item.target;
     QCOMPARE(targets, (QStringList{copied, page}));
+}
+
+// A program that holds the clipboard and hangs: the paste asks it for its list of
+// targets beside the window's work and gives up; nothing asks it for data (Qt would
+// wait seconds for that, with the window frozen), the bar says why nothing came, and
+// the cabinet answers its keys.
+void TestOpenLinks::silentOwnerGetsNothingPasted_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English") << "en"
+                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
+    QTest::newRow("German") << "de"
+                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
+    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+}
+
+void TestOpenLinks::silentOwnerGetsNothingPasted()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
+    QFile offered(path);
+    QVERIFY(offered.open(QIODevice::WriteOnly));
+    offered.write(QFile::encodeName(path));
+    offered.close();
+
+    // Past the first start, whose windows have titles of their own in each language.
+    vorenda.resetToFirstStart();
+    QVERIFY(vorenda.start());
+    QVERIFY(!vorenda.waitForCabinet().isEmpty());
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    QVERIFY(vorenda.terminate());
+    QVERIFY(vorenda.setLanguage(language));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    vorenda.useTextProbe(nullptr);
+    const QString cabinet = shownCabinet();
+    QVERIFY(!cabinet.isEmpty());
+
+    owner = std::make_unique<QProcess>();
+    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"),
+                 {QStringLiteral("--silent"), QStringLiteral("UTF8_STRING"), path});
+    QByteArray said;
+    const auto hasSaid = [&](const QByteArray& line) {
+        said += owner->readAllStandardOutput();
+        return said.contains(line);
+    };
+    QVERIFY(owner->waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return hasSaid("owning\n"); }, 10000));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    QVERIFY(!probe.waitForWindow(QString(), told, 30000).isNull());
+
+    // Escape hides the cabinet: its window handles keys.
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
+    hasSaid(QByteArray());
+    const QList<QByteArray> lines = said.trimmed().split('\n');
+    QVERIFY2(lines.contains("asked TARGETS into _VORENDA_CLIPBOARD_TARGETS"), said.constData());
+    for (const QByteArray& line : lines)
+        QVERIFY2(line == "owning" || line == "asked TARGETS into _VORENDA_CLIPBOARD_TARGETS", said.constData());
+    QVERIFY(vorenda.terminate());
+    for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
+        QVERIFY(item.target != path);
 }
 
 VORENDA_TEST_MAIN(TestOpenLinks)

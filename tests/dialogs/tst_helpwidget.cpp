@@ -184,13 +184,16 @@ void TestHelpWidget::guideOfTheLanguage()
 void TestHelpWidget::guideIsWhole_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "es"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<QString>("quitKey");
+    QTest::newRow("en") << "en" << "Ctrl+Q";
+    QTest::newRow("de") << "de" << "Strg+Q";
+    QTest::newRow("es") << "es" << "Ctrl+Q";
 }
 
 void TestHelpWidget::guideIsWhole()
 {
     QFETCH(QString, language);
+    QFETCH(QString, quitKey);
     QFile file(guideFile(language));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextDocument document;
@@ -216,6 +219,8 @@ void TestHelpWidget::guideIsWhole()
     QCOMPARE(parts.pictures, englishParts.pictures);
     for (const QString& picture : parts.pictures)
         QVERIFY2(QFile::exists(QStringLiteral(":/Resources/Help/mac/%1/%2").arg(language, picture)), qPrintable(picture));
+    // The table of shortcuts has the quit key, which no menu shows where there is no status area.
+    QVERIFY(document.toPlainText().contains(quitKey));
 }
 
 VORENDA_TEST_MAIN(TestHelpWidget)

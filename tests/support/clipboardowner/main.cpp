@@ -1,7 +1,9 @@
-// clipboard-owner [--refuse-targets-into PROPERTY] TARGET FILE [TARGET FILE...]: owns the
-// CLIPBOARD selection of $DISPLAY and offers exactly the given targets, each with the bytes
-// of its file, as another program would; with the option it refuses the list of targets to
-// a requestor that asks for it into PROPERTY, as a busy or odd owner gives none; Qt as an owner adds targets of its own ("text/x-moz-url" beside every URL list),
+// clipboard-owner [--refuse-targets-into PROPERTY | --silent] TARGET FILE [TARGET FILE...]:
+// owns the CLIPBOARD selection of $DISPLAY and offers exactly the given targets, each with
+// the bytes of its file, as another program would; with the first option it refuses the
+// list of targets to a requestor that asks for it into PROPERTY, as a busy or odd owner
+// gives none; with --silent it answers no request at all, as a hung program, and writes
+// "asked TARGET into PROPERTY" for each; Qt as an owner adds targets of its own ("text/x-moz-url" beside every URL list),
 // so it cannot stand for a browser. Writes "owning" once it owns the selection, then
 // "served TARGET" for each target whose bytes it gave, and serves requests until another
 // client takes the selection or it is killed.
@@ -66,14 +68,32 @@ void answer(xcb_connection_t* connection, const xcb_selection_request_event_t& r
     xcb_flush(connection);
 }
 
+// Writes what a request asks for, by the atoms' names, and leaves it unanswered.
+void tellAsked(xcb_connection_t* connection, const xcb_selection_request_event_t& request)
+{
+    const auto name = [connection](xcb_atom_t atom) {
+        xcb_get_atom_name_reply_t* reply =
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
+        std::string text = reply ? std::string(xcb_get_atom_name_name(reply),
+                                               size_t(xcb_get_atom_name_name_length(reply)))
+                                 : std::string("?");
+        std::free(reply);
+        return text;
+    };
+    std::printf("asked %s into %s\n", name(request.target).c_str(), name(request.property).c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool refusing = argc > 1 && std::strcmp(argv[1], "--refuse-targets-into") == 0;
-    const int first = refusing ? 3 : 1;
+    const bool silent = argc > 1 && std::strcmp(argv[1], "--silent") == 0;
+    const int first = refusing ? 3 : silent ? 2 : 1;
     if (argc < first + 2 || (argc - first) % 2 != 0) {
-        std::fprintf(stderr, "usage: clipboard-owner [--refuse-targets-into PROPERTY] TARGET FILE [TARGET FILE...]\n");
+        std::fprintf(stderr, "usage: clipboard-owner [--refuse-targets-into PROPERTY | --silent] TARGET FILE "
+                             "[TARGET FILE...]\n");
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -113,7 +133,9 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const int type = event->response_type & ~0x80;
-        if (type == XCB_SELECTION_REQUEST)
+        if (type == XCB_SELECTION_REQUEST && silent)
+            tellAsked(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event));
+        else if (type == XCB_SELECTION_REQUEST)
             answer(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event), targetsAtom, targets, names,
                    refusedProperty);
         std::free(event);
