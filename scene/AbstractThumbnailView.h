@@ -283,6 +283,9 @@ signals:
     // yet) and the links done; at its end the items made.
     void urlPasteProgress(AbstractThumbnailItem* item, int done, int total);
     void urlPasteFinished(int added, bool aborted);
+    // A paste or drop left out `count` links to programs: a link brings an address, and
+    // an address never names a program to run.
+    void programLinksLeftOut(int count);
 
 protected:
     // Layout pieces, reused by derived views.

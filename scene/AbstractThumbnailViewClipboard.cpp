@@ -187,7 +187,11 @@ void AbstractThumbnailView::pasteUrls(const QMimeData* data, int key, AbstractTh
 {
     QList<QUrl> urls;
     QStringList names;
-    if (!getUrlsWithNames(data, urls, names))
+    int programLinks = 0;
+    const bool links = getUrlsWithNames(data, urls, names, {}, &programLinks);
+    if (programLinks > 0)
+        emit programLinksLeftOut(programLinks);
+    if (!links)
         return;
     if (urls.count() > immediatePasteLimit) {
         startUrlPaste(urls, names, key, anchor, false);

@@ -317,7 +317,10 @@ void AbstractThumbnailView::dropEvent(QDropEvent* event)
     // The data must be read now, while the drag lasts; the owner is asked once the drop
     // has returned, so a dialog of its own cannot stall the drag session.
     PendingUrlDrop drop;
-    getUrlsWithNames(data, drop.urls, drop.names, offeredDragFormats(event->source()));
+    int programLinks = 0;
+    getUrlsWithNames(data, drop.urls, drop.names, offeredDragFormats(event->source()), &programLinks);
+    if (programLinks > 0)
+        emit programLinksLeftOut(programLinks);
     drop.key = target.key;
     drop.target = target.item;
     drop.before = target.before;

@@ -330,6 +330,7 @@ void VorendaMain::onQuit()
         for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
             shelf->save();
     });
+    VorendaGlobal::quitting = true;
     QCoreApplication::quit();
 }
 
@@ -339,6 +340,7 @@ void VorendaMain::quit()
     if (quitDone)
         return;
     quitDone = true;
+    VorendaGlobal::quitting = true;
     // Nobody is left to read a message: a quit the user asked for has asked already.
     quitHold = std::make_unique<FailedSavesHold>();
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: About to quit"));
@@ -352,6 +354,7 @@ void VorendaMain::endSession()
     if (quitDone)
         return;
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: About to end session"));
+    VorendaGlobal::quitting = true;
     emit aboutToEndSession();
     quit();
 }
