@@ -4,6 +4,7 @@
 #include "DynamicAction.h"
 #include "FailedSavesHold.h"
 #include "GetPasswordDialog.h"
+#include "InPlaceEdit.h"
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "MyQApplication.h"
@@ -320,6 +321,8 @@ void VorendaMain::onQuit()
     if (quitAsked)
         return;
     const QScopedValueRollback<bool> asking(quitAsked, true);
+    // A name typed in place is kept, as Return keeps it, before anything is saved.
+    InPlaceEdit::commitOpenEdits();
     if (hasAnyKiosk()) {
         GetPasswordDialog dialog(nullptr);
         if (dialog.exec(tr("Enter Kiosk Password"), VorendaGlobal::kioskPasswordHash) != 1)
