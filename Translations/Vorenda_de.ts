@@ -3174,6 +3174,10 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
             <numerusform>%n Links zu Programmen ausgelassen: Ein Link bringt eine Adresse, nie ein Programm zum Starten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>texts of items longer than an item keeps are cut to that length.</source>
+        <translation>Texte von Objekten, die länger sind, als ein Objekt sie aufnimmt, werden auf diese Länge gekürzt.</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

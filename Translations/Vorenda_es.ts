@@ -3174,6 +3174,10 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
             <numerusform>%n enlaces a programas omitidos: un enlace trae una dirección, nunca un programa que ejecutar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>texts of items longer than an item keeps are cut to that length.</source>
+        <translation>los textos de elementos más largos de lo que admite un elemento se recortan a esa longitud.</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

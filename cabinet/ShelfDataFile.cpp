@@ -412,6 +412,14 @@ bool ShelfDataFile::load(const QString& path)
                                                          "length.")
                                             .arg(QLocale().toString(ItemTextLimits::categoryName)));
     }
+    if (!refused && itemTextsCut) {
+        damagedFile = path;
+        ShelfLog::write(shelf, QStringLiteral("%1 has item texts longer than an item keeps: they are cut, and the file "
+                                              "is kept aside at the next save")
+                                   .arg(path));
+        RepairedFileNotice::tell(shelf, VorendaShelf::tr("texts of items longer than an item keeps are cut to that "
+                                                         "length."));
+    }
     if (refused) {
         loadingDataFile = false;
         pictureLoader->start();
@@ -518,6 +526,7 @@ void ShelfDataFile::readItemElement(QXmlStreamReader& reader, int categoryKey)
 void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
 {
     if (!record.cutTexts.isEmpty()) {
+        itemTextsCut = true;
         ShelfLog::write(shelf, QStringLiteral("Item \"%1\": its %2 longer than an item keeps, cut while reading")
                                    .arg(record.name.left(64), record.cutTexts.join(QStringLiteral(", "))));
     }

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 // The real program reads a cabinet file it cannot hold as it is (categories nested
-// deeper than it keeps, a category name longer than it keeps): the user is told once,
+// deeper than it keeps, a name longer than it keeps): the user is told once,
 // the file as it was is kept aside whole at the next save, and the next start reads
 // the saved file without a word.
 class TestRepairedCabinetX11 : public QObject
@@ -48,6 +48,9 @@ void TestRepairedCabinetX11::repairIsToldOnceAndTheFileKept_data()
     QTest::newRow("nesting") << deep << "its categories nest deeper than 1,000 levels";
     QTest::newRow("long name") << "<Category name=\"" + QByteArray(40000, 'n') + "\" key=\"0\"/>"
                                << "a category name longer than 32,767 characters is cut to that length.";
+    QTest::newRow("long item name") << "<Uncategorized><Item name=\"" + QByteArray(40000, 'i')
+            + "\" type=\"0\"><target>/tmp</target></Item></Uncategorized>"
+                                    << "texts of items longer than an item keeps are cut to that length.";
 }
 
 void TestRepairedCabinetX11::repairIsToldOnceAndTheFileKept()

@@ -803,8 +803,14 @@ void TestShelfDataFile::overlongTextsAreCutWhileReading()
     const QStringList cutLines = logLines().filter(QStringLiteral("cut while reading"));
     if (logged.isEmpty()) {
         QVERIFY2(cutLines.isEmpty(), qPrintable(cutLines.join(QLatin1Char('\n')).left(200)));
+        QVERIFY(ShelfParts::of(*shelf).dataFile.damagedDataFile().isEmpty());
         return;
     }
+    // The texts whole are kept aside with the file at the next save, and the user is told.
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
+    const QString told = toldOfRepair();
+    QVERIFY2(told.contains(QLatin1String("texts of items longer than an item keeps are cut to that length.")),
+             qPrintable(told));
     QCOMPARE(cutLines, QStringList{QStringLiteral("VorendaShelf (Long): Item \"%1\": its %2 longer than an item "
                                                   "keeps, cut while reading")
                                        .arg(p.name.left(64), logged)});
