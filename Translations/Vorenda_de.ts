@@ -91,6 +91,89 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmdatei in Gebrauch</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Veraltetes Datei-Handle</translation>
+    </message>
+    <message>
+        <source>The file was cut short.</source>
+        <translation>Die Datei wurde nicht vollständig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is not open.</source>
+        <translation>Die Datei ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>FolderWarningDialog</name>
     <message>
         <source>subcategory</source>
@@ -1100,7 +1183,7 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
-        <translation>Hilfe &amp;&amp; Support</translation>
+        <translation>Hilfe &amp; Support</translation>
     </message>
     <message>
         <source>Remember to right-click anywhere on the cabinet, categories and items to show up the contextual menu with more related commands</source>
@@ -1184,6 +1267,13 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShelfDataWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1361,641 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     <message>
         <source>Windows XP</source>
         <translation>Windows XP</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSwatchNames</name>
+    <message>
+        <source>Aliceblue</source>
+        <translation>Eisblau</translation>
+    </message>
+    <message>
+        <source>Antiquewhite</source>
+        <translation>Antikweiß</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Aquamarine</source>
+        <translation>Aquamarin</translation>
+    </message>
+    <message>
+        <source>Azure</source>
+        <translation>Azurblau</translation>
+    </message>
+    <message>
+        <source>Beige</source>
+        <translation>Beige</translation>
+    </message>
+    <message>
+        <source>Bisque</source>
+        <translation>Biskuit</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Blanchedalmond</source>
+        <translation>Mandelweiß</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Blueviolet</source>
+        <translation>Blauviolett</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Burlywood</source>
+        <translation>Holzbraun</translation>
+    </message>
+    <message>
+        <source>Cadetblue</source>
+        <translation>Kadettenblau</translation>
+    </message>
+    <message>
+        <source>Chartreuse</source>
+        <translation>Chartreuse</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Schokolade</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>Koralle</translation>
+    </message>
+    <message>
+        <source>Cornflowerblue</source>
+        <translation>Kornblumenblau</translation>
+    </message>
+    <message>
+        <source>Cornsilk</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Karmesin</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Darkblue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>Darkcyan</source>
+        <translation>Dunkelcyan</translation>
+    </message>
+    <message>
+        <source>Darkgoldenrod</source>
+        <translation>Dunkles Goldrutengelb</translation>
+    </message>
+    <message>
+        <source>Darkgray</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>Darkgreen</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>Darkkhaki</source>
+        <translation>Dunkelkhaki</translation>
+    </message>
+    <message>
+        <source>Darkmagenta</source>
+        <translation>Dunkelmagenta</translation>
+    </message>
+    <message>
+        <source>Darkolivegreen</source>
+        <translation>Dunkles Olivgrün</translation>
+    </message>
+    <message>
+        <source>Darkorange</source>
+        <translation>Dunkelorange</translation>
+    </message>
+    <message>
+        <source>Darkorchid</source>
+        <translation>Dunkle Orchidee</translation>
+    </message>
+    <message>
+        <source>Darkred</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Darksalmon</source>
+        <translation>Dunkellachs</translation>
+    </message>
+    <message>
+        <source>Darkseagreen</source>
+        <translation>Dunkles Seegrün</translation>
+    </message>
+    <message>
+        <source>Darkslateblue</source>
+        <translation>Dunkles Schieferblau</translation>
+    </message>
+    <message>
+        <source>Darkslategray</source>
+        <translation>Dunkles Schiefergrau</translation>
+    </message>
+    <message>
+        <source>Darkturquoise</source>
+        <translation>Dunkeltürkis</translation>
+    </message>
+    <message>
+        <source>Darkviolet</source>
+        <translation>Dunkelviolett</translation>
+    </message>
+    <message>
+        <source>Deeppink</source>
+        <translation>Tiefrosa</translation>
+    </message>
+    <message>
+        <source>Deepskyblue</source>
+        <translation>Tiefes Himmelblau</translation>
+    </message>
+    <message>
+        <source>Dimgray</source>
+        <translation>Mattgrau</translation>
+    </message>
+    <message>
+        <source>Dodgerblue</source>
+        <translation>Dodgerblau</translation>
+    </message>
+    <message>
+        <source>Firebrick</source>
+        <translation>Ziegelrot</translation>
+    </message>
+    <message>
+        <source>Floralwhite</source>
+        <translation>Blütenweiß</translation>
+    </message>
+    <message>
+        <source>Forestgreen</source>
+        <translation>Waldgrün</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsie</translation>
+    </message>
+    <message>
+        <source>Gainsboro</source>
+        <translation>Gainsboro</translation>
+    </message>
+    <message>
+        <source>Ghostwhite</source>
+        <translation>Geisterweiß</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Goldenrod</source>
+        <translation>Goldrutengelb</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Greenyellow</source>
+        <translation>Grüngelb</translation>
+    </message>
+    <message>
+        <source>Honeydew</source>
+        <translation>Honigmelone</translation>
+    </message>
+    <message>
+        <source>Hotpink</source>
+        <translation>Leuchtendes Rosa</translation>
+    </message>
+    <message>
+        <source>Indianred</source>
+        <translation>Indischrot</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Ivory</source>
+        <translation>Elfenbein</translation>
+    </message>
+    <message>
+        <source>Khaki</source>
+        <translation>Khaki</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>Lavenderblush</source>
+        <translation>Lavendelrosa</translation>
+    </message>
+    <message>
+        <source>Lawngreen</source>
+        <translation>Rasengrün</translation>
+    </message>
+    <message>
+        <source>Lemonchiffon</source>
+        <translation>Zitronencreme</translation>
+    </message>
+    <message>
+        <source>Lightblue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Lightcoral</source>
+        <translation>Hellkoralle</translation>
+    </message>
+    <message>
+        <source>Lightcyan</source>
+        <translation>Hellcyan</translation>
+    </message>
+    <message>
+        <source>Lightgoldenrodyellow</source>
+        <translation>Helles Goldrutengelb</translation>
+    </message>
+    <message>
+        <source>Lightgray</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>Lightgreen</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Lightpink</source>
+        <translation>Hellrosa</translation>
+    </message>
+    <message>
+        <source>Lightsalmon</source>
+        <translation>Helllachs</translation>
+    </message>
+    <message>
+        <source>Lightseagreen</source>
+        <translation>Helles Seegrün</translation>
+    </message>
+    <message>
+        <source>Lightskyblue</source>
+        <translation>Helles Himmelblau</translation>
+    </message>
+    <message>
+        <source>Lightslategray</source>
+        <translation>Helles Schiefergrau</translation>
+    </message>
+    <message>
+        <source>Lightsteelblue</source>
+        <translation>Helles Stahlblau</translation>
+    </message>
+    <message>
+        <source>Lightyellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limette</translation>
+    </message>
+    <message>
+        <source>Limegreen</source>
+        <translation>Limettengrün</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>Leinen</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Mediumaquamarine</source>
+        <translation>Mittleres Aquamarin</translation>
+    </message>
+    <message>
+        <source>Mediumblue</source>
+        <translation>Mittelblau</translation>
+    </message>
+    <message>
+        <source>Mediumorchid</source>
+        <translation>Mittlere Orchidee</translation>
+    </message>
+    <message>
+        <source>Mediumpurple</source>
+        <translation>Mittelpurpur</translation>
+    </message>
+    <message>
+        <source>Mediumseagreen</source>
+        <translation>Mittleres Seegrün</translation>
+    </message>
+    <message>
+        <source>Mediumslateblue</source>
+        <translation>Mittleres Schieferblau</translation>
+    </message>
+    <message>
+        <source>Mediumspringgreen</source>
+        <translation>Mittleres Frühlingsgrün</translation>
+    </message>
+    <message>
+        <source>Mediumturquoise</source>
+        <translation>Mitteltürkis</translation>
+    </message>
+    <message>
+        <source>Mediumvioletred</source>
+        <translation>Mittleres Violettrot</translation>
+    </message>
+    <message>
+        <source>Midnightblue</source>
+        <translation>Mitternachtsblau</translation>
+    </message>
+    <message>
+        <source>Mintcream</source>
+        <translation>Minzcreme</translation>
+    </message>
+    <message>
+        <source>Mistyrose</source>
+        <translation>Altrosa</translation>
+    </message>
+    <message>
+        <source>Moccasin</source>
+        <translation>Mokassin</translation>
+    </message>
+    <message>
+        <source>Navajowhite</source>
+        <translation>Navajoweiß</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Oldlace</source>
+        <translation>Alte Spitze</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Olivedrab</source>
+        <translation>Olivgrau</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Orangered</source>
+        <translation>Orangerot</translation>
+    </message>
+    <message>
+        <source>Orchid</source>
+        <translation>Orchidee</translation>
+    </message>
+    <message>
+        <source>Palegoldenrod</source>
+        <translation>Blasses Goldrutengelb</translation>
+    </message>
+    <message>
+        <source>Palegreen</source>
+        <translation>Blassgrün</translation>
+    </message>
+    <message>
+        <source>Paleturquoise</source>
+        <translation>Blasstürkis</translation>
+    </message>
+    <message>
+        <source>Palevioletred</source>
+        <translation>Blasses Violettrot</translation>
+    </message>
+    <message>
+        <source>Papayawhip</source>
+        <translation>Papayacreme</translation>
+    </message>
+    <message>
+        <source>Peachpuff</source>
+        <translation>Pfirsich</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Pflaume</translation>
+    </message>
+    <message>
+        <source>Powderblue</source>
+        <translation>Puderblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Rosybrown</source>
+        <translation>Rosiges Braun</translation>
+    </message>
+    <message>
+        <source>Royalblue</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>Saddlebrown</source>
+        <translation>Sattelbraun</translation>
+    </message>
+    <message>
+        <source>Salmon</source>
+        <translation>Lachs</translation>
+    </message>
+    <message>
+        <source>Sandybrown</source>
+        <translation>Sandbraun</translation>
+    </message>
+    <message>
+        <source>Seagreen</source>
+        <translation>Seegrün</translation>
+    </message>
+    <message>
+        <source>Seashell</source>
+        <translation>Muschel</translation>
+    </message>
+    <message>
+        <source>Sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Skyblue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Slateblue</source>
+        <translation>Schieferblau</translation>
+    </message>
+    <message>
+        <source>Slategray</source>
+        <translation>Schiefergrau</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schneeweiß</translation>
+    </message>
+    <message>
+        <source>Springgreen</source>
+        <translation>Frühlingsgrün</translation>
+    </message>
+    <message>
+        <source>Steelblue</source>
+        <translation>Stahlblau</translation>
+    </message>
+    <message>
+        <source>Tan</source>
+        <translation>Gelbbraun</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Thistle</source>
+        <translation>Distel</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>Weizen</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Whitesmoke</source>
+        <translation>Rauchweiß</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Yellowgreen</source>
+        <translation>Gelbgrün</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Kurzinfo</translation>
+    </message>
+    <message>
+        <source>Bricks</source>
+        <translation>Ziegel</translation>
+    </message>
+    <message>
+        <source>Cork</source>
+        <translation>Kork</translation>
+    </message>
+    <message>
+        <source>Dark cork</source>
+        <translation>Dunkler Kork</translation>
+    </message>
+    <message>
+        <source>Fabric 1</source>
+        <translation>Stoff 1</translation>
+    </message>
+    <message>
+        <source>Fabric 2</source>
+        <translation>Stoff 2</translation>
+    </message>
+    <message>
+        <source>Fabric 3</source>
+        <translation>Stoff 3</translation>
+    </message>
+    <message>
+        <source>Grain</source>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Löcher</translation>
+    </message>
+    <message>
+        <source>Small holes</source>
+        <translation>Kleine Löcher</translation>
+    </message>
+    <message>
+        <source>Leather</source>
+        <translation>Leder</translation>
+    </message>
+    <message>
+        <source>Light marble</source>
+        <translation>Heller Marmor</translation>
+    </message>
+    <message>
+        <source>Tablecloth</source>
+        <translation>Tischdecke</translation>
+    </message>
+    <message>
+        <source>Wood 1</source>
+        <translation>Holz 1</translation>
+    </message>
+    <message>
+        <source>Wood 2</source>
+        <translation>Holz 2</translation>
+    </message>
+    <message>
+        <source>Wood 3</source>
+        <translation>Holz 3</translation>
+    </message>
+    <message>
+        <source>Wood 4</source>
+        <translation>Holz 4</translation>
     </message>
 </context>
 <context>
@@ -1723,10 +2448,6 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     <message>
         <source>Thumbnails for web items are generated in the background. This process may take a few seconds for each item so please be patient.</source>
         <translation>Vorschaubilder für Web-Objekte werden im Hintergrund erzeugt. Das kann für jedes Objekt einige Sekunden dauern, bitte haben Sie etwas Geduld.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the following items?</source>
-        <translation>Möchten Sie die folgenden Objekte wirklich entfernen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this Cabinet and all the categories, subcategories and items it might contain?</source>
@@ -2417,6 +3138,49 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     <message>
         <source>Nothing was pasted: the program that holds the clipboard does not answer.</source>
         <translation>Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to remove the following %n items?</source>
+        <translation>
+            <numerusform>Möchten Sie das folgende Objekt wirklich entfernen?</numerusform>
+            <numerusform>Möchten Sie die folgenden %n Objekte wirklich entfernen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A cabinet without a name</source>
+        <translation>Ein Schrank ohne Namen</translation>
+    </message>
+    <message>
+        <source>The cabinet &quot;%1&quot;</source>
+        <translation>Der Schrank „%1“</translation>
+    </message>
+    <message>
+        <source>%1 was not read quite as its file says: %2
+
+The file as it was is kept in the same folder, under a name with &quot;.damaged-&quot;, when the cabinet is next saved.</source>
+        <comment>the cabinet, then what was changed</comment>
+        <translation>%1 wurde nicht ganz so gelesen, wie seine Datei es angibt: %2
+
+Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ordner unter einem Namen mit „.damaged-“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>its categories nest deeper than %1 levels; the items of the deeper ones are in the category at level %1.</source>
+        <translation>Seine Kategorien sind tiefer als %1 Ebenen verschachtelt; die Objekte der tieferen liegen in der Kategorie auf Ebene %1.</translation>
+    </message>
+    <message>
+        <source>a category name longer than %1 characters is cut to that length.</source>
+        <translation>Ein Kategoriename mit mehr als %1 Zeichen wird auf diese Länge gekürzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) to programs left out: a link brings an address, never a program to run.</source>
+        <translation>
+            <numerusform>%n Link zu einem Programm ausgelassen: Ein Link bringt eine Adresse, nie ein Programm zum Starten.</numerusform>
+            <numerusform>%n Links zu Programmen ausgelassen: Ein Link bringt eine Adresse, nie ein Programm zum Starten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>texts of items longer than an item keeps are cut to that length.</source>
+        <translation>Texte von Objekten, die länger sind, als ein Objekt sie aufnimmt, werden auf diese Länge gekürzt.</translation>
     </message>
 </context>
 <context>

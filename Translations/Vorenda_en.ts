@@ -31,6 +31,20 @@
             <numerusform>%1/%n Items</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Are you sure you want to remove the following %n items?</source>
+        <translation>
+            <numerusform>Are you sure you want to remove the following item?</numerusform>
+            <numerusform>Are you sure you want to remove the following %n items?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) to programs left out: a link brings an address, never a program to run.</source>
+        <translation>
+            <numerusform>%n link to a program left out: a link brings an address, never a program to run.</numerusform>
+            <numerusform>%n links to programs left out: a link brings an address, never a program to run.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>

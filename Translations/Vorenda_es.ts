@@ -91,6 +91,89 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Demasiados archivos abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>No hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Archivo de programa en uso</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Identificador de archivo obsoleto</translation>
+    </message>
+    <message>
+        <source>The file was cut short.</source>
+        <translation>El archivo quedó incompleto.</translation>
+    </message>
+    <message>
+        <source>The file is not open.</source>
+        <translation>El archivo no está abierto.</translation>
+    </message>
+</context>
+<context>
     <name>FolderWarningDialog</name>
     <message>
         <source>subcategory</source>
@@ -1187,6 +1270,13 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>ShelfDataWriter</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfStyle</name>
     <message>
         <source>Default</source>
@@ -1271,6 +1361,641 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     <message>
         <source>Windows XP</source>
         <translation>Windows XP</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSwatchNames</name>
+    <message>
+        <source>Aliceblue</source>
+        <translation>Azul Alicia</translation>
+    </message>
+    <message>
+        <source>Antiquewhite</source>
+        <translation>Blanco antiguo</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Aquamarine</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>Azure</source>
+        <translation>Azur</translation>
+    </message>
+    <message>
+        <source>Beige</source>
+        <translation>Beis</translation>
+    </message>
+    <message>
+        <source>Bisque</source>
+        <translation>Bizcocho</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Blanchedalmond</source>
+        <translation>Almendra blanqueada</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Blueviolet</source>
+        <translation>Violeta azulado</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Burlywood</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>Cadetblue</source>
+        <translation>Azul cadete</translation>
+    </message>
+    <message>
+        <source>Chartreuse</source>
+        <translation>Chartreuse</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolate</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Cornflowerblue</source>
+        <translation>Azul aciano</translation>
+    </message>
+    <message>
+        <source>Cornsilk</source>
+        <translation>Seda de maíz</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Carmesí</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Darkblue</source>
+        <translation>Azul oscuro</translation>
+    </message>
+    <message>
+        <source>Darkcyan</source>
+        <translation>Cian oscuro</translation>
+    </message>
+    <message>
+        <source>Darkgoldenrod</source>
+        <translation>Vara de oro oscura</translation>
+    </message>
+    <message>
+        <source>Darkgray</source>
+        <translation>Gris oscuro</translation>
+    </message>
+    <message>
+        <source>Darkgreen</source>
+        <translation>Verde oscuro</translation>
+    </message>
+    <message>
+        <source>Darkkhaki</source>
+        <translation>Caqui oscuro</translation>
+    </message>
+    <message>
+        <source>Darkmagenta</source>
+        <translation>Magenta oscuro</translation>
+    </message>
+    <message>
+        <source>Darkolivegreen</source>
+        <translation>Verde oliva oscuro</translation>
+    </message>
+    <message>
+        <source>Darkorange</source>
+        <translation>Naranja oscuro</translation>
+    </message>
+    <message>
+        <source>Darkorchid</source>
+        <translation>Orquídea oscura</translation>
+    </message>
+    <message>
+        <source>Darkred</source>
+        <translation>Rojo oscuro</translation>
+    </message>
+    <message>
+        <source>Darksalmon</source>
+        <translation>Salmón oscuro</translation>
+    </message>
+    <message>
+        <source>Darkseagreen</source>
+        <translation>Verde mar oscuro</translation>
+    </message>
+    <message>
+        <source>Darkslateblue</source>
+        <translation>Azul pizarra oscuro</translation>
+    </message>
+    <message>
+        <source>Darkslategray</source>
+        <translation>Gris pizarra oscuro</translation>
+    </message>
+    <message>
+        <source>Darkturquoise</source>
+        <translation>Turquesa oscuro</translation>
+    </message>
+    <message>
+        <source>Darkviolet</source>
+        <translation>Violeta oscuro</translation>
+    </message>
+    <message>
+        <source>Deeppink</source>
+        <translation>Rosa intenso</translation>
+    </message>
+    <message>
+        <source>Deepskyblue</source>
+        <translation>Azul cielo intenso</translation>
+    </message>
+    <message>
+        <source>Dimgray</source>
+        <translation>Gris apagado</translation>
+    </message>
+    <message>
+        <source>Dodgerblue</source>
+        <translation>Azul Dodger</translation>
+    </message>
+    <message>
+        <source>Firebrick</source>
+        <translation>Ladrillo refractario</translation>
+    </message>
+    <message>
+        <source>Floralwhite</source>
+        <translation>Blanco floral</translation>
+    </message>
+    <message>
+        <source>Forestgreen</source>
+        <translation>Verde bosque</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Gainsboro</source>
+        <translation>Gainsboro</translation>
+    </message>
+    <message>
+        <source>Ghostwhite</source>
+        <translation>Blanco fantasma</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Goldenrod</source>
+        <translation>Vara de oro</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Greenyellow</source>
+        <translation>Amarillo verdoso</translation>
+    </message>
+    <message>
+        <source>Honeydew</source>
+        <translation>Melón dulce</translation>
+    </message>
+    <message>
+        <source>Hotpink</source>
+        <translation>Rosa fuerte</translation>
+    </message>
+    <message>
+        <source>Indianred</source>
+        <translation>Rojo indio</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Índigo</translation>
+    </message>
+    <message>
+        <source>Ivory</source>
+        <translation>Marfil</translation>
+    </message>
+    <message>
+        <source>Khaki</source>
+        <translation>Caqui</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <source>Lavenderblush</source>
+        <translation>Lavanda rosada</translation>
+    </message>
+    <message>
+        <source>Lawngreen</source>
+        <translation>Verde césped</translation>
+    </message>
+    <message>
+        <source>Lemonchiffon</source>
+        <translation>Crema de limón</translation>
+    </message>
+    <message>
+        <source>Lightblue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <source>Lightcoral</source>
+        <translation>Coral claro</translation>
+    </message>
+    <message>
+        <source>Lightcyan</source>
+        <translation>Cian claro</translation>
+    </message>
+    <message>
+        <source>Lightgoldenrodyellow</source>
+        <translation>Amarillo vara de oro claro</translation>
+    </message>
+    <message>
+        <source>Lightgray</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Lightgreen</source>
+        <translation>Verde claro</translation>
+    </message>
+    <message>
+        <source>Lightpink</source>
+        <translation>Rosa claro</translation>
+    </message>
+    <message>
+        <source>Lightsalmon</source>
+        <translation>Salmón claro</translation>
+    </message>
+    <message>
+        <source>Lightseagreen</source>
+        <translation>Verde mar claro</translation>
+    </message>
+    <message>
+        <source>Lightskyblue</source>
+        <translation>Azul cielo claro</translation>
+    </message>
+    <message>
+        <source>Lightslategray</source>
+        <translation>Gris pizarra claro</translation>
+    </message>
+    <message>
+        <source>Lightsteelblue</source>
+        <translation>Azul acero claro</translation>
+    </message>
+    <message>
+        <source>Lightyellow</source>
+        <translation>Amarillo claro</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Limegreen</source>
+        <translation>Verde lima</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>Lino</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Mediumaquamarine</source>
+        <translation>Aguamarina medio</translation>
+    </message>
+    <message>
+        <source>Mediumblue</source>
+        <translation>Azul medio</translation>
+    </message>
+    <message>
+        <source>Mediumorchid</source>
+        <translation>Orquídea medio</translation>
+    </message>
+    <message>
+        <source>Mediumpurple</source>
+        <translation>Púrpura medio</translation>
+    </message>
+    <message>
+        <source>Mediumseagreen</source>
+        <translation>Verde mar medio</translation>
+    </message>
+    <message>
+        <source>Mediumslateblue</source>
+        <translation>Azul pizarra medio</translation>
+    </message>
+    <message>
+        <source>Mediumspringgreen</source>
+        <translation>Verde primavera medio</translation>
+    </message>
+    <message>
+        <source>Mediumturquoise</source>
+        <translation>Turquesa medio</translation>
+    </message>
+    <message>
+        <source>Mediumvioletred</source>
+        <translation>Rojo violáceo medio</translation>
+    </message>
+    <message>
+        <source>Midnightblue</source>
+        <translation>Azul medianoche</translation>
+    </message>
+    <message>
+        <source>Mintcream</source>
+        <translation>Crema de menta</translation>
+    </message>
+    <message>
+        <source>Mistyrose</source>
+        <translation>Rosa brumoso</translation>
+    </message>
+    <message>
+        <source>Moccasin</source>
+        <translation>Mocasín</translation>
+    </message>
+    <message>
+        <source>Navajowhite</source>
+        <translation>Blanco navajo</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Oldlace</source>
+        <translation>Encaje antiguo</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Olivedrab</source>
+        <translation>Oliva apagado</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Orangered</source>
+        <translation>Rojo anaranjado</translation>
+    </message>
+    <message>
+        <source>Orchid</source>
+        <translation>Orquídea</translation>
+    </message>
+    <message>
+        <source>Palegoldenrod</source>
+        <translation>Vara de oro pálido</translation>
+    </message>
+    <message>
+        <source>Palegreen</source>
+        <translation>Verde pálido</translation>
+    </message>
+    <message>
+        <source>Paleturquoise</source>
+        <translation>Turquesa pálido</translation>
+    </message>
+    <message>
+        <source>Palevioletred</source>
+        <translation>Rojo violáceo pálido</translation>
+    </message>
+    <message>
+        <source>Papayawhip</source>
+        <translation>Crema de papaya</translation>
+    </message>
+    <message>
+        <source>Peachpuff</source>
+        <translation>Melocotón</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Perú</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Ciruela</translation>
+    </message>
+    <message>
+        <source>Powderblue</source>
+        <translation>Azul pálido</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Rosybrown</source>
+        <translation>Marrón rosado</translation>
+    </message>
+    <message>
+        <source>Royalblue</source>
+        <translation>Azul real</translation>
+    </message>
+    <message>
+        <source>Saddlebrown</source>
+        <translation>Marrón cuero</translation>
+    </message>
+    <message>
+        <source>Salmon</source>
+        <translation>Salmón</translation>
+    </message>
+    <message>
+        <source>Sandybrown</source>
+        <translation>Marrón arena</translation>
+    </message>
+    <message>
+        <source>Seagreen</source>
+        <translation>Verde mar</translation>
+    </message>
+    <message>
+        <source>Seashell</source>
+        <translation>Concha</translation>
+    </message>
+    <message>
+        <source>Sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Skyblue</source>
+        <translation>Azul cielo</translation>
+    </message>
+    <message>
+        <source>Slateblue</source>
+        <translation>Azul pizarra</translation>
+    </message>
+    <message>
+        <source>Slategray</source>
+        <translation>Gris pizarra</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Nieve</translation>
+    </message>
+    <message>
+        <source>Springgreen</source>
+        <translation>Verde primavera</translation>
+    </message>
+    <message>
+        <source>Steelblue</source>
+        <translation>Azul acero</translation>
+    </message>
+    <message>
+        <source>Tan</source>
+        <translation>Tostado</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Thistle</source>
+        <translation>Cardo</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Turquesa</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Wheat</source>
+        <translation>Trigo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Whitesmoke</source>
+        <translation>Humo blanco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Yellowgreen</source>
+        <translation>Verde amarillento</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Información emergente</translation>
+    </message>
+    <message>
+        <source>Bricks</source>
+        <translation>Ladrillos</translation>
+    </message>
+    <message>
+        <source>Cork</source>
+        <translation>Corcho</translation>
+    </message>
+    <message>
+        <source>Dark cork</source>
+        <translation>Corcho oscuro</translation>
+    </message>
+    <message>
+        <source>Fabric 1</source>
+        <translation>Tela 1</translation>
+    </message>
+    <message>
+        <source>Fabric 2</source>
+        <translation>Tela 2</translation>
+    </message>
+    <message>
+        <source>Fabric 3</source>
+        <translation>Tela 3</translation>
+    </message>
+    <message>
+        <source>Grain</source>
+        <translation>Veta</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Agujeros</translation>
+    </message>
+    <message>
+        <source>Small holes</source>
+        <translation>Agujeros pequeños</translation>
+    </message>
+    <message>
+        <source>Leather</source>
+        <translation>Cuero</translation>
+    </message>
+    <message>
+        <source>Light marble</source>
+        <translation>Mármol claro</translation>
+    </message>
+    <message>
+        <source>Tablecloth</source>
+        <translation>Mantel</translation>
+    </message>
+    <message>
+        <source>Wood 1</source>
+        <translation>Madera 1</translation>
+    </message>
+    <message>
+        <source>Wood 2</source>
+        <translation>Madera 2</translation>
+    </message>
+    <message>
+        <source>Wood 3</source>
+        <translation>Madera 3</translation>
+    </message>
+    <message>
+        <source>Wood 4</source>
+        <translation>Madera 4</translation>
     </message>
 </context>
 <context>
@@ -1723,10 +2448,6 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     <message>
         <source>Thumbnails for web items are generated in the background. This process may take a few seconds for each item so please be patient.</source>
         <translation>Las miniaturas de los elementos web se generan en segundo plano. Puede tardar unos segundos por elemento, así que ten paciencia.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the following items?</source>
-        <translation>¿Seguro que quieres quitar los siguientes elementos?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this Cabinet and all the categories, subcategories and items it might contain?</source>
@@ -2417,6 +3138,49 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     <message>
         <source>Nothing was pasted: the program that holds the clipboard does not answer.</source>
         <translation>No se pegó nada: el programa que tiene el portapapeles no responde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to remove the following %n items?</source>
+        <translation>
+            <numerusform>¿Seguro que quieres quitar el siguiente elemento?</numerusform>
+            <numerusform>¿Seguro que quieres quitar los siguientes %n elementos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A cabinet without a name</source>
+        <translation>Un armario sin nombre</translation>
+    </message>
+    <message>
+        <source>The cabinet &quot;%1&quot;</source>
+        <translation>El armario «%1»</translation>
+    </message>
+    <message>
+        <source>%1 was not read quite as its file says: %2
+
+The file as it was is kept in the same folder, under a name with &quot;.damaged-&quot;, when the cabinet is next saved.</source>
+        <comment>the cabinet, then what was changed</comment>
+        <translation>%1 no se leyó tal como indica su archivo: %2
+
+El archivo tal como estaba se guarda en la misma carpeta, con un nombre que lleva «.damaged-», cuando el armario se guarde la próxima vez.</translation>
+    </message>
+    <message>
+        <source>its categories nest deeper than %1 levels; the items of the deeper ones are in the category at level %1.</source>
+        <translation>sus categorías se anidan a más de %1 niveles; los elementos de las más profundas están en la categoría del nivel %1.</translation>
+    </message>
+    <message>
+        <source>a category name longer than %1 characters is cut to that length.</source>
+        <translation>un nombre de categoría de más de %1 caracteres se recorta a esa longitud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) to programs left out: a link brings an address, never a program to run.</source>
+        <translation>
+            <numerusform>%n enlace a un programa omitido: un enlace trae una dirección, nunca un programa que ejecutar.</numerusform>
+            <numerusform>%n enlaces a programas omitidos: un enlace trae una dirección, nunca un programa que ejecutar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>texts of items longer than an item keeps are cut to that length.</source>
+        <translation>los textos de elementos más largos de lo que admite un elemento se recortan a esa longitud.</translation>
     </message>
 </context>
 <context>

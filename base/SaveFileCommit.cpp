@@ -40,7 +40,9 @@ QString saveFileError(QSaveFile& file)
         if (written < 0)
             return QString::fromLocal8Bit(std::strerror(errno));
     }
-    return file.error() == QFileDevice::NoError ? QStringLiteral("the file was cut short") : file.errorString();
+    if (file.error() == QFileDevice::NoError)
+        return QLatin1String(SaveFileReasons::cutShort);
+    return file.errorString();
 }
 
 QString saveFileOpenError(const QSaveFile& file)
@@ -55,7 +57,7 @@ bool commitSaveFile(QSaveFile& file, QString* error)
 {
     if (!file.isOpen()) {
         if (error)
-            *error = QStringLiteral("the file is not open");
+            *error = QLatin1String(SaveFileReasons::notOpen);
         return false;
     }
     if (!file.flush())

@@ -3,6 +3,13 @@
 #include <QSaveFile>
 #include <QString>
 
+// The reasons of the functions below that are no system's: texts a window recognises
+// to say them in the user's language.
+namespace SaveFileReasons {
+inline constexpr char cutShort[] = "the file was cut short";
+inline constexpr char notOpen[] = "the file is not open";
+} // namespace SaveFileReasons
+
 // Finishes a QSaveFile so that the old file is replaced only by a complete new one.
 // Qt 5's commit() ignores a failure of its final flush and of the sync to disk: on a
 // full disk it renamed an empty or cut file over the old one and reported success.

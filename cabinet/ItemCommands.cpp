@@ -8,6 +8,7 @@
 #include "PathFunctions.h"
 #include "ShelfParts.h"
 #include "ShelfRemoval.h"
+#include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
 #include <QFileDialog>
@@ -168,10 +169,10 @@ void ItemCommands::openOrLocate(const QList<AbstractThumbnailItem*>& items, bool
 {
     OverrideCursor busy(Qt::BusyCursor);
     // Opening may hide the cabinet or change its view, and a failed reveal waits for an
-    // answer; each item is looked at again.
+    // answer; each item is looked at again. A quit while an answer waits ends the opens.
     const QPointer<VorendaShelf> self(&shelf);
     for (const QPointer<MyThumbnailItem>& item : guarded(items)) {
-        if (!self)
+        if (!self || VorendaGlobal::quitting)
             return;
         if (!item)
             continue;

@@ -5,9 +5,11 @@
 #include "DamagedFile.h"
 #include "FailedSaves.h"
 #include "FileInfoProvider.h"
+#include "ItemTextLimits.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
 #include "RegularFile.h"
+#include "RepairedFileNotice.h"
 #include "ShelfDataFileReader.h"
 #include "ShelfDataWriter.h"
 #include "ShelfLog.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -386,15 +389,36 @@ bool ShelfDataFile::load(const QString& path)
                                              .arg(end.line)
                                              .arg(end.error));
     }
+    // What the cabinet holds is no longer what the file says: the file is kept as it
+    // is beside the next save, and the user is told.
     if (!refused && categoryDepths.cut()) {
-        // What the cabinet holds is no longer what the file says: the file is kept as
-        // it is beside the next save.
         damagedFile = path;
         ShelfLog::write(shelf, QStringLiteral("%1 nests categories deeper than %2 levels: the items of the deeper "
                                               "ones are in the category at level %2, and the file is kept aside at "
                                               "the next save")
                                    .arg(path)
                                    .arg(CategoryDepthLimit::deepestLevel));
+        RepairedFileNotice::tell(shelf, VorendaShelf::tr("its categories nest deeper than %1 levels; the items of the "
+                                                         "deeper ones are in the category at level %1.")
+                                            .arg(QLocale().toString(CategoryDepthLimit::deepestLevel)));
+    }
+    if (!refused && categoryNamesCut) {
+        damagedFile = path;
+        ShelfLog::write(shelf, QStringLiteral("%1 has category names longer than %2 characters: they are cut, and "
+                                              "the file is kept aside at the next save")
+                                   .arg(path)
+                                   .arg(ItemTextLimits::categoryName));
+        RepairedFileNotice::tell(shelf, VorendaShelf::tr("a category name longer than %1 characters is cut to that "
+                                                         "length.")
+                                            .arg(QLocale().toString(ItemTextLimits::categoryName)));
+    }
+    if (!refused && itemTextsCut) {
+        damagedFile = path;
+        ShelfLog::write(shelf, QStringLiteral("%1 has item texts longer than an item keeps: they are cut, and the file "
+                                              "is kept aside at the next save")
+                                   .arg(path));
+        RepairedFileNotice::tell(shelf, VorendaShelf::tr("texts of items longer than an item keeps are cut to that "
+                                                         "length."));
     }
     if (refused) {
         loadingDataFile = false;
@@ -434,6 +458,7 @@ int ShelfDataFile::addCategory(const CategoryRecord& record, int enclosingKey)
     if (!record.named)
         return -1;
     if (record.nameCut) {
+        categoryNamesCut = true;
         ShelfLog::write(shelf, QStringLiteral("Category \"%1\": its name longer than a category keeps, cut while "
                                               "reading")
                                    .arg(record.name.left(64)));
@@ -501,6 +526,7 @@ void ShelfDataFile::readItemElement(QXmlStreamReader& reader, int categoryKey)
 void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
 {
     if (!record.cutTexts.isEmpty()) {
+        itemTextsCut = true;
         ShelfLog::write(shelf, QStringLiteral("Item \"%1\": its %2 longer than an item keeps, cut while reading")
                                    .arg(record.name.left(64), record.cutTexts.join(QStringLiteral(", "))));
     }

@@ -102,6 +102,9 @@ private:
     bool savesHeld = false;
     // The levels of the categories read, kept below what the tree's walks can take.
     CategoryDepthLimit categoryDepths;
+    // Set when a category's name, or an item's text, was longer than it keeps and was cut.
+    bool categoryNamesCut = false;
+    bool itemTextsCut = false;
     bool saveWanted = false;
     QTimer saveTimer;
     // The writer of the save in progress.

@@ -3,6 +3,8 @@
 #include "DataFileText.h"
 #include "SaveFileCommit.h"
 
+#include <QCoreApplication>
+
 ShelfDataWriter::ShelfDataWriter(const QString& path)
     : file(path)
 {
@@ -54,8 +56,9 @@ bool ShelfDataWriter::commit()
     writer.writeEndDocument();
     // The stream writer stops at the first failed write and only flags it.
     if (writer.hasError()) {
-        error = file.error() == QFileDevice::NoError ? QStringLiteral("the XML could not be written")
-                                                     : saveFileError(file);
+        error = file.error() == QFileDevice::NoError
+            ? QCoreApplication::translate("ShelfDataWriter", "The file could not be written.")
+            : saveFileError(file);
         // Not committed: the temporary file is discarded and the target stays.
         file.cancelWriting();
         return false;

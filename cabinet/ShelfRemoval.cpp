@@ -42,7 +42,8 @@ void ShelfRemoval::itemsRequest(const QList<AbstractThumbnailItem*>& items, bool
     shelf.dialogOpen = true;
     RemoveWarningDialog dialog(&shelf);
     const bool accepted =
-        dialog.exec(VorendaShelf::tr("Are you sure you want to remove the following items?"), names) != 0;
+        dialog.exec(VorendaShelf::tr("Are you sure you want to remove the following %n items?", nullptr, names.size()),
+                    names) != 0;
     if (!self)
         return;
     shelf.dialogOpen = false;

@@ -6,6 +6,7 @@
 #include "DockableWidget.h"
 #include "FileInfoProvider.h"
 #include "HelpWidget.h"
+#include "InPlaceEdit.h"
 #include "ListIteratorThread.h"
 #include "MyCustomStyle.h"
 #include "MyThumbnailView.h"
@@ -141,6 +142,8 @@ void VorendaShelf::quit()
     parts->jobs.abort();
     // Cabinets live until the process ends: their picture workers must end now.
     parts->dataFile.stopPictures();
+    // A name typed in place is kept, as Return keeps it, also at the session's end.
+    InPlaceEdit::commitOpenEdits();
     save();
     ShelfLog::write(*this, QStringLiteral("Ready to quit"));
 }

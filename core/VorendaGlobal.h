@@ -78,6 +78,9 @@ public:
     inline static bool animClick = true;
     inline static bool logEnabled = false;
     inline static bool readOnlyConfig = false;
+    // Set once the program is on its way out (a quit, the session's end): work still
+    // queued behind a question, as the next items to open, is dropped.
+    inline static bool quitting = false;
     inline static QString kioskPasswordHash;
 
     // Locations, languages and texts

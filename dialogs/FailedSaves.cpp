@@ -1,5 +1,6 @@
 #include "FailedSaves.h"
 
+#include "FileErrorText.h"
 #include "MessageDialog.h"
 
 #include <QTimer>
@@ -19,8 +20,10 @@ int FailedSaves::indexOf(const QString& path) const
     return -1;
 }
 
-void FailedSaves::failed(const QString& path, const QString& what, const QString& reason, QWidget* window)
+void FailedSaves::failed(const QString& path, const QString& what, const QString& systemReason, QWidget* window)
 {
+    // Said in the user's language, whichever part of the system gave it.
+    const QString reason = FileErrorText::translated(systemReason);
     const int index = indexOf(path);
     if (index >= 0) {
         Failure& failure = failures[index];

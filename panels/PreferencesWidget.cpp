@@ -28,7 +28,7 @@ namespace {
 constexpr int smallestThumbSize = 32;
 constexpr int largestThumbSize = 256;
 // The entries of the language list and the languages they stand for.
-const char* const listedLanguages[] = {"en", "es"};
+const char* const listedLanguages[] = {"en", "es", "de"};
 
 // Every cabinet, null entries skipped, with the link that reaches it.
 template<typename Call>
@@ -49,8 +49,6 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
-    // German is offered at the first start by the system's language only.
-    languageComboBox->removeItem(2);
     // The list opens as wide as its widest entry: it draws its entries as a menu does,
     // wider than the box measures them, and cut the names short ("Es…ol").
     QAbstractItemView* languages = languageComboBox->view();
@@ -171,8 +169,7 @@ void PreferencesWidget::fillFromController()
         if (VorendaGlobal::appLanguage == QLatin1String(listedLanguages[entry]))
             language = entry;
     }
-    const bool known = VorendaGlobal::appLanguage == QLatin1String("de")
-        || VorendaGlobal::appLanguage == QLatin1String("fr");
+    const bool known = VorendaGlobal::appLanguage == QLatin1String("fr");
     languageComboBox->setCurrentIndex(language >= 0 ? language : (known ? -1 : 0));
 
     singleClickRadioButton->setChecked(VorendaGlobal::singleClickOpen);

@@ -5,10 +5,10 @@
 #include "GradientPainter.h"
 #include "ImagePainter.h"
 #include "StyleItem.h"
+#include "StyleSwatchNames.h"
 #include "VorendaGlobal.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -64,7 +64,7 @@ StyleItem* StyleSwatchFactory::colorSwatch(const QColor& color, const QString& n
 {
     QPixmap picture(colorPictureSize);
     picture.fill(color);
-    StyleItem* item = swatch(picture, name);
+    StyleItem* item = swatch(picture, userDefined ? name : StyleSwatchNames::colorName(name));
     item->setData(ValueKey, uint(color.rgba()));
     item->setData(UserDefinedKey, userDefined);
     return item;
@@ -85,8 +85,8 @@ StyleItem* StyleSwatchFactory::patternSwatch(const QString& path)
         ImagePainter(tile, ImagePainter::Tile).paint(&painter, QRectF(picture.rect()), QPainterPath());
     }
     // The editor's texts are translated together, in its own context.
-    const QString text =
-        path.isEmpty() ? QCoreApplication::translate("PersonalizationWidget", "None") : QFileInfo(path).baseName();
+    const QString text = path.isEmpty() ? QCoreApplication::translate("PersonalizationWidget", "None")
+                                        : StyleSwatchNames::patternName(path);
     StyleItem* item = swatch(picture, text);
     item->setData(ValueKey, path);
     item->setData(UserDefinedKey, !isBuiltInPattern(path));

@@ -16,11 +16,12 @@ public:
 
     enum DataKey { ValueKey = 0, UserDefinedKey = 1 };
 
-    // A built-in colour shows `name`; a user colour its "#RRGGBB" in upper case.
+    // A built-in colour shows `name` in the user's language; a user colour its "#RRGGBB"
+    // in upper case.
     static StyleItem* colorSwatch(const QColor& color, const QString& name, bool userDefined);
     static StyleItem* userColorSwatch(const QColor& color);
-    // A tile of the pattern named by its file's base name; "" is "None". A pattern is
-    // the user's unless it is one of the built-in ones.
+    // A tile of the pattern: a built-in one named in words, the user's by its file's
+    // base name; "" is "None". A pattern is the user's unless it is one of the built-in ones.
     static StyleItem* patternSwatch(const QString& path);
 
     static QColor colorOf(const StyleItem* swatch);

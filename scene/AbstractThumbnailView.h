@@ -283,6 +283,9 @@ signals:
     // yet) and the links done; at its end the items made.
     void urlPasteProgress(AbstractThumbnailItem* item, int done, int total);
     void urlPasteFinished(int added, bool aborted);
+    // A paste or drop left out `count` links to programs: a link brings an address, and
+    // an address never names a program to run.
+    void programLinksLeftOut(int count);
 
 protected:
     // Layout pieces, reused by derived views.
@@ -369,6 +372,7 @@ private:
         int key = -1;
         QPointer<AbstractThumbnailItem> target;
         bool before = true;
+        int programLinks = 0;
     };
 
     // The source view and (key, index) pairs of the internal drag format.
@@ -442,9 +446,10 @@ private:
     // away meanwhile).
     AbstractThumbnailItem* pasteUrl(const QUrl& url, const QString& name, int key, AbstractThumbnailItem* anchor,
                                     int offset, bool update);
-    // Starts a background paste of links; false when one is under way already.
+    // Starts a background paste of links; false when one is under way already. The
+    // `programLinks` left out of them are told once it has finished.
     bool startUrlPaste(const QList<QUrl>& urls, const QStringList& names, int key, AbstractThumbnailItem* anchor,
-                       bool afterAnchor);
+                       bool afterAnchor, int programLinks = 0);
 
     // The filter as given, and the same items as a set for constant-time membership.
     // Items taken from the view leave both; a list emptied so keeps one null entry,

@@ -187,10 +187,19 @@ void AbstractThumbnailView::pasteUrls(const QMimeData* data, int key, AbstractTh
 {
     QList<QUrl> urls;
     QStringList names;
-    if (!getUrlsWithNames(data, urls, names))
+    int programLinks = 0;
+    // Told after what the paste adds, which may refresh the cabinet's bar.
+    const auto tellLeftOut = [this, &programLinks] {
+        if (programLinks > 0)
+            emit programLinksLeftOut(programLinks);
+    };
+    if (!getUrlsWithNames(data, urls, names, {}, &programLinks)) {
+        tellLeftOut();
         return;
+    }
     if (urls.count() > immediatePasteLimit) {
-        startUrlPaste(urls, names, key, anchor, false);
+        if (!startUrlPaste(urls, names, key, anchor, false, programLinks))
+            tellLeftOut();
         return;
     }
     QPointer<AbstractThumbnailView> self(this);
@@ -207,10 +216,11 @@ void AbstractThumbnailView::pasteUrls(const QMimeData* data, int key, AbstractTh
         resetModel();
         updateLayout();
     }
+    tellLeftOut();
 }
 
 bool AbstractThumbnailView::startUrlPaste(const QList<QUrl>& urls, const QStringList& names, int key,
-                                          AbstractThumbnailItem* anchor, bool afterAnchor)
+                                          AbstractThumbnailItem* anchor, bool afterAnchor, int programLinks)
 {
     if (urlPaste) {
         qWarning("AbstractThumbnailView: links are being added already; these are left out");
@@ -218,10 +228,12 @@ bool AbstractThumbnailView::startUrlPaste(const QList<QUrl>& urls, const QString
     }
     urlPaste = new UrlPasteRun(this, urls, names, key, anchor, afterAnchor);
     connect(urlPaste, &UrlPasteRun::progress, this, &AbstractThumbnailView::urlPasteProgress);
-    connect(urlPaste, &UrlPasteRun::finished, this, [this](int added, bool aborted) {
+    connect(urlPaste, &UrlPasteRun::finished, this, [this, programLinks](int added, bool aborted) {
         urlPaste->deleteLater();
         urlPaste = nullptr;
         emit urlPasteFinished(added, aborted);
+        if (programLinks > 0)
+            emit programLinksLeftOut(programLinks);
     });
     urlPaste->start();
     return true;

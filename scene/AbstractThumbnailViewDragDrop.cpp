@@ -317,12 +317,15 @@ void AbstractThumbnailView::dropEvent(QDropEvent* event)
     // The data must be read now, while the drag lasts; the owner is asked once the drop
     // has returned, so a dialog of its own cannot stall the drag session.
     PendingUrlDrop drop;
-    getUrlsWithNames(data, drop.urls, drop.names, offeredDragFormats(event->source()));
+    getUrlsWithNames(data, drop.urls, drop.names, offeredDragFormats(event->source()), &drop.programLinks);
     drop.key = target.key;
     drop.target = target.item;
     drop.before = target.before;
-    if (!acceptAsCopy(event) || drop.urls.isEmpty())
+    if (!acceptAsCopy(event) || drop.urls.isEmpty()) {
+        if (drop.programLinks > 0)
+            emit programLinksLeftOut(drop.programLinks);
         return;
+    }
     pendingUrlDrops.append(drop);
     QTimer::singleShot(0, this, &AbstractThumbnailView::processPendingUrlDrops);
 }
@@ -408,7 +411,9 @@ void AbstractThumbnailView::processPendingUrlDrops()
         const PendingUrlDrop drop = pendingUrlDrops.takeFirst();
         // Many links are added in the background, as a paste of as many.
         if (drop.urls.count() > immediatePasteLimit) {
-            startUrlPaste(drop.urls, drop.names, drop.key, drop.target, !drop.before);
+            if (!startUrlPaste(drop.urls, drop.names, drop.key, drop.target, !drop.before, drop.programLinks)
+                && drop.programLinks > 0)
+                emit programLinksLeftOut(drop.programLinks);
             continue;
         }
         int created = 0;
@@ -424,6 +429,9 @@ void AbstractThumbnailView::processPendingUrlDrops()
             resetModel();
             updateLayout();
         }
+        // Told after what the drop adds, which may refresh the cabinet's bar.
+        if (drop.programLinks > 0)
+            emit programLinksLeftOut(drop.programLinks);
     }
     processingUrlDrops = false;
 }

@@ -4,11 +4,24 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
+#include <QList>
 #include <QWidget>
+
+namespace {
+
+// The edits open now, in the order they opened.
+QList<InPlaceEdit*>& openEdits()
+{
+    static QList<InPlaceEdit*> edits;
+    return edits;
+}
+
+} // namespace
 
 InPlaceEdit::InPlaceEdit(QGraphicsItem& item, bool singleLine, bool frameless, int alignment,
                          std::function<void()> commit, std::function<void()> cancel)
     : item(item)
+    , commit(commit)
     , singleLine(singleLine)
     , frameless(frameless)
     , alignment(alignment)
@@ -18,6 +31,7 @@ InPlaceEdit::InPlaceEdit(QGraphicsItem& item, bool singleLine, bool frameless, i
 
 InPlaceEdit::~InPlaceEdit()
 {
+    openEdits().removeAll(this);
     editing = false;
     destroyed = true;
     if (QWidget* editor = editorProxy ? editorProxy->widget() : nullptr)
@@ -87,8 +101,26 @@ QString InPlaceEdit::text() const
     return editorProxy ? InPlaceEditor::text(editorProxy->widget()).trimmed() : QString();
 }
 
+void InPlaceEdit::open()
+{
+    editing = true;
+    if (!openEdits().contains(this))
+        openEdits().append(this);
+}
+
+void InPlaceEdit::commitOpenEdits()
+{
+    // A commit may end other edits, or delete its item and the edit with it.
+    const QList<InPlaceEdit*> edits = openEdits();
+    for (InPlaceEdit* edit : edits) {
+        if (openEdits().contains(edit) && edit->editing)
+            edit->commit();
+    }
+}
+
 bool InPlaceEdit::close()
 {
+    openEdits().removeAll(this);
     if (!editing || !editorProxy)
         return false;
     // Cleared first: hiding the editor takes its focus, which must not commit again.

@@ -45,7 +45,9 @@ public:
     void setSize(const QSizeF& size);
 
     // Marks the edit open; the item's signals run before show() and may end it again.
-    void open() { editing = true; }
+    void open();
+    // Commits every edit still open, as Return does: a quit keeps what was typed.
+    static void commitOpenEdits();
     // Fills, colours, shows and focuses the editor, and raises the item's parent.
     void show(const QString& text, const QFont& font, int alignment, const QColor& color, Palette palette);
     // The edited text without the blanks around it.
@@ -55,6 +57,7 @@ public:
 
 private:
     QGraphicsItem& item;
+    std::function<void()> commit;
     bool singleLine;
     bool frameless;
     int alignment;

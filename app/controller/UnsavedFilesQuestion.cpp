@@ -2,6 +2,7 @@
 
 #include "FailedSaves.h"
 #include "FailedSavesHold.h"
+#include "FileErrorText.h"
 #include "MessageDialog.h"
 
 #include <cerrno>
@@ -9,12 +10,14 @@
 
 namespace {
 
-// Whether `reason` is the system's text for one of `codes`: Qt's file errors word some
-// codes in English of their own, the C library in the user's language.
+// Whether `reason` says one of `codes`: in our words, as the failed saves keep it, or
+// in the system's (Qt words some codes in English of its own, the C library in the
+// system's language).
 bool saysOneOf(const QString& reason, std::initializer_list<int> codes)
 {
     for (const int code : codes) {
-        if (reason.contains(qt_error_string(code), Qt::CaseInsensitive)
+        if (reason.contains(FileErrorText::forCode(code), Qt::CaseInsensitive)
+            || reason.contains(qt_error_string(code), Qt::CaseInsensitive)
             || reason.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive))
             return true;
     }

@@ -4,6 +4,7 @@
 #include "DynamicAction.h"
 #include "FailedSavesHold.h"
 #include "GetPasswordDialog.h"
+#include "InPlaceEdit.h"
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "MyQApplication.h"
@@ -322,6 +323,8 @@ void VorendaMain::onQuit()
     if (quitAsked)
         return;
     const QScopedValueRollback<bool> asking(quitAsked, true);
+    // A name typed in place is kept, as Return keeps it, before anything is saved.
+    InPlaceEdit::commitOpenEdits();
     if (hasAnyKiosk()) {
         GetPasswordDialog dialog(nullptr);
         if (dialog.exec(tr("Enter Kiosk Password"), VorendaGlobal::kioskPasswordHash) != 1)
@@ -332,6 +335,7 @@ void VorendaMain::onQuit()
         for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
             shelf->save();
     });
+    VorendaGlobal::quitting = true;
     QCoreApplication::quit();
 }
 
@@ -341,6 +345,7 @@ void VorendaMain::quit()
     if (quitDone)
         return;
     quitDone = true;
+    VorendaGlobal::quitting = true;
     // Nobody is left to read a message: a quit the user asked for has asked already.
     quitHold = std::make_unique<FailedSavesHold>();
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: About to quit"));
@@ -354,6 +359,7 @@ void VorendaMain::endSession()
     if (quitDone)
         return;
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: About to end session"));
+    VorendaGlobal::quitting = true;
     emit aboutToEndSession();
     quit();
 }

@@ -156,10 +156,10 @@ QUrl urlFromLine(const QString& line)
 }
 
 // A link format carries addresses, and an address never names a program: one is added
-// from the file manager, as a file. The links to programs are left out, with their names.
-// False when every link named one, so that no later format of the same data brings them
-// in after all.
-bool leaveOutProgramLinks(QList<QUrl>& urls, QStringList& names)
+// from the file manager, as a file. The links to programs are left out, with their names,
+// and counted in `leftOut` (when given). False when every link named one, so that no
+// later format of the same data brings them in after all.
+bool leaveOutProgramLinks(QList<QUrl>& urls, QStringList& names, int* leftOut)
 {
     const int found = urls.size();
     QList<QUrl> keptUrls;
@@ -175,6 +175,8 @@ bool leaveOutProgramLinks(QList<QUrl>& urls, QStringList& names)
     }
     urls = keptUrls;
     names = keptNames;
+    if (leftOut)
+        *leftOut = found - urls.size();
     return found == 0 || !urls.isEmpty();
 }
 
@@ -280,17 +282,21 @@ void setX11Urls(QMimeData* mime, const QList<QUrl>& urls, const QStringList& tit
     mime->setText(lines.join(QLatin1Char('\n')));
 }
 
-bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names, const QStringList& offeredFormats)
+bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names, const QStringList& offeredFormats,
+                      int* programLinks)
 {
     urls.clear();
     names.clear();
+    // Each format read sets the count afresh: the one that gives the links has the last word.
+    if (programLinks)
+        *programLinks = 0;
     if (!mime)
         return false;
     // Each source in turn; one that yields no URL gives way to the next. A link format
     // that named programs alone ends the search.
     if (getWebURLsWithTitles(mime, urls, names)) {
         tidyPairs(urls, names);
-        if (!leaveOutProgramLinks(urls, names))
+        if (!leaveOutProgramLinks(urls, names, programLinks))
             return false;
         if (!urls.isEmpty())
             return true;
@@ -301,21 +307,21 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
         urls = getUrls(mime);
         names = getUrlNames(mime);
         tidyPairs(urls, names);
-        if (!leaveOutProgramLinks(urls, names))
+        if (!leaveOutProgramLinks(urls, names, programLinks))
             return false;
         if (!urls.isEmpty())
             return true;
     }
     if (mime->hasFormat(format(MIME_MOZURL))) {
         parseUrlTitleLines(decodeMozUrl(mime->data(format(MIME_MOZURL))), urls, names);
-        if (!leaveOutProgramLinks(urls, names))
+        if (!leaveOutProgramLinks(urls, names, programLinks))
             return false;
         if (!urls.isEmpty())
             return true;
     }
     if (mime->hasFormat(format(MIME_NETSCAPEURL))) {
         parseUrlTitleLines(QString::fromUtf8(mime->data(format(MIME_NETSCAPEURL))), urls, names);
-        if (!leaveOutProgramLinks(urls, names))
+        if (!leaveOutProgramLinks(urls, names, programLinks))
             return false;
         if (!urls.isEmpty())
             return true;
@@ -326,7 +332,7 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
         urls = mime->urls();
         names = getUrlNames(mime);
         tidyPairs(urls, names);
-        if (isBrowserOffer(offeredFormats) && !leaveOutProgramLinks(urls, names))
+        if (isBrowserOffer(offeredFormats) && !leaveOutProgramLinks(urls, names, programLinks))
             return false;
         if (!urls.isEmpty())
             return true;

@@ -40,9 +40,10 @@ void setX11Urls(QMimeData* mime, const QList<QUrl>& urls, const QStringList& tit
 // and are filled up with empty ones. True when a URL was found.
 // `offeredFormats` are the formats the data's owner offered by their own names, where the
 // platform renames some (see isBrowserOffer()); empty to go by the data's formats. A URL
-// list that a browser offered holds addresses, not files.
+// list that a browser offered holds addresses, not files. `programLinks` (when given) is
+// set to the number of links to programs left out of the format read.
 bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& names,
-                      const QStringList& offeredFormats = {});
+                      const QStringList& offeredFormats = {}, int* programLinks = nullptr);
 // Whether an owner that offered `formats` is a browser: it offers a browser's link format
 // and not a file manager's list of files. Qt on X11 hands a browser's "text/x-moz-url"
 // over as "text/uri-list", so the data alone reads like a file manager's.

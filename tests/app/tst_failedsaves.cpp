@@ -3,6 +3,8 @@
 
 #include "ControllerFixture.h"
 #include "FailedSaves.h"
+#include "FailedSavesHold.h"
+#include "FileErrorText.h"
 #include "ShelfDataFile.h"
 #include "QuestionDriver.h"
 #include "UnsavedFilesQuestion.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cerrno>
 #include <clocale>
@@ -45,6 +48,8 @@ private slots:
     void adviceFitsTheReasons();
     void adviceFitsReasonsInTheUsersLanguage_data();
     void adviceFitsReasonsInTheUsersLanguage();
+    void adviceFitsReasonsInOurWords_data();
+    void adviceFitsReasonsInOurWords();
     void sessionEndDuringTheQuestionKeepsMessagesHeld();
     // Last: the quit it runs ends every later event loop at once.
     void quitTriesAgainUntilSaved();
@@ -354,6 +359,37 @@ void TestFailedSaves::adviceFitsReasonsInTheUsersLanguage()
     // A file's error as Qt words it, and the C library's text of the same code.
     for (const QString& reason : {qt_error_string(code), QString::fromLocal8Bit(std::strerror(code))})
         QVERIFY2(UnsavedFilesQuestion::advice({reason}) == advice, qPrintable(reason));
+}
+
+void TestFailedSaves::adviceFitsReasonsInOurWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("German, full") << "de" << ENOSPC
+                                  << "Schaffen Sie Platz auf dem Datenträger und versuchen Sie es dann erneut.";
+    QTest::newRow("Spanish, read-only") << "es" << EROFS
+                                        << "El sistema de archivos está montado como de solo lectura: hágalo "
+                                           "escribible y vuelva a intentarlo.";
+}
+
+// A failed save keeps its reason in the user's language; the quit's advice still
+// reads it.
+void TestFailedSaves::adviceFitsReasonsInOurWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QString, advice);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_") + language));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString path = store + QStringLiteral("/words.dat");
+    const FailedSavesHold hold;
+    FailedSaves::instance().failed(path, QStringLiteral("a file"), qt_error_string(code));
+    const auto forget = qScopeGuard([&] { FailedSaves::instance().saved(path); });
+    QCOMPARE(FailedSaves::instance().reason(path), FileErrorText::forCode(code));
+    QCOMPARE(UnsavedFilesQuestion::advice(FailedSaves::instance().reasons()), advice);
 }
 
 void TestFailedSaves::sessionEndDuringTheQuestionKeepsMessagesHeld()

@@ -31,6 +31,8 @@ private slots:
     void quitQuestionStandsAboveThePanel_data();
     void quitQuestionStandsAboveThePanel();
 
+    void reasonIsSaidInTheUsersLanguage_data();
+    void reasonIsSaidInTheUsersLanguage();
 private:
     // The program's windows as the X server stacks them, bottom first: the window
     // manager's list where one runs, else the root window's children.
@@ -65,6 +67,8 @@ void TestFullDiskX11::cleanup()
 {
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
+    vorenda.setLanguage(QStringLiteral("en"));
+    SmallFilesystem::setReadOnly(vorenda.store(), false);
     QFile::remove(vorenda.store() + QStringLiteral("filler"));
 }
 
@@ -343,6 +347,53 @@ void TestFullDiskX11::quitQuestionStandsAboveThePanel()
     QVERIFY2(QTest::qWaitFor(above, 10000), qPrintable(said + QStringLiteral(" question ") + asked));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());
+}
+
+void TestFullDiskX11::reasonIsSaidInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("German, full") << "de" << false << "Nicht gespeichert: Kein Speicherplatz mehr auf dem Gerät";
+    QTest::newRow("German, read-only") << "de" << true << "Nicht gespeichert: Das Dateisystem ist schreibgeschützt";
+    QTest::newRow("Spanish, full") << "es" << false << "No guardado: No queda espacio en el dispositivo";
+}
+
+// Whether the disk is full (a cause Qt words in English of its own) or read-only (one
+// the C library words), the bar and the message say it in the user's language.
+void TestFullDiskX11::reasonIsSaidInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, bar);
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.setLanguage(language));
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(readOnly ? SmallFilesystem::setReadOnly(vorenda.store(), true) : SmallFilesystem::fill(vorenda.store()));
+    const QString pasted = TestEnvironment::instance()->root() + QStringLiteral("/pasted.txt");
+    QFile note(pasted);
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("pasted\n") == 7);
+    note.close();
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(pasted)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+
+    QVERIFY2(QTest::qWaitFor([&] { return shows([&](const QString& name) { return name == bar; }); }, 60000),
+             qPrintable(bar));
+    // The message names the same reason.
+    const QString reason = bar.mid(bar.indexOf(QLatin1String(": ")) + 2);
+    const auto message = [&](const QString& name) { return name != bar && name.contains(reason); };
+    QVERIFY(QTest::qWaitFor([&] { return shows(message); }, 30000));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(RunningVorenda::windowGeometry(cabinet)),
+                                           QStringLiteral("failed-save-bar-%1%2.png")
+                                               .arg(language, readOnly ? QStringLiteral("-read-only") : QString())));
+    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestFullDiskX11)

@@ -16,8 +16,10 @@
 // stand-in xdg-open is given its folder) and says why, before and after a restart; an
 // installed entry, pasted as an application, runs; a downloaded one, pasted as a file, only
 // shows in the file manager, with a message that says why; a browser's link to an entry is
-// no item at all, judged by the targets its owner offers, while a file manager's copy of
-// the same entry is. The entries' program would leave a marker behind.
+// no item at all, judged by the targets its owner offers (the cabinet's bar says it left
+// the link out), while a file manager's copy of the same entry is. The entries' program
+// would leave a marker behind. A quit while an entry's warning waits ends the opens
+// that were to follow.
 class TestOpenLinks : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ private slots:
     void silentOwnerGetsNothingPasted_data();
     void silentOwnerGetsNothingPasted();
 
+    void quitEndsPendingOpens();
 private:
     QStringList opened() const;
     // The cabinet shown (by the hotkey when it hid), or empty.
@@ -320,6 +323,8 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
         {QStringLiteral("UTF8_STRING"), QFile::encodeName(copied)}};
 
     vorenda.resetToFirstStart();
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
@@ -328,6 +333,10 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
     // Each paste is read whole before the next owner takes the clipboard, and a cabinet
     // handles its keys in order: what the last two added shows the first two added nothing.
     QVERIFY(pasteOffer(cabinet, browserLink(linked)));
+    // The bar says what was left out, and why.
+    const QStringList leftOut{QStringLiteral("1 link to a program left out: a link brings an address, never a program "
+                                             "to run.")};
+    QVERIFY(QTest::qWaitFor([&] { return !windowSaying(probe, leftOut).isNull(); }, 15000));
     // A browser that does not tell the program its own list of targets, while Qt still
     // reads them: the link stays a link.
     QVERIFY(pasteOffer(cabinet, browserLink(unanswered), QStringLiteral("_VORENDA_CLIPBOARD_TARGETS")));
@@ -404,6 +413,36 @@ void TestOpenLinks::silentOwnerGetsNothingPasted()
     QVERIFY(vorenda.terminate());
     for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
         QVERIFY(item.target != path);
+}
+
+// Two items opened together, the first an untrusted entry: the program is ended while
+// its warning waits, and the second item is never opened.
+void TestOpenLinks::quitEndsPendingOpens()
+{
+    const QString page = TestEnvironment::instance()->root() + QStringLiteral("/home/Downloads/after.txt");
+    QFile text(page);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.close();
+    vorenda.resetToFirstStart();
+    QFile::remove(record);
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(!vorenda.waitForCabinet().isEmpty());
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    const QString cabinet = shownCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(downloaded), QUrl::fromLocalFile(page)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 2, 20000);
+
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("Return")}));
+    const QString folder = QUrl::fromLocalFile(QFileInfo(downloaded).absolutePath()).toString(QUrl::FullyEncoded);
+    const QStringList warning{QStringLiteral("not trusted"), QStringLiteral("make it executable")};
+    QVERIFY(QTest::qWaitFor([&] { return !windowSaying(probe, warning).isNull(); }, 15000));
+    QCOMPARE(opened(), QStringList{folder});
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(opened(), QStringList{folder});
 }
 
 VORENDA_TEST_MAIN(TestOpenLinks)

@@ -8,6 +8,7 @@
 #include "HostileImages.h"
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
+#include "QuestionDriver.h"
 #include "ShelfParts.h"
 #include "TextFunctions.h"
 #include "TulmarnailClient.h"
@@ -32,6 +33,21 @@
 #include <sys/stat.h>
 
 namespace {
+
+// Answers the message that tells the user of a cabinet read otherwise than its file
+// says, and returns its text; empty when none came.
+QString toldOfRepair()
+{
+    QString text;
+    QuestionDriver driver(QuestionDriver::visible<QMessageBox>(), [&text](QWidget* window) {
+        auto* box = static_cast<QMessageBox*>(window);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (!QTest::qWaitFor([&driver] { return driver.ran() || driver.timedOut(); }, 10000))
+        return QString();
+    return text;
+}
 
 const QString cabinetId = QStringLiteral("0123456789abcdef0123456789ABCDEF");
 
@@ -656,6 +672,11 @@ void TestShelfDataFile::deepNestingStopsAtTheDeepestLevel()
     const QByteArray bytes = document("<Window name=\"Deep\"/>", categories);
     writeFile(path, bytes);
     shelf->initialize();
+    // The user is told once.
+    const QString told = toldOfRepair();
+    QVERIFY2(told.startsWith(QLatin1String("The cabinet \"Deep\" was not read quite as its file says: its categories "
+                                           "nest deeper than 1,000 levels;")),
+             qPrintable(told));
 
     // Down to the deepest level a chain; the levels below it make no categories, and
     // their items are those of the category at the deepest level.
@@ -710,6 +731,7 @@ void TestShelfDataFile::levelsBelowTheDeepestCostNoCategories()
 
     const qint64 peakBefore = HostileImages::peakResidentBytes();
     shelf->initialize();
+    QVERIFY(!toldOfRepair().isEmpty());
     // A thousand categories, the reader's threads and a busy machine's slack.
     const qint64 grown = HostileImages::peakResidentBytes() - peakBefore;
     QVERIFY2(grown < 200 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown >> 20)));
@@ -758,6 +780,11 @@ void TestShelfDataFile::overlongTextsAreCutWhileReading()
     QVERIFY(shelf->load(path));
     if (field == QLatin1String("category")) {
         QCOMPARE(shelf->view->getCategoryHeader(0)->getText(), QString(kept, QLatin1Char('c')));
+        // The name whole is kept aside with the file at the next save, and the user is told.
+        QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
+        const QString told = toldOfRepair();
+        QVERIFY2(told.contains(QLatin1String("a category name longer than 32,767 characters is cut to that length.")),
+                 qPrintable(told));
         QVERIFY(logLines().contains(QStringLiteral("VorendaShelf (Long): Category \"%1\": its name longer than a "
                                                    "category keeps, cut while reading")
                                         .arg(QString(64, QLatin1Char('c')))));
@@ -776,8 +803,14 @@ void TestShelfDataFile::overlongTextsAreCutWhileReading()
     const QStringList cutLines = logLines().filter(QStringLiteral("cut while reading"));
     if (logged.isEmpty()) {
         QVERIFY2(cutLines.isEmpty(), qPrintable(cutLines.join(QLatin1Char('\n')).left(200)));
+        QVERIFY(ShelfParts::of(*shelf).dataFile.damagedDataFile().isEmpty());
         return;
     }
+    // The texts whole are kept aside with the file at the next save, and the user is told.
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
+    const QString told = toldOfRepair();
+    QVERIFY2(told.contains(QLatin1String("texts of items longer than an item keeps are cut to that length.")),
+             qPrintable(told));
     QCOMPARE(cutLines, QStringList{QStringLiteral("VorendaShelf (Long): Item \"%1\": its %2 longer than an item "
                                                   "keeps, cut while reading")
                                        .arg(p.name.left(64), logged)});

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScopeGuard>
+#include <QTranslator>
 
 using PopupMenuDriver::choose;
 using PopupMenuDriver::pick;
@@ -83,6 +85,8 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void builtFromItsForm();
+    void helpLabelShowsOneAmpersand_data();
+    void helpLabelShowsOneAmpersand();
     void listsEveryCabinet();
     void showChoosesTheCabinet();
     void choosingInTheListShowsTheCabinet();
@@ -184,6 +188,32 @@ void TestQuickStartDialog::builtFromItsForm()
         QVERIFY(button->height() >= 35);
     }
     QCOMPARE(p->helpSupportButton->text(), QStringLiteral("Help & Support"));
+}
+
+void TestQuickStartDialog::helpLabelShowsOneAmpersand_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << "en" << "Help & Support";
+    // A label shows "&&" as two ampersands.
+    QTest::newRow("German") << "de" << "Hilfe & Support";
+    QTest::newRow("Spanish") << "es" << "Ayuda y soporte";
+}
+
+void TestQuickStartDialog::helpLabelShowsOneAmpersand()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_") + language));
+    QCoreApplication::installTranslator(&translator);
+    // The panel is built again in the language, and once more without it.
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        delete QuickStartDialog::instance();
+    });
+    delete QuickStartDialog::instance();
+    QCOMPARE(panel()->helpSupportButton->text(), text);
 }
 
 void TestQuickStartDialog::listsEveryCabinet()

@@ -10,7 +10,10 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QTranslator>
 
 // The Style page of the personalization panel: the preview it sends for each edit, the
 // swatches it offers and lets go, and the style files it keeps.
@@ -24,6 +27,8 @@ private slots:
     void cleanup();
     void slidersSendOnlyChanges();
     void elementsShowTheirSwatches();
+    void swatchesSpeakTheUsersLanguage_data();
+    void swatchesSpeakTheUsersLanguage();
     void applyToRelated_data();
     void applyToRelated();
     void choosingAStyle();
@@ -169,6 +174,52 @@ void TestStyleEditor::elementsShowTheirSwatches()
     QCOMPARE(shelf->style.shelfPattern, QString());
 }
 
+void TestStyleEditor::swatchesSpeakTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("patternFile");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QRgb>("rgb");
+    QTest::newRow("English") << "en" << "Light marble" << "lightmarble.png" << "Black" << qRgb(0, 0, 0);
+    QTest::newRow("German") << "de" << "Heller Marmor" << "lightmarble.png" << "Schwarz" << qRgb(0, 0, 0);
+    QTest::newRow("German, numbered") << "de" << "Holz 1" << "wood1.png" << "Kornblumenblau" << qRgb(100, 149, 237);
+    QTest::newRow("Spanish") << "es" << "Mantel" << "tablecloth.jpg" << "Rojo" << qRgb(255, 0, 0);
+}
+
+// Built-in patterns and colours are named in words of the user's language; what a
+// swatch stands for, and so what a style stores, stays the same.
+void TestStyleEditor::swatchesSpeakTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pattern);
+    QFETCH(QString, patternFile);
+    QFETCH(QString, color);
+    QFETCH(QRgb, rgb);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_") + language));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    delete PersonalizationWidget::instance();
+
+    VorendaShelf* shelf = cabinets.add(QStringLiteral("Words"));
+    panel()->show(shelf, 2, ShelfPattern);
+    const StyleItem* patternSwatch = swatchNamed(panel()->viewPatterns, pattern);
+    QVERIFY(patternSwatch);
+    QCOMPARE(StyleSwatchFactory::patternOf(patternSwatch), QStringLiteral(":/Resources/Patterns/") + patternFile);
+    // No built-in pattern shows its file's name.
+    for (const QString& path : qAsConst(VorendaGlobal::patterns))
+        QVERIFY2(!swatchNamed(panel()->viewPatterns, QFileInfo(path).baseName()), qPrintable(path));
+    const StyleItem* colorSwatch = swatchNamed(panel()->viewColors, color);
+    QVERIFY(colorSwatch);
+    QCOMPARE(StyleSwatchFactory::colorOf(colorSwatch).rgba(), rgb);
+
+    record();
+    chooseElement(ShelfPattern);
+    swatchNamed(panel()->viewPatterns, pattern)->setSelected(true);
+    QCOMPARE(shelf->style.shelfPattern, QStringLiteral(":/Resources/Patterns/") + patternFile);
+}
+
 void TestStyleEditor::applyToRelated_data()
 {
     QTest::addColumn<int>("element");
@@ -183,9 +234,9 @@ void TestStyleEditor::applyToRelated_data()
     QTest::newRow("category background colour") << int(CategoryColor) << "Red" << true << grounds;
     QTest::newRow("name text colour") << int(ToolTipTextColor) << "Red" << false << QStringList();
     QTest::newRow("name text colour, no swatch") << int(ToolTipTextColor) << "" << true << QStringList();
-    QTest::newRow("cabinet pattern") << int(CabinetPattern) << "wood1" << true
+    QTest::newRow("cabinet pattern") << int(CabinetPattern) << "Wood 1" << true
                                      << QStringList{QStringLiteral("patterns")};
-    QTest::newRow("shelf pattern") << int(ShelfPattern) << "wood1" << true << QStringList{QStringLiteral("patterns")};
+    QTest::newRow("shelf pattern") << int(ShelfPattern) << "Wood 1" << true << QStringList{QStringLiteral("patterns")};
 }
 
 void TestStyleEditor::applyToRelated()
@@ -254,7 +305,7 @@ void TestStyleEditor::deletingSwatches_data()
     QTest::newRow("built-in colour") << int(CabinetColor) << "System" << false;
     QTest::newRow("user colour a style uses") << int(CabinetColor) << "#523516" << false;
     QTest::newRow("unused user colour") << int(CabinetColor) << "#123456" << true;
-    QTest::newRow("built-in pattern") << int(ShelfPattern) << "wood1" << false;
+    QTest::newRow("built-in pattern") << int(ShelfPattern) << "Wood 1" << false;
     QTest::newRow("unused user pattern") << int(ShelfPattern) << "mine" << true;
 }
 

@@ -43,6 +43,7 @@ private slots:
     void thumbnailSize();
     void largerSizeIsBusyUntilClosed();
     void unlistedLanguageIsKept();
+    void otherLanguageAsksForRestart_data();
     void otherLanguageAsksForRestart();
     void panelsSlide();
     void showStoreFolderOpensTheFileManager();
@@ -221,7 +222,7 @@ void TestPreferencesWidget::showFillsTheControls()
     QVERIFY(!panel()->startupCheckBox->isChecked());
     QVERIFY(panel()->updatesCheckBox->isChecked());
     QVERIFY(!panel()->showKioskCheckBox->isChecked());
-    QCOMPARE(panel()->languageComboBox->count(), 2);
+    QCOMPARE(panel()->languageComboBox->count(), 3);
     QCOMPARE(panel()->languageComboBox->currentIndex(), 1);
     QVERIFY(panel()->singleClickRadioButton->isChecked());
     QCOMPARE(panel()->singleClickRadioButton->text(), QStringLiteral("Single-click to open. Ctrl+click to select."));
@@ -381,7 +382,7 @@ void TestPreferencesWidget::largerSizeIsBusyUntilClosed()
 
 void TestPreferencesWidget::unlistedLanguageIsKept()
 {
-    VorendaGlobal::appLanguage = QStringLiteral("de");
+    VorendaGlobal::appLanguage = QStringLiteral("fr");
     panel()->show(controller.get(), 0);
     QCOMPARE(panel()->languageComboBox->currentIndex(), -1);
     panel()->updatesCheckBox->setChecked(false);
@@ -398,15 +399,36 @@ void TestPreferencesWidget::unlistedLanguageIsKept()
     panel()->accept();
     // Another change is kept; the language stays and nobody is asked to restart.
     QVERIFY(!controller->autoUpdates);
-    QCOMPARE(VorendaGlobal::appLanguage, QStringLiteral("de"));
+    QCOMPARE(VorendaGlobal::appLanguage, QStringLiteral("fr"));
     QVERIFY(messages.isEmpty());
-    QVERIFY(readFile(VorendaMain::dataFilePath()).contains("language=\"de\""));
+    QVERIFY(readFile(VorendaMain::dataFilePath()).contains("language=\"fr\""));
+}
+
+void TestPreferencesWidget::otherLanguageAsksForRestart_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("English to Spanish") << "en" << 0 << "English" << 1 << "es";
+    // German is listed, so a user who left it finds the way back.
+    QTest::newRow("German to English") << "de" << 2 << "Deutsch" << 0 << "en";
+    QTest::newRow("Spanish to German") << "es" << 1 << "Español" << 2 << "de";
 }
 
 void TestPreferencesWidget::otherLanguageAsksForRestart()
 {
+    QFETCH(QString, from);
+    QFETCH(int, shown);
+    QFETCH(QString, shownName);
+    QFETCH(int, chosen);
+    QFETCH(QString, to);
+    VorendaGlobal::appLanguage = from;
     panel()->show(controller.get(), 0);
-    panel()->languageComboBox->setCurrentIndex(1);
+    QCOMPARE(panel()->languageComboBox->currentIndex(), shown);
+    QCOMPARE(panel()->languageComboBox->currentText(), shownName);
+    panel()->languageComboBox->setCurrentIndex(chosen);
     QuestionDriver driver(QuestionDriver::visible<QMessageBox>(), [this](QWidget* window) {
         auto* box = static_cast<QMessageBox*>(window);
         messages << box->text();
@@ -416,8 +438,8 @@ void TestPreferencesWidget::otherLanguageAsksForRestart()
     panel()->accept();
     QVERIFY(driver.ran());
     QCOMPARE(messages, QStringList{QStringLiteral("Please restart the program to apply the new language.")});
-    QCOMPARE(VorendaGlobal::appLanguage, QStringLiteral("es"));
-    QCOMPARE(QSettings().value(QStringLiteral("Main/Language")).toString(), QStringLiteral("es"));
+    QCOMPARE(VorendaGlobal::appLanguage, to);
+    QCOMPARE(QSettings().value(QStringLiteral("Main/Language")).toString(), to);
 }
 
 void TestPreferencesWidget::panelsSlide()

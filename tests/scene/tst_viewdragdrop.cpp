@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QEventLoop>
+#include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
@@ -35,6 +36,7 @@ private slots:
     void urlDropIsHandledAfterTheEvent();
     void manyDroppedLinksComeInTheBackground();
     void urlDragRefusedOnEntryButDropAccepted();
+    void linksToProgramsLeftOutAreCounted();
     void indicatorStandsBetweenTargetAndSuccessor();
     void moveItemsByCommand();
     void dragImageGrid_data();
@@ -362,6 +364,28 @@ void TestViewDragDrop::urlDragRefusedOnEntryButDropAccepted()
     QTRY_COMPARE(owner.urlQuestions, 3);
     QCOMPARE(owner.createdUrls.count(), 0);
     QCOMPARE(view->getList(-1).count(), 8);
+}
+
+// A browser's links, one to a desktop entry: the entry is left out, and the view says
+// how many were, for the cabinet's bar.
+void TestViewDragDrop::linksToProgramsLeftOutAreCounted()
+{
+    const QString entry = TestEnvironment::instance()->root() + QStringLiteral("/dropped.desktop");
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Dropped\nExec=touch ran\n");
+    file.close();
+    const QUrl web(QStringLiteral("https://example.com/page"));
+    const QString lines = QUrl::fromLocalFile(entry).toString() + QStringLiteral("\nEntry\n") + web.toString()
+        + QStringLiteral("\nPage\n");
+    QMimeData data;
+    data.setData(QStringLiteral("text/x-moz-url"),
+                 QByteArray(reinterpret_cast<const char*>(lines.utf16()), lines.size() * 2));
+    QSignalSpy leftOut(view, &AbstractThumbnailView::programLinksLeftOut);
+    QVERIFY(dropAt(*view, centreOf(*view, items[1]) + QPoint(12, 0), &data));
+    QTRY_COMPARE(owner.createdUrls, QList<QUrl>{web});
+    QCOMPARE(leftOut.count(), 1);
+    QCOMPARE(leftOut.first().first().toInt(), 1);
 }
 
 void TestViewDragDrop::indicatorStandsBetweenTargetAndSuccessor()

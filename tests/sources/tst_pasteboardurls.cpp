@@ -353,8 +353,12 @@ void TestPasteboardUrls::linksToProgramsAreLeftOut()
     // Plain text is links only when every line is one.
     const bool webKept = withWebLink && format != QLatin1String("text/plain");
     const QList<QUrl> expected = fileKept ? QList<QUrl>{program} : webKept ? QList<QUrl>{web} : QList<QUrl>{};
-    QCOMPARE(getUrlsWithNames(&data, gotUrls, gotNames, offered), !expected.isEmpty());
+    // The links left out are counted, for the cabinet to say so; plain text that names a
+    // program is no list of links at all.
+    int leftOut = -1;
+    QCOMPARE(getUrlsWithNames(&data, gotUrls, gotNames, offered, &leftOut), !expected.isEmpty());
     QCOMPARE(gotUrls, expected);
+    QCOMPARE(leftOut, fileKept || format == QLatin1String("text/plain") ? 0 : 1);
     // A paste reads a copy, which gets the browser's format back.
     restoreBrowserLinks(data, offered);
     QCOMPARE(getUrlsWithNames(&data, gotUrls, gotNames), !expected.isEmpty());

@@ -3,13 +3,17 @@
 #include "TextProbe.h"
 #include "TrayHost.h"
 
+#include <QDir>
+#include <QUrl>
 
 #include <memory>
 
 // The real program in German and in Spanish on a real X server: its status menu, opened
 // from a status area, the preferences panel it opens from there, and the Cabinet menu
 // of its cabinet's menu bar show their texts in the language chosen, key names
-// included, as a screen reader reads them. A picture of each is kept for inspection.
+// included, as a screen reader reads them; the language list names the language in use.
+// A picture of each is kept for inspection. The question before items are removed
+// speaks of one item in the singular, in English too.
 class TestTranslatedUiX11 : public QObject
 {
     Q_OBJECT
@@ -19,11 +23,18 @@ private slots:
     void cleanup();
     void menusAndPanelSpeakTheLanguage_data();
     void menusAndPanelSpeakTheLanguage();
+    void removeQuestionCountsTheItems_data();
+    void removeQuestionCountsTheItems();
 
 private:
     // Checks that `window` shows every one of `texts`; the first missing one is named.
     static bool showsAll(const TextProbe::Window& window, const QStringList& texts);
     static bool click(const QPoint& at, const QString& button);
+    // The titles of the windows a first start shows in `language`.
+    static QStringList firstRunTitles(const QString& language);
+    // Starts the program in `language` on a first start and leaves its cabinet alone on
+    // the screen; the cabinet's window, empty when any of it failed.
+    QString startIn(const QString& language);
 
     std::unique_ptr<TrayHost> tray;
     TextProbe probe;
@@ -68,6 +79,25 @@ bool TestTranslatedUiX11::click(const QPoint& at, const QString& button)
     return done;
 }
 
+QStringList TestTranslatedUiX11::firstRunTitles(const QString& language)
+{
+    if (language == QLatin1String("de"))
+        return {QStringLiteral("Willkommen bei Vorenda"), QStringLiteral("Schnellstart")};
+    if (language == QLatin1String("es"))
+        return {QStringLiteral("Te damos la bienvenida a Vorenda"), QString::fromUtf8("Inicio rápido")};
+    return RunningVorenda::firstRunTitles();
+}
+
+QString TestTranslatedUiX11::startIn(const QString& language)
+{
+    if (!vorenda.configure() || !vorenda.setLanguage(language) || !vorenda.start())
+        return QString();
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    if (cabinet.isEmpty() || !RunningVorenda::dismissFirstRunWindows(10000, firstRunTitles(language)))
+        return QString();
+    return cabinet;
+}
+
 void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -94,7 +124,7 @@ void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage_data()
                             << QStringLiteral("Einstellungen...")
                             << texts({"Vorenda – Einstellungen", "Allgemein", "Schrank",
                                       "Beim Anmelden starten.  (Empfohlen)", "Tastenkürzel",
-                                      "Alle Schränke anzeigen:", "Ablageordner", "Abbrechen"})
+                                      "Alle Schränke anzeigen:", "Ablageordner", "Deutsch", "Abbrechen"})
                             << QStringLiteral("Schrank")
                             << texts({"Neuer Schrank", "Schrank ausblenden\tEsc", "Schrank löschen",
                                       "Vollbild anzeigen", "Immer im Vordergrund", "An Bildschirmrand andocken"});
@@ -105,7 +135,8 @@ void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage_data()
                              << QStringLiteral("Preferencias...")
                              << texts({"Preferencias de Vorenda", "General", "Armario",
                                        "Iniciar con la sesión.  (Recomendado)", "Atajos de teclado",
-                                       "Mostrar todos los armarios:", "Carpeta de almacenamiento", "Cancelar"})
+                                       "Mostrar todos los armarios:", "Carpeta de almacenamiento", "Español",
+                                       "Cancelar"})
                              << QStringLiteral("Armario")
                              << texts({"Nuevo armario", "Ocultar armario\tEscape", "Eliminar armario",
                                        "Mostrar a pantalla completa", "Siempre encima",
@@ -166,6 +197,50 @@ void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage()
                                            QStringLiteral("translated-%1-cabinet-menu.png").arg(language)));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
 
+    QVERIFY(vorenda.terminate());
+}
+
+void TestTranslatedUiX11::removeQuestionCountsTheItems_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English, one") << QStringLiteral("en") << 1
+                                  << QStringLiteral("Are you sure you want to remove the following item?");
+    QTest::newRow("German, one") << QStringLiteral("de") << 1
+                                 << QStringLiteral("Möchten Sie das folgende Objekt wirklich entfernen?");
+    QTest::newRow("Spanish, one") << QStringLiteral("es") << 1
+                                  << QStringLiteral("¿Seguro que quieres quitar el siguiente elemento?");
+    QTest::newRow("German, two") << QStringLiteral("de") << 2
+                                 << QStringLiteral("Möchten Sie die folgenden 2 Objekte wirklich entfernen?");
+}
+
+// The question before items leave the cabinet speaks of one item in the singular.
+void TestTranslatedUiX11::removeQuestionCountsTheItems()
+{
+    QFETCH(QString, language);
+    QFETCH(int, items);
+    QFETCH(QString, question);
+
+    const QString cabinet = startIn(language);
+    QVERIFY(!cabinet.isEmpty());
+    QList<QUrl> files;
+    for (int i = 1; i <= items; ++i) {
+        QFile note(QDir(TestEnvironment::instance()->root()).filePath(QStringLiteral("note-%1.txt").arg(i)));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("note\n") == 5);
+        files << QUrl::fromLocalFile(note.fileName());
+    }
+    QVERIFY(vorenda.holdOnClipboard(files));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    // Select all and remove, until the pasted items are there to be removed.
+    const bool asked = QTest::qWaitFor(
+        [&] {
+            RunningVorenda::pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("Delete")});
+            return !probe.waitForWindow(QString(), question, 2000).isNull();
+        },
+        30000);
+    QVERIFY2(asked, qPrintable(question));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QVERIFY(vorenda.terminate());
 }
 

@@ -135,6 +135,21 @@ int mnemonics(const QString& text)
     return count;
 }
 
+// The ampersands a text shows as such: doubled ("A && B" in a menu), or alone before a
+// blank ("A & B" in a label), which marks no mnemonic.
+int plainAmpersands(const QString& text, bool doubled)
+{
+    static const QRegularExpression lone(QStringLiteral("(?<!&)&(?=\\s)"));
+    if (doubled)
+        return text.count(QLatin1String("&&"));
+    QString single = text;
+    single.remove(QLatin1String("&&"));
+    int count = 0;
+    for (auto it = lone.globalMatch(single); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
 // A key sequence as the program reads it: "Ctrl+Shift+Up", "Alt+7", "Ctrl+%1".
 bool isKeySequenceText(const QString& text)
 {
@@ -358,6 +373,17 @@ void TestTranslationFiles::translationsKeepMarkersTabsAndMnemonics()
                                              .arg(translation)
                                              .arg(mnemonics(translation))
                                              .arg(mnemonics(entry.source));
+            // A menu shows "&&" as one ampersand, a label shows both: the translation
+            // writes an ampersand the way its source does, or says "and" in words.
+            if (!entry.source.contains(QLatin1Char('<'))) {
+                for (const bool doubled : {true, false}) {
+                    if (plainAmpersands(translation, doubled) > plainAmpersands(entry.source, doubled))
+                        faults << entry.name() + QStringLiteral(": \"%1\" writes an ampersand %2 where the source "
+                                                                "does not")
+                                                     .arg(translation, doubled ? QStringLiteral("doubled")
+                                                                               : QStringLiteral("alone"));
+                }
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listing(QStringLiteral("Vorenda_%1.ts:").arg(language), faults)));
