@@ -756,6 +756,18 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
         <source>The Store Folder was successfully moved to the new location!</source>
         <translation>Der Ablageordner wurde erfolgreich an den neuen Ort verschoben!</translation>
     </message>
+    <message>
+        <source>The Store Folder was moved to the new location, but these files could not be saved there:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+        <translation>Der Ablageordner wurde an den neuen Ort verschoben, aber diese Dateien konnten dort nicht gespeichert werden:
+
+%1
+
+Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWidgetClass</name>
@@ -1476,6 +1488,22 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     <message>
         <source>The damaged file cannot be kept aside.</source>
         <translation>Die beschädigte Datei kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The list of cabinets was missing. It was read from the copy kept as %1, and is written anew.</source>
+        <translation>Die Liste der Schränke fehlte. Sie wurde aus der als %1 aufbewahrten Kopie gelesen und wird neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <translation>ein Schrank ohne Namen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.</source>
+        <translation>Die Liste der Schränke nannte nicht jeden Schrank im Ablageordner. Diese werden wieder angezeigt: %1.</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2441,10 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <source>%1, %2</source>
         <comment>categories, items</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
+        <translation>Die Datendatei von %1 fehlte. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,14 @@ void FailedSaves::saved(const QString& path)
         failures.removeAt(index);
 }
 
+void FailedSaves::storeMoved(const QString& from, const QString& to)
+{
+    for (Failure& failure : failures) {
+        if (failure.path.startsWith(from))
+            failure.path = to + failure.path.mid(from.size());
+    }
+}
+
 bool FailedSaves::contains(const QString& path) const
 {
     return indexOf(path) >= 0;
