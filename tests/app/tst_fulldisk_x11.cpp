@@ -25,6 +25,7 @@ private slots:
     void fullDiskKeepsTheOldFiles();
     void failedSaveIsToldWhileRunning();
     void failedSaveStaysSaidUntilQuit();
+    void storeMoveSavesWhatTheFullDiskRefused();
 
 private:
     // Every file below the store folder with its bytes, by path relative to it.
@@ -37,6 +38,8 @@ private:
     QString failOneSave();
     // Whether a shown window holds a text that `match` accepts.
     bool shows(const std::function<bool(const QString&)>& match) const;
+    // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
+    bool clickWhenShown(const QString& role, const QString& name);
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -56,6 +59,8 @@ void TestFullDiskX11::initTestCase()
 void TestFullDiskX11::cleanup()
 {
     vorenda.stop();
+    // A store move wrote the new folder into the settings.
+    QVERIFY(vorenda.configure(true));
     vorenda.useTextProbe(nullptr);
     QFile::remove(vorenda.store() + QStringLiteral("filler"));
 }
@@ -244,6 +249,66 @@ void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
                                            QStringLiteral("failed-save-quit-question.png")));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());
+    QCOMPARE(storeFiles(), saved);
+}
+
+bool TestFullDiskX11::clickWhenShown(const QString& role, const QString& name)
+{
+    const TextProbe::Window window = probe.waitForWindow(role, name, 30000);
+    if (window.isNull()) {
+        qWarning("\"%s\" did not show", qPrintable(name));
+        return false;
+    }
+    return RunningVorenda::clickAt(window.rectOf(name).center());
+}
+
+// The store moves to a folder with room while a change waits unsaved on the full disk:
+// the move saves it into the new store, the bar shows the counts again, and a kill
+// right after the move loses nothing. Before, the copy lacked the change, the bar hid
+// that it was unsaved, and the quit question named the old folder.
+void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
+{
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(vorenda.terminate());
+    const QMap<QString, QByteArray> saved = storeFiles();
+
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(clickWhenShown(QString(), QStringLiteral("OK")));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+
+    // Personalize > Preferences... from the cabinet's menu, then Change Store Folder...
+    const QString moved = TestEnvironment::instance()->root() + QStringLiteral("/moved-store");
+    QVERIFY(QDir(moved).removeRecursively() && QDir().mkpath(moved));
+    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(geometry.center().x()),
+                                     QString::number(geometry.y() + geometry.height() * 3 / 4)}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    QVERIFY(clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Personalize")));
+    QVERIFY(clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Preferences...")));
+    QVERIFY(clickWhenShown(QString(), QStringLiteral("Change Store Folder...")));
+    const TextProbe::Window chooser = probe.waitForWindow(QString(), QStringLiteral("Select Folder"), 30000);
+    QVERIFY(!chooser.isNull());
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), moved}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
+
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("The Store Folder was successfully moved to the new location!"),
+                                 60000)
+                 .isNull());
+    const auto counts = [](const QString& name) { return name == QLatin1String("0 Categories, 7 Items"); };
+    // The move saved the cabinet before it said so: the bar showed the counts already.
+    QVERIFY(shows(counts));
+    QVERIFY(!shows([](const QString& name) { return name.startsWith(QLatin1String("Not saved")); }));
+
+    // Killed now, nothing the user had is lost: the new store holds all seven items.
+    vorenda.stop();
+    QCOMPARE(RunningVorenda::itemsOf(moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat")).size(), 7);
+    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
     QCOMPARE(storeFiles(), saved);
 }
 
