@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -26,6 +27,7 @@ private slots:
     void failedSaveIsToldWhileRunning();
     void failedSaveStaysSaidUntilQuit();
     void storeMoveSavesWhatTheFullDiskRefused();
+    void storeMoveToAFullDiskSaysWhatIsNotSaved();
 
 private:
     // Every file below the store folder with its bytes, by path relative to it.
@@ -40,6 +42,8 @@ private:
     bool shows(const std::function<bool(const QString&)>& match) const;
     // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
     bool clickWhenShown(const QString& role, const QString& name);
+    // Chooses `folder` in Preferences > Change Store Folder... from the cabinet `window`'s menu.
+    bool moveStoreTo(const QString& window, const QString& folder);
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -285,17 +289,7 @@ void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
     // Personalize > Preferences... from the cabinet's menu, then Change Store Folder...
     const QString moved = TestEnvironment::instance()->root() + QStringLiteral("/moved-store");
     QVERIFY(QDir(moved).removeRecursively() && QDir().mkpath(moved));
-    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(geometry.center().x()),
-                                     QString::number(geometry.y() + geometry.height() * 3 / 4)}));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-    QVERIFY(clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Personalize")));
-    QVERIFY(clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Preferences...")));
-    QVERIFY(clickWhenShown(QString(), QStringLiteral("Change Store Folder...")));
-    const TextProbe::Window chooser = probe.waitForWindow(QString(), QStringLiteral("Select Folder"), 30000);
-    QVERIFY(!chooser.isNull());
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), moved}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
+    QVERIFY(moveStoreTo(cabinet, moved));
 
     QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("The Store Folder was successfully moved to the new location!"),
                                  60000)
@@ -310,6 +304,89 @@ void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
     QCOMPARE(RunningVorenda::itemsOf(moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat")).size(), 7);
     QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
     QCOMPARE(storeFiles(), saved);
+}
+
+bool TestFullDiskX11::moveStoreTo(const QString& window, const QString& folder)
+{
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    return RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(geometry.center().x()),
+                                    QString::number(geometry.y() + geometry.height() * 3 / 4)})
+        && RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")})
+        && clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"))
+        && clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Preferences..."))
+        && clickWhenShown(QString(), QStringLiteral("Change Store Folder..."))
+        && !probe.waitForWindow(QString(), QStringLiteral("Select Folder"), 30000).isNull()
+        // The chooser's name field has the focus: a whole path there chooses that folder.
+        && RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), folder})
+        && RunningVorenda::pressKeys({QStringLiteral("Return")});
+}
+
+// The new store has room for the copy, but not for the saves after it: the move says
+// which files are not saved, by their paths in the store now in use; the bar keeps
+// saying so; the quit question names those paths, and once there is room its Try Again
+// saves everything and quits.
+void TestFullDiskX11::storeMoveToAFullDiskSaysWhatIsNotSaved()
+{
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(vorenda.terminate());
+
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(clickWhenShown(QString(), QStringLiteral("OK")));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    // The old disk has room again; the change stays unsaved until a save runs.
+    QVERIFY(QFile::remove(vorenda.store() + QStringLiteral("filler")));
+
+    // A second small disk with room for the copy, page by page, and not one page more.
+    const QString moved = TestEnvironment::instance()->root() + QStringLiteral("/full-store");
+    QVERIFY(QDir().mkpath(moved));
+    QVERIFY(SmallFilesystem::mount(moved, 1024 * 1024));
+    qint64 pages = 0;
+    for (const QByteArray& bytes : storeFiles())
+        pages += (bytes.size() + 4095) / 4096;
+    QVERIFY(SmallFilesystem::fill(moved, pages * 4096));
+    QVERIFY(moveStoreTo(cabinet, moved));
+
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString movedFile = moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat");
+    const auto saysNotSaved = [&](const QString& name) {
+        return name.startsWith(QLatin1String("The Store Folder was moved to the new location, but these files could "
+                                             "not be saved there:"))
+            && name.contains(movedFile) && name.contains(reason) && !name.contains(vorenda.store());
+    };
+    // The message, beside the preferences, which have an OK of their own.
+    const auto message = [&] {
+        for (const TextProbe::Window& window : probe.windows()) {
+            const QStringList names = window.names();
+            if (std::any_of(names.cbegin(), names.cend(), saysNotSaved))
+                return window;
+        }
+        return TextProbe::Window();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return !message().isNull(); }, 60000));
+    QVERIFY(shows([&](const QString& name) { return name == QStringLiteral("Not saved: ") + reason; }));
+    QVERIFY(RunningVorenda::clickAt(message().rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return message().isNull(); }, 10000));
+
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Try Again"), 30000);
+    QVERIFY(!question.isNull());
+    QVERIFY(shows([&](const QString& name) {
+        return name.startsWith(QLatin1String("These files could not be saved")) && name.contains(movedFile)
+            && !name.contains(vorenda.store());
+    }));
+    QVERIFY(QFile::remove(moved + QStringLiteral("/filler")));
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Try Again")).center()));
+    QVERIFY(vorenda.waitForExit());
+    QCOMPARE(RunningVorenda::itemsOf(movedFile).size(), 7);
+    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
+    SmallFilesystem::unmount(moved);
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestFullDiskX11)
