@@ -20,6 +20,7 @@ private slots:
     void missingFileIsReadFromItsKeptCopy();
     void unlistedCabinetsAreTakenIn_data();
     void unlistedCabinetsAreTakenIn();
+    void deletedCabinetIsNotTakenInAgain();
 
 private:
     QString dataFolder() const { return vorenda.store() + QStringLiteral("Data/"); }
@@ -254,6 +255,41 @@ void TestLostCabinetsX11::unlistedCabinetsAreTakenIn()
     QVERIFY(vorenda.terminate());
     QVERIFY(!lastRun().join(QLatin1Char('\n')).contains(QLatin1String("The cabinet list was rebuilt")));
     QCOMPARE(vorenda.listedIds(), ids);
+}
+
+// A cabinet the user deletes leaves no file, and no kept copy, that a start would take in.
+void TestLostCabinetsX11::deletedCabinetIsNotTakenInAgain()
+{
+    writeList(vorenda.store() + QStringLiteral("Vorenda.dat"), {id});
+    QVERIFY(write(vorenda.dataFile(id), cabinetFile(QStringLiteral("Gone"), 2)));
+    QVERIFY(write(vorenda.dataFile(id) + QStringLiteral(".damaged-20261212-101010"), cabinetFile(QStringLiteral("Gone"), 1)));
+
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QRect geometry = RunningVorenda::windowGeometry(RunningVorenda::waitForCabinet());
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(geometry.center().x()),
+                                     QString::number(geometry.y() + geometry.height() * 3 / 4)}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Delete Cabinet"));
+    QVERIFY(!menu.isNull());
+    QVERIFY(RunningVorenda::clickAt(menu.rectOf(QStringLiteral("Delete Cabinet")).center()));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Yes"));
+    QVERIFY(!question.isNull());
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Yes")).center()));
+    QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
+    QVERIFY(vorenda.terminate());
+    QVERIFY(vorenda.listedIds().isEmpty());
+    QVERIFY(!QFile::exists(vorenda.dataFile(id)));
+    QVERIFY(keptCopies(vorenda.dataFile(id)).isEmpty());
+
+    // The next start, with another cabinet listed, opens that one alone.
+    const QString other = QStringLiteral("0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b");
+    writeList(vorenda.store() + QStringLiteral("Vorenda.dat"), {other});
+    QVERIFY(write(vorenda.dataFile(other), cabinetFile(QStringLiteral("Kept"), 2)));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(vorenda.listedIds(), QStringList{other});
 }
 
 VORENDA_TEST_MAIN(TestLostCabinetsX11)
