@@ -2,6 +2,7 @@
 
 #include "MessageDialog.h"
 
+#include <QDir>
 #include <QTimer>
 
 FailedSaves& FailedSaves::instance()
@@ -42,9 +43,12 @@ void FailedSaves::saved(const QString& path)
 
 void FailedSaves::storeMoved(const QString& from, const QString& to)
 {
+    const QString oldFolder = QDir::cleanPath(from) + QLatin1Char('/');
+    const QString newFolder = QDir::cleanPath(to) + QLatin1Char('/');
     for (Failure& failure : failures) {
-        if (failure.path.startsWith(from))
-            failure.path = to + failure.path.mid(from.size());
+        const QString path = QDir::cleanPath(failure.path);
+        if (path.startsWith(oldFolder))
+            failure.path = newFolder + path.mid(oldFolder.size());
     }
 }
 
