@@ -285,11 +285,13 @@ QList<VorendaShelf*> VorendaMain::addUnlistedShelves()
         }
         const QString written = file.chopped(4);
         const QString id = StoredCabinetId::read(written);
-        // The same id in other letters names another cabinet's file: it gets an id of its own.
+        // The same id in other letters names another cabinet's file, open or still to be
+        // taken in under its own name: this one gets an id of its own.
         const bool writtenIdOpen = std::any_of(VorendaGlobal::shelves.cbegin(), VorendaGlobal::shelves.cend(),
                                                [&written](const VorendaShelf* shelf) { return shelf->id == written; });
-        const QString adopted = isListed(id) ? StoredCabinetId::renewDataFile(written, writtenIdOpen)
-                                             : StoredCabinetId::adoptDataFile(written, id);
+        const bool sharesTheId = isListed(id) || (written != id && files.contains(id + QStringLiteral(".dat")));
+        const QString adopted = sharesTheId ? StoredCabinetId::renewDataFile(written, writtenIdOpen)
+                                            : StoredCabinetId::adoptDataFile(written, id);
         if (adopted.isEmpty())
             continue;
         if (VorendaShelf* shelf = onCreateNewShelf(adopted, 0, -1))

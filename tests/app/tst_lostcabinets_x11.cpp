@@ -211,6 +211,7 @@ void TestLostCabinetsX11::unlistedCabinetsAreTakenIn_data()
     QTest::newRow("a sound list naming one") << QStringList{other} << true << QStringList{lower, other};
     // Both files are the same id in other letters: neither is dropped.
     QTest::newRow("one id twice, in two cases") << QStringList{lower, upper} << true << QStringList{lower, upper};
+    QTest::newRow("one id in two cases, no list") << QStringList() << false << QStringList{lower, upper};
 }
 
 void TestLostCabinetsX11::unlistedCabinetsAreTakenIn()
