@@ -2444,7 +2444,7 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     </message>
     <message>
         <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
-        <translation>Die Datendatei von %1 fehlte. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
+        <translation>Für %1 fehlte die Datendatei. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -2444,7 +2444,7 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     </message>
     <message>
         <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
-        <translation>Faltaba el archivo de datos de %1. Sus elementos se leyeron de la copia guardada como %2, y el archivo se escribe de nuevo.</translation>
+        <translation>Faltaba el archivo de datos para %1. Sus elementos se leyeron de la copia guardada como %2, y el archivo se escribe de nuevo.</translation>
     </message>
 </context>
 <context>
