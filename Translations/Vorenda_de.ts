@@ -839,6 +839,18 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
         <source>The Store Folder was successfully moved to the new location!</source>
         <translation>Der Ablageordner wurde erfolgreich an den neuen Ort verschoben!</translation>
     </message>
+    <message>
+        <source>The Store Folder was moved to the new location, but these files could not be saved there:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+        <translation>Der Ablageordner wurde an den neuen Ort verschoben, aber diese Dateien konnten dort nicht gespeichert werden:
+
+%1
+
+Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWidgetClass</name>
@@ -2202,6 +2214,22 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <source>The damaged file cannot be kept aside.</source>
         <translation>Die beschädigte Datei kann nicht beiseitegelegt werden.</translation>
     </message>
+    <message>
+        <source>The list of cabinets was missing. It was read from the copy kept as %1, and is written anew.</source>
+        <translation>Die Liste der Schränke fehlte. Sie wurde aus der als %1 aufbewahrten Kopie gelesen und wird neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <translation>ein Schrank ohne Namen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.</source>
+        <translation>Die Liste der Schränke nannte nicht jeden Schrank im Ablageordner. Diese werden wieder angezeigt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3181,6 +3209,10 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
     <message>
         <source>texts of items longer than an item keeps are cut to that length.</source>
         <translation>Texte von Objekten, die länger sind, als ein Objekt sie aufnimmt, werden auf diese Länge gekürzt.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
+        <translation>Für %1 fehlte die Datendatei. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,18 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
         <source>The Store Folder was successfully moved to the new location!</source>
         <translation>¡La carpeta de almacenamiento se ha movido a la nueva ubicación!</translation>
     </message>
+    <message>
+        <source>The Store Folder was moved to the new location, but these files could not be saved there:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+        <translation>La carpeta de almacenamiento se movió a la nueva ubicación, pero estos archivos no se pudieron guardar allí:
+
+%1
+
+Sus últimos cambios aún no están en el disco. Se guardarán con el próximo cambio en cuanto se elimine la causa.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWidgetClass</name>
@@ -2202,6 +2214,22 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         <source>The damaged file cannot be kept aside.</source>
         <translation>El archivo dañado no se puede apartar.</translation>
     </message>
+    <message>
+        <source>The list of cabinets was missing. It was read from the copy kept as %1, and is written anew.</source>
+        <translation>Faltaba la lista de armarios. Se leyó de la copia guardada como %1 y se escribe de nuevo.</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <translation>un armario sin nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.</source>
+        <translation>La lista de armarios no nombraba todos los armarios de la carpeta de almacenamiento. Estos se muestran de nuevo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3181,6 +3209,10 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     <message>
         <source>texts of items longer than an item keeps are cut to that length.</source>
         <translation>los textos de elementos más largos de lo que admite un elemento se recortan a esa longitud.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
+        <translation>Faltaba el archivo de datos para %1. Sus elementos se leyeron de la copia guardada como %2, y el archivo se escribe de nuevo.</translation>
     </message>
 </context>
 <context>

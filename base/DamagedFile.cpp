@@ -1,8 +1,32 @@
 #include "DamagedFile.h"
 
+#include "KillPoint.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+namespace {
+
+// A hard link costs no room and appears whole at once; where the file system has none,
+// QFile::copy writes a temporary file first and renames it, so no half copy takes the
+// name. What is no plain file (a folder, a FIFO, a link) holds nothing a save could
+// lose and would not be replaced by one: it is moved aside as it is.
+bool copyTo(const QString& path, const QString& name)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return QFile::rename(path, name);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) == 0)
+        return true;
+    return QFile::copy(path, name);
+}
+
+} // namespace
 
 bool DamagedFile::keepAside(const QString& path, QString* kept)
 {
@@ -16,10 +40,55 @@ bool DamagedFile::keepAside(const QString& path, QString* kept)
         // A dangling link is a name taken as well.
         if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
             continue;
-        if (!QFile::rename(path, name))
+        if (!copyTo(path, name))
             return false;
         *kept = name;
+        KillPoint::reached("damaged-file-kept");
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The names in the folder of `path` of the copies kept of it.
+QStringList keptNames(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+void DamagedFile::removeKept(const QString& path)
+{
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString& name : keptNames(path))
+        QFile::remove(folder.absoluteFilePath(name));
+}
+
+QString DamagedFile::latestKept(const QString& path)
+{
+    const QFileInfo info(path);
+    static const QRegularExpression suffix(QStringLiteral("\\.damaged-(\\d{8}-\\d{6})(?:-(\\d+))?\\z"));
+    const QStringList names = keptNames(path);
+    QString latest;
+    QString latestStamp;
+    int latestNumber = 0;
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = suffix.match(name);
+        if (!match.hasMatch() || name.size() != info.fileName().size() + match.capturedLength())
+            continue;
+        const QString candidate = info.dir().absoluteFilePath(name);
+        if (QFileInfo(candidate).isSymLink())
+            continue;
+        const QString stamp = match.captured(1);
+        const int number = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
+        if (latest.isEmpty() || stamp > latestStamp || (stamp == latestStamp && number > latestNumber)) {
+            latest = candidate;
+            latestStamp = stamp;
+            latestNumber = number;
+        }
+    }
+    return latest;
 }

@@ -2,15 +2,24 @@
 
 #include <QString>
 
-// A data file that exists but did not load cleanly is kept aside before a save would
-// replace it: renamed to "<path>.damaged-<yyyyMMdd-hhmmss>", with "-2", "-3" … added
-// while that name is taken.
+// A data file that exists but did not load cleanly is kept before a save replaces it:
+// a copy of it is made as "<path>.damaged-<yyyyMMdd-hhmmss>", with "-2", "-3" … added
+// while that name is taken. The file itself stays where it is until the save that
+// replaces it is committed, so that a kill at any moment leaves it, or what replaced
+// it, in place.
 class DamagedFile
 {
 public:
-    // True when nothing is left at `path` to be replaced: the file was kept aside under
-    // `*kept`, or there was none (`*kept` empty). False when it could not be renamed.
+    // True when a copy of `path` now lies under `*kept`, or when there is no file at
+    // `path` (`*kept` empty). False when no copy could be made. What is no plain file
+    // (a folder, a FIFO, a symbolic link) is moved to `*kept` instead.
     static bool keepAside(const QString& path, QString* kept);
+
+    // The copy of `path` kept last, a regular file; empty when there is none.
+    static QString latestKept(const QString& path);
+
+    // Removes every copy kept of `path`: what was deleted must not come back from one.
+    static void removeKept(const QString& path);
 
     // Names tried for one file before giving up.
     static constexpr int mostNames = 99;

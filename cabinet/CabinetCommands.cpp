@@ -1,5 +1,6 @@
 #include "CabinetCommands.h"
 
+#include "DamagedFile.h"
 #include "DockableWidget.h"
 #include "DovalinnailClient.h"
 #include "KestrimnailClient.h"
@@ -39,8 +40,11 @@ void CabinetCommands::deleteCabinet()
     }
     // A read-only configuration keeps every file; a missing file is no error.
     const QString path = ShelfDataFile::path(shelf);
-    if (!path.isEmpty() && !VorendaGlobal::readOnlyConfig)
+    // Its kept copies go too: a cabinet file that is missing is read from one.
+    if (!path.isEmpty() && !VorendaGlobal::readOnlyConfig) {
         QFile::remove(path);
+        DamagedFile::removeKept(path);
+    }
     shelf.frame->hide();
     shelf.deleteLater();
     emit shelf.shelfRemoved(&shelf);

@@ -8,6 +8,7 @@
 #include "ItemTextLimits.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "RecoveryNotices.h"
 #include "RegularFile.h"
 #include "RepairedFileNotice.h"
 #include "ShelfDataFileReader.h"
@@ -15,6 +16,7 @@
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "ShelfPictureLoader.h"
+#include "StorePaths.h"
 #include "TerminationSignals.h"
 #include "ThumbnailItemModel.h"
 #include "VorendaGlobal.h"
@@ -168,6 +170,11 @@ void ShelfDataFile::markDeleted()
     saveTimer.stop();
     // What it failed to save is gone with it.
     FailedSaves::instance().saved(path(shelf));
+}
+
+void ShelfDataFile::storeMoved(const QString& from, const QString& to)
+{
+    damagedFile = StorePaths::rebased(damagedFile, from, to);
 }
 
 bool ShelfDataFile::isLoadingPictures() const
@@ -347,6 +354,37 @@ private:
 bool ShelfDataFile::load(const QString& path)
 {
     dataFileRead = true;
+    // A file that is gone while a copy of it was kept aside (a kill between keeping
+    // the copy and the save, by an older version that moved the file away) is read
+    // from that copy; the next save writes the file again.
+    const QFileInfo info(path);
+    if (!path.isEmpty() && !info.exists() && !info.isSymLink()) {
+        const QString kept = DamagedFile::latestKept(path);
+        if (!kept.isEmpty())
+            return loadKeptCopy(path, kept);
+    }
+    return loadFile(path);
+}
+
+bool ShelfDataFile::loadKeptCopy(const QString& path, const QString& kept)
+{
+    ShelfLog::write(shelf, QStringLiteral("%1 is missing; read from the copy kept as %2").arg(path, kept));
+    const bool read = loadFile(kept);
+    // The copy stays as it is: no save writes over it, nor keeps it once more.
+    damagedFile.clear();
+    if (!read)
+        return false;
+    const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
+                                              : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
+    RecoveryNotices::instance().tell(
+        VorendaShelf::tr("The data file of %1 was missing. Its items were read from the copy kept as %2, and the "
+                         "file is written anew.")
+            .arg(what, QDir::toNativeSeparators(kept)));
+    return true;
+}
+
+bool ShelfDataFile::loadFile(const QString& path)
+{
     QFile file(path);
     // Only a regular file is read: a FIFO would block the program for good.
     if (!openRegularFile(file)) {

@@ -22,7 +22,7 @@ class VorendaShelf;
 // One cabinet's data file "<id>.dat" in the data folder: the Settings element, then
 // the category elements with their items. Written whole and atomically; read once,
 // when the cabinet is initialised, with the cached pictures decoded afterwards. A file
-// that exists but did not load cleanly is kept aside before the next save.
+// that exists but did not load cleanly is copied aside before the next save replaces it.
 class ShelfDataFile : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,9 @@ public:
     void holdSaves(bool hold);
     // The cabinet was deleted: nothing of it is saved any more.
     void markDeleted();
+    // The store folder moved from `from` to `to`: a damaged file not yet kept aside is
+    // the copy the move made of it.
+    void storeMoved(const QString& from, const QString& to);
     // The file load() met that exists but did not load cleanly, else empty.
     QString damagedDataFile() const { return damagedFile; }
     // True when the end of the session stopped the load half-way.
@@ -75,6 +78,9 @@ private:
     void writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* header, int parentKey,
                        const QList<AbstractThumbnailItem*>& items);
     bool keepDamagedDataFile(const QString& path);
+    bool loadFile(const QString& path);
+    // Reads the cabinet from `kept`, the copy of its missing file `path`, and tells the user.
+    bool loadKeptCopy(const QString& path, const QString& kept);
     // Tells the user at once in the status label, and once in a message.
     void reportFailure(const QString& file);
     // Where a category read from a file goes (`key` -1: a free one); its items go to

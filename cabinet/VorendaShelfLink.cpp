@@ -1,5 +1,7 @@
 #include "VorendaShelfLink.h"
 
+#include "ShelfDataFile.h"
+#include "ShelfParts.h"
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -37,4 +39,10 @@ void VorendaShelfLink::rebaseStyles(VorendaShelf* shelf, const QString& from, co
         return;
     StorePaths::rebase(shelf->style, from, to);
     StorePaths::rebase(shelf->committedStyle, from, to);
+}
+
+void VorendaShelfLink::rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to)
+{
+    if (shelf)
+        ShelfParts::of(*shelf).dataFile.storeMoved(from, to);
 }

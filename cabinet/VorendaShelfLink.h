@@ -14,4 +14,5 @@ public:
     void applyMaxThumbSize(VorendaShelf* shelf) override;
     void applyPreferences(VorendaShelf* shelf) override;
     void rebaseStyles(VorendaShelf* shelf, const QString& from, const QString& to) override;
+    void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) override;
 };

@@ -23,4 +23,7 @@ public:
     // Points the paths of the cabinet's styles that lie below the folder `from` to the
     // same places below `to`.
     virtual void rebaseStyles(VorendaShelf* shelf, const QString& from, const QString& to) = 0;
+    // The store folder moved from `from` to `to`: what the cabinet knows of its data
+    // file follows it.
+    virtual void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) = 0;
 };

@@ -32,6 +32,10 @@ public:
     virtual void setPreferences(VorendaMain* controller, const ControllerPreferences& preferences) = 0;
     // Writes the settings and the main data file.
     virtual void save(VorendaMain* controller) = 0;
+    // The store folder moved from `from` to `to` (both ending with a separator) and is
+    // in use: every file is saved into it, the cabinets' changes not yet on the disk
+    // too. Files that fail there are noted in FailedSaves.
+    virtual void storeMoved(VorendaMain* controller, const QString& from, const QString& to) = 0;
     // A notice from the status icon, where the desktop has a tray; `icon` is a
     // QSystemTrayIcon::MessageIcon.
     virtual void showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,

@@ -3,6 +3,7 @@
 #include "FileErrorText.h"
 #include "MessageDialog.h"
 
+#include <QDir>
 #include <QTimer>
 
 FailedSaves& FailedSaves::instance()
@@ -41,6 +42,17 @@ void FailedSaves::saved(const QString& path)
     const int index = indexOf(path);
     if (index >= 0)
         failures.removeAt(index);
+}
+
+void FailedSaves::storeMoved(const QString& from, const QString& to)
+{
+    const QString oldFolder = QDir::cleanPath(from) + QLatin1Char('/');
+    const QString newFolder = QDir::cleanPath(to) + QLatin1Char('/');
+    for (Failure& failure : failures) {
+        const QString path = QDir::cleanPath(failure.path);
+        if (path.startsWith(oldFolder))
+            failure.path = newFolder + path.mid(oldFolder.size());
+    }
 }
 
 bool FailedSaves::contains(const QString& path) const

@@ -25,6 +25,9 @@ public:
     void failed(const QString& path, const QString& what, const QString& reason, QWidget* window = nullptr);
     // `path` was saved, or needs no saving any more.
     void saved(const QString& path);
+    // The store folder moved from `from` to `to` (both ending with a separator): the
+    // files failing below it are now those at the same places below `to`.
+    void storeMoved(const QString& from, const QString& to);
 
     bool isEmpty() const { return failures.isEmpty(); }
     bool contains(const QString& path) const;

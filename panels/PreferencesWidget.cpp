@@ -2,6 +2,8 @@
 
 #include "CabinetLink.h"
 #include "ControllerLink.h"
+#include "FailedSaves.h"
+#include "FailedSavesHold.h"
 #include "MessageDialog.h"
 #include "PathFunctions.h"
 #include "ScreenFunctions.h"
@@ -430,7 +432,29 @@ void PreferencesWidget::copyStoreFolder(const QString& oldRoot, const QString& n
     const QString oldFolder = addTrailingSeparator(QFileInfo(oldRoot).absoluteFilePath());
     StorePaths::rebaseGlobals(oldFolder, newRoot);
     forEachShelf([&](CabinetLink* link, VorendaShelf* shelf) { link->rebaseStyles(shelf, oldFolder, newRoot); });
+    // The copy holds what was on the disk: changes whose saves were waiting or failing
+    // are saved into the new folder now, and what still fails is said here.
+    FailedSaves& failures = FailedSaves::instance();
+    QStringList unsaved;
+    {
+        const FailedSavesHold hold;
+        if (ControllerLink* link = ControllerLink::installed())
+            link->storeMoved(controller, oldFolder, newRoot);
+        unsaved = failures.describe();
+        failures.markAllTold();
+    }
     MessageDialog message;
-    message.exec(this, tr("The Store Folder was successfully moved to the new location!"),
-                 MessageDialog::Information, MessageDialog::OkButton);
+    if (unsaved.isEmpty()) {
+        message.exec(this, tr("The Store Folder was successfully moved to the new location!"),
+                     MessageDialog::Information, MessageDialog::OkButton);
+        return;
+    }
+    VorendaGlobal::addToLog(QStringLiteral("PreferencesWidget: Not saved into the new store folder: %1")
+                                .arg(unsaved.join(QStringLiteral("; "))));
+    message.exec(this,
+                 tr("The Store Folder was moved to the new location, but these files could not be saved "
+                    "there:\n\n%1\n\nTheir latest changes are not on the disk yet. They are saved with the next "
+                    "change once the cause is removed.")
+                     .arg(unsaved.join(QLatin1Char('\n'))),
+                 MessageDialog::Warning, MessageDialog::OkButton);
 }

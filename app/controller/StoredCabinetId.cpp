@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
 
 QString StoredCabinetId::read(const QString& text)
 {
@@ -34,4 +35,27 @@ QString StoredCabinetId::adoptDataFile(const QString& written, const QString& id
         QStringLiteral("VorendaMain: The data file \"%1\" keeps its name; its cabinet keeps the id \"%2\"")
             .arg(asWritten, written));
     return written;
+}
+
+QString StoredCabinetId::renewDataFile(const QString& written, bool writtenIdOpen)
+{
+    const QDir folder(VorendaGlobal::getDataLocation());
+    const QString asWritten = folder.absoluteFilePath(written + QStringLiteral(".dat"));
+    if (!VorendaGlobal::readOnlyConfig) {
+        const QString fresh = QUuid::createUuid().toString(QUuid::Id128);
+        const QString renamed = folder.absoluteFilePath(fresh + QStringLiteral(".dat"));
+        if (!QFileInfo::exists(renamed) && QFile::rename(asWritten, renamed)) {
+            VorendaGlobal::addToLog(
+                QStringLiteral("VorendaMain: The data file \"%1\" shares its id with another cabinet; it is now \"%2\"")
+                    .arg(asWritten, renamed));
+            return fresh;
+        }
+    }
+    if (!writtenIdOpen)
+        return written;
+    VorendaGlobal::addToLog(
+        QStringLiteral("VorendaMain: The data file \"%1\" shares its id with another cabinet and cannot be renamed; "
+                       "no cabinet is made of it")
+            .arg(asWritten));
+    return QString();
 }

@@ -16,4 +16,10 @@ public:
     // id's name. Where it cannot be renamed (a read-only configuration, a failed rename),
     // the cabinet keeps the id as written, which names that file.
     static QString adoptDataFile(const QString& written, const QString& id);
+
+    // The id of the cabinet whose data file is named `written`, while another cabinet
+    // holds the same id in other letters: the file takes a new id's name. Where it
+    // cannot be renamed, the id as written, unless `writtenIdOpen` says a cabinet holds
+    // that too; then empty, and the file stays as it is.
+    static QString renewDataFile(const QString& written, bool writtenIdOpen);
 };

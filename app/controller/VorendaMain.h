@@ -48,6 +48,9 @@ public:
     void readPreferencesElement(QXmlStreamReader& xml);
     void readShelvesElement(QXmlStreamReader& xml);
     void readShelfElement(QXmlStreamReader& xml);
+    // The store folder moved from `from` to `to` and is in use: the failures noted and
+    // the damaged files follow it, and every file is saved into it.
+    void storeMoved(const QString& from, const QString& to);
     // "Vorenda.dat" in the store folder.
     static QString dataFilePath();
     // The most cabinets the program opens (tests lower it).
@@ -132,14 +135,17 @@ private:
     void unbindHotkeys();
     void forgetShelf(VorendaShelf* shelf);
     bool keepDamagedFile(const QString& path);
-    // Marks the main data file damaged for `reason`, opens the cabinets of the data
-    // folder and returns false.
+    // Marks the main data file damaged for `reason` and returns false.
     bool refuseDamagedFile(const QString& path, const QString& reason);
+    // Reads the list at `path`; false when there is none, or it is no list.
+    bool readList(const QString& path);
     // Opens the cabinets whose files lie in the data folder but are not listed, in
-    // the order of their names; returns how many.
-    int addUnlistedShelves();
-    // Whether a cabinet of this id is open already.
+    // the order of their names; returns them.
+    QList<VorendaShelf*> addUnlistedShelves();
+    // Whether a cabinet of this id is open already, in any letter case.
     static bool isListed(const QString& id);
+    // Whether an open cabinet keeps its items in the data file `fileName`.
+    static bool hasDataFile(const QString& fileName);
     void wireShelf(VorendaShelf* shelf);
     // The place (1 to 10, the keys Ctrl+1 to Ctrl+9 and Ctrl+0) of the first show key no
     // cabinet holds; 0 when all are held.

@@ -1,13 +1,16 @@
 #include "VorendaMain.h"
 
+#include "CabinetLink.h"
 #include "DamagedFile.h"
 #include "DataFileText.h"
 #include "FailedSaves.h"
 #include "HotkeyManager.h"
 #include "RegularFile.h"
 #include "SaveFileCommit.h"
+#include "StorePaths.h"
 #include "StoredCabinetId.h"
 #include "QuickSearchWidget.h"
+#include "RecoveryNotices.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -62,6 +65,22 @@ void VorendaMain::save()
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Saving \"%1\" failed").arg(path));
     FailedSaves::instance().failed(path, tr("the list of cabinets and the preferences"),
                                    folderMade ? saveError : FailedSaves::folderNotMade(folder));
+}
+
+void VorendaMain::storeMoved(const QString& from, const QString& to)
+{
+    FailedSaves::instance().storeMoved(from, to);
+    damagedPath = StorePaths::rebased(damagedPath, from, to);
+    CabinetLink* link = CabinetLink::installed();
+    save();
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+        if (link)
+            link->rebaseDataFile(shelf, from, to);
+        // Its changes still waiting for their save, or failing in the old store, are
+        // written now; a failure here is noted under the file's new path.
+        shelf->save();
+        shelf->updateStatusLabel();
+    }
 }
 
 bool VorendaMain::keepDamagedFile(const QString& path)
@@ -146,6 +165,42 @@ bool VorendaMain::save(const QString& path)
 
 bool VorendaMain::load(const QString& path)
 {
+    // A list that is gone while a copy of it was kept aside is read from that copy.
+    const QFileInfo info(path);
+    const QString kept = info.exists() || info.isSymLink() ? QString() : DamagedFile::latestKept(path);
+    bool read = false;
+    if (kept.isEmpty()) {
+        read = readList(path);
+    } else {
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" is missing; read from the copy kept as \"%2\"")
+                                    .arg(path, kept));
+        read = readList(kept);
+        // The copy stays as it is; the next save writes the list anew.
+        damagedPath.clear();
+        if (read) {
+            RecoveryNotices::instance().tell(
+                tr("The list of cabinets was missing. It was read from the copy kept as %1, and is written anew.")
+                    .arg(QDir::toNativeSeparators(kept)));
+        }
+    }
+    // Every cabinet file in the data folder belongs in the list, whatever the list says:
+    // one it does not name would otherwise stay hidden for good.
+    const QList<VorendaShelf*> added = listCutShort ? QList<VorendaShelf*>() : addUnlistedShelves();
+    if (!added.isEmpty()) {
+        QStringList names;
+        for (const VorendaShelf* shelf : added)
+            names << (shelf->name.isEmpty() ? tr("a cabinet without a name") : tr("\"%1\"").arg(shelf->name));
+        RecoveryNotices::instance().tell(
+            tr("The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.")
+                .arg(names.join(QStringLiteral(", "))));
+    }
+    if (read || !added.isEmpty())
+        emit shelvesChanged();
+    return read;
+}
+
+bool VorendaMain::readList(const QString& path)
+{
     QFile file(path);
     if (!openRegularFile(file)) {
         if (!QFileInfo::exists(path))
@@ -192,9 +247,6 @@ bool VorendaMain::load(const QString& path)
                                     .arg(xml.lineNumber())
                                     .arg(xml.errorString()));
     }
-    if (shelfListCut || xml.hasError())
-        addUnlistedShelves();
-    emit shelvesChanged();
     return true;
 }
 
@@ -202,12 +254,10 @@ bool VorendaMain::refuseDamagedFile(const QString& path, const QString& reason)
 {
     damagedPath = path;
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: ") + reason);
-    if (addUnlistedShelves() > 0)
-        emit shelvesChanged();
     return false;
 }
 
-int VorendaMain::addUnlistedShelves()
+QList<VorendaShelf*> VorendaMain::addUnlistedShelves()
 {
     // A cabinet's file is named by its id. Sorted by name, so every start rebuilds
     // the same list in the same order.
@@ -215,7 +265,7 @@ int VorendaMain::addUnlistedShelves()
     // FIFOs and the like too, so that the log names what is skipped.
     const QDir folder(VorendaGlobal::getDataLocation());
     const QStringList files = folder.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::System, QDir::Name);
-    int added = 0;
+    QList<VorendaShelf*> added;
     for (const QString& file : files) {
         if (!dataFileName.match(file).hasMatch())
             continue;
@@ -224,9 +274,7 @@ int VorendaMain::addUnlistedShelves()
                                         .arg(folder.absoluteFilePath(file)));
             continue;
         }
-        const QString written = file.chopped(4);
-        const QString id = StoredCabinetId::read(written);
-        if (isListed(id))
+        if (hasDataFile(file))
             continue;
         if (VorendaGlobal::shelves.size() >= maxShelves) {
             VorendaGlobal::addToLog(
@@ -235,13 +283,32 @@ int VorendaMain::addUnlistedShelves()
                     .arg(VorendaGlobal::getDataLocation()));
             break;
         }
-        onCreateNewShelf(StoredCabinetId::adoptDataFile(written, id), 0, -1);
-        ++added;
+        const QString written = file.chopped(4);
+        const QString id = StoredCabinetId::read(written);
+        // The same id in other letters names another cabinet's file, open or still to be
+        // taken in under its own name: this one gets an id of its own.
+        const bool writtenIdOpen = std::any_of(VorendaGlobal::shelves.cbegin(), VorendaGlobal::shelves.cend(),
+                                               [&written](const VorendaShelf* shelf) { return shelf->id == written; });
+        const bool sharesTheId = isListed(id) || (written != id && files.contains(id + QStringLiteral(".dat")));
+        const QString adopted = sharesTheId ? StoredCabinetId::renewDataFile(written, writtenIdOpen)
+                                            : StoredCabinetId::adoptDataFile(written, id);
+        if (adopted.isEmpty())
+            continue;
+        if (VorendaShelf* shelf = onCreateNewShelf(adopted, 0, -1))
+            added << shelf;
     }
-    VorendaGlobal::addToLog(QStringLiteral("VorendaMain: The cabinet list was rebuilt from \"%1\": %2 cabinets added")
-                                .arg(VorendaGlobal::getDataLocation())
-                                .arg(added));
+    if (!added.isEmpty()) {
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: The cabinet list was rebuilt from \"%1\": %2 cabinets added")
+                                    .arg(VorendaGlobal::getDataLocation())
+                                    .arg(added.size()));
+    }
     return added;
+}
+
+bool VorendaMain::hasDataFile(const QString& fileName)
+{
+    return std::any_of(VorendaGlobal::shelves.cbegin(), VorendaGlobal::shelves.cend(),
+                       [&fileName](const VorendaShelf* shelf) { return shelf->fileName == fileName; });
 }
 
 void VorendaMain::readPreferencesElement(QXmlStreamReader& xml)

@@ -41,6 +41,12 @@ void VorendaMainLink::save(VorendaMain* controller)
         controller->save();
 }
 
+void VorendaMainLink::storeMoved(VorendaMain* controller, const QString& from, const QString& to)
+{
+    if (controller)
+        controller->storeMoved(from, to);
+}
+
 void VorendaMainLink::showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
                                       int msecs)
 {

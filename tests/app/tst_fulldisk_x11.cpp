@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QX11Info>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -30,9 +31,11 @@ private slots:
     void failedSaveStaysSaidUntilQuit();
     void quitQuestionStandsAboveThePanel_data();
     void quitQuestionStandsAboveThePanel();
-
     void reasonIsSaidInTheUsersLanguage_data();
     void reasonIsSaidInTheUsersLanguage();
+    void storeMoveSavesWhatTheFullDiskRefused();
+    void storeMoveToAFullDiskSaysWhatIsNotSaved();
+
 private:
     // The program's windows as the X server stacks them, bottom first: the window
     // manager's list where one runs, else the root window's children.
@@ -47,6 +50,10 @@ private:
     QString failOneSave();
     // Whether a shown window holds a text that `match` accepts.
     bool shows(const std::function<bool(const QString&)>& match) const;
+    // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
+    bool clickWhenShown(const QString& role, const QString& name);
+    // Chooses `folder` in Preferences > Change Store Folder... from the cabinet `window`'s menu.
+    bool moveStoreTo(const QString& window, const QString& folder);
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -66,6 +73,8 @@ void TestFullDiskX11::initTestCase()
 void TestFullDiskX11::cleanup()
 {
     vorenda.stop();
+    // A store move wrote the new folder into the settings.
+    QVERIFY(vorenda.configure(true));
     vorenda.useTextProbe(nullptr);
     vorenda.setLanguage(QStringLiteral("en"));
     SmallFilesystem::setReadOnly(vorenda.store(), false);
@@ -394,6 +403,124 @@ void TestFullDiskX11::reasonIsSaidInTheUsersLanguage()
                                            QStringLiteral("failed-save-bar-%1%2.png")
                                                .arg(language, readOnly ? QStringLiteral("-read-only") : QString())));
     QVERIFY(vorenda.terminate());
+}
+
+bool TestFullDiskX11::clickWhenShown(const QString& role, const QString& name)
+{
+    const TextProbe::Window window = probe.waitForWindow(role, name, 30000);
+    if (window.isNull()) {
+        qWarning("\"%s\" did not show", qPrintable(name));
+        return false;
+    }
+    return RunningVorenda::clickAt(window.rectOf(name).center());
+}
+
+// The store moves to a folder with room while a change waits unsaved on the full disk:
+// the move saves it into the new store, the bar shows the counts again, and a kill
+// right after the move loses nothing. Before, the copy lacked the change, the bar hid
+// that it was unsaved, and the quit question named the old folder.
+void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
+{
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(vorenda.terminate());
+    const QMap<QString, QByteArray> saved = storeFiles();
+
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(clickWhenShown(QString(), QStringLiteral("OK")));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+
+    // Personalize > Preferences... from the cabinet's menu, then Change Store Folder...
+    const QString moved = TestEnvironment::instance()->root() + QStringLiteral("/moved-store");
+    QVERIFY(QDir(moved).removeRecursively() && QDir().mkpath(moved));
+    QVERIFY(moveStoreTo(cabinet, moved));
+
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("The Store Folder was successfully moved to the new location!"),
+                                 60000)
+                 .isNull());
+    const auto counts = [](const QString& name) { return name == QLatin1String("0 Categories, 7 Items"); };
+    // The move saved the cabinet before it said so: the bar showed the counts already.
+    QVERIFY(shows(counts));
+    QVERIFY(!shows([](const QString& name) { return name.startsWith(QLatin1String("Not saved")); }));
+
+    // Killed now, nothing the user had is lost: the new store holds all seven items.
+    vorenda.stop();
+    QCOMPARE(RunningVorenda::itemsOf(moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat")).size(), 7);
+    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
+    QCOMPARE(storeFiles(), saved);
+}
+
+// The new store has room for the copy, but not for the saves after it: the move says
+// which files are not saved, by their paths in the store now in use; the bar keeps
+// saying so; the quit question names those paths, and once there is room its Try Again
+// saves everything and quits.
+void TestFullDiskX11::storeMoveToAFullDiskSaysWhatIsNotSaved()
+{
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(vorenda.terminate());
+
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(clickWhenShown(QString(), QStringLiteral("OK")));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    // The old disk has room again; the change stays unsaved until a save runs.
+    QVERIFY(QFile::remove(vorenda.store() + QStringLiteral("filler")));
+
+    // A second small disk with room for the copy, page by page, and not one page more.
+    const QString moved = TestEnvironment::instance()->root() + QStringLiteral("/full-store");
+    QVERIFY(QDir().mkpath(moved));
+    QVERIFY(SmallFilesystem::mount(moved, 1024 * 1024));
+    qint64 pages = 0;
+    for (const QByteArray& bytes : storeFiles())
+        pages += (bytes.size() + 4095) / 4096;
+    QVERIFY(SmallFilesystem::fill(moved, pages * 4096));
+    QVERIFY(moveStoreTo(cabinet, moved));
+
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString movedFile = moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat");
+    const auto saysNotSaved = [&](const QString& name) {
+        return name.startsWith(QLatin1String("The Store Folder was moved to the new location, but these files could "
+                                             "not be saved there:"))
+            && name.contains(movedFile) && name.contains(reason) && !name.contains(vorenda.store());
+    };
+    // The message, beside the preferences, which have an OK of their own.
+    const auto message = [&] {
+        for (const TextProbe::Window& window : probe.windows()) {
+            const QStringList names = window.names();
+            if (std::any_of(names.cbegin(), names.cend(), saysNotSaved))
+                return window;
+        }
+        return TextProbe::Window();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return !message().isNull(); }, 60000));
+    QVERIFY(shows([&](const QString& name) { return name == QStringLiteral("Not saved: ") + reason; }));
+    QVERIFY(RunningVorenda::clickAt(message().rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return message().isNull(); }, 10000));
+
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Try Again"), 30000);
+    QVERIFY(!question.isNull());
+    QVERIFY(shows([&](const QString& name) {
+        return name.startsWith(QLatin1String("These files could not be saved")) && name.contains(movedFile)
+            && !name.contains(vorenda.store());
+    }));
+    QVERIFY(QFile::remove(moved + QStringLiteral("/filler")));
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Try Again")).center()));
+    QVERIFY(vorenda.waitForExit());
+    QCOMPARE(RunningVorenda::itemsOf(movedFile).size(), 7);
+    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
+    SmallFilesystem::unmount(moved);
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestFullDiskX11)

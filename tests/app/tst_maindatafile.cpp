@@ -233,7 +233,8 @@ void TestMainDataFile::cabinetIdsOfAnotherForm_data()
                                << invalid("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0");
     QTest::newRow("33 digits") << QByteArray("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0") << QString() << QStringList()
                                << invalid("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0");
-    QTest::newRow("no hexadecimal digits") << QByteArray("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g") << lower << QStringList()
+    // The file the list fails to name is not hidden by that: it is taken in as unlisted.
+    QTest::newRow("no hexadecimal digits") << QByteArray("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g") << lower << QStringList{lower}
                                            << invalid("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g");
     QTest::newRow("upper case is the cabinet of the lower-case file") << upper.toLatin1() << lower << QStringList{lower}
                                                                       << QString();
@@ -383,8 +384,9 @@ void TestMainDataFile::hostileFilesKeepTheCabinets_data()
                                          << QStringList{c, a, b} << "is no main data file";
     QTest::newRow("fifo") << QByteArray("fifo") << false << QStringList{c, a, b} << "cannot be read as a file";
     QTest::newRow("folder") << QByteArray("folder") << false << QStringList{c, a, b} << "cannot be read as a file";
+    // A sound list hides no cabinet either: those it does not name follow it.
     QTest::newRow("sound file lists one") << head + "<Root><Cabinets><Cabinet id=\"" + a.toLatin1() + "\"/></Cabinets></Root>"
-                                          << true << QStringList{a} << QString();
+                                          << true << QStringList{a, c, b} << QString();
 }
 
 void TestMainDataFile::hostileFilesKeepTheCabinets()
@@ -422,13 +424,11 @@ void TestMainDataFile::hostileFilesKeepTheCabinets()
                  qPrintable(lines.join(QLatin1Char('\n'))));
     }
     const bool damaged = !logged.isEmpty();
-    // A rebuilt list names the FIFO it skips.
-    QCOMPARE(lines.contains(QStringLiteral("VorendaMain: \"%1\" is not a regular file; no cabinet is made of it").arg(fifo)),
-             damaged);
-    QCOMPARE(lines.contains(QStringLiteral("VorendaMain: The cabinet list was rebuilt from \"%1\": %2 cabinets added")
-                                .arg(VorendaGlobal::getDataLocation())
-                                .arg(ids.size() - (content.contains("<Cabinet id") && loads ? 1 : 0))),
-             damaged);
+    // Every start looks for unlisted cabinets, and names the FIFO it skips.
+    QVERIFY(lines.contains(QStringLiteral("VorendaMain: \"%1\" is not a regular file; no cabinet is made of it").arg(fifo)));
+    QVERIFY(lines.contains(QStringLiteral("VorendaMain: The cabinet list was rebuilt from \"%1\": %2 cabinets added")
+                               .arg(VorendaGlobal::getDataLocation())
+                               .arg(ids.size() - (content.contains("<Cabinet id") && loads ? 1 : 0))));
 
     // The next save keeps the damaged thing aside and lists what was found.
     controller->save();

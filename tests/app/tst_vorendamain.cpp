@@ -93,6 +93,8 @@ void TestVorendaMain::initTestCase()
 void TestVorendaMain::init()
 {
     QFile::remove(VorendaMain::dataFilePath());
+    // Cabinet files left by a test would be taken in by the next start as unlisted.
+    QDir(VorendaGlobal::getDataLocation()).removeRecursively();
     opened.clear();
     QSettings().setValue(QStringLiteral("Main/WelcomeShown"), true);
 }

@@ -251,6 +251,9 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<!DOCTYPE Vorenda-CabinetData>\n<Cabinet/>\n");
     }
+    // A copy kept of it once it was damaged: a missing cabinet file is read from one.
+    const QString keptCopy = dataFile + QStringLiteral(".damaged-20260101-000000");
+    QVERIFY(QFile::copy(dataFile, keptCopy));
     const QString picture = cachePath(addImageItem(*shelf, QStringLiteral("Sunset")));
     shelf->show();
     shelf->kiosk = kiosk;
@@ -267,6 +270,7 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
     QCOMPARE(driver->ran(), !kiosk);
     QCOMPARE(removed.count(), gone ? 1 : 0);
     QCOMPARE(QFile::exists(dataFile), !gone);
+    QCOMPARE(QFile::exists(keptCopy), !gone);
     QCOMPARE(QFile::exists(picture), !gone);
     if (gone) {
         QVERIFY(!shelf->isVisible());
@@ -280,6 +284,7 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
     } else {
         QCOMPARE(shelf->view->getAllItems().size(), 1);
         delete shelf.data();
+        QFile::remove(keptCopy);
     }
 }
 

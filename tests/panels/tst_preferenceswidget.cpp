@@ -90,6 +90,10 @@ public:
     {
         real->rebaseStyles(shelf, from, to);
     }
+    void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) override
+    {
+        real->rebaseDataFile(shelf, from, to);
+    }
 
 private:
     CabinetLink* real;

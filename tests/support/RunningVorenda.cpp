@@ -105,15 +105,43 @@ bool RunningVorenda::start()
     stop();
     vorenda = std::make_unique<QProcess>();
     useTestEnvironment(*vorenda);
-    if (textProbe) {
-        QProcessEnvironment environment = vorenda->processEnvironment();
-        textProbe->addTo(environment);
-        vorenda->setProcessEnvironment(environment);
-    }
+    QProcessEnvironment started = vorenda->processEnvironment();
+    if (textProbe)
+        textProbe->addTo(started);
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        started.insert(it.key(), it.value());
+    vorenda->setProcessEnvironment(started);
     vorenda->setProcessChannelMode(QProcess::ForwardedChannels);
     vorenda->start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
     if (!vorenda->waitForStarted()) {
         qWarning("vorenda did not start: %s", qPrintable(vorenda->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void RunningVorenda::setEnvironment(const QString& name, const QString& value)
+{
+    if (value.isEmpty())
+        environment.remove(name);
+    else
+        environment.insert(name, value);
+}
+
+bool RunningVorenda::waitForKill(int timeout)
+{
+    if (!vorenda) {
+        qWarning("vorenda was not started");
+        return false;
+    }
+    if (!vorenda->waitForFinished(timeout)) {
+        qWarning("vorenda still runs after %d ms", timeout);
+        return false;
+    }
+    // QProcess tells a death by a signal apart from an exit, but not which signal: the
+    // sanitizers' own aborts end with an exit code of theirs instead.
+    if (vorenda->exitStatus() != QProcess::CrashExit) {
+        qWarning("vorenda exited with code %d instead of being killed", vorenda->exitCode());
         return false;
     }
     return true;

@@ -59,6 +59,12 @@ public:
 
     // Starts the program from the build's bin folder.
     bool start();
+    // Sets `name` to `value` in the environment of the next starts; an empty value
+    // removes it again.
+    void setEnvironment(const QString& name, const QString& value);
+    // Waits for the program to be killed by SIGKILL (a kill point it was started with),
+    // within `timeout` milliseconds.
+    bool waitForKill(int timeout = 60000);
     // SIGTERM, then a normal exit with code 0 within `timeout` milliseconds.
     bool terminate(int timeout = 30000);
     // Waits for the program to end by itself (a quit the test asked for through its
@@ -157,4 +163,5 @@ private:
     std::unique_ptr<QProcess> vorenda;
     std::unique_ptr<QProcess> clipboard;
     const TextProbe* textProbe = nullptr;
+    QHash<QString, QString> environment;
 };
