@@ -1,10 +1,7 @@
 #include "RepairedFileNotice.h"
 
-#include "MessageDialog.h"
+#include "RecoveryNotices.h"
 #include "VorendaShelf.h"
-
-#include <QPointer>
-#include <QTimer>
 
 void RepairedFileNotice::tell(VorendaShelf& shelf, const QString& change)
 {
@@ -15,10 +12,5 @@ void RepairedFileNotice::tell(VorendaShelf& shelf, const QString& change)
                                           "next saved.",
                                           "the cabinet, then what was changed")
                              .arg(what, change);
-    // Loading runs inside the start-up: the message waits until the program is idle.
-    const QPointer<VorendaShelf> window(&shelf);
-    QTimer::singleShot(0, &shelf, [window, text] {
-        if (window)
-            MessageDialog().exec(window, text, MessageDialog::Information, MessageDialog::OkButton);
-    });
+    RecoveryNotices::instance().tell(text);
 }

@@ -4,7 +4,7 @@
 
 class VorendaShelf;
 
-// Tells the user, once the program is idle, that a cabinet was read otherwise than its
+// Tells the user once, through the program's recovery notices, that a cabinet was read otherwise than its
 // file says (`change`, a sentence), and that the file as it was is kept aside at the
 // next save. A load tells it once: the save that keeps the file aside writes one that
 // reads as it is.

@@ -1,5 +1,7 @@
 #include "RecoveryNotices.h"
 
+#include "QuestionStacking.h"
+
 #include <QMessageBox>
 
 RecoveryNotices& RecoveryNotices::instance()
@@ -19,5 +21,6 @@ void RecoveryNotices::tell(const QString& text)
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Vorenda"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    QuestionStacking::placeAbove(box, nullptr);
     box->show();
 }

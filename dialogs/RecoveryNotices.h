@@ -13,6 +13,8 @@ public:
     void tell(const QString& text);
     // The texts told so far, in order.
     QStringList told() const { return texts; }
+    // Starts a new session within one process, in which every text is told again.
+    void forget() { texts.clear(); }
 
 private:
     RecoveryNotices() = default;

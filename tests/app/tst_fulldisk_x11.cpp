@@ -405,6 +405,21 @@ void TestFullDiskX11::reasonIsSaidInTheUsersLanguage()
     QVERIFY(vorenda.terminate());
 }
 
+bool TestFullDiskX11::moveStoreTo(const QString& window, const QString& folder)
+{
+    const QRect geometry = RunningVorenda::windowGeometry(window);
+    return RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(geometry.center().x()),
+                                    QString::number(geometry.y() + geometry.height() * 3 / 4)})
+        && RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")})
+        && clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"))
+        && clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Preferences..."))
+        && clickWhenShown(QString(), QStringLiteral("Change Store Folder..."))
+        && !probe.waitForWindow(QString(), QStringLiteral("Select Folder"), 30000).isNull()
+        // The chooser's name field has the focus: a whole path there chooses that folder.
+        && RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), folder})
+        && RunningVorenda::pressKeys({QStringLiteral("Return")});
+}
+
 bool TestFullDiskX11::clickWhenShown(const QString& role, const QString& name)
 {
     const TextProbe::Window window = probe.waitForWindow(role, name, 30000);

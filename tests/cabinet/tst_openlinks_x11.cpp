@@ -91,6 +91,8 @@ void TestOpenLinks::cleanup()
 {
     vorenda.stop();
     vorenda.setLanguage(QStringLiteral("en"));
+    // A test's probe goes with it: the next start must not write into it.
+    vorenda.useTextProbe(nullptr);
     if (owner) {
         owner->kill();
         owner->waitForFinished(5000);

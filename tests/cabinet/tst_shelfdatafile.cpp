@@ -9,6 +9,7 @@
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
 #include "QuestionDriver.h"
+#include "RecoveryNotices.h"
 #include "ShelfParts.h"
 #include "TextFunctions.h"
 #include "TulmarnailClient.h"
@@ -200,6 +201,8 @@ void TestShelfDataFile::initTestCase()
 
 void TestShelfDataFile::init()
 {
+    // Each test is a session of its own: what a load repairs is told again.
+    RecoveryNotices::instance().forget();
     VorendaGlobal::logEnabled = true;
     QDir(VorendaGlobal::getDataLocation()).removeRecursively();
     QDir(VorendaGlobal::getCacheLocation()).removeRecursively();
