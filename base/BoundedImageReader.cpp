@@ -70,11 +70,11 @@ bool readByHelperOnly(const QByteArray& format)
 }
 
 // Beside the formats Qt itself reads, the decoders of the image plug-ins take the file
-// in whole.
+// in whole; TIFF's reads what it needs through the device.
 bool takesFileWhole(const QByteArray& format)
 {
     return format != "png" && format != "gif" && format != "bmp" && format != "ico" && format != "jpeg"
-        && format != "svg" && format != "svgz";
+        && format != "svg" && format != "svgz" && format != "tiff";
 }
 
 // The quality for which the camera RAW reader develops the picture at half its size, in

@@ -112,6 +112,9 @@ public:
     // True when measure() failed on a picture that its headers say is not to be read
     // (too costly, or PostScript), rather than on no picture: no other decoder is to try it.
     bool isRefused() const { return refused; }
+    // What its decoder holds beside the picture by its headers (the frames of an
+    // animation, text chunks): 0 for a plain still picture. After measure().
+    qint64 heldBeside() const { return headerMeasure ? headerMeasure->heldBytes : 0; }
     // The format measure() found, lower case.
     QByteArray pictureFormat() const { return formatName; }
 

@@ -11,7 +11,8 @@
 #include <sys/types.h>
 
 // One child process of IsolatedJob's, from its start to its end: its work runs in a
-// copy of the calling thread, what the work returns comes back through a pipe, and the
+// copy of the calling thread (made only while the process runs no other thread), under
+// a memory ceiling it cannot raise, what the work returns comes back through a pipe, and the
 // child is killed once its deadline passes. Several can run at once, watched by one
 // thread that polls their pipes. Its standard error either stays the helper's own or
 // is collected, so that the messages of jobs run side by side can be told in order.
@@ -51,6 +52,8 @@ public:
 
 private:
     void finish(bool overdue);
+    // True once the child has ended and is waited for (its status in `status`).
+    bool reap(int* status);
     static bool readInto(int pipe, QByteArray* into, int limit);
 
     const int timeoutMs;
