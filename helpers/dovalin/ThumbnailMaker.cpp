@@ -114,7 +114,9 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     if (byVips
         && (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
             || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS)) {
-        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode").arg(upright.width()).arg(upright.height());
+        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
+                     .arg(upright.width())
+                     .arg(upright.height());
         return ThumbnailResult::NotMade;
     }
     QImage picture = byVips ? VipsPicture::read(path, size, cores, error) : loader.read(stored);
