@@ -130,12 +130,12 @@ JobProcess::JobProcess(const std::function<QByteArray()>& work, int timeoutMs, i
 JobProcess::~JobProcess()
 {
     if (!done)
-        finish(true);
+        finish(true, 0);
 }
 
 void JobProcess::addPipes(std::vector<struct pollfd>* pipes) const
 {
-    for (const int end : {resultPipe, errorPipe})
+    for (const int end : {resultPipe, errorPipe, processHandle})
         if (end >= 0)
             pipes->push_back({end, POLLIN, 0});
 }
@@ -163,10 +163,18 @@ void JobProcess::readPipes()
         return;
     if (errorPipe >= 0 && !readInto(errorPipe, &errorText, MAX_ERROR_BYTES))
         closePipe(&errorPipe);
-    if (!readInto(resultPipe, &output, maxResultBytes))
-        finish(false);
+    if (resultPipe >= 0 && !readInto(resultPipe, &output, maxResultBytes)) {
+        closePipe(&resultPipe);
+        // The child ends once its result is written, or it may still run (a thread of
+        // its decoder, a stuck exit): it is watched, beside the other jobs, until it
+        // has ended or its deadline has passed.
+        processHandle = int(::syscall(SYS_pidfd_open, child, 0));
+    }
+    int status = 0;
+    if (resultPipe < 0 && reap(&status))
+        finish(false, status);
     else if (deadline.hasExpired())
-        finish(true);
+        finish(true, 0);
 }
 
 void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
@@ -178,6 +186,9 @@ void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
     for (const JobProcess* job : running) {
         job->addPipes(&pipes);
         wait = qMin(wait, qMax<qint64>(0, job->remainingMs()));
+        // Without a handle to watch, a child that closed its result is looked at often.
+        if (!job->done && job->resultPipe < 0 && job->processHandle < 0)
+            wait = qMin<qint64>(wait, 5);
     }
     // An interrupted wait only comes round again.
     ::poll(pipes.data(), nfds_t(pipes.size()), int(wait));
@@ -198,34 +209,15 @@ bool JobProcess::reap(int* status)
     }
 }
 
-void JobProcess::finish(bool overdue)
+void JobProcess::finish(bool overdue, int status)
 {
     done = true;
-    int status = 0;
-    // A child that closed its result may still run (a thread of its decoder, a stuck
-    // exit): it is waited for until its deadline, no longer.
-    if (!overdue) {
-        const int process = int(::syscall(SYS_pidfd_open, child, 0));
-        while (!reap(&status)) {
-            if (deadline.hasExpired()) {
-                overdue = true;
-                break;
-            }
-            if (process >= 0) {
-                struct pollfd ended = {process, POLLIN, 0};
-                ::poll(&ended, 1, int(qBound<qint64>(1, deadline.remainingTime(), INT_MAX)));
-            } else {
-                ::usleep(2000);
-            }
-        }
-        if (process >= 0)
-            ::close(process);
-    }
     if (overdue) {
         ::kill(child, SIGKILL);
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
     }
+    closePipe(&processHandle);
     // What the child wrote last is in the pipe now.
     if (errorPipe >= 0)
         readInto(errorPipe, &errorText, MAX_ERROR_BYTES);

@@ -37,7 +37,7 @@ public:
     void addPipes(std::vector<struct pollfd>* pipes) const;
     qint64 remainingMs() const { return deadline.remainingTime(); }
     // Reads what the pipes hold without waiting; ends the job when the child has
-    // closed its result or its deadline has passed.
+    // closed its result and ended, or its deadline has passed.
     void readPipes();
     // Waits until a pipe of the running jobs has something or the nearest deadline
     // passes, then lets each of them read what it has.
@@ -51,7 +51,8 @@ public:
     QByteArray errors() const { return errorText; }
 
 private:
-    void finish(bool overdue);
+    // Ends the job with the child's `status`, or killed when `overdue`.
+    void finish(bool overdue, int status);
     // True once the child has ended and is waited for (its status in `status`).
     bool reap(int* status);
     static bool readInto(int pipe, QByteArray* into, int limit);
@@ -62,6 +63,8 @@ private:
     pid_t child = -1;
     int resultPipe = -1;
     int errorPipe = -1;
+    // The child's process handle, watched once it has closed its result; -1 before.
+    int processHandle = -1;
     bool done = false;
     QByteArray output;
     QByteArray errorText;
