@@ -54,9 +54,9 @@ void dropMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer)
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* handle = ::dlopen("libvips.so.42", RTLD_NOW | RTLD_LOCAL);
+        void* handle = ::dlopen("libvips.so.42", RTLD_LAZY | RTLD_LOCAL);
         // libvips reads HEIF through a module of its own that links the HEIF library.
-        void* heif = ::dlopen("libheif.so.1", RTLD_NOW | RTLD_LOCAL);
+        void* heif = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
         if (!handle || !heif || !find(handle, "vips_init", &functions.init) || !find(heif, "heif_init", &functions.startHeif)
             || !find(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
