@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <atomic>
+
 namespace {
 
 // What the reader knows of a format beyond what Qt's image reader tells.
@@ -30,6 +32,12 @@ struct FormatTraits
     // Never read, whatever a file is named: PostScript, which its reader runs as a
     // program in Ghostscript.
     bool refused = false;
+    // Its headers do not bound what its decoder takes, so that only a process bounded
+    // on its own decodes it: HEIF and AVIF state their size in the container, while
+    // the decoding library allocates what the coded stream (or each tile of a grid)
+    // says; OpenRaster and Krita keep their picture as a PNG deflated inside a zip,
+    // whose text chunks are not walked without inflating it whole.
+    bool helperOnly = false;
 };
 
 // Every format the reader treats apart, by the names Qt's image reader and file
@@ -48,8 +56,11 @@ const QHash<QByteArray, FormatTraits>& formatTraits()
             table[name] = {false, false, -2, false};
         for (const char* name : {"psd", "psb"})
             table[name] = {false, true, -2, false};
-        for (const char* name : {"heif", "heic", "avif", "avifs", "jxl"})
-            table[name] = {false, true, 16, false};
+        for (const char* name : {"heif", "heic", "avif", "avifs"})
+            table[name] = {false, true, 16, false, true};
+        table["jxl"] = {false, true, 16, false};
+        for (const char* name : {"ora", "kra"})
+            table[name] = {false, true, 0, false, true};
         for (const char* name : {"exr", "raw"})
             table[name] = {false, true, 24, false};
         for (const char* name : {"eps", "epsf", "epsi"})
@@ -105,6 +116,8 @@ bool takesFileWhole(const QByteArray& format)
     return traitsOf(format).takesFileWhole;
 }
 
+std::atomic<bool> headersOnly{false};
+
 // The quality for which the camera RAW reader develops the picture at half its size, in
 // 8-bit colour; a thumbnail is far smaller.
 constexpr int rawHalfSizeQuality = 1;
@@ -142,6 +155,11 @@ BoundedImageReader::BoundedImageReader(QIODevice* device, const QByteArray& form
 bool BoundedImageReader::isRefusedFormat(const QByteArray& format)
 {
     return traitsOf(format).refused;
+}
+
+void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
+{
+    headersOnly = only;
 }
 
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
@@ -204,10 +222,15 @@ const PictureHeaders::Measure& BoundedImageReader::headers()
     return *headerMeasure;
 }
 
+bool BoundedImageReader::mayDecodeToMeasure() const
+{
+    return decodingToMeasure && !headersOnly;
+}
+
 bool BoundedImageReader::decodesToMeasure()
 {
     // QtSvg would read what the document names before it told the size.
-    if (!decodingToMeasure || !openDevice() || isRefusedFormat(format()) || SanitizedSvg::isSvgFormat(format())
+    if (!mayDecodeToMeasure() || !openDevice() || isRefusedFormat(format()) || SanitizedSvg::isSvgFormat(format())
         || !headers().refusal.isEmpty())
         return false;
     if (headers().unmeasured)
@@ -258,6 +281,9 @@ bool BoundedImageReader::measure()
         error = QStringLiteral("PostScript is not read");
     else if (!headers().refusal.isEmpty())
         error = headers().refusal;
+    else if (headersOnly && traitsOf(formatName).helperOnly)
+        error = QStringLiteral("%1 pictures are read only by the image helper")
+                    .arg(QString::fromLatin1(formatName));
     // A reader that takes the file in whole does so to measure it already (camera RAW's).
     else if (takesFileWhole(formatName) && device->size() > MaxDecodedImageBytes)
         error = QStringLiteral("a file of %1 MB is too large for its reader, which reads it whole")
@@ -313,7 +339,7 @@ bool BoundedImageReader::measureSize()
         size = measuredSize;
         return true;
     }
-    if (!decodingToMeasure) {
+    if (!mayDecodeToMeasure()) {
         error = headers().unmeasured ? QStringLiteral("no picture size in its headers, and it is not decoded to "
                                                       "learn it")
                                      : QStringLiteral("no picture size: %1").arg(reader.errorString());

@@ -43,6 +43,13 @@ public:
     // True for a format (lower case) that is never read, whatever a file is named:
     // PostScript, which its reader runs as a program in Ghostscript.
     static bool isRefusedFormat(const QByteArray& format);
+    // For a process that decodes in its own memory what it cannot hand to a helper, with
+    // no child's ceiling around the decoder: no reader of the process then decodes a
+    // picture to learn its size, whatever setDecodeToMeasure says, so a picture is read
+    // only once its headers (read here or by its image reader) have measured it, and the
+    // formats whose headers do not bound their decoder are refused. Off by default.
+    static void setMeasuringFromHeadersOnly(bool only);
+
     // Turns the picture upright as its metadata says (the EXIF orientation of a JPEG,
     // PNG or WebP, read by ExifOrientation whichever decoder runs; the reader's own for
     // other formats, as TIFF's). Off by default; set before measure(). sourceSize(),
@@ -81,8 +88,8 @@ public:
     // The picture's size once turned upright.
     QSize uprightSize() const;
     // Lets measure() decode a picture whose size neither its headers nor the image
-    // reader tell, for a process whose memory is bounded on its own; refused otherwise.
-    // Off by default; set before measure().
+    // reader tell, for a process whose memory is bounded on its own; refused otherwise,
+    // and in a process measuring from headers only. Off by default; set before measure().
     void setDecodeToMeasure(bool enabled) { decodingToMeasure = enabled; }
     // True when measure() decodes the picture to learn its size (decoding to measure
     // allowed and the size told nowhere else): it then costs what read() would.
@@ -130,6 +137,8 @@ private:
     // The size the headers tell, else the image reader, else decoding where that is
     // allowed.
     bool measureSize();
+    // setDecodeToMeasure's, unless the process measures from headers only.
+    bool mayDecodeToMeasure() const;
 
     QString path;
     NamedFile file;
