@@ -5,6 +5,8 @@
 #include "SanitizedSvg.h"
 #include "StreamLimits.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -38,6 +40,9 @@ struct FormatTraits
     // says; OpenRaster and Krita keep their picture as a PNG deflated inside a zip,
     // whose text chunks are not walked without inflating it whole.
     bool helperOnly = false;
+    // The image plug-in that reads it, where its file tells without loading every
+    // plug-in whether it is read: those of the formats photos come in.
+    const char* plugin = nullptr;
 };
 
 // Every format the reader treats apart, by the names Qt's image reader and file
@@ -53,12 +58,15 @@ const QHash<QByteArray, FormatTraits>& formatTraits()
         for (const char* name : {"ppm", "pgm", "pbm", "xbm", "xpm"})
             table[name] = {true, true, 0, false};
         for (const char* name : {"tif", "tiff"})
-            table[name] = {false, false, -2, false};
+            table[name] = {false, false, -2, false, false, "libqtiff.so"};
+        table["webp"] = {false, true, 0, false, false, "libqwebp.so"};
         for (const char* name : {"psd", "psb"})
             table[name] = {false, true, -2, false};
-        for (const char* name : {"heif", "heic", "avif", "avifs"})
-            table[name] = {false, true, 16, false, true};
-        table["jxl"] = {false, true, 16, false};
+        for (const char* name : {"heif", "heic"})
+            table[name] = {false, true, 16, false, true, "kimg_heif.so"};
+        for (const char* name : {"avif", "avifs"})
+            table[name] = {false, true, 16, false, true, "kimg_avif.so"};
+        table["jxl"] = {false, true, 16, false, false, "kimg_jxl.so"};
         for (const char* name : {"ora", "kra"})
             table[name] = {false, true, 0, false, true};
         for (const char* name : {"exr", "raw"})
@@ -165,8 +173,15 @@ void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
 {
     const QByteArray name = suffix.toLatin1();
-    if (traitsOf(name).ownReader)
+    const FormatTraits traits = traitsOf(name);
+    if (traits.ownReader)
         return true;
+    if (traits.plugin) {
+        const QStringList folders = QCoreApplication::libraryPaths();
+        for (const QString& folder : folders)
+            if (QFileInfo::exists(folder + QStringLiteral("/imageformats/") + QLatin1String(traits.plugin)))
+                return true;
+    }
     return !name.isEmpty() && supportedFormats().contains(name);
 }
 
