@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     BoundedImageReader::setMeasuringFromHeadersOnly(true);
     ImagePluginAllowList::apply();
     MyQApplication app(argc, argv);
+    ImagePluginAllowList::applyAgain();
     app.installSessionEndHandlers();
 
     StartUp::configureLibraryPaths(QCoreApplication::applicationDirPath());

@@ -5,11 +5,83 @@
 #include "SanitizedSvg.h"
 #include "StreamLimits.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <atomic>
 
 namespace {
+
+// What the reader knows of a format beyond what Qt's image reader tells.
+struct FormatTraits
+{
+    // Read by Qt itself or the plug-ins it comes with: known without loading every
+    // image plug-in (and the libraries they link), which takes far longer than making
+    // one thumbnail with the few a photo needs.
+    bool ownReader = false;
+    // Its decoder takes the file in whole; Qt's own readers and TIFF's read what they
+    // need through the device.
+    bool takesFileWhole = true;
+    // The bytes its decoder holds for each pixel of the picture: the picture's own
+    // (0), twice them (-2: GIF keeps a second frame to draw the next one on, TIFF and
+    // PSD decode into buffers of their own before the picture), or as many as this:
+    // HEIF, AVIF and JPEG XL decode up to 16 bits a sample into a buffer of their
+    // library, then convert; EXR decodes floats; camera RAW keeps the sensor's samples
+    // and four 16-bit channels besides the picture.
+    int decodingBytesPerPixel = 0;
+    // Never read, whatever a file is named: PostScript, which its reader runs as a
+    // program in Ghostscript.
+    bool refused = false;
+    // Its headers do not bound what its decoder takes, so that only a process bounded
+    // on its own decodes it: HEIF and AVIF state their size in the container, while
+    // the decoding library allocates what the coded stream (or each tile of a grid)
+    // says; OpenRaster and Krita keep their picture as a PNG deflated inside a zip,
+    // whose text chunks are not walked without inflating it whole.
+    bool helperOnly = false;
+    // The image plug-in that reads it, where its file tells without loading every
+    // plug-in whether it is read: those of the formats photos come in.
+    const char* plugin = nullptr;
+};
+
+// Every format the reader treats apart, by the names Qt's image reader and file
+// suffixes give it (lower case); any other format reads its file whole at its
+// picture's own cost.
+const QHash<QByteArray, FormatTraits>& formatTraits()
+{
+    static const QHash<QByteArray, FormatTraits> traits = [] {
+        QHash<QByteArray, FormatTraits> table;
+        for (const char* name : {"jpg", "jpeg", "png", "bmp", "ico", "svg", "svgz"})
+            table[name] = {true, false, 0, false};
+        table["gif"] = {true, false, -2, false};
+        for (const char* name : {"ppm", "pgm", "pbm", "xbm", "xpm"})
+            table[name] = {true, true, 0, false};
+        for (const char* name : {"tif", "tiff"})
+            table[name] = {false, false, -2, false, false, "libqtiff.so"};
+        table["webp"] = {false, true, 0, false, false, "libqwebp.so"};
+        for (const char* name : {"psd", "psb"})
+            table[name] = {false, true, -2, false};
+        for (const char* name : {"heif", "heic"})
+            table[name] = {false, true, 16, false, true, "kimg_heif.so"};
+        for (const char* name : {"avif", "avifs"})
+            table[name] = {false, true, 16, false, true, "kimg_avif.so"};
+        table["jxl"] = {false, true, 16, false, false, "kimg_jxl.so"};
+        for (const char* name : {"ora", "kra"})
+            table[name] = {false, true, 0, false, true};
+        for (const char* name : {"exr", "raw"})
+            table[name] = {false, true, 24, false};
+        for (const char* name : {"eps", "epsf", "epsi"})
+            table[name] = {false, true, 0, true};
+        return table;
+    }();
+    return traits;
+}
+
+FormatTraits traitsOf(const QByteArray& format)
+{
+    return formatTraits().value(format);
+}
 
 const QSet<QByteArray>& supportedFormats()
 {
@@ -17,7 +89,7 @@ const QSet<QByteArray>& supportedFormats()
         QSet<QByteArray> names;
         const QList<QByteArray> list = QImageReader::supportedImageFormats();
         for (const QByteArray& name : list)
-            if (!BoundedImageReader::isRefusedFormat(name.toLower()))
+            if (!traitsOf(name.toLower()).refused)
                 names.insert(name.toLower());
         return names;
     }();
@@ -41,41 +113,18 @@ qint64 jpegOutputSide(qint64 side, qint64 wanted)
     return qMin(side, qMax((side + 7) / 8, 2 * wanted));
 }
 
-// What the decoder of `format` holds for each pixel of the picture, beside the picture's
-// own `bytesPerPixel`: GIF keeps a second frame to draw the next one on; TIFF and PSD
-// decode into buffers of their own before the picture; HEIF, AVIF and JPEG XL decode
-// up to 16 bits per sample into a buffer of the decoding library, then convert; EXR
-// decodes floats; camera RAW keeps the sensor's samples and four 16-bit channels
-// besides the picture.
 qint64 decodingBytesPerPixel(const QByteArray& format, int bytesPerPixel)
 {
-    if (format == "gif" || format == "tiff" || format == "tif" || format == "psd" || format == "psb")
-        return 2 * bytesPerPixel;
-    if (format == "heif" || format == "heic" || format == "avif" || format == "avifs" || format == "jxl")
-        return 16;
-    if (format == "exr" || format == "raw")
-        return 24;
-    return bytesPerPixel;
+    const int bytes = traitsOf(format).decodingBytesPerPixel;
+    return bytes == 0 ? bytesPerPixel : bytes < 0 ? -bytes * bytesPerPixel : bytes;
 }
 
-// Formats whose headers do not bound what their decoder takes, so that only a process
-// bounded on its own decodes them: HEIF and AVIF state their size in the container,
-// while the decoding library allocates what the coded stream (or each tile of a grid)
-// says; OpenRaster and Krita keep their picture as a PNG deflated inside a zip, whose
-// text chunks are not walked without inflating it whole.
-bool readByHelperOnly(const QByteArray& format)
-{
-    return format == "heif" || format == "heic" || format == "avif" || format == "avifs" || format == "ora"
-        || format == "kra";
-}
-
-// Beside the formats Qt itself reads, the decoders of the image plug-ins take the file
-// in whole.
 bool takesFileWhole(const QByteArray& format)
 {
-    return format != "png" && format != "gif" && format != "bmp" && format != "ico" && format != "jpeg"
-        && format != "svg" && format != "svgz";
+    return traitsOf(format).takesFileWhole;
 }
+
+std::atomic<bool> headersOnly{false};
 
 // The quality for which the camera RAW reader develops the picture at half its size, in
 // 8-bit colour; a thumbnail is far smaller.
@@ -88,8 +137,6 @@ constexpr qint64 maxWholeJpegFileBytes = 32 * 1024 * 1024;
 // picture made alone keeps within the 64 MB of one decoding thread, the program's own
 // memory included; a picture whose decoder needs more is read from the file.
 constexpr qint64 maxWholeJpegBytes = 40 * 1024 * 1024;
-
-std::atomic<bool> headersOnly{false};
 
 } // namespace
 
@@ -115,7 +162,7 @@ BoundedImageReader::BoundedImageReader(QIODevice* device, const QByteArray& form
 
 bool BoundedImageReader::isRefusedFormat(const QByteArray& format)
 {
-    return format == "eps" || format == "epsf" || format == "epsi";
+    return traitsOf(format).refused;
 }
 
 void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
@@ -125,17 +172,17 @@ void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
 
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
 {
-    // The formats Qt reads itself or with the plug-ins it comes with are known without
-    // the list of every format, which loads every image plug-in and the libraries they
-    // link (far longer than making one thumbnail with the few a photo needs).
-    static const QSet<QString> ownFormats{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                          QStringLiteral("gif"), QStringLiteral("bmp"),  QStringLiteral("ico"),
-                                          QStringLiteral("ppm"), QStringLiteral("pgm"),  QStringLiteral("pbm"),
-                                          QStringLiteral("xbm"), QStringLiteral("xpm"), QStringLiteral("svg"),
-                                          QStringLiteral("svgz")};
-    if (ownFormats.contains(suffix))
+    const QByteArray name = suffix.toLatin1();
+    const FormatTraits traits = traitsOf(name);
+    if (traits.ownReader)
         return true;
-    return !suffix.isEmpty() && supportedFormats().contains(suffix.toLatin1());
+    if (traits.plugin) {
+        const QStringList folders = QCoreApplication::libraryPaths();
+        for (const QString& folder : folders)
+            if (QFileInfo::exists(folder + QStringLiteral("/imageformats/") + QLatin1String(traits.plugin)))
+                return true;
+    }
+    return !name.isEmpty() && supportedFormats().contains(name);
 }
 
 bool BoundedImageReader::openDevice()
@@ -249,7 +296,7 @@ bool BoundedImageReader::measure()
         error = QStringLiteral("PostScript is not read");
     else if (!headers().refusal.isEmpty())
         error = headers().refusal;
-    else if (headersOnly && readByHelperOnly(formatName))
+    else if (headersOnly && traitsOf(formatName).helperOnly)
         error = QStringLiteral("%1 pictures are read only by the image helper")
                     .arg(QString::fromLatin1(formatName));
     // A reader that takes the file in whole does so to measure it already (camera RAW's).

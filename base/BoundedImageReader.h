@@ -46,8 +46,8 @@ public:
     // For a process that decodes in its own memory what it cannot hand to a helper, with
     // no child's ceiling around the decoder: no reader of the process then decodes a
     // picture to learn its size, whatever setDecodeToMeasure says, so a picture is read
-    // only once its headers (read here or by its image reader) have measured it. Off
-    // by default.
+    // only once its headers (read here or by its image reader) have measured it, and the
+    // formats whose headers do not bound their decoder are refused. Off by default.
     static void setMeasuringFromHeadersOnly(bool only);
 
     // Turns the picture upright as its metadata says (the EXIF orientation of a JPEG,
@@ -112,6 +112,9 @@ public:
     // True when measure() failed on a picture that its headers say is not to be read
     // (too costly, or PostScript), rather than on no picture: no other decoder is to try it.
     bool isRefused() const { return refused; }
+    // What its decoder holds beside the picture by its headers (the frames of an
+    // animation, text chunks): 0 for a plain still picture. After measure().
+    qint64 heldBeside() const { return headerMeasure ? headerMeasure->heldBytes : 0; }
     // The format measure() found, lower case.
     QByteArray pictureFormat() const { return formatName; }
 

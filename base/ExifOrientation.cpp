@@ -1,6 +1,7 @@
 #include "ExifOrientation.h"
 
 #include "JpegFrame.h"
+#include "PngChunks.h"
 
 #include <QIODevice>
 #include <QTransform>
@@ -129,7 +130,7 @@ int ExifOrientation::read(QIODevice* device, bool* container)
         return 0;
     const QByteArray head = device->peek(12);
     const bool jpeg = head.startsWith("\xFF\xD8");
-    const bool png = head.startsWith(QByteArray("\x89PNG\r\n\x1A\n", 8));
+    const bool png = head.startsWith(PngChunks::signature());
     const bool webp = head.startsWith("RIFF") && head.mid(8, 4) == "WEBP";
     if (container)
         *container = jpeg || png || webp;

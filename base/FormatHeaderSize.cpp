@@ -135,7 +135,7 @@ QSize icnsSize(const HeaderBytes& in, QString* refusal)
             return QSize();
         const int side = iconSides.value(element.left(4));
         if (side > 0) {
-            if (in.at(at + 8, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+            if (in.at(at + 8, 8) == PngChunks::signature()) {
                 const PngChunks png = PngChunks::walk(in, at + 8, at + length, PictureHeaders::mostTextBytes);
                 *refusal = png.refusal();
                 return png.header();

@@ -9,7 +9,6 @@ namespace {
 // More RIFF chunks than an animated cursor has before its first frame.
 constexpr int mostChunks = 4096;
 
-const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
 // The first entry's picture of the icon file at `base`.
 QSize iconAt(const HeaderBytes& in, qint64 base, qint64 end, QString* refusal)
@@ -26,7 +25,7 @@ QSize iconAt(const HeaderBytes& in, qint64 base, qint64 end, QString* refusal)
     const QByteArray picture = in.at(base + offset, 24);
     if (picture.isEmpty() || base + offset + 24 > end)
         return QSize();
-    if (picture.startsWith(pngSignature)) {
+    if (picture.startsWith(PngChunks::signature())) {
         // Its text the PNG reader inflates whole, as a PNG file's.
         const PngChunks png = PngChunks::walk(in, base + offset, end, PictureHeaders::mostTextBytes);
         *refusal = png.refusal();

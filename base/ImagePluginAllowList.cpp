@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace ImagePluginAllowList {
@@ -14,6 +15,9 @@ namespace ImagePluginAllowList {
 namespace {
 
 const QString imageFormats = QStringLiteral("imageformats");
+
+// The plug-in search apply() chose, none before it ran.
+std::optional<QStringList> chosenPaths;
 
 // A mirror of `source` in `mirror`: its folders linked, its image format folder made
 // anew with links to the allowed plug-ins.
@@ -108,14 +112,22 @@ bool apply(const QString& folder)
                 break;
             }
         }
-        QCoreApplication::setLibraryPaths(QStringList());
+        chosenPaths = QStringList();
+        QCoreApplication::setLibraryPaths(*chosenPaths);
         return false;
     }
     QStringList mirrors;
     for (int i = 0; i < sources.size(); ++i)
         mirrors << root + QLatin1Char('/') + QString::number(i);
+    chosenPaths = mirrors;
     QCoreApplication::setLibraryPaths(mirrors);
     return true;
+}
+
+void applyAgain()
+{
+    if (chosenPaths)
+        QCoreApplication::setLibraryPaths(*chosenPaths);
 }
 
 } // namespace ImagePluginAllowList

@@ -19,4 +19,9 @@ const QStringList& allowedFiles();
 // be made.
 bool apply(const QString& folder = QString());
 
+// Call once the application object is made: its constructor adds the program's own
+// folder to the plug-in search, where an image plug-in placed beside the program would
+// be loaded. Sets the search as apply() chose it again.
+void applyAgain();
+
 } // namespace ImagePluginAllowList

@@ -11,7 +11,6 @@ constexpr int mostChunks = 1 << 20;
 // are short by the format's rules.
 constexpr int mostTextHeadBytes = 4096;
 
-const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 const QByteArray mngSignature("\x8aMNG\r\n\x1a\n", 8);
 
 QSize sizeAt(const QByteArray& body)
@@ -53,7 +52,7 @@ PngChunks PngChunks::walk(const HeaderBytes& in, qint64 start, qint64 end, qint6
     chunks.mostText = mostTextBytes;
     const QByteArray signature = in.at(start, 8);
     const bool mng = signature == mngSignature;
-    if (signature != pngSignature && !mng)
+    if (signature != PngChunks::signature() && !mng)
         return chunks;
     end = qMin(end, in.size());
     qint64 at = start + 8;

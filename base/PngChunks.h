@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,9 @@ class QIODevice;
 class PngChunks
 {
 public:
+    // The eight bytes a PNG file begins with.
+    static QByteArray signature() { return QByteArray("\x89PNG\r\n\x1a\n", 8); }
+
     // Walks the file at the device's position and puts the position back; text is
     // counted up to a little beyond `mostTextBytes`.
     static PngChunks walk(QIODevice* device, qint64 mostTextBytes);

@@ -56,7 +56,7 @@ ZipEntryPicture::Measure ZipEntryPicture::read(QIODevice* device, const QByteArr
             return measure;
         }
         const QByteArray png = BoundedInflate::start(in, data, packed, pngHeadBytes, BoundedInflate::Wrapping::Raw);
-        if (png.size() != pngHeadBytes || !png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR")
+        if (png.size() != pngHeadBytes || !png.startsWith(PngChunks::signature()) || png.mid(12, 4) != "IHDR")
             return measure;
         measure.size = HeaderBytes::pictureSize(HeaderBytes::big32(png, 16), HeaderBytes::big32(png, 20));
         return measure;

@@ -17,14 +17,19 @@
 # to djpeg); the load of the machine before and after. Last, a batch of 40 pictures of
 # 3000 x 2000 pixels in the formats the image reader's plug-ins decode (PNG, WebP, TIFF
 # and HEIC, ten each), which Dovalin makes each in a child of its own, against
-# vipsthumbnail run four at once on a quarter of them each.
+# vipsthumbnail run four at once on a quarter of them each. And each alone, the large
+# pictures phones, cameras, scanners and panorama tools save (HEIC of 24 and 48 MP with
+# and without the small picture a phone embeds, AVIF and JPEG XL of 24 MP, a scanned
+# TIFF of 36 MP, a 16-bit TIFF of 45 MP, a PNG panorama of 80 MP, WebP and JPEG of 48
+# MP), against vipsthumbnail: the target, a thumbnail in at most vipsthumbnail's time,
+# its peak at most 300 MB or vipsthumbnail's where that is higher.
 #
 # Usage: bench_dovalin.sh [path/to/dovalin]   (default: build/bin/dovalin)
 # Builds nothing: build the project first (a Release build gives the real figures).
 # Environment: COUNT (JPEGs, default 40), PNGS (default 4), ROUNDS (runs of each, the
 # median kept, default 5; SINGLE_ROUNDS for each JPEG alone, default 15), WORK (folder
 # kept between runs), BEFORE (another Dovalin, e.g. a build of an older version,
-# measured beside this one).
+# measured beside this one), LARGE_ROUNDS (runs of each large picture, default 3).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -35,6 +40,7 @@ count="${COUNT:-40}"
 pngs="${PNGS:-4}"
 rounds="${ROUNDS:-5}"
 single_rounds="${SINGLE_ROUNDS:-15}"
+large_rounds="${LARGE_ROUNDS:-3}"
 box=256
 
 for program in "$dovalin" ${before:+"$before"}; do
@@ -45,7 +51,7 @@ for program in "$dovalin" ${before:+"$before"}; do
 done
 
 source "$here/../support/bench_tools.sh"
-install_tools libvips-tools libgdk-pixbuf2.0-bin libjpeg-turbo-progs
+install_tools libvips-tools libgdk-pixbuf2.0-bin libjpeg-turbo-progs libheif-examples
 
 work="${WORK:-$(mktemp -d /tmp/bench_dovalin.XXXXXX)}"
 trap '[ -z "${WORK:-}" ] && rm -rf "$work"' EXIT
@@ -96,6 +102,32 @@ if [ ! -f "$work/formats/made" ]; then
     touch "$work/formats/made"
 fi
 formats=("$work"/formats/still*)
+# The large pictures, from the photo scaled to each size (NAME WIDTH HEIGHT).
+large_list=(phone24t.heic 5712 4284 phone24.heic 5712 4284 phone48t.heic 8064 6048 phone48.heic 8064 6048
+    photo24.avif 5712 4284 photo24.jxl 5712 4284 scan36.tif 6960 5220 export45.tif 7800 5850
+    panorama80.png 16000 5000 photo48.webp 8000 6000 photo48.jpg 8000 6000)
+if [ ! -f "$work/large/made" ]; then
+    rm -rf "$work/large" && mkdir -p "$work/large"
+    echo "Making the large pictures in $work/large"
+    for ((i = 0; i < ${#large_list[@]}; i += 3)); do
+        name=${large_list[i]} width=${large_list[i + 1]} height=${large_list[i + 2]}
+        scaled="$work/large/$name.v"
+        vips resize "$work/source.png" "$scaled" "$(echo "$width / 6000" | bc -l)" \
+            --vscale "$(echo "$height / 4000" | bc -l)"
+        case $name in
+            *t.heic) vips pngsave "$scaled" "$scaled.png"
+                     heif-enc -q 60 -t 320 -o "$work/large/$name" "$scaled.png" > /dev/null ;;
+            *.heic) vips pngsave "$scaled" "$scaled.png"
+                    heif-enc -q 60 -o "$work/large/$name" "$scaled.png" > /dev/null ;;
+            export*) vips cast "$scaled" "$scaled.16.v" ushort --shift
+                     vips copy "$scaled.16.v" "$work/large/$name[compression=lzw]" --interpretation rgb16 ;;
+            *.tif) vips copy "$scaled" "$work/large/$name[compression=lzw]" ;;
+            *) vips copy "$scaled" "$work/large/$name" ;;
+        esac
+        rm -f "$scaled" "$scaled".*
+    done
+    touch "$work/large/made"
+fi
 cp "$work/source-420.jpg" "$work/camera.jpg"
 cp "$work/source-progressive.jpg" "$work/progressive.jpg"
 jpegs=("$work"/pictures/*.jpg)
@@ -128,6 +160,10 @@ write_job single "${single[@]}"
 write_job single420 "${single420[@]}"
 write_job progressive "${progressive[@]}"
 write_job formats "${formats[@]}"
+for ((i = 0; i < ${#large_list[@]}; i += 3)); do
+    declare -a "large$i=(\"$work/large/${large_list[i]}\")"
+    write_job "large$i" "$work/large/${large_list[i]}"
+done
 
 # The run_TOOL functions work on the set named by $set (jpegs, mixed, single, single420,
 # progressive or formats).
@@ -153,6 +189,16 @@ run_dovalin() { set_pictures; dovalin_run "$dovalin"; }
 # eighth in the transform, in the process itself.
 run_reader() { set_pictures; DOVALIN_NO_OWN_JPEG_DECODER=1 dovalin_run "$dovalin"; }
 run_before() { set_pictures; dovalin_run "$before"; }
+# A large picture alone: the seconds, the peak and whether its thumbnail was made (a
+# Dovalin before this one may make none).
+large_run() {
+    set_pictures
+    rm -rf "$work/out-dovalin"
+    local figures made
+    figures=$(QT_QPA_PLATFORM=offscreen measure "$1" "$work/$set.dat")
+    made=$(find "$work/out-dovalin" -maxdepth 1 -type f 2> /dev/null | wc -l)
+    echo "$figures" "$made"
+}
 
 run_vips() {
     set_pictures
@@ -213,6 +259,25 @@ median_of "$rounds" "${format_tools[@]}"
 for tool in "${format_tools[@]}"; do
     seconds_of[formats/$tool]=${median[$tool]}
     peak_of[formats/$tool]=${peak[$tool]}
+done
+declare -A large_made
+for ((i = 0; i < ${#large_list[@]}; i += 3)); do
+    set=large$i
+    for tool in dovalin ${before:+before}; do
+        large_made[$set/$tool]=1
+        samples=""
+        peak_of[$set/$tool]=0
+        for round in $(seq 1 "$large_rounds"); do
+            read -r seconds kilobytes made < <(large_run "$([ $tool = before ] && echo "$before" || echo "$dovalin")")
+            [ "$made" -eq 1 ] || large_made[$set/$tool]=0
+            samples+="$seconds"$'\n'
+            if [ "$kilobytes" -gt "${peak_of[$set/$tool]}" ]; then peak_of[$set/$tool]=$kilobytes; fi
+        done
+        seconds_of[$set/$tool]=$(printf '%s' "$samples" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    done
+    median_of "$large_rounds" vips
+    seconds_of[$set/vips]=${median[vips]}
+    peak_of[$set/vips]=${peak[vips]}
 done
 load_after=$(load_line)
 
@@ -289,3 +354,31 @@ for tool in "${format_tools[@]}"; do
         "$(ratio_of "${seconds_of[formats/$tool]}" "${seconds_of[formats/vips4]}")"
 done
 echo "target: dovalin / vipsthumbnail 4 at once at most 1.0"
+echo
+echo "Large pictures, each alone (median of $large_rounds runs; peak RSS MB; a dash: no thumbnail)"
+printf '%-16s %10s %8s' "picture" "vips ms" "vips MB"
+for tool in dovalin ${before:+before}; do printf ' %14s %8s %6s' "$(label_of "$tool") ms" "MB" "ratio"; done
+printf ' %s\n' "target"
+for ((i = 0; i < ${#large_list[@]}; i += 3)); do
+    set=large$i
+    vips_ms=$(echo "${seconds_of[$set/vips]} * 1000" | bc -l)
+    vips_mb=$(echo "${peak_of[$set/vips]} / 1024" | bc -l)
+    printf '%-16s %10.0f %8.0f' "${large_list[i]}" "$vips_ms" "$vips_mb"
+    for tool in dovalin ${before:+before}; do
+        if [ "${large_made[$set/$tool]}" -eq 1 ]; then
+            printf ' %14.0f %8.0f %6s' "$(echo "${seconds_of[$set/$tool]} * 1000" | bc -l)" \
+                "$(echo "${peak_of[$set/$tool]} / 1024" | bc -l)" \
+                "$(ratio_of "${seconds_of[$set/$tool]}" "${seconds_of[$set/vips]}")"
+        else
+            printf ' %14s %8s %6s' "-" "-" "-"
+        fi
+    done
+    most_mb=$(echo "if ($vips_mb > 300) $vips_mb else 300" | bc -l)
+    met=no
+    if [ "${large_made[$set/dovalin]}" -eq 1 ] \
+        && (( $(echo "${seconds_of[$set/dovalin]} <= ${seconds_of[$set/vips]} && ${peak_of[$set/dovalin]} / 1024 <= $most_mb" | bc -l) )); then
+        met=yes
+    fi
+    printf ' %s\n' "$met"
+done
+echo "target: a thumbnail, at most vipsthumbnail's time, at most 300 MB or vipsthumbnail's peak"

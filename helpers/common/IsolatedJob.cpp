@@ -2,11 +2,11 @@
 
 #include "JobProcess.h"
 #include "JobQueue.h"
+#include "MemoryGiven.h"
 #include "UsableCores.h"
 
 #include <QHash>
 
-#include <unistd.h>
 
 namespace IsolatedJob {
 
@@ -14,7 +14,19 @@ namespace {
 
 constexpr int MAX_JOBS_AT_ONCE = 8;
 
+int idleThreadCount = 0;
+
 } // namespace
+
+void setIdleThreads(int count)
+{
+    idleThreadCount = qMax(0, count);
+}
+
+int idleThreads()
+{
+    return idleThreadCount;
+}
 
 QByteArray run(const std::function<QByteArray()>& work, int timeoutMs, QString* failure, int maxResultBytes)
 {
@@ -27,12 +39,8 @@ QByteArray run(const std::function<QByteArray()>& work, int timeoutMs, QString* 
 
 int jobsAtOnce(int jobs)
 {
-    int byMemory = MAX_JOBS_AT_ONCE;
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageBytes = ::sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageBytes > 0)
-        byMemory = int(qMin<qint64>(MAX_JOBS_AT_ONCE, qint64(pages) * pageBytes / 2 / qint64(JOB_MEMORY_ROOM)));
-    return qMax(1, qMin(qMin(usableCores(), jobs), byMemory));
+    const quint64 byMemory = memoryGiven() / 4 / JOB_MEMORY_ROOM;
+    return qMax(1, qMin(qMin(usableCores(), jobs), int(qMin<quint64>(MAX_JOBS_AT_ONCE, byMemory))));
 }
 
 std::vector<int> followsOfSameName(const QStringList& names)

@@ -21,17 +21,27 @@ namespace IsolatedJob {
 // An output line is the most a job usually returns.
 constexpr int LINE_RESULT_BYTES = 64 * 1024;
 
-// The memory a job may take on beyond what the helper held when it started it: a
-// decoded picture is refused above 256 MB, and its decoder's reference pictures, the
-// scaled copy and the thumbnail's encoding need room beside it. A job that asks for
-// more finds its allocations refused, and ends as its code handles that. Under
-// AddressSanitizer, freed memory is held back for a while (its quarantine, 256 MB) and
-// every block has guard zones: it gets that much more room.
+// The memory a job may take on beyond what the helper held when it started it, and the
+// most its child may hold in all (its ceiling, a hard limit): a decoded picture is
+// refused above 256 MB, and its decoder's reference pictures, the scaled copy and the
+// thumbnail's encoding need room beside it. A job that asks for more finds its
+// allocations refused, and ends as its code handles that; a child whose ceiling cannot
+// be set runs no job. Under AddressSanitizer, freed memory is held back for a while (its
+// quarantine, 256 MB), every block has guard zones and the shadow memory counts among
+// what is held: it gets that much more room and no ceiling in all.
 #if VORENDA_ADDRESS_SANITIZER
 constexpr quint64 JOB_MEMORY_ROOM = quint64(1024 + 512) << 20;
+constexpr quint64 JOB_MEMORY_CEILING = ~quint64(0);
 #else
 constexpr quint64 JOB_MEMORY_ROOM = quint64(512) << 20;
+constexpr quint64 JOB_MEMORY_CEILING = JOB_MEMORY_ROOM;
 #endif
+
+// Threads this process keeps beside the one that starts jobs and that hold no lock a
+// child could need (a test harness's watchdog, asleep): a job starts only while the
+// process runs no thread but these; else it fails at once. None by default.
+void setIdleThreads(int count);
+int idleThreads();
 
 // What `work` returned in the child, cut to `maxResultBytes`; empty when it returned
 // nothing, or, with the reason in `failure`, when the child crashed, failed or was
@@ -49,8 +59,9 @@ struct Outcome
 };
 
 // Jobs side by side: one per core this process may use, at most 8 (the disk and the
-// memory bus are shared), at most one per job, and no more than would fit in half the
-// machine's memory if each took all its room. At least 1.
+// memory bus are shared), at most one per job, and no more than would fit in a quarter
+// of the memory the machine or the process's control group gives (MemoryGiven) if each
+// took all its room. At least 1.
 int jobsAtOnce(int jobs);
 
 // For each of jobs that write the files `names`, the last one before it that writes

@@ -3,15 +3,33 @@
 #include "IsolatedJob.h"
 #include "ProcessLimits.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// How a child whose memory ceiling could not be set ends, having run nothing.
+constexpr int NO_CEILING_EXIT = 125;
+
+// The threads of this process; 0 when unknown.
+int threadCount()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    return 0;
+}
 
 [[noreturn]] void runChild(const std::function<QByteArray()>& work, int resultPipe, int errorPipe, pid_t parent,
                            int maxResultBytes)
@@ -24,7 +42,8 @@ namespace {
     // under an address-space ceiling of a few hundred megabytes Qt's image scaling could
     // not start its pool threads and waited for them for ever (a 4000 x 3000 WebP under
     // 300 MB). A child that still waits so, its room used up, is ended by its deadline.
-    ProcessLimits::limitMemoryGrowth(IsolatedJob::JOB_MEMORY_ROOM);
+    if (!ProcessLimits::limitMemory(IsolatedJob::JOB_MEMORY_ROOM, IsolatedJob::JOB_MEMORY_CEILING))
+        ::_exit(NO_CEILING_EXIT);
     // Only the helper prints output lines.
     const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nothing >= 0) {
@@ -72,6 +91,15 @@ JobProcess::JobProcess(const std::function<QByteArray()>& work, int timeoutMs, i
         done = true;
         return;
     }
+    // A child is a copy of the calling thread alone: a lock another thread held at the
+    // fork (of malloc, of a library) stays taken in it for ever.
+    if (threadCount() != 1 + IsolatedJob::idleThreads()) {
+        for (int* end : {&results[0], &results[1], &messages[0], &messages[1]})
+            closePipe(end);
+        reason = QStringLiteral("no job process: the helper runs other threads");
+        done = true;
+        return;
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t parent = ::getpid();
@@ -102,12 +130,12 @@ JobProcess::JobProcess(const std::function<QByteArray()>& work, int timeoutMs, i
 JobProcess::~JobProcess()
 {
     if (!done)
-        finish(true);
+        finish(true, 0);
 }
 
 void JobProcess::addPipes(std::vector<struct pollfd>* pipes) const
 {
-    for (const int end : {resultPipe, errorPipe})
+    for (const int end : {resultPipe, errorPipe, processHandle})
         if (end >= 0)
             pipes->push_back({end, POLLIN, 0});
 }
@@ -135,10 +163,18 @@ void JobProcess::readPipes()
         return;
     if (errorPipe >= 0 && !readInto(errorPipe, &errorText, MAX_ERROR_BYTES))
         closePipe(&errorPipe);
-    if (!readInto(resultPipe, &output, maxResultBytes))
-        finish(false);
+    if (resultPipe >= 0 && !readInto(resultPipe, &output, maxResultBytes)) {
+        closePipe(&resultPipe);
+        // The child ends once its result is written, or it may still run (a thread of
+        // its decoder, a stuck exit): it is watched, beside the other jobs, until it
+        // has ended or its deadline has passed.
+        processHandle = int(::syscall(SYS_pidfd_open, child, 0));
+    }
+    int status = 0;
+    if (resultPipe < 0 && reap(&status))
+        finish(false, status);
     else if (deadline.hasExpired())
-        finish(true);
+        finish(true, 0);
 }
 
 void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
@@ -150,6 +186,9 @@ void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
     for (const JobProcess* job : running) {
         job->addPipes(&pipes);
         wait = qMin(wait, qMax<qint64>(0, job->remainingMs()));
+        // Without a handle to watch, a child that closed its result is looked at often.
+        if (!job->done && job->resultPipe < 0 && job->processHandle < 0)
+            wait = qMin<qint64>(wait, 5);
     }
     // An interrupted wait only comes round again.
     ::poll(pipes.data(), nfds_t(pipes.size()), int(wait));
@@ -157,14 +196,28 @@ void JobProcess::waitForAny(const std::vector<JobProcess*>& running)
         job->readPipes();
 }
 
-void JobProcess::finish(bool overdue)
+bool JobProcess::reap(int* status)
+{
+    for (;;) {
+        const pid_t ended = ::waitpid(child, status, WNOHANG);
+        if (ended == child)
+            return true;
+        if (ended < 0 && errno != EINTR)
+            return true;
+        if (ended == 0)
+            return false;
+    }
+}
+
+void JobProcess::finish(bool overdue, int status)
 {
     done = true;
-    if (overdue)
+    if (overdue) {
         ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     }
+    closePipe(&processHandle);
     // What the child wrote last is in the pipe now.
     if (errorPipe >= 0)
         readInto(errorPipe, &errorText, MAX_ERROR_BYTES);
@@ -174,6 +227,8 @@ void JobProcess::finish(bool overdue)
         reason = QStringLiteral("not done within %1 s").arg(timeoutMs / 1000.0);
     else if (WIFSIGNALED(status))
         reason = QStringLiteral("its decoding crashed (signal %1)").arg(WTERMSIG(status));
+    else if (WIFEXITED(status) && WEXITSTATUS(status) == NO_CEILING_EXIT)
+        reason = QStringLiteral("its memory ceiling could not be set");
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         reason = QStringLiteral("its job process failed");
     if (!reason.isEmpty())

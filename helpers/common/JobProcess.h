@@ -11,7 +11,8 @@
 #include <sys/types.h>
 
 // One child process of IsolatedJob's, from its start to its end: its work runs in a
-// copy of the calling thread, what the work returns comes back through a pipe, and the
+// copy of the calling thread (made only while the process runs no other thread), under
+// a memory ceiling it cannot raise, what the work returns comes back through a pipe, and the
 // child is killed once its deadline passes. Several can run at once, watched by one
 // thread that polls their pipes. Its standard error either stays the helper's own or
 // is collected, so that the messages of jobs run side by side can be told in order.
@@ -36,7 +37,7 @@ public:
     void addPipes(std::vector<struct pollfd>* pipes) const;
     qint64 remainingMs() const { return deadline.remainingTime(); }
     // Reads what the pipes hold without waiting; ends the job when the child has
-    // closed its result or its deadline has passed.
+    // closed its result and ended, or its deadline has passed.
     void readPipes();
     // Waits until a pipe of the running jobs has something or the nearest deadline
     // passes, then lets each of them read what it has.
@@ -50,7 +51,10 @@ public:
     QByteArray errors() const { return errorText; }
 
 private:
-    void finish(bool overdue);
+    // Ends the job with the child's `status`, or killed when `overdue`.
+    void finish(bool overdue, int status);
+    // True once the child has ended and is waited for (its status in `status`).
+    bool reap(int* status);
     static bool readInto(int pipe, QByteArray* into, int limit);
 
     const int timeoutMs;
@@ -59,6 +63,8 @@ private:
     pid_t child = -1;
     int resultPipe = -1;
     int errorPipe = -1;
+    // The child's process handle, watched once it has closed its result; -1 before.
+    int processHandle = -1;
     bool done = false;
     QByteArray output;
     QByteArray errorText;

@@ -82,18 +82,21 @@ static quint64 dataBytesHeld()
     return kilobytes * 1024;
 }
 
-bool limitMemoryGrowth(quint64 roomBytes)
+bool limitMemory(quint64 roomBytes, quint64 mostBytes)
 {
     const quint64 held = dataBytesHeld();
     struct rlimit limit;
     if (held == 0 || getrlimit(RLIMIT_DATA, &limit) != 0)
         return false;
-    rlim_t wanted = rlim_t(held + roomBytes);
+    rlim_t wanted = rlim_t(qMin(held + roomBytes, mostBytes));
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted)
         wanted = limit.rlim_cur;
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted)
         wanted = limit.rlim_max;
+    if (wanted <= held)
+        return false;
     limit.rlim_cur = wanted;
+    limit.rlim_max = wanted;
     return setrlimit(RLIMIT_DATA, &limit) == 0;
 }
 

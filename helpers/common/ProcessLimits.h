@@ -17,12 +17,14 @@ bool setMemoryCeiling(quint64 bytes);
 // process by `bytes`, still no higher than the user's own ceiling.
 void setChildMemoryCeiling(quint64 bytes);
 
-// Caps the memory this process may take on from now (RLIMIT_DATA: its heap and
-// private writable mappings) at `roomBytes` above what it holds, still no higher than
-// a ceiling of the user's own; false when it cannot be set. For a child of fork, where
-// the parent's memory is held already. Works under AddressSanitizer too: its shadow
-// memory is mapped before, and so counts among what is held.
-bool limitMemoryGrowth(quint64 roomBytes);
+// Caps the memory this process may hold from now (RLIMIT_DATA: its heap and private
+// writable mappings) at `roomBytes` above what it holds, and at `mostBytes` in all, both
+// as soft and hard limit, so that nothing it runs can raise it again; still no higher
+// than a ceiling of the user's own. False when it cannot be set, or when what the
+// process holds leaves no room under `mostBytes`. For a child of fork, where the
+// parent's memory is held already. Works under AddressSanitizer too: its shadow memory
+// is mapped before, and so counts among what is held.
+bool limitMemory(quint64 roomBytes, quint64 mostBytes);
 
 // A crashing process leaves no core file behind.
 void disableCoreDumps();

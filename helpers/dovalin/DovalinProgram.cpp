@@ -6,16 +6,10 @@
 #include "StandardOutput.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 int runDovalin(const QStringList& arguments, const EighthScaleDecoding& decoding, int fileDeadlineMs)
 {
-    // Qt's own plug-in folders stay; a bundle's "PlugIns" folder is added where one exists.
-    QDir programDir(QCoreApplication::applicationDirPath());
-    if (programDir.dirName() == QLatin1String("MacOS") && programDir.cd(QStringLiteral("../PlugIns")))
-        QCoreApplication::addLibraryPath(programDir.absolutePath());
-
     if (arguments.size() != 2)
         return 0;
 

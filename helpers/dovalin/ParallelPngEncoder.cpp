@@ -1,6 +1,7 @@
 #include "ParallelPngEncoder.h"
 
 #include "ForEachPart.h"
+#include "PngChunks.h"
 
 #include <QColorSpace>
 #include <QtEndian>
@@ -234,7 +235,7 @@ QByteArray ParallelPngEncoder::encode(const QImage& image, int threads)
     if (!compress(image, bytesPerPixel, std::max(1, threads), &pixels))
         return QByteArray();
 
-    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    QByteArray file = PngChunks::signature();
     // Eight bits a sample, colour with or without alpha, no interlacing.
     QByteArray header = bigEndianWords({quint32(image.width()), quint32(image.height())});
     header.append(char(8)).append(char(alpha ? 6 : 2)).append(3, '\0');

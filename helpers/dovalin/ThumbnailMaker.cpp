@@ -6,15 +6,27 @@
 #include "EighthScaleJpegDecoder.h"
 #include "ExifOrientation.h"
 #include "HelperLog.h"
+#include "IsolatedJob.h"
 #include "ParallelPngEncoder.h"
 #include "PathFunctions.h"
 #include "PhotoFrame.h"
+#include "StreamLimits.h"
+#include "VipsPicture.h"
 
 #include "UsableCores.h"
 
 #include <QFileInfo>
 
 namespace {
+
+// Past this, a picture of a format libvips reads is left to it: it decodes no
+// more than the size wanted where the format allows, or row by row.
+constexpr qint64 LARGE_PICTURE_PIXELS = 16 * 1000 * 1000;
+// Beyond any camera's, scanner's or panorama tool's ordinary picture: its decoding's
+// time would run away where its memory does not.
+constexpr qint64 VIPS_MOST_PIXELS = qint64(256) * 1000 * 1000;
+// What libvips may take of a child's room, beside the helper's own memory.
+constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
 // Saves the thumbnail in `format`. PNG is deflated on `threads` threads where the
 // encoder takes the picture; the file is the same for any number of threads.
@@ -94,9 +106,23 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     // The decoders take the size of the picture as it is stored.
     const QSize stored = ExifOrientation::swapsSides(loader.transformation()) ? size.transposed() : size;
 
-    QImage picture = loader.read(stored);
+    // Large still pictures, and those whose image plug-in decodes them whole where a
+    // phone embeds a thumbnail, are read at the size wanted by libvips, within its cost.
+    const QByteArray format = loader.pictureFormat();
+    const bool byVips = inChild && VipsPicture::reads(format) && loader.heldBeside() == 0
+        && (VipsPicture::readsAlways(format) || qint64(upright.width()) * upright.height() > LARGE_PICTURE_PIXELS);
+    if (byVips
+        && (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
+            || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS)) {
+        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
+                     .arg(upright.width())
+                     .arg(upright.height());
+        return ThumbnailResult::NotMade;
+    }
+    QImage picture = byVips ? VipsPicture::read(path, size, cores, error) : loader.read(stored);
     if (picture.isNull()) {
-        *error = loader.errorString();
+        if (!byVips)
+            *error = loader.errorString();
         return inChild ? ThumbnailResult::NotMade : ThumbnailResult::LeftToChild;
     }
     const int border = qMax(0, item->photoBorder);
@@ -105,10 +131,10 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     if (picture.isNull())
         return ThumbnailResult::NotMade;
 
-    QString format = item->thumbFormat;
-    if (format.isEmpty())
-        format = QFileInfo(item->thumbName).suffix();
-    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item->thumbName, format.toLatin1(), cores,
+    QString thumbFormat = item->thumbFormat;
+    if (thumbFormat.isEmpty())
+        thumbFormat = QFileInfo(item->thumbName).suffix();
+    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item->thumbName, thumbFormat.toLatin1(), cores,
                          error)
         ? ThumbnailResult::Made
         : ThumbnailResult::NotMade;

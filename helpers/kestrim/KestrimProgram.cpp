@@ -24,6 +24,7 @@ int KestrimProgram::supervise(int argc, char** argv)
     ImagePluginAllowList::apply();
     // The supervisor runs no page itself and needs no display.
     QCoreApplication app(argc, argv);
+    ImagePluginAllowList::applyAgain();
     QDir programFolder(QCoreApplication::applicationDirPath());
     if (programFolder.dirName() == QLatin1String("MacOS") && programFolder.cd(QStringLiteral("../PlugIns")))
         QCoreApplication::addLibraryPath(programFolder.absolutePath());

@@ -1,11 +1,13 @@
 #include "AddressSanitizerBuild.h"
 #include "HostileImages.h"
+#include "IsolatedJob.h"
 #include "PictureFormats.h"
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
 
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
@@ -56,6 +58,9 @@ private slots:
     void pluginFaultCostsOnlyItsFile_data();
     void pluginFaultCostsOnlyItsFile();
     void noPictureStartsAProgram();
+    void largePicturesGetTheirThumbnails_data();
+    void largePicturesGetTheirThumbnails();
+    void pluginBesideTheProgramIsNotLoaded();
 
 private:
     struct Item
@@ -93,8 +98,14 @@ private:
             const QString& program = QStringLiteral(VORENDA_BIN_DIR "/dovalin")) const;
     Run runJob(const QByteArray& job, const QStringList& unset = {}, const QStringList& set = {},
                const QString& program = QStringLiteral(VORENDA_BIN_DIR "/dovalin")) const;
+    // A picture of `size` as phones, cameras, scanners and panorama tools save them, in
+    // the format its name says: red rising from left to right on blue-green. Written
+    // once per run of the tests (in a folder kept for them), by the commands of libvips
+    // and libheif; empty when they cannot write it.
+    static QString largePicture(const QString& name, const QSize& size);
     // The job run under the peak memory tool: `peak` is what the helper held at most.
-    Run runJobMeasured(const QByteArray& job, qint64* peak) const;
+    Run runJobMeasured(const QByteArray& job, qint64* peak,
+                       const QString& program = QStringLiteral(VORENDA_BIN_DIR "/dovalin")) const;
 
     QScopedPointer<QTemporaryDir> work;
 };
@@ -164,12 +175,12 @@ TestDovalin::Run TestDovalin::runJob(const QByteArray& job, const QStringList& u
     return run({file.fileName()}, unset, set, program);
 }
 
-TestDovalin::Run TestDovalin::runJobMeasured(const QByteArray& job, qint64* peak) const
+TestDovalin::Run TestDovalin::runJobMeasured(const QByteArray& job, qint64* peak, const QString& program) const
 {
     const QString jobPath = path(QStringLiteral("dovalin-job.dat"));
     if (!HostileImages::write(jobPath, job))
         return Run();
-    Run result = run({QStringLiteral(VORENDA_BIN_DIR "/dovalin"), jobPath}, {}, {},
+    Run result = run({program, jobPath}, {}, {},
                      QStringLiteral(VORENDA_BUILD_DIR "/tests/peakrss"));
     const QString mark = QStringLiteral("peak resident KB: ");
     const int at = result.errors.lastIndexOf(mark);
@@ -996,7 +1007,9 @@ void TestDovalin::pluginFaultCostsOnlyItsFile()
                  << QStringLiteral("(screen)(0)(1366)(768)");
     }
 
-    const Run result = runJob(job(items), {}, {}, QStringLiteral(VORENDA_BUILD_DIR "/tests/dovalin-faultydecoder"));
+    qint64 peak = 0;
+    const Run result =
+        runJobMeasured(job(items), &peak, QStringLiteral(VORENDA_BUILD_DIR "/tests/dovalin-faultydecoder"));
     QVERIFY2(result.exitCode == 0, result.told().constData());
     QCOMPARE(sorted(result.lines), sorted(expected));
     const QString skipped = QStringLiteral("skipped %1: %2").arg(path(QStringLiteral("bad.fault")), reason);
@@ -1004,9 +1017,11 @@ void TestDovalin::pluginFaultCostsOnlyItsFile()
     QVERIFY2(std::any_of(errors.cbegin(), errors.cend(), [&](const QString& line) { return line.startsWith(skipped); }),
              qPrintable(result.errors.right(2000)));
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files).size(), expected.size());
-    // The ceiling ended the runaway child long before it took the machine's memory.
-    QVERIFY2(HostileImages::peakChildResidentBytes() < 2048LL * 1024 * 1024,
-             qPrintable(QString::number(HostileImages::peakChildResidentBytes())));
+    // The ceiling ended the runaway child near it; under AddressSanitizer near its room
+    // beside the shadow memory.
+    const qint64 ceiling = VORENDA_ADDRESS_SANITIZER ? qint64(IsolatedJob::JOB_MEMORY_ROOM) + (512LL << 20)
+                                                     : qint64(IsolatedJob::JOB_MEMORY_CEILING) + (64LL << 20);
+    QVERIFY2(peak > 0 && peak < ceiling, qPrintable(QStringLiteral("%1 MB").arg(peak >> 20)));
 }
 
 void TestDovalin::noPictureStartsAProgram()
@@ -1031,6 +1046,117 @@ void TestDovalin::noPictureStartsAProgram()
         runJob(job({item}));
         QVERIFY2(!QFile::exists(mark), qPrintable(item.filePath));
     }
+}
+
+QString TestDovalin::largePicture(const QString& name, const QSize& size)
+{
+    static QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    if (QFile::exists(file))
+        return file;
+    // One row, repeated: the encoders take it in little time at any size.
+    const QString row = folder.filePath(QStringLiteral("row-%1").arg(size.width()));
+    QString script = QStringLiteral("set -e; cd '%1'; W=%2; H=%3; R=%4;"
+                                    " vips xyz $R-xy.v $W 1; vips extract_band $R-xy.v $R-x.v 0;"
+                                    " vips linear $R-x.v $R-r.v %5 0 --uchar;"
+                                    " vips bandjoin_const $R-r.v $R-rgb.v '60 160';"
+                                    " vips copy $R-rgb.v $R.v --interpretation srgb;")
+                         .arg(folder.path())
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(QFileInfo(row).fileName())
+                         .arg(255.0 / size.width(), 0, 'f', 8);
+    if (name.endsWith(QLatin1String(".heic"))) {
+        // The small picture a phone embeds, or none.
+        const QString thumbnail = name.endsWith(QLatin1String("t.heic")) ? QStringLiteral("-t 320") : QString();
+        script += QStringLiteral(" vips replicate $R.v '%1.png' 1 $H;"
+                                 " heif-enc -q 50 -p preset=ultrafast %2 -o '%1' '%1.png' >/dev/null; rm '%1.png'")
+                      .arg(name, thumbnail);
+    } else if (name.startsWith(QLatin1String("export"))) {
+        script += QStringLiteral(" vips cast $R.v $R-16.v ushort --shift; vips copy $R-16.v $R-rgb16.v"
+                                 " --interpretation rgb16; vips replicate $R-rgb16.v '%1[compression=lzw]' 1 $H")
+                      .arg(name);
+    } else {
+        const QString options = name.endsWith(QLatin1String(".avif")) ? QStringLiteral("[effort=0]")
+            : name.endsWith(QLatin1String(".tif"))                      ? QStringLiteral("[compression=lzw]")
+            : name.endsWith(QLatin1String(".png"))                      ? QStringLiteral("[compression=1]")
+                                                                        : QString();
+        script += QStringLiteral(" vips replicate $R.v '%1%2' 1 $H").arg(name, options);
+    }
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    if (!shell.waitForFinished(300000) || shell.exitCode() != 0) {
+        qWarning("%s", shell.readAllStandardError().constData());
+        return QString();
+    }
+    return file;
+}
+
+void TestDovalin::largePicturesGetTheirThumbnails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    // Phones' photos, with the small picture they embed and without.
+    QTest::newRow("HEIC 24 MP with thumbnail") << "phone24t.heic" << QSize(5712, 4284);
+    QTest::newRow("HEIC 24 MP") << "phone24.heic" << QSize(5712, 4284);
+    QTest::newRow("HEIC 48 MP with thumbnail") << "phone48t.heic" << QSize(8064, 6048);
+    QTest::newRow("HEIC 48 MP") << "phone48.heic" << QSize(8064, 6048);
+    QTest::newRow("AVIF 24 MP") << "photo24.avif" << QSize(5712, 4284);
+    QTest::newRow("JPEG XL 24 MP") << "photo24.jxl" << QSize(5712, 4284);
+    QTest::newRow("scanned TIFF 36 MP") << "scan36.tif" << QSize(6960, 5220);
+    QTest::newRow("16-bit TIFF 45 MP") << "export45.tif" << QSize(7800, 5850);
+    QTest::newRow("panorama PNG 80 MP") << "panorama80.png" << QSize(16000, 5000);
+    QTest::newRow("WebP 48 MP") << "photo48.webp" << QSize(8000, 6000);
+    QTest::newRow("JPEG 48 MP") << "photo48.jpg" << QSize(8000, 6000);
+}
+
+void TestDovalin::largePicturesGetTheirThumbnails()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    const QString file = largePicture(name, size);
+    QVERIFY2(!file.isEmpty(), "the vips and heif-enc commands could not write it");
+    qint64 peak = 0;
+    const Run result = runJobMeasured(job({{file, QStringLiteral("k."), QStringLiteral("k")}}), &peak);
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    const bool isPhoto = size.width() * 3 == size.height() * 4;
+    QCOMPARE(result.lines,
+             QStringList{QStringLiteral("(k)(%1)(%2)(%3)").arg(int(isPhoto)).arg(size.width()).arg(size.height())});
+    const QImage thumbnail(outputFolder() + QStringLiteral("/k."));
+    QCOMPARE(thumbnail.size(), isPhoto ? QSize(256, 195) : size.scaled(256, 256, Qt::KeepAspectRatio));
+    // Its colours as they are, 16-bit samples too; red rising from left to right.
+    const int middle = thumbnail.height() / 2;
+    const QColor centre = thumbnail.pixelColor(thumbnail.width() / 2, middle);
+    QVERIFY2(qAbs(centre.red() - 128) < 40 && qAbs(centre.green() - 60) < 30 && qAbs(centre.blue() - 160) < 30,
+             qPrintable(centre.name()));
+    QVERIFY(thumbnail.pixelColor(thumbnail.width() / 4, middle).red()
+            < thumbnail.pixelColor(thumbnail.width() * 3 / 4, middle).red());
+    // Freed memory is held back and every block guarded under AddressSanitizer.
+    const qint64 most = (VORENDA_ADDRESS_SANITIZER ? 700 : 300) * 1024LL * 1024;
+    QVERIFY2(peak > 0 && peak <= most, qPrintable(QStringLiteral("%1 MB").arg(peak >> 20)));
+}
+
+void TestDovalin::pluginBesideTheProgramIsNotLoaded()
+{
+    // The helper copied into a folder with an image plug-in folder beside it, as Qt
+    // would search it for plug-ins of every format (its loader's messages tell).
+    const QString folder = path(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/imageformats")));
+    QVERIFY(QFile::copy(QStringLiteral(VORENDA_BIN_DIR "/dovalin"), folder + QStringLiteral("/dovalin")));
+    const QString plugin =
+        QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqsvg.so");
+    QVERIFY2(QFile::copy(plugin, folder + QStringLiteral("/imageformats/libqsvg.so")), qPrintable(plugin));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path(QStringLiteral("photo.webp"))));
+
+    const Run result = runJob(job({{path(QStringLiteral("photo.webp")), QStringLiteral("w."), QStringLiteral("w")}}),
+                              {}, {QStringLiteral("QT_DEBUG_PLUGINS=1")}, folder + QStringLiteral("/dovalin"));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(result.lines, QStringList{QStringLiteral("(w)(1)(40)(30)")});
+    QVERIFY2(result.errors.contains(QStringLiteral("QFactoryLoader")), "no plug-in search seen");
+    QVERIFY2(!result.errors.contains(folder + QStringLiteral("/imageformats")), qPrintable(result.errors.right(3000)));
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestDovalin)

@@ -1,3 +1,4 @@
+#include "HarnessThreads.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
 
@@ -14,6 +15,7 @@ class TestThumbnailBatch : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { allowHarnessThreads(); }
     void keepsToTheUsableCores_data();
     void keepsToTheUsableCores();
     void laterItemKeepsASharedThumbnail();

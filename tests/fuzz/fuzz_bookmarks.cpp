@@ -20,11 +20,7 @@ int countNodes(const BookmarkNode& node)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzEnvironment::start(FuzzEnvironment::Application::Core);
-    return 0;
-}
+VORENDA_FUZZ_SETUP(Core)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

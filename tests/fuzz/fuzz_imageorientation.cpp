@@ -11,11 +11,7 @@
 // an orientation of 0 to 8 and leaves the device where it found it, whatever the
 // segment and chunk lengths and directory offsets claim.
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzEnvironment::start(FuzzEnvironment::Application::Core);
-    return 0;
-}
+VORENDA_FUZZ_SETUP(Core)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

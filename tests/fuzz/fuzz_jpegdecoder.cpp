@@ -14,11 +14,7 @@
 // gives the same one, of the size the header says; and a thumbnail it gives is the one
 // the image reader gives.
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzEnvironment::start(FuzzEnvironment::Application::Gui);
-    return 0;
-}
+VORENDA_FUZZ_SETUP(Gui)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -13,11 +13,7 @@
 // as every format, and each walker ends, leaves the device where it found it, and
 // gives no negative size or cost, whatever the lengths and offsets claim.
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzEnvironment::start(FuzzEnvironment::Application::Core);
-    return 0;
-}
+VORENDA_FUZZ_SETUP(Core)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

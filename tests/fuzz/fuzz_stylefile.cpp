@@ -29,11 +29,7 @@ QByteArray loadAndSave(const QString& path, const QString& savedName)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzEnvironment::start(FuzzEnvironment::Application::Gui);
-    return 0;
-}
+VORENDA_FUZZ_SETUP(Gui)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

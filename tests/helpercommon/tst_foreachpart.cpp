@@ -1,4 +1,5 @@
 #include "ForEachPart.h"
+#include "HarnessThreads.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -21,6 +22,7 @@ class TestForEachPart : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { allowHarnessThreads(); }
     void everyPartOnce_data();
     void everyPartOnce();
     void twoCallersAtOnce();

@@ -1,10 +1,14 @@
+#include "HarnessThreads.h"
 #include "TestEnvironment.h"
 
 #include "IsolatedJob.h"
 
 #include <QElapsedTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -18,11 +22,14 @@ class TestIsolatedJob : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { allowHarnessThreads(); }
     void endings_data();
     void endings();
     void largeResult_data();
     void largeResult();
     void memoryIsCapped();
+    void closedPipeKeepsTheDeadline();
+    void noJobBesideAnotherThread();
     void sideBySideInOrder();
     void followerWaitsForItsJob();
 };
@@ -129,6 +136,15 @@ void TestIsolatedJob::memoryIsCapped()
     const qint64 taken = IsolatedJob::run(greedy, 60000, &reason).toLongLong();
     QVERIFY(reason.isEmpty());
     QVERIFY2(taken <= room && taken >= room / 2, qPrintable(QStringLiteral("%1 MB").arg(taken >> 20)));
+    // Nor can it raise its ceiling: the hard limit is the ceiling too.
+    const auto raise = [] {
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_DATA, &limit);
+        const bool hard = limit.rlim_max == limit.rlim_cur && limit.rlim_max != RLIM_INFINITY;
+        limit.rlim_cur = limit.rlim_max = RLIM_INFINITY;
+        return QByteArray(hard && ::setrlimit(RLIMIT_DATA, &limit) != 0 ? "held" : "raised");
+    };
+    QCOMPARE(IsolatedJob::run(raise, 60000, &reason), QByteArray("held"));
 
     // This process keeps its own limit, and the next job runs as usual.
     struct rlimit after {};
@@ -136,6 +152,40 @@ void TestIsolatedJob::memoryIsCapped()
     QCOMPARE(after.rlim_cur, before.rlim_cur);
     QCOMPARE(IsolatedJob::run([] { return QByteArray("next\n"); }, 5000, &reason), QByteArray("next\n"));
     QVERIFY(reason.isEmpty());
+}
+
+void TestIsolatedJob::closedPipeKeepsTheDeadline()
+{
+    // A child that closes its result and then never ends is killed at its deadline, not
+    // waited for without end.
+    const auto closesAndStays = [] {
+        for (int descriptor = 3; descriptor < 1024; ++descriptor)
+            ::close(descriptor);
+        for (;;)
+            ::pause();
+        return QByteArray();
+    };
+    QString reason;
+    QCOMPARE(IsolatedJob::run(closesAndStays, 1500, &reason), QByteArray());
+    QCOMPARE(reason, QStringLiteral("not done within 1.5 s"));
+}
+
+void TestIsolatedJob::noJobBesideAnotherThread()
+{
+    // Forked beside a running thread, a child could find a lock that thread held taken
+    // for ever: the job is refused, and runs once the thread has ended.
+    std::atomic<bool> stop{false};
+    std::thread other([&stop] {
+        while (!stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    QString reason;
+    const QByteArray result = IsolatedJob::run([] { return QByteArray("ran"); }, 5000, &reason);
+    stop = true;
+    other.join();
+    QCOMPARE(result, QByteArray());
+    QVERIFY2(reason.contains(QStringLiteral("other threads")), qPrintable(reason));
+    QCOMPARE(IsolatedJob::run([] { return QByteArray("ran"); }, 60000, &reason), QByteArray("ran"));
 }
 
 void TestIsolatedJob::sideBySideInOrder()

@@ -17,8 +17,12 @@ int main(int argc, char** argv)
     // when a picture draws text; the offscreen one would read it on every exit. Both give
     // the same pictures; offscreen stays as the fallback where minimal is not installed.
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts;offscreen");
+    // A desktop's platform theme (its plug-in chosen in the environment) may start
+    // threads, and the helper forks its children only while it runs none.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     ImagePluginAllowList::apply();
     QGuiApplication app(argc, argv);
+    ImagePluginAllowList::applyAgain();
     const int code = runDovalin(app.arguments());
     // Every thumbnail is on disk and every line written: taking down the application
     // and the libraries would cost a busy machine more than a photo's decoding step.

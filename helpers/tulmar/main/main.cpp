@@ -9,7 +9,11 @@ int main(int argc, char** argv)
     // The helper never shows anything: keep it off the user's display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop's platform theme (its plug-in chosen in the environment) may start
+    // threads, and the helper forks its children only while it runs none.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     ImagePluginAllowList::apply();
     QGuiApplication app(argc, argv);
+    ImagePluginAllowList::applyAgain();
     return MediaHelper::run(app.arguments(), QStringLiteral("Tulmar-Data"), &makeVideoThumbnail);
 }

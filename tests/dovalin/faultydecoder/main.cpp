@@ -88,8 +88,12 @@ Q_IMPORT_PLUGIN(FaultPlugin)
 
 int main(int argc, char** argv)
 {
+    // A desktop's platform theme (its plug-in chosen in the environment) may start
+    // threads, and the helper forks its children only while it runs none.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     ImagePluginAllowList::apply();
     QGuiApplication app(argc, argv);
+    ImagePluginAllowList::applyAgain();
     const bool hang = qgetenv("FAULTY_DECODER") == "hang";
     const auto decoder = [hang](const QByteArray&, const QSize&, int) -> QImage {
         while (hang)

@@ -1,0 +1,182 @@
+// Before any Qt header: GLib's headers name members "signals", a word Qt's define.
+#include <libheif/heif.h>
+#include <vips/vips.h>
+
+#include "VipsPicture.h"
+
+#include <QFile>
+
+#include <dlfcn.h>
+
+namespace VipsPicture {
+
+namespace {
+
+// libvips and the libraries it links (a hundred, most for formats never read here)
+// are loaded only by the child that reads with it: linked, they would lengthen every
+// start of the helper many times over. The functions used, found once loaded.
+struct Library
+{
+    decltype(&vips_init) init = nullptr;
+    decltype(&heif_init) startHeif = nullptr;
+    decltype(&vips_block_untrusted_set) blockUntrusted = nullptr;
+    decltype(&vips_operation_block_set) blockOperation = nullptr;
+    decltype(&vips_cache_set_max) setCacheMax = nullptr;
+    decltype(&vips_concurrency_set) setConcurrency = nullptr;
+    decltype(&vips_error_buffer) errorBuffer = nullptr;
+    decltype(&vips_error_clear) errorClear = nullptr;
+    decltype(&vips_thumbnail) thumbnail = nullptr;
+    decltype(&vips_colourspace) colourspace = nullptr;
+    decltype(&vips_cast_uchar) castUchar = nullptr;
+    decltype(&vips_extract_band) extractBand = nullptr;
+    decltype(&vips_image_hasalpha) hasAlpha = nullptr;
+    decltype(&vips_image_write_to_memory) writeToMemory = nullptr;
+    decltype(&g_log_set_handler) setLogHandler = nullptr;
+    decltype(&g_free) free = nullptr;
+    decltype(&g_object_unref) unref = nullptr;
+};
+
+template<typename Function>
+bool find(void* handle, const char* name, Function* function)
+{
+    *function = reinterpret_cast<Function>(::dlsym(handle, name));
+    return *function != nullptr;
+}
+
+// Its warnings (a colour profile it ignores) say nothing of the thumbnail: the line of a
+// picture that failed carries the reason.
+void dropMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer)
+{
+}
+
+// Loaded and started on first use, in the child that decodes: libvips starts threads,
+// and the helper forks its children only while it runs none. Null when it cannot be.
+const Library* library()
+{
+    static const Library* ready = []() -> const Library* {
+        void* handle = ::dlopen("libvips.so.42", RTLD_LAZY | RTLD_LOCAL);
+        // libvips reads HEIF through a module of its own that links the HEIF library.
+        void* heif = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
+        static Library functions;
+        if (!handle || !heif || !find(handle, "vips_init", &functions.init) || !find(heif, "heif_init", &functions.startHeif)
+            || !find(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
+            || !find(handle, "vips_operation_block_set", &functions.blockOperation)
+            || !find(handle, "vips_cache_set_max", &functions.setCacheMax)
+            || !find(handle, "vips_concurrency_set", &functions.setConcurrency)
+            || !find(handle, "vips_error_buffer", &functions.errorBuffer)
+            || !find(handle, "vips_error_clear", &functions.errorClear)
+            || !find(handle, "vips_thumbnail", &functions.thumbnail)
+            || !find(handle, "vips_colourspace", &functions.colourspace)
+            || !find(handle, "vips_cast_uchar", &functions.castUchar)
+            || !find(handle, "vips_extract_band", &functions.extractBand)
+            || !find(handle, "vips_image_hasalpha", &functions.hasAlpha)
+            || !find(handle, "vips_image_write_to_memory", &functions.writeToMemory)
+            || !find(handle, "g_log_set_handler", &functions.setLogHandler)
+            || !find(handle, "g_free", &functions.free) || !find(handle, "g_object_unref", &functions.unref)
+            || functions.init("dovalin") != 0)
+            return nullptr;
+        // The HEIF image plug-in ends the HEIF library's decoders when it is done with
+        // a file (it may have asked about one already); libvips takes them as started.
+        // Started here once more, and never ended, they stay.
+        functions.startHeif(nullptr);
+        // Loaders libvips does not fuzz stay off; JPEG XL's is among them, but its
+        // decoding library is the one Qt's image plug-in would run on the same file.
+        functions.blockUntrusted(TRUE);
+        functions.blockOperation("VipsForeignLoadJxl", FALSE);
+        functions.setLogHandler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
+                                dropMessage, nullptr);
+        // One picture per child: nothing is worth keeping for a second.
+        functions.setCacheMax(0);
+        return &functions;
+    }();
+    return ready;
+}
+
+QString failure(const Library& vips, const char* what)
+{
+    QString text = QString::fromUtf8(vips.errorBuffer()).trimmed();
+    vips.errorClear();
+    return text.isEmpty() ? QString::fromLatin1(what) : text;
+}
+
+// Unrefs the images it holds when it ends.
+struct Images
+{
+    const Library& vips;
+    VipsImage* images[4] = {};
+    ~Images()
+    {
+        for (VipsImage* image : images)
+            if (image)
+                vips.unref(image);
+    }
+};
+
+} // namespace
+
+bool reads(const QByteArray& format)
+{
+    return readsAlways(format) || format == "png" || format == "tiff" || format == "webp";
+}
+
+bool readsAlways(const QByteArray& format)
+{
+    return format == "heif" || format == "heic" || format == "avif" || format == "jxl";
+}
+
+qint64 decodeBytes(const QByteArray& format, const QSize& size)
+{
+    const qint64 pixels = qint64(qMax(0, size.width())) * qint64(qMax(0, size.height()));
+    return readsAlways(format) ? pixels * 17 / 2 : pixels + (32 << 20);
+}
+
+QImage read(const QString& path, const QSize& size, int threads, QString* error)
+{
+    const Library* loaded = library();
+    if (!loaded) {
+        *error = QStringLiteral("libvips could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        return QImage();
+    }
+    const Library& vips = *loaded;
+    vips.setConcurrency(qMax(1, threads));
+    Images held{vips};
+    VipsImage*& thumbnail = held.images[0];
+    VipsImage*& colours = held.images[1];
+    VipsImage*& bytes = held.images[2];
+    VipsImage*& bands = held.images[3];
+    // Scaled to the size asked, which keeps the proportions already.
+    if (vips.thumbnail(QFile::encodeName(path).constData(), &thumbnail, size.width(), "height", size.height(), "size",
+                       VIPS_SIZE_FORCE, nullptr)
+        != 0) {
+        *error = failure(vips, "libvips could not read it");
+        return QImage();
+    }
+    // Grey, CMYK and 16-bit pictures become 8-bit sRGB, with their alpha.
+    if (vips.colourspace(thumbnail, &colours, VIPS_INTERPRETATION_sRGB, nullptr) != 0
+        || vips.castUchar(colours, &bytes, nullptr) != 0) {
+        *error = failure(vips, "libvips could not convert it");
+        return QImage();
+    }
+    const bool alpha = vips.hasAlpha(bytes);
+    const int wanted = alpha ? 4 : 3;
+    if (bytes->Bands < wanted || vips.extractBand(bytes, &bands, 0, "n", wanted, nullptr) != 0) {
+        *error = failure(vips, "libvips gave no colour picture");
+        return QImage();
+    }
+    size_t length = 0;
+    void* memory = vips.writeToMemory(bands, &length);
+    const int width = bands->Xsize;
+    const int height = bands->Ysize;
+    if (!memory || length != size_t(width) * size_t(height) * size_t(wanted)) {
+        vips.free(memory);
+        *error = failure(vips, "libvips gave no picture");
+        return QImage();
+    }
+    const QImage wrapped(static_cast<const uchar*>(memory), width, height, width * wanted,
+                         alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QImage picture = wrapped.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    vips.free(memory);
+    return picture;
+}
+
+} // namespace VipsPicture
