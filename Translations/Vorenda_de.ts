@@ -2414,6 +2414,18 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <comment>categories, items</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The pattern %1 cannot be used: %2</source>
+        <translation>Das Muster %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be used as a thumbnail: %2</source>
+        <translation>Das Bild %1 kann nicht als Vorschaubild verwendet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -2414,6 +2414,18 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         <comment>categories, items</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>The pattern %1 cannot be used: %2</source>
+        <translation>No se puede usar el patrón %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be used as a thumbnail: %2</source>
+        <translation>No se puede usar la imagen %1 como miniatura: %2</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -1,9 +1,9 @@
 #include "StyleSwatchFactory.h"
 
 #include "BackgroundProperty.h"
-#include "BoundedImageReader.h"
 #include "GradientPainter.h"
 #include "ImagePainter.h"
+#include "OutsidePictures.h"
 #include "StyleItem.h"
 #include "VorendaGlobal.h"
 
@@ -16,11 +16,18 @@ namespace {
 const QSize colorPictureSize(40, 25);
 const QSize patternPictureSize(40, 30);
 const int fadeDuration = 400;
+// As the cabinet asks for it, so the two share one picture.
+const int patternTileSide = 2048;
 
-// A pattern the user picks may be any picture: read as the cabinet reads it.
+// A pattern the user picks may be any picture: the image helper makes it, as for the
+// cabinet; the swatch stays empty until then.
 QPixmap readPattern(const QString& path)
 {
-    return path.isEmpty() ? QPixmap() : QPixmap::fromImage(BoundedImageReader::readFile(path));
+    if (path.isEmpty())
+        return QPixmap();
+    if (path.startsWith(QLatin1Char(':')))
+        return QPixmap(path);
+    return QPixmap::fromImage(OutsidePictures::instance().picture(path, patternTileSide));
 }
 
 BackgroundProperty swatchBackground()

@@ -78,6 +78,8 @@ protected:
     virtual void writeListAttributes(QXmlStreamWriter& xml) const;
     virtual void writeItems(QXmlStreamWriter& xml) const = 0;
     virtual void readLine(const QString& line) = 0;
+    // A line the helper wrote on standard error, after it went to the log.
+    virtual void readErrorLine(const QString& line) { Q_UNUSED(line) }
     // Silence beyond silenceTimeout() that the running records may rightly cost.
     virtual int silenceAllowance() const { return 0; }
 

@@ -69,6 +69,18 @@ public:
         return delivered;
     }
 
+    // Hands each record that a line for `key` delivers (see takeRunning) to `deliver`,
+    // then deletes it: the receiver uses a record during the call only.
+    template <typename Deliver>
+    void deliverRunning(const QString& key, Deliver deliver)
+    {
+        const QList<Data*> records = takeRunning(key);
+        for (Data* record : records) {
+            deliver(record);
+            delete record;
+        }
+    }
+
 private:
     QMultiHash<QString, Data*> running;
     QMultiHash<QString, Data*> waiting;

@@ -2,6 +2,7 @@
 
 #include "CabinetTestFixtures.h"
 #include "MyThumbnailView.h"
+#include "OutsidePictures.h"
 #include "SarneknailClient.h"
 #include "TestPictures.h"
 #include "TextFunctions.h"
@@ -63,6 +64,8 @@ void TestThumbnailJobs::initTestCase()
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     idleHelper = TestEnvironment::instance()->installStub(QStringLiteral("idle-helper"), "exec sleep 30\n");
+    // A user's own pictures are made by the real image helper.
+    OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
 }
 
 void TestThumbnailJobs::init()
@@ -376,6 +379,7 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
     holdJobs(shelf);
     MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
     shelf.setCustomThumbnail(item, cover);
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb, 20000);
     const QString chosen = item->properties.thumbnail;
     const QImage shown = item->getImage().toImage();
 
@@ -395,7 +399,7 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
 void TestThumbnailJobs::customPictureIsStoredOnce()
 {
     const QString chosen = picture(QStringLiteral("Chosen.png"), 1024, 768);
-    const QString stored = cacheFile(QFileInfo(chosen).absoluteFilePath().toUpper());
+    const QString stored = OutsidePictures::instance().cachedPath(chosen, VorendaGlobal::SHELF_THUMBSIZE);
     VorendaShelf shelf;
     holdJobs(shelf);
     QDir(files.path()).mkdir(QStringLiteral("Projects"));
@@ -403,7 +407,7 @@ void TestThumbnailJobs::customPictureIsStoredOnce()
                                             GenericPath);
     folder->properties.thumbsize = 300;
     shelf.setCustomThumbnail(folder, chosen);
-    QVERIFY(folder->properties.customthumb);
+    QTRY_VERIFY_WITH_TIMEOUT(folder->properties.customthumb, 20000);
     QCOMPARE(folder->properties.thumbnail, stored);
     QCOMPARE(QImage(stored).size(), QSize(256, 192));
     QCOMPARE(folder->getImage().size(), QSize(128, 96));
@@ -416,7 +420,6 @@ void TestThumbnailJobs::customPictureIsStoredOnce()
     QPixmap marked(256, 192);
     marked.fill(Qt::green);
     QVERIFY(marked.save(stored, "PNG"));
-    QFile::remove(chosen);
     shelf.setCustomThumbnail(other, chosen);
     QCOMPARE(other->properties.thumbnail, stored);
     QCOMPARE(other->getImage().toImage().pixelColor(5, 5), QColor(Qt::green));
@@ -438,8 +441,25 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     shelf.setCustomThumbnail(item, notAPicture);
     shelf.setCustomThumbnail(item, QString());
     shelf.setCustomThumbnail(nullptr, notAPicture);
+    // The bar says why, in the helper's words.
+    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(
+                                 QStringLiteral("The picture fake.png cannot be used as a thumbnail: ")),
+                             20000);
+    QVERIFY2(shelf.statusLabel->text().size() > QStringLiteral("The picture fake.png cannot be used as a thumbnail: ").size(),
+             qPrintable(shelf.statusLabel->text()));
     QVERIFY(!item->properties.customthumb);
     QCOMPARE(item->properties.thumbnail, before);
+
+    // Chosen again: the refusal is known, and said at once.
+    shelf.statusLabel->clear();
+    shelf.setCustomThumbnail(item, notAPicture);
+    QVERIFY(shelf.statusLabel->text().startsWith(QStringLiteral("The picture fake.png cannot be used")));
+
+    // A file that is gone.
+    shelf.setCustomThumbnail(item, files.filePath(QStringLiteral("gone.png")));
+    QCOMPARE(shelf.statusLabel->text(),
+             QStringLiteral("The picture gone.png cannot be used as a thumbnail: there is no such file"));
+    QVERIFY(!item->properties.customthumb);
 }
 
 void TestThumbnailJobs::refreshing()
@@ -456,7 +476,7 @@ void TestThumbnailJobs::refreshing()
     MyThumbnailItem* songItem = shelf.addItem(QString(), song, QPixmap(), -1, GenericPath);
     QCOMPARE(songItem->properties.type, int(ThumbAudio));
     shelf.setCustomThumbnail(songItem, chosen);
-    QVERIFY(songItem->properties.customthumb);
+    QTRY_VERIFY_WITH_TIMEOUT(songItem->properties.customthumb, 20000);
     shelf.sarnekClient->abort();
     QTRY_VERIFY(!shelf.sarnekClient->running());
     shelf.refreshThumbnail(songItem);

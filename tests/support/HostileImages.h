@@ -192,6 +192,83 @@ inline QByteArray xcfWithLayer(const QSize& canvas, const QSize& layer)
     return xcf;
 }
 
+// An Apple icon file whose table of contents names a small icon element while the
+// element it holds, of another type, is `png`: a reader that trusts the table measures
+// one picture and decodes another.
+inline QByteArray appleIconNaming(const QByteArray& png)
+{
+    QByteArray toc("TOC ");
+    PictureFormats::appendBig32(toc, 8 + 8);
+    toc.append("is32");
+    PictureFormats::appendBig32(toc, quint32(8 + png.size()));
+    QByteArray element("ic10");
+    PictureFormats::appendBig32(element, quint32(8 + png.size()));
+    const QByteArray body = toc + element + png;
+    QByteArray icns("icns");
+    PictureFormats::appendBig32(icns, quint32(8 + body.size()));
+    return icns + body;
+}
+
+// An MNG of a few bytes whose one frame is shown `iterations` times over.
+inline QByteArray loopingMng(quint32 iterations)
+{
+    QImage frame(4, 4, QImage::Format_RGB32);
+    frame.fill(Qt::gray);
+    const QByteArray png = PictureFormats::written(frame, "png");
+    QByteArray header;
+    for (quint32 value : {4u, 4u, 1u, 0u, 0u, 0u, 0u})
+        PictureFormats::appendBig32(header, value);
+    QByteArray loop(1, '\0'); // nesting level
+    PictureFormats::appendBig32(loop, iterations);
+    return QByteArray("\x8aMNG\r\n\x1a\n", 8) + TestPictures::pngChunk("MHDR", header)
+        + TestPictures::pngChunk("LOOP", loop) + png.mid(8, png.size() - 8 - 12)
+        + TestPictures::pngChunk("ENDL", QByteArray(1, '\0')) + TestPictures::pngChunk("MEND", QByteArray());
+}
+
+// A progressive JPEG of side x side grey pixels with `scans` DC scans: every scan
+// makes a decoder go over the whole picture again.
+inline QByteArray jpegOfScans(int side, int scans)
+{
+    QByteArray bytes = jpeg(side, side, 1, Progressive);
+    bytes.chop(2); // the end marker
+    const int scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray one = bytes.mid(scan);
+    bytes.truncate(scan);
+    return bytes + one.repeated(scans) + QByteArray("\xFF\xD9", 2);
+}
+
+// A GIMP XCF file of `count` layers, each `layer` large, over a canvas of that size.
+inline QByteArray xcfWithLayers(const QSize& layer, int count)
+{
+    QByteArray xcf("gimp xcf file\0", 14);
+    for (quint32 value : {quint32(layer.width()), quint32(layer.height()), 0u, 0u, 0u})
+        PictureFormats::appendBig32(xcf, value);
+    constexpr int recordBytes = 4 * 4 + 1 + 4 * 4;
+    const quint32 first = quint32(xcf.size() + (count + 2) * 4);
+    for (int i = 0; i < count; ++i)
+        PictureFormats::appendBig32(xcf, first + quint32(i * recordBytes));
+    PictureFormats::appendBig32(xcf, 0); // the end of the layers
+    PictureFormats::appendBig32(xcf, 0); // no channels
+    for (int i = 0; i < count; ++i) {
+        for (quint32 value : {quint32(layer.width()), quint32(layer.height()), 0u, 1u})
+            PictureFormats::appendBig32(xcf, value);
+        xcf.append('\0');
+        for (quint32 value : {0u, 0u, 0u, 0u}) // no properties, no hierarchy, no mask
+            PictureFormats::appendBig32(xcf, value);
+    }
+    return xcf;
+}
+
+// A Sun raster file of a few 8-bit pixels whose header declares a colour map of
+// `mapBytes` bytes that the file does not hold.
+inline QByteArray sunRasterWithColourMap(quint32 mapBytes)
+{
+    QByteArray ras;
+    for (quint32 value : {0x59a66a95u, 16u, 16u, 8u, 256u, 1u, 1u, mapBytes})
+        PictureFormats::appendBig32(ras, value);
+    return ras + QByteArray(768, '\x40');
+}
+
 inline bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
