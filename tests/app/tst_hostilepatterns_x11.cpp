@@ -7,12 +7,8 @@
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QtEndian>
-
-#include <algorithm>
 
 #include <sys/stat.h>
-#include <zlib.h>
 
 // The real program on a real X server with a user's style whose patterns, or a desktop
 // entry whose icon, are pictures that cost far more than their bytes, or SVG documents
@@ -32,9 +28,6 @@ private slots:
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
-    // A grey PNG of zeros `side` pixels square, truly compressed: at 16000, about 250 KB
-    // that decode to 256 MB.
-    static QByteArray flatPng(int side);
     bool writeStyle(const QString& pattern) const;
     // The pictures the image helper made for this program so far.
     QStringList madePictures() const;
@@ -46,21 +39,6 @@ private:
     QString ghostscriptMarker;
     int entries = 0;
 };
-
-QByteArray TestHostilePatternsX11::flatPng(int side)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(side), header.data());
-    qToBigEndian<quint32>(quint32(side), header.data() + 4);
-    header[8] = 8; // bit depth
-    header[9] = 0; // grey
-    const QByteArray row(side + 1, '\0'); // filter byte and the row
-    int rows = 0;
-    const QByteArray compressed =
-        HostileSvgs::deflated(MAX_WBITS, [&] { return rows++ < side ? row : QByteArray(); });
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + TestPictures::pngChunk("IHDR", header)
-        + TestPictures::pngChunk("IDAT", compressed) + TestPictures::pngChunk("IEND", QByteArray());
-}
 
 bool TestHostilePatternsX11::writeStyle(const QString& pattern) const
 {
@@ -105,7 +83,7 @@ void TestHostilePatternsX11::initTestCase()
     QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), HostileSvgs::redPostScript()));
     QVERIFY(HostileImages::write(path(QStringLiteral("eps.svg")), HostileSvgs::naming(path(QStringLiteral("red.eps")))));
     QVERIFY(HostileImages::write(path(QStringLiteral("self.svg")), HostileSvgs::naming(path(QStringLiteral("self.svg")))));
-    const QByteArray png = flatPng(16000);
+    const QByteArray png = HostileImages::flatPng(16000);
     QVERIFY(HostileImages::write(path(QStringLiteral("flat.png")), png));
     QVERIFY(HostileImages::write(path(QStringLiteral("png.svg")), HostileSvgs::naming(path(QStringLiteral("flat.png")))));
     QVERIFY(HostileImages::write(path(QStringLiteral("bomb.ico")), PictureFormats::icon(png, 0)));
@@ -125,22 +103,8 @@ void TestHostilePatternsX11::initTestCase()
     QImageWriter webp(path(QStringLiteral("small.webp")), "webp");
     webp.setQuality(100); // lossless
     QVERIFY(webp.write(green));
-    QVERIFY(HostileImages::write(path(QStringLiteral("toc.icns")), HostileImages::appleIconNaming(png)));
-    QVERIFY(HostileImages::write(path(QStringLiteral("loop.mng")), HostileImages::loopingMng(0x80000000u)));
-    QVERIFY(HostileImages::write(path(QStringLiteral("scans.jpg")), HostileImages::jpegOfScans(2048, 10000)));
-    QVERIFY(HostileImages::write(path(QStringLiteral("layers.xcf")),
-                                 HostileImages::xcfWithLayers(QSize(4000, 4000), 4000)));
-    QVERIFY(HostileImages::write(path(QStringLiteral("colourmap.ras")),
-                                 HostileImages::sunRasterWithColourMap(768u * 1024 * 1024)));
-    // An ordinary photo's size with an alpha channel, as the encoder writes it by default:
-    // opaque green above, clear below.
-    QImage alpha(4000, 3000, QImage::Format_ARGB32);
-    alpha.fill(Qt::transparent);
-    for (int y = 0; y < alpha.height() / 2; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(alpha.scanLine(y));
-        std::fill(row, row + alpha.width(), qRgba(0, 255, 0, 255));
-    }
-    QVERIFY(QImageWriter(path(QStringLiteral("alpha.jxl")), "jxl").write(alpha));
+    for (const QString& name : HostileImages::costlyPictureNames())
+        QVERIFY2(HostileImages::writeCostlyPicture(dir.path(), name), qPrintable(name));
 
     // A first start makes the cabinet; it is then told to wear the user's style.
     QVERIFY(vorenda.configure(true));
@@ -185,9 +149,8 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPicture_data()
     QTest::newRow("heif stating 16384") << pattern << "bomb.heic" << tooLarge;
     // Whatever the helper makes of them ("*": a picture or a reason), in its child.
     for (const QString& route : {pattern, icon}) {
-        for (const char* name : {"toc.icns", "loop.mng", "scans.jpg", "layers.xcf", "colourmap.ras", "alpha.jxl"})
-            QTest::newRow(qPrintable(route + QLatin1Char(' ') + QLatin1String(name)))
-                << route << QString::fromLatin1(name) << QStringLiteral("*");
+        for (const QString& name : HostileImages::costlyPictureNames())
+            QTest::newRow(qPrintable(route + QLatin1Char(' ') + name)) << route << name << QStringLiteral("*");
     }
     // Ordinary pictures, drawn.
     QTest::newRow("heif") << pattern << "small.heic" << QString();

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "HostileSvgs.h"
 #include "PictureFormats.h"
 #include "TestPictures.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
+#include <algorithm>
 #include <sys/resource.h>
 
 // Pictures that cost far more to decode than their bytes suggest, written byte by
@@ -192,6 +199,32 @@ inline QByteArray xcfWithLayer(const QSize& canvas, const QSize& layer)
     return xcf;
 }
 
+// A grey PNG of zeros `side` pixels square, truly compressed: at 16000, about 250 KB
+// that decode to 256 MB.
+inline QByteArray flatPng(int side)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(side), header.data());
+    qToBigEndian<quint32>(quint32(side), header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 0; // grey
+    const QByteArray row(side + 1, '\0'); // filter byte and the row
+    int rows = 0;
+    const QByteArray compressed =
+        HostileSvgs::deflated(MAX_WBITS, [&] { return rows++ < side ? row : QByteArray(); });
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + TestPictures::pngChunk("IHDR", header)
+        + TestPictures::pngChunk("IDAT", compressed) + TestPictures::pngChunk("IEND", QByteArray());
+}
+
+// The files a user may pick whose cost is far beyond their bytes, by name (the suffix
+// tells the format); `alpha` is no attack, an ordinary photo with an alpha channel:
+// toc.icns, loop.mng, scans.jpg, layers.xcf, colourmap.ras, alpha.jxl.
+inline QStringList costlyPictureNames()
+{
+    return {QStringLiteral("toc.icns"), QStringLiteral("loop.mng"), QStringLiteral("scans.jpg"),
+            QStringLiteral("layers.xcf"), QStringLiteral("colourmap.ras"), QStringLiteral("alpha.jxl")};
+}
+
 // An Apple icon file whose table of contents names a small icon element while the
 // element it holds, of another type, is `png`: a reader that trusts the table measures
 // one picture and decodes another.
@@ -273,6 +306,30 @@ inline bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Writes the costly picture `name` (see costlyPictureNames) into `folder`; the photo
+// with an alpha channel is `alphaSize` large, opaque green above and clear below.
+inline bool writeCostlyPicture(const QString& folder, const QString& name, const QSize& alphaSize = QSize(4000, 3000))
+{
+    const QString path = QDir(folder).filePath(name);
+    if (name == QLatin1String("toc.icns"))
+        return write(path, appleIconNaming(flatPng(16000)));
+    if (name == QLatin1String("loop.mng"))
+        return write(path, loopingMng(0x80000000u));
+    if (name == QLatin1String("scans.jpg"))
+        return write(path, jpegOfScans(2048, 10000));
+    if (name == QLatin1String("layers.xcf"))
+        return write(path, xcfWithLayers(QSize(4000, 4000), 4000));
+    if (name == QLatin1String("colourmap.ras"))
+        return write(path, sunRasterWithColourMap(768u * 1024 * 1024));
+    QImage alpha(alphaSize, QImage::Format_ARGB32);
+    alpha.fill(Qt::transparent);
+    for (int y = 0; y < alpha.height() / 2; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+        std::fill(row, row + alpha.width(), qRgba(0, 255, 0, 255));
+    }
+    return QImageWriter(path, "jxl").write(alpha);
 }
 
 // Pictures that start Ghostscript wherever the PostScript image plug-in is loaded: a
