@@ -37,6 +37,7 @@ private slots:
     void lateResultKeepsAChosenPicture();
     void customPictureIsStoredOnce();
     void unreadableCustomPictureChangesNothing();
+    void patternIsMadeOrItsRefusalSaid();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -460,6 +461,32 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     QCOMPARE(shelf.statusLabel->text(),
              QStringLiteral("The picture gone.png cannot be used as a thumbnail: there is no such file"));
     QVERIFY(!item->properties.customthumb);
+}
+
+void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
+{
+    const QString notAPicture = files.filePath(QStringLiteral("fake-pattern.png"));
+    QFile file(notAPicture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("plain text, not a picture");
+    file.close();
+    const QString tile = picture(QStringLiteral("tile.png"), 40, 30);
+    VorendaShelf shelf;
+    ShelfStyle style = builtInStyle(QString());
+
+    // The style's colour until the helper made the tile; then the tile.
+    style.shelfPattern = tile;
+    shelf.onApplyStyle(style, AllElements, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!shelf.view->getShelfPainter().imagePainter().image().isNull(), 20000);
+    QCOMPARE(shelf.view->getShelfPainter().imagePainter().image().size(), QSize(40, 30));
+
+    // A file the helper cannot make a picture of: the bar says why.
+    style.shelfPattern = notAPicture;
+    shelf.onApplyStyle(style, AllElements, true);
+    const QString said = QStringLiteral("The pattern fake-pattern.png cannot be used: ");
+    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(said), 20000);
+    QVERIFY2(shelf.statusLabel->text().size() > said.size(), qPrintable(shelf.statusLabel->text()));
+    QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
 }
 
 void TestThumbnailJobs::refreshing()
