@@ -82,21 +82,38 @@ StyleItem* StyleSwatchFactory::userColorSwatch(const QColor& color)
     return colorSwatch(color, color.name().toUpper(), true);
 }
 
-StyleItem* StyleSwatchFactory::patternSwatch(const QString& path)
+namespace {
+
+QPixmap patternPicture(const QPixmap& tile)
 {
     QPixmap picture(patternPictureSize);
     picture.fill(Qt::transparent);
-    const QPixmap tile = readPattern(path);
     if (!tile.isNull()) {
         QPainter painter(&picture);
         ImagePainter(tile, ImagePainter::Tile).paint(&painter, QRectF(picture.rect()), QPainterPath());
     }
+    return picture;
+}
+
+} // namespace
+
+StyleItem* StyleSwatchFactory::patternSwatch(const QString& path)
+{
+    const QPixmap tile = readPattern(path);
     // The editor's texts are translated together, in its own context.
     const QString text =
         path.isEmpty() ? QCoreApplication::translate("PersonalizationWidget", "None") : QFileInfo(path).baseName();
-    StyleItem* item = swatch(picture, text);
+    StyleItem* item = swatch(patternPicture(tile), text);
     item->setData(ValueKey, path);
     item->setData(UserDefinedKey, !isBuiltInPattern(path));
+    if (tile.isNull() && !path.isEmpty() && !path.startsWith(QLatin1Char(':'))) {
+        // A user's pattern shows once the image helper made its tile.
+        QObject::connect(&OutsidePictures::instance(), &OutsidePictures::made, item,
+                         [item, path](const QString& source, int box) {
+                             if (source == path && box == patternTileSide)
+                                 item->setImage(patternPicture(readPattern(path)));
+                         });
+    }
     return item;
 }
 

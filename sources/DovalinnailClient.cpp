@@ -51,8 +51,10 @@ void DovalinnailClient::readErrorLine(const QString& line)
         const QString named = prefix + QFileInfo(it.value()->filePath).absoluteFilePath() + QStringLiteral(": ");
         if (!line.startsWith(named))
             continue;
+        // Copied: the key goes from the table with its records.
+        const QString key = it.key();
         const QString reason = line.mid(named.size());
-        jobs.deliverRunning(it.key(), [&](Data* data) { emit thumbSkipped(data, reason); });
+        jobs.deliverRunning(key, [&](Data* data) { emit thumbSkipped(data, reason); });
         return;
     }
 }

@@ -13,8 +13,9 @@ class QXmlStreamWriter;
 // and each line the helper prints delivers the record with that key. One helper runs
 // at a time: records handed over meanwhile form the next batch, which starts when the
 // helper ends, however it ends. A helper that stays silent longer than silenceLimit()
-// is taken for stuck: it is killed and its batch dropped. Nothing is reported to the
-// user: a thumbnail that fails simply never arrives.
+// is taken for stuck: it is killed and its batch dropped. The client tells the user
+// nothing: a thumbnail that fails never arrives, and a kind may pass on the reasons
+// its helper writes on standard error (readErrorLine).
 class ThumbnailClient : public QObject
 {
     Q_OBJECT

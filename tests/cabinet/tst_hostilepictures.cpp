@@ -184,14 +184,19 @@ void TestHostilePictures::chosenPictureIsMadeApart()
     VorendaShelf shelf;
     QDir(files.path()).mkpath(QStringLiteral("Chosen"));
     MyThumbnailItem* item = shelf.addItem(QString(), files.filePath(QStringLiteral("Chosen")), QPixmap(), -1, GenericPath);
+    VorendaGlobal::logEnabled = true;
     shelf.setCustomThumbnail(item, files.filePath(name));
-    const QString refused = QStringLiteral("The picture %1 cannot be used as a thumbnail: ").arg(name);
-    // The helper's child gives up at its deadline at the latest.
-    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb || shelf.statusLabel->text().startsWith(refused), 60000);
+    const QString refused = QStringLiteral("Picture '%1' not read: ").arg(files.filePath(name));
+    const auto said = [&refused] {
+        return TestEnvironment::logLines(VorendaGlobal::getLogFileName()).filter(refused).value(0);
+    };
+    // The helper's child gives up at its deadline at the latest; it may have others'
+    // files to make first.
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb || !said().isEmpty(), 120000);
     if (item->properties.customthumb)
         QVERIFY(ThumbnailCache::isCached(item->properties.thumbnail));
     else
-        QVERIFY2(shelf.statusLabel->text().size() > refused.size(), qPrintable(shelf.statusLabel->text()));
+        QVERIFY2(!said().endsWith(refused), qPrintable(said()));
     QVERIFY2(peakResidentBytes() - peakBefore < 64 * 1024 * 1024,
              qPrintable(QStringLiteral("%1 MB more at the peak").arg((peakResidentBytes() - peakBefore) >> 20)));
 }
