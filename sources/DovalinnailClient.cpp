@@ -4,6 +4,7 @@
 #include "FileJobItem.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 DovalinnailClient::DovalinnailClient(QObject* parent)
     : ThumbnailClient(QStringLiteral("dovalin"), QStringLiteral("dovalin"), QStringLiteral("Dovalin-Data"), parent)
@@ -18,6 +19,19 @@ void DovalinnailClient::start(const QHash<QString, Data*>& items, const QString&
         return;
     jobs.addWaiting(items);
     startWaiting(outputPath);
+}
+
+void DovalinnailClient::deleteRunningRecords()
+{
+    const QList<Data*> unanswered = jobs.takeAllRunning();
+    for (Data* data : unanswered) {
+        if (!aborted()) {
+            QTimer::singleShot(0, this, [this, copy = *data]() mutable {
+                emit thumbSkipped(&copy, QStringLiteral("the image helper made no picture of it"));
+            });
+        }
+        delete data;
+    }
 }
 
 void DovalinnailClient::writeItems(QXmlStreamWriter& xml) const

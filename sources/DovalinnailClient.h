@@ -45,7 +45,9 @@ signals:
     void thumbSkipped(DovalinnailClient::Data* data, const QString& reason);
 
 protected:
-    void deleteRunningRecords() override { jobs.deleteRunning(); }
+    // Records the helper ended without answering are reported skipped, after the
+    // turnover: a receiver may start the next batch.
+    void deleteRunningRecords() override;
     void deleteAllRecords() override { jobs.deleteAll(); }
     bool takeWaitingRecords() override { return jobs.takeWaiting(); }
     void writeItems(QXmlStreamWriter& xml) const override;

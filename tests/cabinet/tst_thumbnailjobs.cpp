@@ -461,6 +461,17 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     QCOMPARE(shelf.statusLabel->text(),
              QStringLiteral("The picture gone.png cannot be used as a thumbnail: there is no such file"));
     QVERIFY(!item->properties.customthumb);
+
+    // A helper that ends without a word about the file.
+    OutsidePictures::instance().setProgram(
+        TestEnvironment::instance()->installStub(QStringLiteral("silent-helper"), "exit 0\n"));
+    shelf.setCustomThumbnail(item, picture(QStringLiteral("unanswered.png"), 40, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        shelf.statusLabel->text(),
+        QStringLiteral("The picture unanswered.png cannot be used as a thumbnail: the image helper made no picture of it"),
+        20000);
+    OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
+    QVERIFY(!item->properties.customthumb);
 }
 
 void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
