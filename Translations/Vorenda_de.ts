@@ -3214,6 +3214,18 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
         <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
         <translation>Für %1 fehlte die Datendatei. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The pattern %1 cannot be used: %2</source>
+        <translation>Das Muster %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be used as a thumbnail: %2</source>
+        <translation>Das Bild %1 kann nicht als Vorschaubild verwendet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -3214,6 +3214,18 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
         <source>The data file of %1 was missing. Its items were read from the copy kept as %2, and the file is written anew.</source>
         <translation>Faltaba el archivo de datos para %1. Sus elementos se leyeron de la copia guardada como %2, y el archivo se escribe de nuevo.</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>The pattern %1 cannot be used: %2</source>
+        <translation>No se puede usar el patrón %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be used as a thumbnail: %2</source>
+        <translation>No se puede usar la imagen %1 como miniatura: %2</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

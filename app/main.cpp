@@ -1,4 +1,3 @@
-#include "BoundedImageReader.h"
 #include "ImagePluginAllowList.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
@@ -16,9 +15,6 @@ int main(int argc, char** argv)
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
         return 0;
     StartUp::preferX11();
-    // The pictures this program decodes itself are those it can measure before decoding;
-    // the helpers decode the rest, each file in a child of its own.
-    BoundedImageReader::setMeasuringFromHeadersOnly(true);
     ImagePluginAllowList::apply();
     MyQApplication app(argc, argv);
     ImagePluginAllowList::applyAgain();

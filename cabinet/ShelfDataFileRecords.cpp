@@ -232,5 +232,7 @@ void completeItemRecord(ItemRecord& record)
     if (record.thumbnailName.isEmpty())
         record.thumbnailName = record.standardName;
     record.picturePath = ThumbnailCache::getCachePath(record.thumbnailName);
-    record.cached = QFileInfo(record.picturePath).isFile();
+    // A link could lead the reader out of the folder.
+    const QFileInfo picture(record.picturePath);
+    record.cached = picture.isFile() && !picture.isSymLink();
 }

@@ -339,12 +339,16 @@ void ShelfItems::createForData(const QByteArray& data, int categoryKey, Abstract
     if (findAdded(record.name, record.target, categoryKey))
         return;
 
+    // A record may come from another program: a picture it names outside the cache
+    // folder is no picture of ours, and the item's picture is made again.
     QPixmap picture;
+    if (!record.thumbnail.isEmpty() && !ThumbnailCache::isCached(record.thumbnail)) {
+        record.thumbnail.clear();
+        record.customthumb = false;
+    }
     QSize imageSize;
     bool request = false;
-    if (!record.thumbnail.isEmpty()
-        && !(picture = ThumbnailCache::loadBoundedPicture(record.thumbnail, VorendaGlobal::SHELF_MAXTHUMBSIZE))
-                .isNull()) {
+    if (!record.thumbnail.isEmpty() && !(picture = ThumbnailCache::readPicture(record.thumbnail)).isNull()) {
         picture = VorendaShelf::normalizeImage(picture);
         imageSize = VorendaShelf::normalizeSize(
             picture.size(), VorendaShelf::getThumbnailSize(record.type, record.customthumb, record.thumbsize));

@@ -1,6 +1,6 @@
 #include "ShelfPictureLoader.h"
 
-#include "BoundedImageReader.h"
+#include "CachedPng.h"
 #include "MyThumbnailItem.h"
 #include "SharedDecodedPictures.h"
 #include "VorendaShelf.h"
@@ -72,20 +72,18 @@ QSize ShelfPictureLoader::keptSize(const QSize& size)
 
 QImage ShelfPictureLoader::read(QIODevice* file)
 {
-    BoundedImageReader reader(file, QByteArray());
-    reader.setAutoTransform(true);
-    if (!reader.measure())
-        return QImage();
-    const QSize size = reader.uprightSize();
+    QImage image = CachedPng::read(file);
+    if (image.isNull())
+        return image;
     const int largest = VorendaGlobal::SHELF_MAXTHUMBSIZE;
+    const QSize size = image.size();
     const QSize fitted = size.scaled(largest, largest, Qt::KeepAspectRatio);
     // Only where fitting alone gives what the item keeps; a narrow picture is padded to
     // the smallest side first, then fitted.
     const bool fit = (size.width() > largest || size.height() > largest)
         && qMin(fitted.width(), fitted.height()) >= VorendaGlobal::SHELF_MINIMAGESIZE;
-    QImage image = reader.readUpright(fit ? fitted : size);
-    if (image.isNull())
-        return image;
+    if (fit)
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
 }

@@ -49,7 +49,7 @@ public:
     static QSize keptSize(const QSize& size);
     // Decodes the picture of `file` (open, telling its name) no larger than an item
     // keeps it, in the format a pixmap takes without converting; a null image when the
-    // file cannot be read as a picture or would need more than 256 MB decoded.
+    // file is no PNG a helper could have written (see CachedPng).
     static QImage read(QIODevice* file);
 
     // Drops what is queued and waits for the pictures being decoded; nothing is

@@ -1,7 +1,6 @@
 #include "StylePatternPixmaps.h"
 
-#include "BoundedImageReader.h"
-#include "VorendaGlobal.h"
+#include "OutsidePictures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,9 +30,14 @@ QHash<QString, DecodedPattern>& decodedPatterns()
     return decoded;
 }
 
+bool isBuiltIn(const QString& path)
+{
+    return path.startsWith(QLatin1Char(':'));
+}
+
 QString versionOf(const QString& path)
 {
-    if (path.startsWith(QLatin1Char(':')))
+    if (isBuiltIn(path))
         return QStringLiteral("built in");
     const QFileInfo info(path);
     return QStringLiteral("%1 %2").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size());
@@ -51,10 +55,11 @@ QPixmap StylePatternPixmaps::pixmap(const QString& path)
     if (found != decoded.constEnd() && found->version == version)
         return found->pixmap;
 
-    QString error;
-    const QPixmap pixmap = QPixmap::fromImage(BoundedImageReader::readFile(path, QSize(), &error));
-    if (pixmap.isNull())
-        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Pattern '%1' not read: %2").arg(path, error));
+    const QPixmap pixmap = isBuiltIn(path) ? QPixmap(path)
+                                           : QPixmap::fromImage(OutsidePictures::instance().picture(path, tileSide));
+    // Kept only once there: a user's pattern is asked for again when the helper made it.
+    if (pixmap.isNull() && !isBuiltIn(path))
+        return pixmap;
     if (decoded.size() >= mostPatterns)
         decoded.clear();
     decoded.insert(path, DecodedPattern{version, pixmap});

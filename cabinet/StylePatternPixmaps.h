@@ -3,13 +3,17 @@
 #include <QPixmap>
 #include <QString>
 
-// The pictures of style patterns, decoded once for each version of their file: a
-// style reaches the cabinet's painters and every category header, and a user's
-// pattern file may be anything, so it is read through the bounded image reader.
+// The pictures of style patterns: a built-in pattern from the program's resources, a
+// user's pattern file as the image helper made it into the cache folder (no larger
+// than a tile needs). A style reaches the cabinet's painters and every category header,
+// so each picture is kept once for each version of its file.
 class StylePatternPixmaps
 {
 public:
-    // The pattern at `path`; null for no path, or a file that is no readable picture
-    // (logged once for each version of the file).
+    // The side a pattern's tile is fitted into.
+    static constexpr int tileSide = 2048;
+
+    // The pattern at `path`; null for no path, and for a user's pattern until the
+    // helper made it (OutsidePictures tells when) or when it refused it.
     static QPixmap pixmap(const QString& path);
 };

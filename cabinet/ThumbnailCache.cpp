@@ -1,7 +1,7 @@
 #include "ThumbnailCache.h"
 
-#include "BoundedImageReader.h"
 #include "CachedPictureStore.h"
+#include "CachedPng.h"
 #include "ClipboardPictures.h"
 #include "FileInfoProvider.h"
 #include "MyThumbnailItem.h"
@@ -136,20 +136,20 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
     }
 }
 
-QPixmap ThumbnailCache::loadBoundedPicture(const QString& file, int box)
+bool ThumbnailCache::isCached(const QString& path)
 {
-    BoundedImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QImage image = reader.readFitting(QSize(box, box));
-    if (image.isNull())
-        VorendaGlobal::addToLog(
-            QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(file, reader.errorString()));
-    return QPixmap::fromImage(image);
+    return CachedPng::isInside(path, VorendaGlobal::getCacheLocation());
 }
 
 QPixmap ThumbnailCache::readPicture(const QString& path)
 {
-    return QPixmap::fromImage(BoundedImageReader::readFile(path));
+    if (!QFileInfo::exists(path))
+        return QPixmap();
+    QString error;
+    const QImage image = CachedPng::read(path, VorendaGlobal::getCacheLocation(), CachedPng::defaultMostSide, &error);
+    if (image.isNull())
+        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(path, error));
+    return QPixmap::fromImage(image);
 }
 
 QPixmap ThumbnailCache::loadPicture(const QString& path)

@@ -40,11 +40,10 @@ public:
     // use theirs too).
     void remove(const QList<AbstractThumbnailItem*>& items);
 
-    // A picture decoded no larger than `box` where the format allows; null for what is
-    // no picture or would need more than 256 MB.
-    static QPixmap loadBoundedPicture(const QString& file, int box);
-    // A cached picture from its file, at its own size; null for what is no picture or
-    // would need more than 256 MB.
+    // Whether `path` names a file directly inside the cache folder, there or not.
+    static bool isCached(const QString& path);
+    // A cached picture from its file, at its own size: a PNG a helper wrote into the
+    // cache folder (see CachedPng); null for anything else.
     static QPixmap readPicture(const QString& path);
     // A cached picture, from memory when it is a shared icon.
     QPixmap loadPicture(const QString& path);

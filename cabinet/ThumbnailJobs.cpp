@@ -1,11 +1,16 @@
 #include "ThumbnailJobs.h"
 
+#include "DesktopEntry.h"
+#include "FileInfoProvider.h"
 #include "ItemPropertiesDialog.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "OutsidePictures.h"
 #include "OverrideCursor.h"
 #include "SafariBookmarksParser.h"
 #include "ShelfParts.h"
+#include "ShelfStatusBar.h"
+#include "StylePatternPixmaps.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -78,6 +83,13 @@ void ThumbnailJobs::setUp()
     QObject::connect(shelf.tulmarClient, &TulmarnailClient::thumbCreated, &shelf, &VorendaShelf::onTulmarCreated);
     QObject::connect(shelf.sarnekClient, &SarneknailClient::thumbCreated, &shelf, &VorendaShelf::onSarnekCreated);
     QObject::connect(shelf.weblocParser, &WeblocParser::parsed, &shelf, &VorendaShelf::onWeblocParsed);
+    OutsidePictures* outside = &OutsidePictures::instance();
+    QObject::connect(outside, &OutsidePictures::made, &shelf,
+                     [this](const QString& source, int box) { outsidePictureMade(source, box); });
+    QObject::connect(outside, &OutsidePictures::refused, &shelf,
+                     [this](const QString& source, int box, const QString& reason) {
+                         outsidePictureRefused(source, box, reason);
+                     });
 }
 
 void ThumbnailJobs::abort()
@@ -256,23 +268,102 @@ void ThumbnailJobs::setCustomThumbnail(MyThumbnailItem* item, const QString& fil
 {
     if (!item || file.isEmpty())
         return;
-    const QString name = ThumbnailCache::getThumbnailName(QFileInfo(file).absoluteFilePath().toUpper());
-    QString path = ThumbnailCache::getCachePath(name);
-    // The same picture chosen before, for this or another item, is stored once.
-    QPixmap picture = ThumbnailCache::readPicture(path);
-    if (picture.isNull()) {
-        picture = ThumbnailCache::loadBoundedPicture(file, VorendaGlobal::SHELF_THUMBSIZE);
-        const int box = VorendaGlobal::SHELF_THUMBSIZE;
-        if (!picture.isNull() && (picture.width() > box || picture.height() > box))
-            picture = picture.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        path = ShelfParts::of(shelf).cache.store(name, picture);
-    }
-    if (picture.isNull())
+    const int box = VorendaGlobal::SHELF_THUMBSIZE;
+    OutsidePictures& outside = OutsidePictures::instance();
+    if (!QFileInfo(file).isFile()) {
+        customPictureRefused(file, VorendaShelf::tr("there is no such file"));
         return;
+    }
+    // The same picture chosen before, for this or another item, is made once.
+    const QImage made = outside.picture(file, box);
+    if (!made.isNull()) {
+        showCustomThumbnail(item, outside.cachedPath(file, box), QPixmap::fromImage(made));
+        return;
+    }
+    const QString refusal = outside.refusal(file, box);
+    if (!refusal.isEmpty()) {
+        customPictureRefused(file, refusal);
+        return;
+    }
+    customWaiting.append(CustomPicture{item, file});
+}
+
+void ThumbnailJobs::showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture)
+{
     item->properties.thumbnail = path;
     item->properties.customthumb = true;
     // A picture of the user's own is never held to the icon size.
     showItemPicture(item, picture, item->properties.thumbsize);
+}
+
+void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
+{
+    if (box == StylePatternPixmaps::tileSide && shelf.style.usesPattern(source)) {
+        shelf.onApplyStyle(shelf.style, AllElements, true);
+        return;
+    }
+    if (box == VorendaGlobal::SHELF_THUMBSIZE) {
+        for (int i = customWaiting.size() - 1; i >= 0; --i) {
+            if (customWaiting.at(i).source != source)
+                continue;
+            const CustomPicture waiting = customWaiting.takeAt(i);
+            const QString path = OutsidePictures::instance().cachedPath(source, box);
+            const QPixmap picture = ThumbnailCache::readPicture(path);
+            if (waiting.item && !picture.isNull())
+                showCustomThumbnail(waiting.item, path, picture);
+        }
+    }
+    // An entry's own picture replaces the theme's icon it showed meanwhile.
+    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width()) {
+        for (MyThumbnailItem* item : entriesShowing(source))
+            refreshThumbnail(item);
+    }
+}
+
+QList<MyThumbnailItem*> ThumbnailJobs::entriesShowing(const QString& picture) const
+{
+    QList<MyThumbnailItem*> entries;
+    const QString path = QFileInfo(picture).absoluteFilePath();
+    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
+    for (AbstractThumbnailItem* entry : items) {
+        auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        if (!item || item->properties.customthumb || !DesktopEntry::hasDesktopSuffix(item->properties.target))
+            continue;
+        const QString icon = DesktopEntry(item->properties.target).iconName();
+        if (QDir::isAbsolutePath(icon) && QFileInfo(icon).absoluteFilePath() == path)
+            entries.append(item);
+    }
+    return entries;
+}
+
+void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const QString& reason)
+{
+    if (box == StylePatternPixmaps::tileSide && shelf.style.usesPattern(source)) {
+        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Pattern '%1' not read: %2").arg(source, reason));
+        ShelfStatusBar(shelf).showMessage(
+            VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(QFileInfo(source).fileName(), reason));
+        return;
+    }
+    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !entriesShowing(source).isEmpty())
+        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Icon '%1' not read: %2").arg(source, reason));
+    if (box != VorendaGlobal::SHELF_THUMBSIZE)
+        return;
+    bool waited = false;
+    for (int i = customWaiting.size() - 1; i >= 0; --i) {
+        if (customWaiting.at(i).source == source) {
+            customWaiting.removeAt(i);
+            waited = true;
+        }
+    }
+    if (waited)
+        customPictureRefused(source, reason);
+}
+
+void ThumbnailJobs::customPictureRefused(const QString& source, const QString& reason)
+{
+    VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(source, reason));
+    ShelfStatusBar(shelf).showMessage(VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2")
+                                          .arg(QFileInfo(source).fileName(), reason));
 }
 
 void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)

@@ -6,6 +6,8 @@
 #include "TulmarnailClient.h"
 #include "WeblocParser.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 class MyThumbnailItem;
@@ -42,15 +44,31 @@ public:
     void parseWebloc(MyThumbnailItem* item);
     // A read web-location file: its item becomes a web link to the file's address.
     void weblocParsed(const WeblocParser::Data* data);
+    // The image helper makes the picture; the bar says why when it cannot.
     void setCustomThumbnail(MyThumbnailItem* item, const QString& file);
     void refreshThumbnail(MyThumbnailItem* item);
     void fitToMaxThumbSize();
 
 private:
+    // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
+    // pattern of the cabinet's style or a desktop entry's icon.
+    void outsidePictureMade(const QString& source, int box);
+    void outsidePictureRefused(const QString& source, int box, const QString& reason);
+    // Says in the log and the cabinet's bar why the user's picture is not used.
+    void customPictureRefused(const QString& source, const QString& reason);
+    // The items of desktop entries whose icon is the picture file `picture`.
+    QList<MyThumbnailItem*> entriesShowing(const QString& picture) const;
+    void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
     // Shows the picture a helper cached for the job `key` on the item.
     void showJobPicture(MyThumbnailItem* item, const QString& key);
     // Puts a picture on an item by the fitting rule and refreshes what shows it.
     void showItemPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
 
     VorendaShelf& shelf;
+    struct CustomPicture
+    {
+        QPointer<MyThumbnailItem> item;
+        QString source;
+    };
+    QList<CustomPicture> customWaiting;
 };

@@ -2,6 +2,7 @@
 
 #include "AutostartEntry.h"
 #include "FileManagerReveal.h"
+#include "OutsidePictures.h"
 #include "PathFunctions.h"
 #include "TextFunctions.h"
 
@@ -56,6 +57,7 @@ void VorendaGlobal::initialize(const QLocale& systemLocale)
     if (storeFolder.isEmpty())
         storeFolder = defaultStore;
     readOnlyConfig = settings.value(QStringLiteral("ReadOnlyConfig"), false).toBool();
+    OutsidePictures::setFolder(&VorendaGlobal::getCacheLocation);
     logEnabled = settings.value(QStringLiteral("EnableLog"), false).toBool();
 
     const QString absoluteStore = QFileInfo(storeFolder).absoluteFilePath();

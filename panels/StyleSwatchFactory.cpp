@@ -1,9 +1,9 @@
 #include "StyleSwatchFactory.h"
 
 #include "BackgroundProperty.h"
-#include "BoundedImageReader.h"
 #include "GradientPainter.h"
 #include "ImagePainter.h"
+#include "OutsidePictures.h"
 #include "StyleItem.h"
 #include "StyleSwatchNames.h"
 #include "VorendaGlobal.h"
@@ -16,11 +16,18 @@ namespace {
 const QSize colorPictureSize(40, 25);
 const QSize patternPictureSize(40, 30);
 const int fadeDuration = 400;
+// As the cabinet asks for it, so the two share one picture.
+const int patternTileSide = 2048;
 
-// A pattern the user picks may be any picture: read as the cabinet reads it.
+// A pattern the user picks may be any picture: the image helper makes it, as for the
+// cabinet; the swatch stays empty until then.
 QPixmap readPattern(const QString& path)
 {
-    return path.isEmpty() ? QPixmap() : QPixmap::fromImage(BoundedImageReader::readFile(path));
+    if (path.isEmpty())
+        return QPixmap();
+    if (path.startsWith(QLatin1Char(':')))
+        return QPixmap(path);
+    return QPixmap::fromImage(OutsidePictures::instance().picture(path, patternTileSide));
 }
 
 BackgroundProperty swatchBackground()
@@ -75,21 +82,38 @@ StyleItem* StyleSwatchFactory::userColorSwatch(const QColor& color)
     return colorSwatch(color, color.name().toUpper(), true);
 }
 
-StyleItem* StyleSwatchFactory::patternSwatch(const QString& path)
+namespace {
+
+QPixmap patternPicture(const QPixmap& tile)
 {
     QPixmap picture(patternPictureSize);
     picture.fill(Qt::transparent);
-    const QPixmap tile = readPattern(path);
     if (!tile.isNull()) {
         QPainter painter(&picture);
         ImagePainter(tile, ImagePainter::Tile).paint(&painter, QRectF(picture.rect()), QPainterPath());
     }
+    return picture;
+}
+
+} // namespace
+
+StyleItem* StyleSwatchFactory::patternSwatch(const QString& path)
+{
+    const QPixmap tile = readPattern(path);
     // The editor's texts are translated together, in its own context.
     const QString text = path.isEmpty() ? QCoreApplication::translate("PersonalizationWidget", "None")
                                         : StyleSwatchNames::patternName(path);
-    StyleItem* item = swatch(picture, text);
+    StyleItem* item = swatch(patternPicture(tile), text);
     item->setData(ValueKey, path);
     item->setData(UserDefinedKey, !isBuiltInPattern(path));
+    if (tile.isNull() && !path.isEmpty() && !path.startsWith(QLatin1Char(':'))) {
+        // A user's pattern shows once the image helper made its tile.
+        QObject::connect(&OutsidePictures::instance(), &OutsidePictures::made, item,
+                         [item, path](const QString& source, int box) {
+                             if (source == path && box == patternTileSide)
+                                 item->setImage(patternPicture(readPattern(path)));
+                         });
+    }
     return item;
 }
 

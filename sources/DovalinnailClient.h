@@ -10,7 +10,8 @@
 
 // Asks the image helper Dovalin for thumbnails of image files: scaled into a box and,
 // for pictures of photo proportions, framed white. Each delivered record carries the
-// source picture's size and whether it is a photo.
+// source picture's size and whether it is a photo; a file the helper could not make a
+// picture of is reported with the helper's reason.
 class DovalinnailClient : public ThumbnailClient
 {
     Q_OBJECT
@@ -40,13 +41,19 @@ public:
 signals:
     // The receiver uses the record during the signal only: it is deleted afterwards.
     void thumbCreated(DovalinnailClient::Data* data);
+    // The helper made no picture of the record's file, for `reason`; as thumbCreated.
+    void thumbSkipped(DovalinnailClient::Data* data, const QString& reason);
 
 protected:
-    void deleteRunningRecords() override { jobs.deleteRunning(); }
+    // Records the helper ended without answering are reported skipped, after the
+    // turnover: a receiver may start the next batch.
+    void deleteRunningRecords() override;
     void deleteAllRecords() override { jobs.deleteAll(); }
     bool takeWaitingRecords() override { return jobs.takeWaiting(); }
     void writeItems(QXmlStreamWriter& xml) const override;
     void readLine(const QString& line) override;
+    // "skipped <absolute path>: <reason>"
+    void readErrorLine(const QString& line) override;
 
 private:
     ThumbnailJobTables<Data> jobs;

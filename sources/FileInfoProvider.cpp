@@ -1,6 +1,7 @@
 #include "FileInfoProvider.h"
 
 #include "BoundedImageReader.h"
+#include "OutsidePictures.h"
 #include "DesktopEntry.h"
 #include "FallbackFileIcon.h"
 
@@ -246,10 +247,13 @@ QIcon FileInfoProvider::entryIcon(const QFileInfo& info) const
     if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()) {
         const QString name = DesktopEntry(info.absoluteFilePath()).iconName();
         QIcon own;
-        // A picture file of the entry's own may be anything: read bounded, at the
-        // largest size an item shows.
-        if (QDir::isAbsolutePath(name))
-            own = QIcon(QPixmap::fromImage(BoundedImageReader::readFile(name, getSize(Size256))));
+        // A picture file of the entry's own may be anything: the image helper makes it,
+        // at the largest size an item shows; the theme's icon shows until then.
+        if (QDir::isAbsolutePath(name)) {
+            const QImage made = OutsidePictures::instance().picture(name, getSize(Size256).width());
+            if (!made.isNull())
+                own = QIcon(QPixmap::fromImage(made));
+        }
         else if (!name.isEmpty())
             own = QIcon::fromTheme(name);
         if (usable(own))

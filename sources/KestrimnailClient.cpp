@@ -44,11 +44,7 @@ void KestrimnailClient::writeItems(QXmlStreamWriter& xml) const
 void KestrimnailClient::readLine(const QString& line)
 {
     // The whole line is the key: a web helper's line carries nothing else.
-    const QList<Data*> records = jobs.takeRunning(line);
-    for (Data* data : records) {
-        emit thumbCreated(data);
-        delete data;
-    }
+    jobs.deliverRunning(line, [this](Data* data) { emit thumbCreated(data); });
 }
 
 int KestrimnailClient::silenceAllowance() const

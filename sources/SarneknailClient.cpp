@@ -31,14 +31,12 @@ void SarneknailClient::readLine(const QString& line)
     // (key)(length)(bit rate)(channels)(sample rate)(bit depth): the line gives the
     // sample rate before the bit depth.
     const QStringList fields = readBracketedFields(line, 6);
-    const QList<Data*> records = jobs.takeRunning(fields.at(0));
-    for (Data* data : records) {
+    jobs.deliverRunning(fields.at(0), [&](Data* data) {
         data->length = bracketedNumber(fields.at(1));
         data->bitrate = bracketedNumber(fields.at(2));
         data->channels = bracketedNumber(fields.at(3));
         data->samplerate = bracketedNumber(fields.at(4));
         data->bitdepth = bracketedNumber(fields.at(5));
         emit thumbCreated(data);
-        delete data;
-    }
+    });
 }

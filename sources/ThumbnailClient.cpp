@@ -196,8 +196,12 @@ void ThumbnailClient::readStandardError()
     while ((end = errorText.indexOf('\n')) >= 0) {
         const QByteArray line = errorText.left(end).trimmed();
         errorText.remove(0, end + 1);
-        if (!line.isEmpty())
-            qInfo().noquote() << QFileInfo(process.program()).fileName() + QStringLiteral(": ") + QString::fromLocal8Bit(line);
+        if (line.isEmpty())
+            continue;
+        const QString text = QString::fromLocal8Bit(line);
+        qInfo().noquote() << QFileInfo(process.program()).fileName() + QStringLiteral(": ") + text;
+        if (!isAborted)
+            readErrorLine(text);
     }
     if (errorText.size() > 4096)
         errorText.clear();

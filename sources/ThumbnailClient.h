@@ -13,8 +13,9 @@ class QXmlStreamWriter;
 // and each line the helper prints delivers the record with that key. One helper runs
 // at a time: records handed over meanwhile form the next batch, which starts when the
 // helper ends, however it ends. A helper that stays silent longer than silenceLimit()
-// is taken for stuck: it is killed and its batch dropped. Nothing is reported to the
-// user: a thumbnail that fails simply never arrives.
+// is taken for stuck: it is killed and its batch dropped. The client tells the user
+// nothing: a thumbnail that fails never arrives, and a kind may pass on the reasons
+// its helper writes on standard error (readErrorLine).
 class ThumbnailClient : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,8 @@ protected:
     virtual void writeListAttributes(QXmlStreamWriter& xml) const;
     virtual void writeItems(QXmlStreamWriter& xml) const = 0;
     virtual void readLine(const QString& line) = 0;
+    // A line the helper wrote on standard error, after it went to the log.
+    virtual void readErrorLine(const QString& line) { Q_UNUSED(line) }
     // Silence beyond silenceTimeout() that the running records may rightly cost.
     virtual int silenceAllowance() const { return 0; }
 

@@ -48,6 +48,14 @@ public:
 
     const QMultiHash<QString, Data*>& runningRecords() const { return running; }
 
+    // Every record of the running batch, removed from it; the caller owns them.
+    QList<Data*> takeAllRunning()
+    {
+        const QList<Data*> records = running.values();
+        running.clear();
+        return records;
+    }
+
     // The records that a line for `key` delivers, removed from the batch: of several
     // records under the key, the one added last for each item (items of one file share
     // their key and their thumbnail); the others are deleted. Empty when the batch has
@@ -67,6 +75,18 @@ public:
             delivered.append(record);
         }
         return delivered;
+    }
+
+    // Hands each record that a line for `key` delivers (see takeRunning) to `deliver`,
+    // then deletes it: the receiver uses a record during the call only.
+    template <typename Deliver>
+    void deliverRunning(const QString& key, Deliver deliver)
+    {
+        const QList<Data*> records = takeRunning(key);
+        for (Data* record : records) {
+            deliver(record);
+            delete record;
+        }
     }
 
 private:

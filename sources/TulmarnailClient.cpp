@@ -48,14 +48,12 @@ void TulmarnailClient::readLine(const QString& line)
 {
     // (key)(length)(width)(height)(flag)(bit rate)(frame rate)
     const QStringList fields = readBracketedFields(line, 7);
-    const QList<Data*> records = jobs.takeRunning(fields.at(0));
-    for (Data* data : records) {
+    jobs.deliverRunning(fields.at(0), [&](Data* data) {
         data->length = bracketedNumber(fields.at(1));
         data->imageSize = QSize(bracketedNumber(fields.at(2)), bracketedNumber(fields.at(3)));
         data->flag = bracketedNumber(fields.at(4)) != 0;
         data->bitrate = bracketedNumber(fields.at(5));
         data->framerate = bracketedNumber(fields.at(6));
         emit thumbCreated(data);
-        delete data;
-    }
+    });
 }

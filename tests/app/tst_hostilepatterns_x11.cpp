@@ -6,16 +6,16 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QtEndian>
+#include <QUrl>
 
 #include <sys/stat.h>
-#include <zlib.h>
 
-// The real program on a real X server with a user's style whose patterns are pictures
-// that cost far more than their bytes, or SVG documents that name what must not be
-// read: the program starts, shows its cabinet within 400 MB, says in its log why the
-// pattern was not read, and starts no program for it. Ordinary pictures of formats
-// measured from their headers are drawn.
+// The real program on a real X server with a user's style whose patterns, or a desktop
+// entry whose icon, are pictures that cost far more than their bytes, or SVG documents
+// that name what must not be read: the program decodes none of them itself. It starts,
+// shows its cabinet within 400 MB, says in its log why the image helper made no
+// picture, answers a termination request, and starts no program for the file.
+// Ordinary pictures are drawn once the helper made them.
 class TestHostilePatternsX11 : public QObject
 {
     Q_OBJECT
@@ -23,37 +23,22 @@ class TestHostilePatternsX11 : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void cabinetShowsDespiteItsPattern_data();
-    void cabinetShowsDespiteItsPattern();
+    void cabinetShowsDespiteItsPicture_data();
+    void cabinetShowsDespiteItsPicture();
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
-    // A grey PNG of zeros `side` pixels square, truly compressed: at 16000, about 250 KB
-    // that decode to 256 MB.
-    static QByteArray flatPng(int side);
     bool writeStyle(const QString& pattern) const;
+    // The pictures the image helper made for this program so far.
+    QStringList madePictures() const;
     // True when a pixel of `image` is `color`, give or take what lossy coding changes.
     static bool shows(const QImage& image, QRgb color);
 
     RunningVorenda vorenda;
     QTemporaryDir dir;
     QString ghostscriptMarker;
+    int entries = 0;
 };
-
-QByteArray TestHostilePatternsX11::flatPng(int side)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(side), header.data());
-    qToBigEndian<quint32>(quint32(side), header.data() + 4);
-    header[8] = 8; // bit depth
-    header[9] = 0; // grey
-    const QByteArray row(side + 1, '\0'); // filter byte and the row
-    int rows = 0;
-    const QByteArray compressed =
-        HostileSvgs::deflated(MAX_WBITS, [&] { return rows++ < side ? row : QByteArray(); });
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + TestPictures::pngChunk("IHDR", header)
-        + TestPictures::pngChunk("IDAT", compressed) + TestPictures::pngChunk("IEND", QByteArray());
-}
 
 bool TestHostilePatternsX11::writeStyle(const QString& pattern) const
 {
@@ -65,6 +50,11 @@ bool TestHostilePatternsX11::writeStyle(const QString& pattern) const
                                 "<Cabinet color='#808080' pattern='" + escaped + "'/>"
                                 "<Shelf color='#808080' pattern='" + escaped + "'/>"
                                 "<Category color='#808080' pattern='" + escaped + "'/></Style>\n");
+}
+
+QStringList TestHostilePatternsX11::madePictures() const
+{
+    return QDir(vorenda.store() + QStringLiteral("Cache")).entryList({QStringLiteral("*.outside.png")}, QDir::Files);
 }
 
 bool TestHostilePatternsX11::shows(const QImage& image, QRgb color)
@@ -93,7 +83,7 @@ void TestHostilePatternsX11::initTestCase()
     QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), HostileSvgs::redPostScript()));
     QVERIFY(HostileImages::write(path(QStringLiteral("eps.svg")), HostileSvgs::naming(path(QStringLiteral("red.eps")))));
     QVERIFY(HostileImages::write(path(QStringLiteral("self.svg")), HostileSvgs::naming(path(QStringLiteral("self.svg")))));
-    const QByteArray png = flatPng(16000);
+    const QByteArray png = HostileImages::flatPng(16000);
     QVERIFY(HostileImages::write(path(QStringLiteral("flat.png")), png));
     QVERIFY(HostileImages::write(path(QStringLiteral("png.svg")), HostileSvgs::naming(path(QStringLiteral("flat.png")))));
     QVERIFY(HostileImages::write(path(QStringLiteral("bomb.ico")), PictureFormats::icon(png, 0)));
@@ -113,6 +103,8 @@ void TestHostilePatternsX11::initTestCase()
     QImageWriter webp(path(QStringLiteral("small.webp")), "webp");
     webp.setQuality(100); // lossless
     QVERIFY(webp.write(green));
+    for (const QString& name : HostileImages::costlyPictureNames())
+        QVERIFY2(HostileImages::writeCostlyPicture(dir.path(), name), qPrintable(name));
 
     // A first start makes the cabinet; it is then told to wear the user's style.
     QVERIFY(vorenda.configure(true));
@@ -136,52 +128,76 @@ void TestHostilePatternsX11::cleanup()
     vorenda.stop();
 }
 
-void TestHostilePatternsX11::cabinetShowsDespiteItsPattern_data()
+void TestHostilePatternsX11::cabinetShowsDespiteItsPicture_data()
 {
-    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("svgz of 1 GiB") << "bomb.svgz" << "inflates to more than";
+    const QString pattern = QStringLiteral("pattern");
+    const QString icon = QStringLiteral("icon");
+    QTest::newRow("svgz of 1 GiB") << pattern << "bomb.svgz" << "inflates to more than";
     // Drawn without what they name.
-    QTest::newRow("svg naming a fifo") << "fifo.svg" << QString();
-    QTest::newRow("svg naming postscript") << "eps.svg" << QString();
-    QTest::newRow("svg naming itself") << "self.svg" << QString();
-    QTest::newRow("svg naming a png of 16000") << "png.svg" << QString();
-    // Measured from their headers, refused before a decoder runs.
+    QTest::newRow("svg naming a fifo") << pattern << "fifo.svg" << QString();
+    QTest::newRow("svg naming postscript") << pattern << "eps.svg" << QString();
+    QTest::newRow("svg naming itself") << pattern << "self.svg" << QString();
+    QTest::newRow("svg naming a png of 16000") << pattern << "png.svg" << QString();
+    // Refused by the image helper before a decoder runs.
     const QString tooLarge = QStringLiteral("too much memory");
-    QTest::newRow("icon holding a png of 16000") << "bomb.ico" << tooLarge;
-    QTest::newRow("animated webp of two 7000 frames") << "bomb.webp" << tooLarge;
-    // HEIF states its size in its container, which the coded picture need not keep to:
-    // only the image helper, bounded on its own, decodes it.
-    const QString helperOnly = QStringLiteral("only by the image helper");
-    QTest::newRow("heif stating 16384") << "bomb.heic" << helperOnly;
-    QTest::newRow("heif") << "small.heic" << helperOnly;
-    // Measured from their headers, drawn.
-    QTest::newRow("icon holding a png") << "small.ico" << QString();
-    QTest::newRow("webp") << "small.webp" << QString();
+    QTest::newRow("icon holding a png of 16000") << pattern << "bomb.ico" << tooLarge;
+    QTest::newRow("animated webp of two 7000 frames") << pattern << "bomb.webp" << tooLarge;
+    QTest::newRow("heif stating 16384") << pattern << "bomb.heic" << tooLarge;
+    // Whatever the helper makes of them ("*": a picture or a reason), in its child.
+    for (const QString& route : {pattern, icon}) {
+        for (const QString& name : HostileImages::costlyPictureNames())
+            QTest::newRow(qPrintable(route + QLatin1Char(' ') + name)) << route << name << QStringLiteral("*");
+    }
+    // Ordinary pictures, drawn.
+    QTest::newRow("heif") << pattern << "small.heic" << QString();
+    QTest::newRow("icon holding a png") << pattern << "small.ico" << QString();
+    QTest::newRow("webp") << pattern << "small.webp" << QString();
+    QTest::newRow("webp as an entry's icon") << icon << "small.webp" << QString();
 }
 
-void TestHostilePatternsX11::cabinetShowsDespiteItsPattern()
+void TestHostilePatternsX11::cabinetShowsDespiteItsPicture()
 {
-    QFETCH(QString, pattern);
+    QFETCH(QString, route);
+    QFETCH(QString, file);
     QFETCH(QString, why);
 
-    QVERIFY(writeStyle(path(pattern)));
+    const bool asPattern = route == QLatin1String("pattern");
+    QVERIFY(writeStyle(asPattern ? path(file) : QString()));
     const int linesBefore = RunningVorenda::logLines().size();
+    const int madeBefore = madePictures().size();
     QVERIFY(vorenda.start());
     // A cabinet of an earlier start shows on the hotkey.
     QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString window = RunningVorenda::cabinetWindows().value(0);
+    if (!asPattern) {
+        // An application's entry, pasted into the cabinet, names the file as its icon.
+        const QString entry = path(QStringLiteral("entry%1.desktop").arg(++entries));
+        QVERIFY(HostileImages::write(entry, "[Desktop Entry]\nType=Application\nName=Entry\nExec=true\nIcon="
+                                                + QFile::encodeName(path(file)) + "\n"));
+        QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(entry)}));
+        QVERIFY(RunningVorenda::pasteInto(window));
+    }
+    const QString refusal = QStringLiteral("%1 '%2' not read: ").arg(asPattern ? QStringLiteral("Pattern") : QStringLiteral("Icon"), path(file));
+    const auto refused = [&] {
+        return RunningVorenda::logLines().mid(linesBefore).filter(refusal).value(0);
+    };
+    if (why.isEmpty()) {
+        // Drawn: the green field of the document or picture tiles the cabinet or shows
+        // as the item's icon.
+        QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(0, 255, 0)), 30000);
+    } else if (why == QLatin1String("*")) {
+        // The helper's child gives up at its deadline at the latest.
+        QTRY_VERIFY_WITH_TIMEOUT(!refused().isEmpty() || madePictures().size() > madeBefore, 60000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!refused().isEmpty(), 30000);
+        QVERIFY2(refused().contains(why), qPrintable(refused()));
+    }
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
-    const QStringList lines = RunningVorenda::logLines().mid(linesBefore);
-    if (why.isEmpty()) {
-        // Drawn: the green field of the document or picture tiles the cabinet.
-        const QString window = RunningVorenda::cabinetWindows().value(0);
-        QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(0, 255, 0)), 10000);
-    } else {
-        const QStringList said = lines.filter(QStringLiteral("Pattern '%1' not read").arg(path(pattern)));
-        QVERIFY2(!said.isEmpty() && said.first().contains(why), qPrintable(lines.join(QLatin1Char('\n'))));
-    }
     QVERIFY(vorenda.terminate(30000));
     QVERIFY(!QFile::exists(ghostscriptMarker));
 }

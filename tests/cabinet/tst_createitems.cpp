@@ -406,15 +406,21 @@ void TestCreateItems::nameLabelByPreference()
 void TestCreateItems::pastedItemData_data()
 {
     QTest::addColumn<bool>("thumbnailKept");
-    QTest::newRow("cached thumbnail still there") << true;
-    QTest::newRow("cached thumbnail gone") << false;
+    QTest::addColumn<bool>("inCache");
+    QTest::newRow("cached thumbnail still there") << true << true;
+    QTest::newRow("cached thumbnail gone") << false << true;
+    // A record from another program may name any file: it is no picture of ours.
+    QTest::newRow("thumbnail outside the cache") << true << false;
 }
 
 void TestCreateItems::pastedItemData()
 {
     QFETCH(bool, thumbnailKept);
+    QFETCH(bool, inCache);
     const QString target = file(QStringLiteral("sunset.png"));
-    const QString thumbnail = files.filePath(QStringLiteral("sunset-thumb.png"));
+    QDir().mkpath(VorendaGlobal::getCacheLocation());
+    const QString thumbnail = inCache ? ThumbnailCache::getCachePath(QStringLiteral("sunset-thumb.png"))
+                                      : files.filePath(QStringLiteral("sunset-thumb.png"));
     QPixmap picture(200, 100);
     picture.fill(Qt::yellow);
     QVERIFY(picture.save(thumbnail, "PNG"));
@@ -448,12 +454,12 @@ void TestCreateItems::pastedItemData()
     QCOMPARE(item->getCategoryKey(), 3);
     QCOMPARE(item->properties.name, QStringLiteral("Sunset"));
     QCOMPARE(item->properties.thumbsize, 200);
-    QVERIFY(item->properties.customthumb);
+    QCOMPARE(item->properties.customthumb, inCache);
     QCOMPARE(item->properties.tags, QStringList({QStringLiteral("sea"), QStringLiteral("sky")}));
     QCOMPARE(item->properties.rating, 4);
     QCOMPARE(item->properties.width, 4000);
     QVERIFY(item->isLabelShown());
-    if (thumbnailKept) {
+    if (thumbnailKept && inCache) {
         QCOMPARE(item->getImage().toImage().pixelColor(50, 50), QColor(Qt::yellow));
         // Kept at most at the largest size in memory, and never drawn larger than kept.
         QCOMPARE(item->getImageSize(), QSize(128, 64));
@@ -463,7 +469,7 @@ void TestCreateItems::pastedItemData()
         QCOMPARE(item->properties.thumbnail,
                  ThumbnailCache::getCachePath(getHash(QStringLiteral(".PNG")) + QLatin1Char('.')));
     }
-    QCOMPARE(jobQueued(shelf.dovalinClient), !thumbnailKept);
+    QCOMPARE(jobQueued(shelf.dovalinClient), !thumbnailKept || !inCache);
 
     // The same item again in that category: nothing.
     created = nullptr;

@@ -3,6 +3,7 @@
 
 #include "CabinetTestFixtures.h"
 #include "MyThumbnailView.h"
+#include "OutsidePictures.h"
 #include "ShelfParts.h"
 #include "StreamLimits.h"
 #include "ThumbnailCache.h"
@@ -31,6 +32,10 @@ private slots:
     void initTestCase();
     void everyReaderRefuses_data();
     void everyReaderRefuses();
+    void chosenPictureIsMadeApart_data();
+    void chosenPictureIsMadeApart();
+    void storedRecordReadsOnlyTheCache_data();
+    void storedRecordReadsOnlyTheCache();
 
 private:
     // Makes the hostile file of that kind at `path`.
@@ -45,6 +50,7 @@ void TestHostilePictures::initTestCase()
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     QVERIFY(files.isValid());
+    OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
 }
 
 bool TestHostilePictures::makeHostile(const QString& kind, const QString& path)
@@ -159,6 +165,78 @@ void TestHostilePictures::everyReaderRefuses()
 
     QVERIFY2(peakResidentBytes() - peakBefore < MaxDecodedImageBytes + 64 * 1024 * 1024,
              qPrintable(QStringLiteral("%1 MB more at the peak").arg((peakResidentBytes() - peakBefore) >> 20)));
+}
+
+void TestHostilePictures::chosenPictureIsMadeApart_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : costlyPictureNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A picture chosen as an item's thumbnail is made by the image helper, never decoded
+// here: the item gets the helper's picture, or the bar says why there is none.
+void TestHostilePictures::chosenPictureIsMadeApart()
+{
+    QFETCH(QString, name);
+    QVERIFY2(writeCostlyPicture(files.path(), name, QSize(2000, 1500)), qPrintable(name));
+    const qint64 peakBefore = peakResidentBytes();
+    VorendaShelf shelf;
+    QDir(files.path()).mkpath(QStringLiteral("Chosen"));
+    MyThumbnailItem* item = shelf.addItem(QString(), files.filePath(QStringLiteral("Chosen")), QPixmap(), -1, GenericPath);
+    VorendaGlobal::logEnabled = true;
+    shelf.setCustomThumbnail(item, files.filePath(name));
+    const QString refused = QStringLiteral("Picture '%1' not read: ").arg(files.filePath(name));
+    const auto said = [&refused] {
+        return TestEnvironment::logLines(VorendaGlobal::getLogFileName()).filter(refused).value(0);
+    };
+    // The helper's child gives up at its deadline at the latest; it may have others'
+    // files to make first.
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb || !said().isEmpty(), 120000);
+    if (item->properties.customthumb)
+        QVERIFY(ThumbnailCache::isCached(item->properties.thumbnail));
+    else
+        QVERIFY2(!said().endsWith(refused), qPrintable(said()));
+    QVERIFY2(peakResidentBytes() - peakBefore < 64 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 MB more at the peak").arg((peakResidentBytes() - peakBefore) >> 20)));
+}
+
+void TestHostilePictures::storedRecordReadsOnlyTheCache_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("path outside the cache") << false;
+    QTest::newRow("link in the cache to a file outside") << true;
+}
+
+// A cabinet file naming a picture outside the cache folder, straight or through a link
+// in it: the picture is not read, the item shows its icon, stored in the cache anew.
+void TestHostilePictures::storedRecordReadsOnlyTheCache()
+{
+    QFETCH(bool, linked);
+    const QString outside = files.filePath(QStringLiteral("outside.png"));
+    QImage green(64, 64, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(outside, "PNG"));
+    QDir().mkpath(VorendaGlobal::getCacheLocation());
+    QString named = outside;
+    if (linked) {
+        named = QStringLiteral("linked.");
+        QVERIFY(QFile::link(outside, ThumbnailCache::getCachePath(named)));
+    }
+    VorendaShelf shelf;
+    shelf.load(writeCabinetFile(named));
+    QTRY_VERIFY(!ShelfParts::of(shelf).dataFile.isLoadingPictures());
+    QCoreApplication::processEvents();
+    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
+    QCOMPARE(items.size(), 1);
+    auto* item = static_cast<MyThumbnailItem*>(items.first());
+    QVERIFY(!item->getImage().isNull());
+    QVERIFY(item->getImage().toImage().pixelColor(32, 32) != QColor(Qt::green));
+    QVERIFY(!item->properties.customthumb);
+    const QFileInfo stored(item->properties.thumbnail);
+    QVERIFY(stored.isFile() && !stored.isSymLink());
+    QVERIFY(ThumbnailCache::isCached(stored.filePath()));
+    QDir(VorendaGlobal::getCacheLocation()).removeRecursively();
 }
 
 VORENDA_TEST_MAIN(TestHostilePictures)

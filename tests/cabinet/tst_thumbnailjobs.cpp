@@ -2,6 +2,7 @@
 
 #include "CabinetTestFixtures.h"
 #include "MyThumbnailView.h"
+#include "OutsidePictures.h"
 #include "SarneknailClient.h"
 #include "TestPictures.h"
 #include "TextFunctions.h"
@@ -36,6 +37,7 @@ private slots:
     void lateResultKeepsAChosenPicture();
     void customPictureIsStoredOnce();
     void unreadableCustomPictureChangesNothing();
+    void patternIsMadeOrItsRefusalSaid();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -63,6 +65,8 @@ void TestThumbnailJobs::initTestCase()
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     idleHelper = TestEnvironment::instance()->installStub(QStringLiteral("idle-helper"), "exec sleep 30\n");
+    // A user's own pictures are made by the real image helper.
+    OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
 }
 
 void TestThumbnailJobs::init()
@@ -376,6 +380,7 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
     holdJobs(shelf);
     MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
     shelf.setCustomThumbnail(item, cover);
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb, 20000);
     const QString chosen = item->properties.thumbnail;
     const QImage shown = item->getImage().toImage();
 
@@ -395,7 +400,7 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
 void TestThumbnailJobs::customPictureIsStoredOnce()
 {
     const QString chosen = picture(QStringLiteral("Chosen.png"), 1024, 768);
-    const QString stored = cacheFile(QFileInfo(chosen).absoluteFilePath().toUpper());
+    const QString stored = OutsidePictures::instance().cachedPath(chosen, VorendaGlobal::SHELF_THUMBSIZE);
     VorendaShelf shelf;
     holdJobs(shelf);
     QDir(files.path()).mkdir(QStringLiteral("Projects"));
@@ -403,7 +408,7 @@ void TestThumbnailJobs::customPictureIsStoredOnce()
                                             GenericPath);
     folder->properties.thumbsize = 300;
     shelf.setCustomThumbnail(folder, chosen);
-    QVERIFY(folder->properties.customthumb);
+    QTRY_VERIFY_WITH_TIMEOUT(folder->properties.customthumb, 20000);
     QCOMPARE(folder->properties.thumbnail, stored);
     QCOMPARE(QImage(stored).size(), QSize(256, 192));
     QCOMPARE(folder->getImage().size(), QSize(128, 96));
@@ -416,7 +421,6 @@ void TestThumbnailJobs::customPictureIsStoredOnce()
     QPixmap marked(256, 192);
     marked.fill(Qt::green);
     QVERIFY(marked.save(stored, "PNG"));
-    QFile::remove(chosen);
     shelf.setCustomThumbnail(other, chosen);
     QCOMPARE(other->properties.thumbnail, stored);
     QCOMPARE(other->getImage().toImage().pixelColor(5, 5), QColor(Qt::green));
@@ -438,8 +442,62 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     shelf.setCustomThumbnail(item, notAPicture);
     shelf.setCustomThumbnail(item, QString());
     shelf.setCustomThumbnail(nullptr, notAPicture);
+    // The bar says why, in the helper's words.
+    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(
+                                 QStringLiteral("The picture fake.png cannot be used as a thumbnail: ")),
+                             20000);
+    QVERIFY2(shelf.statusLabel->text().size() > QStringLiteral("The picture fake.png cannot be used as a thumbnail: ").size(),
+             qPrintable(shelf.statusLabel->text()));
     QVERIFY(!item->properties.customthumb);
     QCOMPARE(item->properties.thumbnail, before);
+
+    // Chosen again: the refusal is known, and said at once.
+    shelf.statusLabel->clear();
+    shelf.setCustomThumbnail(item, notAPicture);
+    QVERIFY(shelf.statusLabel->text().startsWith(QStringLiteral("The picture fake.png cannot be used")));
+
+    // A file that is gone.
+    shelf.setCustomThumbnail(item, files.filePath(QStringLiteral("gone.png")));
+    QCOMPARE(shelf.statusLabel->text(),
+             QStringLiteral("The picture gone.png cannot be used as a thumbnail: there is no such file"));
+    QVERIFY(!item->properties.customthumb);
+
+    // A helper that ends without a word about the file.
+    OutsidePictures::instance().setProgram(
+        TestEnvironment::instance()->installStub(QStringLiteral("silent-helper"), "exit 0\n"));
+    shelf.setCustomThumbnail(item, picture(QStringLiteral("unanswered.png"), 40, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        shelf.statusLabel->text(),
+        QStringLiteral("The picture unanswered.png cannot be used as a thumbnail: the image helper made no picture of it"),
+        20000);
+    OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
+    QVERIFY(!item->properties.customthumb);
+}
+
+void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
+{
+    const QString notAPicture = files.filePath(QStringLiteral("fake-pattern.png"));
+    QFile file(notAPicture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("plain text, not a picture");
+    file.close();
+    const QString tile = picture(QStringLiteral("tile.png"), 40, 30);
+    VorendaShelf shelf;
+    ShelfStyle style = builtInStyle(QString());
+
+    // The style's colour until the helper made the tile; then the tile.
+    style.shelfPattern = tile;
+    shelf.onApplyStyle(style, AllElements, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!shelf.view->getShelfPainter().imagePainter().image().isNull(), 20000);
+    QCOMPARE(shelf.view->getShelfPainter().imagePainter().image().size(), QSize(40, 30));
+
+    // A file the helper cannot make a picture of: the bar says why.
+    style.shelfPattern = notAPicture;
+    shelf.onApplyStyle(style, AllElements, true);
+    const QString said = QStringLiteral("The pattern fake-pattern.png cannot be used: ");
+    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(said), 20000);
+    QVERIFY2(shelf.statusLabel->text().size() > said.size(), qPrintable(shelf.statusLabel->text()));
+    QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
 }
 
 void TestThumbnailJobs::refreshing()
@@ -456,7 +514,7 @@ void TestThumbnailJobs::refreshing()
     MyThumbnailItem* songItem = shelf.addItem(QString(), song, QPixmap(), -1, GenericPath);
     QCOMPARE(songItem->properties.type, int(ThumbAudio));
     shelf.setCustomThumbnail(songItem, chosen);
-    QVERIFY(songItem->properties.customthumb);
+    QTRY_VERIFY_WITH_TIMEOUT(songItem->properties.customthumb, 20000);
     shelf.sarnekClient->abort();
     QTRY_VERIFY(!shelf.sarnekClient->running());
     shelf.refreshThumbnail(songItem);

@@ -3,6 +3,9 @@
 #include "TestEnvironment.h"
 
 #include "FileInfoProvider.h"
+#include "OutsidePictures.h"
+
+#include <QSignalSpy>
 
 #include <sys/stat.h>
 
@@ -44,6 +47,11 @@ void TestFileInfoProvider::touch(const QString& name, const QByteArray& content)
 void TestFileInfoProvider::initTestCase()
 {
     QVERIFY(dir.isValid());
+    // An entry's own picture file is made by the real image helper.
+    QVERIFY(QDir().mkpath(path(QStringLiteral("cache"))));
+    const QString cache = path(QStringLiteral("cache"));
+    OutsidePictures::setFolder([cache] { return cache; });
+    OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
     touch(QStringLiteral("notes.txt"), "some notes\n");
     touch(QStringLiteral("page.html"), "<html><body>a page of some length</body></html>");
     touch(QStringLiteral("logo.icns"));
@@ -255,7 +263,11 @@ void TestFileInfoProvider::desktopEntryShowsItsOwnNameAndIcon()
     QCOMPARE(provider.type(viewer), QObject::tr("Application"));
     QCOMPARE(provider.size(viewer), 0);
 
-    // Its own 64-pixel icon: not enlarged unless asked.
+    // Its own 64-pixel icon, once the image helper made it; not enlarged unless asked.
+    QSignalSpy made(&OutsidePictures::instance(), &OutsidePictures::made);
+    const QPixmap meanwhile = provider.icon(viewer, FileInfoProvider::Size256, false);
+    QVERIFY(!meanwhile.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!made.isEmpty(), 20000);
     const QPixmap own = provider.icon(viewer, FileInfoProvider::Size256, false);
     QCOMPARE(own.size(), QSize(64, 64));
     QCOMPARE(own.toImage().pixelColor(32, 32), QColor(Qt::red));

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "HostileSvgs.h"
 #include "PictureFormats.h"
 #include "TestPictures.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
+#include <algorithm>
 #include <sys/resource.h>
 
 // Pictures that cost far more to decode than their bytes suggest, written byte by
@@ -192,10 +199,137 @@ inline QByteArray xcfWithLayer(const QSize& canvas, const QSize& layer)
     return xcf;
 }
 
+// A grey PNG of zeros `side` pixels square, truly compressed: at 16000, about 250 KB
+// that decode to 256 MB.
+inline QByteArray flatPng(int side)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(side), header.data());
+    qToBigEndian<quint32>(quint32(side), header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 0; // grey
+    const QByteArray row(side + 1, '\0'); // filter byte and the row
+    int rows = 0;
+    const QByteArray compressed =
+        HostileSvgs::deflated(MAX_WBITS, [&] { return rows++ < side ? row : QByteArray(); });
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + TestPictures::pngChunk("IHDR", header)
+        + TestPictures::pngChunk("IDAT", compressed) + TestPictures::pngChunk("IEND", QByteArray());
+}
+
+// The files a user may pick whose cost is far beyond their bytes, by name (the suffix
+// tells the format); `alpha` is no attack, an ordinary photo with an alpha channel:
+// toc.icns, loop.mng, scans.jpg, layers.xcf, colourmap.ras, alpha.jxl.
+inline QStringList costlyPictureNames()
+{
+    return {QStringLiteral("toc.icns"), QStringLiteral("loop.mng"), QStringLiteral("scans.jpg"),
+            QStringLiteral("layers.xcf"), QStringLiteral("colourmap.ras"), QStringLiteral("alpha.jxl")};
+}
+
+// An Apple icon file whose table of contents names a small icon element while the
+// element it holds, of another type, is `png`: a reader that trusts the table measures
+// one picture and decodes another.
+inline QByteArray appleIconNaming(const QByteArray& png)
+{
+    QByteArray toc("TOC ");
+    PictureFormats::appendBig32(toc, 8 + 8);
+    toc.append("is32");
+    PictureFormats::appendBig32(toc, quint32(8 + png.size()));
+    QByteArray element("ic10");
+    PictureFormats::appendBig32(element, quint32(8 + png.size()));
+    const QByteArray body = toc + element + png;
+    QByteArray icns("icns");
+    PictureFormats::appendBig32(icns, quint32(8 + body.size()));
+    return icns + body;
+}
+
+// An MNG of a few bytes whose one frame is shown `iterations` times over.
+inline QByteArray loopingMng(quint32 iterations)
+{
+    QImage frame(4, 4, QImage::Format_RGB32);
+    frame.fill(Qt::gray);
+    const QByteArray png = PictureFormats::written(frame, "png");
+    QByteArray header;
+    for (quint32 value : {4u, 4u, 1u, 0u, 0u, 0u, 0u})
+        PictureFormats::appendBig32(header, value);
+    QByteArray loop(1, '\0'); // nesting level
+    PictureFormats::appendBig32(loop, iterations);
+    return QByteArray("\x8aMNG\r\n\x1a\n", 8) + TestPictures::pngChunk("MHDR", header)
+        + TestPictures::pngChunk("LOOP", loop) + png.mid(8, png.size() - 8 - 12)
+        + TestPictures::pngChunk("ENDL", QByteArray(1, '\0')) + TestPictures::pngChunk("MEND", QByteArray());
+}
+
+// A progressive JPEG of side x side grey pixels with `scans` DC scans: every scan
+// makes a decoder go over the whole picture again.
+inline QByteArray jpegOfScans(int side, int scans)
+{
+    QByteArray bytes = jpeg(side, side, 1, Progressive);
+    bytes.chop(2); // the end marker
+    const int scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray one = bytes.mid(scan);
+    bytes.truncate(scan);
+    return bytes + one.repeated(scans) + QByteArray("\xFF\xD9", 2);
+}
+
+// A GIMP XCF file of `count` layers, each `layer` large, over a canvas of that size.
+inline QByteArray xcfWithLayers(const QSize& layer, int count)
+{
+    QByteArray xcf("gimp xcf file\0", 14);
+    for (quint32 value : {quint32(layer.width()), quint32(layer.height()), 0u, 0u, 0u})
+        PictureFormats::appendBig32(xcf, value);
+    constexpr int recordBytes = 4 * 4 + 1 + 4 * 4;
+    const quint32 first = quint32(xcf.size() + (count + 2) * 4);
+    for (int i = 0; i < count; ++i)
+        PictureFormats::appendBig32(xcf, first + quint32(i * recordBytes));
+    PictureFormats::appendBig32(xcf, 0); // the end of the layers
+    PictureFormats::appendBig32(xcf, 0); // no channels
+    for (int i = 0; i < count; ++i) {
+        for (quint32 value : {quint32(layer.width()), quint32(layer.height()), 0u, 1u})
+            PictureFormats::appendBig32(xcf, value);
+        xcf.append('\0');
+        for (quint32 value : {0u, 0u, 0u, 0u}) // no properties, no hierarchy, no mask
+            PictureFormats::appendBig32(xcf, value);
+    }
+    return xcf;
+}
+
+// A Sun raster file of a few 8-bit pixels whose header declares a colour map of
+// `mapBytes` bytes that the file does not hold.
+inline QByteArray sunRasterWithColourMap(quint32 mapBytes)
+{
+    QByteArray ras;
+    for (quint32 value : {0x59a66a95u, 16u, 16u, 8u, 256u, 1u, 1u, mapBytes})
+        PictureFormats::appendBig32(ras, value);
+    return ras + QByteArray(768, '\x40');
+}
+
 inline bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Writes the costly picture `name` (see costlyPictureNames) into `folder`; the photo
+// with an alpha channel is `alphaSize` large, opaque green above and clear below.
+inline bool writeCostlyPicture(const QString& folder, const QString& name, const QSize& alphaSize = QSize(4000, 3000))
+{
+    const QString path = QDir(folder).filePath(name);
+    if (name == QLatin1String("toc.icns"))
+        return write(path, appleIconNaming(flatPng(16000)));
+    if (name == QLatin1String("loop.mng"))
+        return write(path, loopingMng(0x80000000u));
+    if (name == QLatin1String("scans.jpg"))
+        return write(path, jpegOfScans(2048, 10000));
+    if (name == QLatin1String("layers.xcf"))
+        return write(path, xcfWithLayers(QSize(4000, 4000), 4000));
+    if (name == QLatin1String("colourmap.ras"))
+        return write(path, sunRasterWithColourMap(768u * 1024 * 1024));
+    QImage alpha(alphaSize, QImage::Format_ARGB32);
+    alpha.fill(Qt::transparent);
+    for (int y = 0; y < alpha.height() / 2; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+        std::fill(row, row + alpha.width(), qRgba(0, 255, 0, 255));
+    }
+    return QImageWriter(path, "jxl").write(alpha);
 }
 
 // Pictures that start Ghostscript wherever the PostScript image plug-in is loaded: a

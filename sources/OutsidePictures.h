@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DovalinnailClient.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+// Pictures of files from outside (a style's pattern, a desktop entry's picture, a
+// custom thumbnail) as the image helper makes them: fitted into a square box, written
+// as PNG files into the cache folder, and read from there only. This program decodes
+// no such file itself: a file's own bytes may cost anything to decode. Each version
+// of a file (its path, size and time) at each box is asked for once; until it is made
+// the picture is null. GUI thread only.
+class OutsidePictures : public QObject
+{
+    Q_OBJECT
+
+public:
+    static OutsidePictures& instance();
+    // Where the pictures go: asked at each request, as the folder may move.
+    static void setFolder(const std::function<QString()>& folder);
+    // The image helper's program; by default the one beside this program.
+    void setProgram(const QString& program) { client.setProgram(program); }
+
+    // The picture of `source` no larger than `box` a side, once made; else null, and
+    // the helper is asked for it unless it is being made or was refused.
+    QImage picture(const QString& source, int box);
+    // The cache file the picture of `source` at `box` is written to.
+    QString cachedPath(const QString& source, int box) const;
+    // Why the helper made no picture of `source` at `box`; empty unless it refused it.
+    QString refusal(const QString& source, int box) const;
+
+signals:
+    // The picture of `source` at `box` is in the cache folder.
+    void made(const QString& source, int box);
+    // The helper made no picture of `source`, for `reason`.
+    void refused(const QString& source, int box, const QString& reason);
+
+private:
+    explicit OutsidePictures(QObject* parent = nullptr);
+
+    struct Request
+    {
+        QString source;
+        int box = 0;
+    };
+
+    QString name(const QString& source, int box) const;
+    void onMade(const DovalinnailClient::Data* data);
+    void onSkipped(const DovalinnailClient::Data* data, const QString& reason);
+
+    DovalinnailClient client;
+    // By the name of the cache file.
+    QHash<QString, Request> pending;
+    QHash<QString, QString> refusals;
+};
