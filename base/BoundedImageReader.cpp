@@ -10,8 +10,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <atomic>
-
 namespace {
 
 // What the reader knows of a format beyond what Qt's image reader tells.
@@ -34,12 +32,6 @@ struct FormatTraits
     // Never read, whatever a file is named: PostScript, which its reader runs as a
     // program in Ghostscript.
     bool refused = false;
-    // Its headers do not bound what its decoder takes, so that only a process bounded
-    // on its own decodes it: HEIF and AVIF state their size in the container, while
-    // the decoding library allocates what the coded stream (or each tile of a grid)
-    // says; OpenRaster and Krita keep their picture as a PNG deflated inside a zip,
-    // whose text chunks are not walked without inflating it whole.
-    bool helperOnly = false;
     // The image plug-in that reads it, where its file tells without loading every
     // plug-in whether it is read: those of the formats photos come in.
     const char* plugin = nullptr;
@@ -58,17 +50,15 @@ const QHash<QByteArray, FormatTraits>& formatTraits()
         for (const char* name : {"ppm", "pgm", "pbm", "xbm", "xpm"})
             table[name] = {true, true, 0, false};
         for (const char* name : {"tif", "tiff"})
-            table[name] = {false, false, -2, false, false, "libqtiff.so"};
-        table["webp"] = {false, true, 0, false, false, "libqwebp.so"};
+            table[name] = {false, false, -2, false, "libqtiff.so"};
+        table["webp"] = {false, true, 0, false, "libqwebp.so"};
         for (const char* name : {"psd", "psb"})
             table[name] = {false, true, -2, false};
         for (const char* name : {"heif", "heic"})
-            table[name] = {false, true, 16, false, true, "kimg_heif.so"};
+            table[name] = {false, true, 16, false, "kimg_heif.so"};
         for (const char* name : {"avif", "avifs"})
-            table[name] = {false, true, 16, false, true, "kimg_avif.so"};
-        table["jxl"] = {false, true, 16, false, false, "kimg_jxl.so"};
-        for (const char* name : {"ora", "kra"})
-            table[name] = {false, true, 0, false, true};
+            table[name] = {false, true, 16, false, "kimg_avif.so"};
+        table["jxl"] = {false, true, 16, false, "kimg_jxl.so"};
         for (const char* name : {"exr", "raw"})
             table[name] = {false, true, 24, false};
         for (const char* name : {"eps", "epsf", "epsi"})
@@ -124,8 +114,6 @@ bool takesFileWhole(const QByteArray& format)
     return traitsOf(format).takesFileWhole;
 }
 
-std::atomic<bool> headersOnly{false};
-
 // The quality for which the camera RAW reader develops the picture at half its size, in
 // 8-bit colour; a thumbnail is far smaller.
 constexpr int rawHalfSizeQuality = 1;
@@ -133,9 +121,8 @@ constexpr int rawHalfSizeQuality = 1;
 // JPEG files up to this size are read whole before decoding: a camera's largest
 // pictures, and little beside the decoder's own buffers.
 constexpr qint64 maxWholeJpegFileBytes = 32 * 1024 * 1024;
-// Read whole, the file and the decoder's buffers together stay within this, so that a
-// picture made alone keeps within the 64 MB of one decoding thread, the program's own
-// memory included; a picture whose decoder needs more is read from the file.
+// Read whole, the file and the decoder's buffers together stay within this; a picture
+// whose decoder needs more is read from the file.
 constexpr qint64 maxWholeJpegBytes = 40 * 1024 * 1024;
 
 } // namespace
@@ -163,11 +150,6 @@ BoundedImageReader::BoundedImageReader(QIODevice* device, const QByteArray& form
 bool BoundedImageReader::isRefusedFormat(const QByteArray& format)
 {
     return traitsOf(format).refused;
-}
-
-void BoundedImageReader::setMeasuringFromHeadersOnly(bool only)
-{
-    headersOnly = only;
 }
 
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
@@ -237,15 +219,10 @@ const PictureHeaders::Measure& BoundedImageReader::headers()
     return *headerMeasure;
 }
 
-bool BoundedImageReader::mayDecodeToMeasure() const
-{
-    return decodingToMeasure && !headersOnly;
-}
-
 bool BoundedImageReader::decodesToMeasure()
 {
     // QtSvg would read what the document names before it told the size.
-    if (!mayDecodeToMeasure() || !openDevice() || isRefusedFormat(format()) || SanitizedSvg::isSvgFormat(format())
+    if (!decodingToMeasure || !openDevice() || isRefusedFormat(format()) || SanitizedSvg::isSvgFormat(format())
         || !headers().refusal.isEmpty())
         return false;
     if (headers().unmeasured)
@@ -275,30 +252,10 @@ bool BoundedImageReader::measure()
     } else if (autoTransform) {
         orientation = ExifOrientation::read(device, &ownOrientation);
     }
-    // A photo for the whole-file decoder is measured from its own headers, as the image
-    // reader would: asked for the format, the reader first reads what every image
-    // plug-in takes, which costs as long as the decoding on a busy machine.
-    if (jpegDecoder && wholeJpeg && device == &file && (ownOrientation || !autoTransform)
-        && jpeg.coefficientBytes(QSize()) == 0 && !jpeg.size().isEmpty()) {
-        reader.setDevice(device);
-        formatName = "jpeg";
-        size = jpeg.size();
-        bytesPerPixel = 4;
-        if (autoTransform)
-            turn = ExifOrientation::transformation(orientation);
-        return true;
-    }
-    if (!readerAllowed) {
-        error = QStringLiteral("left to the image reader");
-        return false;
-    }
     if (isRefusedFormat(format()))
         error = QStringLiteral("PostScript is not read");
     else if (!headers().refusal.isEmpty())
         error = headers().refusal;
-    else if (headersOnly && traitsOf(formatName).helperOnly)
-        error = QStringLiteral("%1 pictures are read only by the image helper")
-                    .arg(QString::fromLatin1(formatName));
     // A reader that takes the file in whole does so to measure it already (camera RAW's).
     else if (takesFileWhole(formatName) && device->size() > MaxDecodedImageBytes)
         error = QStringLiteral("a file of %1 MB is too large for its reader, which reads it whole")
@@ -354,7 +311,7 @@ bool BoundedImageReader::measureSize()
         size = measuredSize;
         return true;
     }
-    if (!mayDecodeToMeasure()) {
+    if (!decodingToMeasure) {
         error = headers().unmeasured ? QStringLiteral("no picture size in its headers, and it is not decoded to "
                                                       "learn it")
                                      : QStringLiteral("no picture size: %1").arg(reader.errorString());
@@ -407,10 +364,7 @@ void BoundedImageReader::readWholeFile()
 
 qint64 BoundedImageReader::decodeBytes(const QSize& target) const
 {
-    if (!readsWholeFile(target))
-        return decoderBytes(target);
-    // The whole-file decoder, the file among what it holds, runs before the reader.
-    return qMax(file.size() + decoderBytes(target), jpegDecoder ? jpegDecoderBytes : 0);
+    return decoderBytes(target) + (readsWholeFile(target) ? file.size() : 0);
 }
 
 bool BoundedImageReader::halvesRaw(const QSize& target) const
@@ -465,25 +419,13 @@ QImage BoundedImageReader::read(const QSize& target)
         error = QStringLiteral("%1 x %2 pixels need too much memory to decode").arg(size.width()).arg(size.height());
         return QImage();
     }
-    if (readsWholeFile(wanted)) {
+    if (readsWholeFile(wanted))
         readWholeFile();
-        // A file decoded into the whole image's coefficients (progressive or of several
-        // scans) is the reader's: the whole-file decoder takes one scan, line by line.
-        if (jpegDecoder && device == &wholeFile && wanted != size && jpeg.coefficientBytes(size) == 0) {
-            const QImage decoded = jpegDecoder(wholeFile.data(), wanted);
-            if (!decoded.isNull())
-                return ExifOrientation::transformed(decoded, turn);
-        }
-    }
     if (svg) {
         const QImage image = svg->render(wanted);
         if (image.isNull())
             error = QStringLiteral("cannot draw the SVG document");
         return image;
-    }
-    if (!readerAllowed) {
-        error = QStringLiteral("left to the image reader");
-        return QImage();
     }
     if (wanted != size)
         reader.setScaledSize(wanted);

@@ -11,20 +11,19 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class SanitizedSvg;
 
-// Decodes one picture with bounded cost, for every picture the programs read from a
-// file or a stream they did not make themselves: only regular files are opened (a FIFO
-// named like a picture would block the reader), the picture is measured before it is
-// decoded (from its own headers where its reader would decode it to tell, or tells
-// less than it decodes: see PictureHeaders), the decoder is asked for the size wanted
-// (JPEG then decodes at an eighth step, SVG draws at that size, made safe by
-// SanitizedSvg), and a decode that would need more than MaxDecodedImageBytes (buffers
-// of the decoder and the picture) is refused.
+// Measures one picture of a regular file or a device before decoding it, and decodes it
+// at the size asked only when that needs no more than MaxDecodedImageBytes.
+//
+// It is measured from its own headers where its image reader would decode it to tell,
+// or tells less than it decodes (see PictureHeaders); a FIFO named like a picture is not
+// opened, as it would block the reader; JPEG decodes at an eighth step, SVG draws at the
+// size asked, made safe by SanitizedSvg. A picture told by nothing but decoding it is
+// refused unless the caller's process is bounded on its own (setDecodeToMeasure).
 class BoundedImageReader
 {
 public:
@@ -43,12 +42,6 @@ public:
     // True for a format (lower case) that is never read, whatever a file is named:
     // PostScript, which its reader runs as a program in Ghostscript.
     static bool isRefusedFormat(const QByteArray& format);
-    // For a process that decodes in its own memory what it cannot hand to a helper, with
-    // no child's ceiling around the decoder: no reader of the process then decodes a
-    // picture to learn its size, whatever setDecodeToMeasure says, so a picture is read
-    // only once its headers (read here or by its image reader) have measured it, and the
-    // formats whose headers do not bound their decoder are refused. Off by default.
-    static void setMeasuringFromHeadersOnly(bool only);
 
     // Turns the picture upright as its metadata says (the EXIF orientation of a JPEG,
     // PNG or WebP, read by ExifOrientation whichever decoder runs; the reader's own for
@@ -62,23 +55,6 @@ public:
     // threads costs more than it saves. Off by default.
     void setReadWholeJpeg(bool enabled) { wholeJpeg = enabled; }
 
-    // Gives a JPEG file read whole (see setReadWholeJpeg) and decoded line by line (not
-    // progressive, one scan) to `decoder` first, once the measure and the memory check
-    // have passed; a null image from it leaves the picture to the image reader. The
-    // decoder must give what the reader would, and hold at most `mostBytes`, the file
-    // included. It gets the bytes the file had when read, whole.
-    using WholeJpegDecoder = std::function<QImage(const QByteArray& file, const QSize& target)>;
-    void setWholeJpegDecoder(WholeJpegDecoder decoder, qint64 mostBytes)
-    {
-        jpegDecoder = std::move(decoder);
-        jpegDecoderBytes = mostBytes;
-    }
-
-    // Off, the image reader is never asked: only a JPEG for the whole-file decoder is
-    // measured (from its own headers) and read, and anything else is refused, for a
-    // process that leaves the reader's plug-ins to a bounded child. On by default.
-    void setImageReaderAllowed(bool allowed) { readerAllowed = allowed; }
-
     // Opens the file and reads the picture's size from its header; false when there
     // is no picture or it has no size.
     bool measure();
@@ -88,14 +64,13 @@ public:
     // The picture's size once turned upright.
     QSize uprightSize() const;
     // Lets measure() decode a picture whose size neither its headers nor the image
-    // reader tell, for a process whose memory is bounded on its own; refused otherwise,
-    // and in a process measuring from headers only. Off by default; set before measure().
+    // reader tell, for a process whose memory is bounded on its own; refused otherwise.
+    // Off by default; set before measure().
     void setDecodeToMeasure(bool enabled) { decodingToMeasure = enabled; }
     // True when measure() decodes the picture to learn its size (decoding to measure
     // allowed and the size told nowhere else): it then costs what read() would.
     bool decodesToMeasure();
-    // The bytes decoding at `target` takes, by the measure, the file read whole and the
-    // whole-file decoder included.
+    // The bytes decoding at `target` takes, by the measure, the file read whole included.
     qint64 decodeBytes(const QSize& target) const;
 
     // The picture decoded at `target`; a null image when it cannot be read or is too
@@ -137,8 +112,6 @@ private:
     // The size the headers tell, else the image reader, else decoding where that is
     // allowed.
     bool measureSize();
-    // setDecodeToMeasure's, unless the process measures from headers only.
-    bool mayDecodeToMeasure() const;
 
     QString path;
     NamedFile file;
@@ -157,10 +130,7 @@ private:
     bool autoTransform = false;
     bool decodingToMeasure = false;
     bool refused = false;
-    bool readerAllowed = true;
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
-    WholeJpegDecoder jpegDecoder;
-    qint64 jpegDecoderBytes = 0;
     std::unique_ptr<SanitizedSvg> svg;
     QString error;
 };

@@ -12,6 +12,7 @@
 #include "PhotoFrame.h"
 #include "StreamLimits.h"
 #include "VipsPicture.h"
+#include "WholeJpegPicture.h"
 
 #include "UsableCores.h"
 
@@ -43,6 +44,76 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
     return saveImageAtomically(picture, path, format, error);
 }
 
+// The size a picture of `upright` size is made at in `box`: a picture that already fits
+// is not enlarged, and a very long one keeps a pixel across rather than scaling to nothing.
+QSize fittedSize(const QSize& upright, const QSize& box)
+{
+    if (upright.width() > box.width() || upright.height() > box.height())
+        return upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return upright;
+}
+
+// Frames a photo's picture and saves it as the record asks.
+ThumbnailResult saveFramed(QImage picture, const DovalinnailCreator::Data& item, const QSize& box,
+                           const QString& outputFolder, int cores, QString* error)
+{
+    const int border = qMax(0, item.photoBorder);
+    if (item.isPhoto && border > 0)
+        picture = framePhoto(picture, border, box);
+    if (picture.isNull())
+        return ThumbnailResult::NotMade;
+
+    QString thumbFormat = item.thumbFormat;
+    if (thumbFormat.isEmpty())
+        thumbFormat = QFileInfo(item.thumbName).suffix();
+    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
+                         error)
+        ? ThumbnailResult::Made
+        : ThumbnailResult::NotMade;
+}
+
+// In Dovalin's own process only a JPEG alone for the eighth-scale decoder is made, its
+// entropy decoding (most of the time it takes) spread over the cores, in a process of
+// its own. On a single core (the process may be held to one) the image reader's decoder,
+// in a child, is as fast or faster.
+ThumbnailResult makeOwnThumbnail(DovalinnailCreator::Data* item, const QString& path, const QSize& box,
+                                 const QString& outputFolder, const EighthScaleDecoding& decoding, QString* error)
+{
+    const int cores = usableCores();
+    if (cores <= 1 || !decoding.isEnabled()) {
+        *error = QStringLiteral("left to the image reader");
+        return ThumbnailResult::LeftToChild;
+    }
+    WholeJpegPicture photo(path);
+    if (!photo.measure()) {
+        *error = photo.errorString();
+        return ThumbnailResult::LeftToChild;
+    }
+    item->imageSize = photo.uprightSize();
+    item->isPhoto = hasPhotoProportions(item->imageSize);
+    if (box.isEmpty())
+        return ThumbnailResult::NotMade;
+    const QSize size = fittedSize(photo.uprightSize(), box);
+    // The decoder takes the size of the picture as it is stored.
+    const QSize stored = ExifOrientation::swapsSides(photo.transformation()) ? size.transposed() : size;
+    const QImage picture = photo.read(
+        stored,
+        [&decoding, &path, cores](const QByteArray& file, const QSize& target) {
+            QString failure;
+            const QImage decoded = decoding.decode(file, target, cores, &failure);
+            if (!failure.isEmpty())
+                HelperLog::line(
+                    QStringLiteral("own JPEG decoder failed on %1: %2; the image reader reads it").arg(path, failure));
+            return decoded;
+        },
+        EighthScaleJpegDecoder::mostBytes);
+    if (picture.isNull()) {
+        *error = photo.errorString();
+        return ThumbnailResult::LeftToChild;
+    }
+    return saveFramed(picture, *item, box, outputFolder, cores, error);
+}
+
 } // namespace
 
 ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
@@ -60,56 +131,39 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     }
 
     const QSize box(qMax(0, item->thumbWidth), qMax(0, item->thumbHeight));
+    if (place == ThumbnailPlace::OwnDecoderOnly)
+        return makeOwnThumbnail(item, path, box, outputFolder, decoding, error);
+
+    // The image reader's plug-ins are outside code: they run only in a child, whose
+    // memory ceiling bounds even a picture that must be decoded to be measured.
     BoundedImageReader loader(path);
     // Phone pictures are stored turned, with the turn in their metadata.
     loader.setAutoTransform(true);
-    // The image reader's plug-ins are outside code: they run only in a child, whose
-    // memory ceiling bounds even a picture that must be decoded to be measured.
-    const bool inChild = place != ThumbnailPlace::OwnDecoderOnly;
-    loader.setImageReaderAllowed(inChild);
-    loader.setDecodeToMeasure(inChild);
+    loader.setDecodeToMeasure(true);
     // Alone, a picture has the memory and the cores to itself; beside others the
     // pictures decoded at the same time share them.
-    const bool alone = place != ThumbnailPlace::ChildBeside;
+    const bool alone = place == ThumbnailPlace::ChildAlone;
     loader.setReadWholeJpeg(alone);
-    // Alone, a JPEG's entropy decoding (most of the time it takes) is spread over the
-    // cores too, by the eighth-scale decoder in a process of its own unless it is
-    // switched off. On a single core (the process may be held to one) the image
-    // reader's decoder is as fast or faster.
     const int cores = alone ? usableCores() : 1;
-    if (place == ThumbnailPlace::OwnDecoderOnly && cores > 1 && decoding.isEnabled())
-        loader.setWholeJpegDecoder(
-            [&decoding, &path, cores](const QByteArray& file, const QSize& target) {
-                QString failure;
-                const QImage picture = decoding.decode(file, target, cores, &failure);
-                if (!failure.isEmpty())
-                    HelperLog::line(QStringLiteral("own JPEG decoder failed on %1: %2; the image reader reads it")
-                                        .arg(path, failure));
-                return picture;
-            },
-            EighthScaleJpegDecoder::mostBytes);
     if (!loader.measure()) {
         *error = loader.errorString();
-        return inChild ? ThumbnailResult::NotMade : ThumbnailResult::LeftToChild;
+        return ThumbnailResult::NotMade;
     }
     item->imageSize = loader.uprightSize();
     item->isPhoto = hasPhotoProportions(item->imageSize);
 
-    // A picture that already fits is not enlarged; a box of no size makes no thumbnail.
-    // A very long picture keeps a pixel across rather than scaling to nothing.
+    // A box of no size makes no thumbnail.
     if (box.isEmpty())
         return ThumbnailResult::NotMade;
     const QSize upright = loader.uprightSize();
-    QSize size = upright;
-    if (upright.width() > box.width() || upright.height() > box.height())
-        size = upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QSize size = fittedSize(upright, box);
     // The decoders take the size of the picture as it is stored.
     const QSize stored = ExifOrientation::swapsSides(loader.transformation()) ? size.transposed() : size;
 
     // Large still pictures, and those whose image plug-in decodes them whole where a
     // phone embeds a thumbnail, are read at the size wanted by libvips, within its cost.
     const QByteArray format = loader.pictureFormat();
-    const bool byVips = inChild && VipsPicture::reads(format) && loader.heldBeside() == 0
+    const bool byVips = VipsPicture::reads(format) && loader.heldBeside() == 0
         && (VipsPicture::readsAlways(format) || qint64(upright.width()) * upright.height() > LARGE_PICTURE_PIXELS);
     if (byVips
         && (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
@@ -119,23 +173,11 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
                      .arg(upright.height());
         return ThumbnailResult::NotMade;
     }
-    QImage picture = byVips ? VipsPicture::read(path, size, cores, error) : loader.read(stored);
+    const QImage picture = byVips ? VipsPicture::read(path, size, cores, error) : loader.read(stored);
     if (picture.isNull()) {
         if (!byVips)
             *error = loader.errorString();
-        return inChild ? ThumbnailResult::NotMade : ThumbnailResult::LeftToChild;
-    }
-    const int border = qMax(0, item->photoBorder);
-    if (item->isPhoto && border > 0)
-        picture = framePhoto(picture, border, box);
-    if (picture.isNull())
         return ThumbnailResult::NotMade;
-
-    QString thumbFormat = item->thumbFormat;
-    if (thumbFormat.isEmpty())
-        thumbFormat = QFileInfo(item->thumbName).suffix();
-    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item->thumbName, thumbFormat.toLatin1(), cores,
-                         error)
-        ? ThumbnailResult::Made
-        : ThumbnailResult::NotMade;
+    }
+    return saveFramed(picture, *item, box, outputFolder, cores, error);
 }

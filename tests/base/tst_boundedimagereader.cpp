@@ -15,19 +15,6 @@
 
 using namespace HostileImages;
 
-namespace {
-
-// The process measures from headers only, or not, for the scope's time.
-struct MeasuringFromHeadersOnly
-{
-    explicit MeasuringFromHeadersOnly(bool only) { BoundedImageReader::setMeasuringFromHeadersOnly(only); }
-    ~MeasuringFromHeadersOnly() { BoundedImageReader::setMeasuringFromHeadersOnly(false); }
-    MeasuringFromHeadersOnly(const MeasuringFromHeadersOnly&) = delete;
-    MeasuringFromHeadersOnly& operator=(const MeasuringFromHeadersOnly&) = delete;
-};
-
-} // namespace
-
 // The one reader every decoded picture goes through, over pictures that cost far more
 // than their bytes and over files that are no pictures at all: each is refused or
 // read without a crash, without waiting, and without more memory than the cap.
@@ -47,8 +34,6 @@ private slots:
     void headersTellTheSize_data();
     void headersTellTheSize();
     void decodesToMeasureOnlyWhenAllowed();
-    void wholeJpegDecoderSeesWhatTheReaderMeasures_data();
-    void wholeJpegDecoderSeesWhatTheReaderMeasures();
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -338,38 +323,33 @@ void TestBoundedImageReader::headersTellTheSize_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
-    // Read in a process measuring from headers only too (vorenda itself); else left to
-    // the image helper there.
-    QTest::addColumn<bool>("inProcess");
 
     // Formats whose image plug-ins tell no size before decoding, and icons whose
     // directory tells another than their picture's.
     const QImage picture = TestPictures::gradient(120, 90);
     using namespace PictureFormats;
-    QTest::newRow("TGA") << "p.tga" << written(picture, "tga") << QSize(120, 90) << true;
-    QTest::newRow("PCX") << "p.pcx" << written(picture, "pcx") << QSize(120, 90) << true;
-    QTest::newRow("SGI") << "p.rgb" << written(picture, "rgb") << QSize(120, 90) << true;
-    QTest::newRow("Sun raster") << "p.ras" << sunRaster(picture) << QSize(120, 90) << true;
-    QTest::newRow("Radiance") << "p.hdr" << radiance(picture) << QSize(120, 90) << true;
-    QTest::newRow("OpenEXR") << "p.exr" << openExr(picture) << QSize(120, 90) << true;
-    QTest::newRow("ICNS") << "p.icns" << written(picture.scaled(128, 128), "icns") << QSize(128, 128) << true;
-    QTest::newRow("MNG") << "p.mng" << mng(picture) << QSize(120, 90) << true;
-    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90) << false;
-    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90) << false;
+    QTest::newRow("TGA") << "p.tga" << written(picture, "tga") << QSize(120, 90);
+    QTest::newRow("PCX") << "p.pcx" << written(picture, "pcx") << QSize(120, 90);
+    QTest::newRow("SGI") << "p.rgb" << written(picture, "rgb") << QSize(120, 90);
+    QTest::newRow("Sun raster") << "p.ras" << sunRaster(picture) << QSize(120, 90);
+    QTest::newRow("Radiance") << "p.hdr" << radiance(picture) << QSize(120, 90);
+    QTest::newRow("OpenEXR") << "p.exr" << openExr(picture) << QSize(120, 90);
+    QTest::newRow("ICNS") << "p.icns" << written(picture.scaled(128, 128), "icns") << QSize(128, 128);
+    QTest::newRow("MNG") << "p.mng" << mng(picture) << QSize(120, 90);
+    QTest::newRow("OpenRaster") << "p.ora" << openRaster(picture) << QSize(120, 90);
+    QTest::newRow("Krita") << "p.kra" << krita(picture) << QSize(120, 90);
     const QByteArray png = written(picture, "png");
-    QTest::newRow("ICO holding a PNG") << "p.ico" << icon(png, 16) << QSize(120, 90) << true;
-    QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90) << true;
-    QTest::newRow("ICO holding a BMP") << "b.ico" << written(picture.scaled(48, 32), "ico") << QSize(48, 32) << true;
-    QTest::newRow("ANI") << "p.ani" << animatedCursor(icon(png, 16), QSize(16, 16)) << QSize(120, 90) << true;
+    QTest::newRow("ICO holding a PNG") << "p.ico" << icon(png, 16) << QSize(120, 90);
+    QTest::newRow("CUR holding a PNG") << "p.cur" << icon(png, 0, 2) << QSize(120, 90);
+    QTest::newRow("ICO holding a BMP") << "b.ico" << written(picture.scaled(48, 32), "ico") << QSize(48, 32);
+    QTest::newRow("ANI") << "p.ani" << animatedCursor(icon(png, 16), QSize(16, 16)) << QSize(120, 90);
     // HEIF measured from its container, which its plug-in would decode to tell; formats
-    // whose plug-ins read the size from their headers. HEIF and AVIF state their size in
-    // the container, which the coded stream need not keep to: a process bounded on its
-    // own alone decodes them.
-    QTest::newRow("HEIC") << "p.heic" << written(picture, "heic") << QSize(120, 90) << false;
-    QTest::newRow("WebP") << "p.webp" << written(picture, "webp") << QSize(120, 90) << true;
-    QTest::newRow("TIFF") << "p.tif" << written(picture, "tiff") << QSize(120, 90) << true;
-    QTest::newRow("AVIF") << "p.avif" << written(picture, "avif") << QSize(120, 90) << false;
-    QTest::newRow("JPEG XL") << "p.jxl" << written(picture, "jxl") << QSize(120, 90) << true;
+    // whose plug-ins read the size from their headers.
+    QTest::newRow("HEIC") << "p.heic" << written(picture, "heic") << QSize(120, 90);
+    QTest::newRow("WebP") << "p.webp" << written(picture, "webp") << QSize(120, 90);
+    QTest::newRow("TIFF") << "p.tif" << written(picture, "tiff") << QSize(120, 90);
+    QTest::newRow("AVIF") << "p.avif" << written(picture, "avif") << QSize(120, 90);
+    QTest::newRow("JPEG XL") << "p.jxl" << written(picture, "jxl") << QSize(120, 90);
 }
 
 void TestBoundedImageReader::headersTellTheSize()
@@ -377,25 +357,15 @@ void TestBoundedImageReader::headersTellTheSize()
     QFETCH(QString, name);
     QFETCH(QByteArray, file);
     QFETCH(QSize, size);
-    QFETCH(bool, inProcess);
 
     QVERIFY(!file.isEmpty());
     QVERIFY(write(path(name), file));
-    for (const bool headersOnly : {false, true}) {
-        const MeasuringFromHeadersOnly scope(headersOnly);
-        BoundedImageReader reader(path(name));
-        if (headersOnly && !inProcess) {
-            QVERIFY(!reader.measure());
-            QVERIFY2(reader.errorString().contains(QStringLiteral("only by the image helper")),
-                     qPrintable(reader.errorString()));
-            continue;
-        }
-        QVERIFY2(reader.measure(), qPrintable(reader.errorString()));
-        QCOMPARE(reader.sourceSize(), size);
-        const QImage thumbnail = reader.readFitting(QSize(32, 32));
-        QVERIFY2(!thumbnail.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(thumbnail.size(), size.scaled(32, 32, Qt::KeepAspectRatio));
-    }
+    BoundedImageReader reader(path(name));
+    QVERIFY2(reader.measure(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.sourceSize(), size);
+    const QImage thumbnail = reader.readFitting(QSize(32, 32));
+    QVERIFY2(!thumbnail.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(thumbnail.size(), size.scaled(32, 32, Qt::KeepAspectRatio));
 }
 
 void TestBoundedImageReader::decodesToMeasureOnlyWhenAllowed()
@@ -418,90 +388,6 @@ void TestBoundedImageReader::decodesToMeasureOnlyWhenAllowed()
     QVERIFY2(decoding.measure(), qPrintable(decoding.errorString()));
     QCOMPARE(decoding.sourceSize(), QSize(64, 48));
     QCOMPARE(decoding.readFitting(QSize(32, 32)).size(), QSize(32, 24));
-
-    // A process measuring from headers only refuses it, whatever its reader asks.
-    const MeasuringFromHeadersOnly scope(true);
-    BoundedImageReader asking(path(QStringLiteral("unstated.hdr")));
-    asking.setDecodeToMeasure(true);
-    QVERIFY(!asking.decodesToMeasure());
-    QVERIFY(!asking.measure());
-    QVERIFY2(asking.errorString().contains(QStringLiteral("not decoded to learn it")), qPrintable(asking.errorString()));
-}
-
-void TestBoundedImageReader::wholeJpegDecoderSeesWhatTheReaderMeasures_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QSize>("upright");
-    QTest::addColumn<bool>("decoderCalled");
-
-    const QImage picture = TestPictures::gradient(320, 200);
-    const QByteArray plain = TestPictures::encoded(picture, "jpeg", 90);
-    QTest::newRow("sequential") << plain << QSize(320, 200) << true;
-    QTest::newRow("turned a quarter") << TestPictures::withOrientation(picture, QStringLiteral("jpg"), 6)
-                                      << QSize(200, 320) << true;
-    // The reader refuses a second frame header: so must the measure the decoder relies on.
-    QByteArray twoFrames = plain;
-    const int frame = twoFrames.indexOf(QByteArray("\xFF\xC0", 2));
-    QVERIFY(frame > 0);
-    const int frameLength = (quint8(twoFrames[frame + 2]) << 8 | quint8(twoFrames[frame + 3])) + 2;
-    QByteArray second = twoFrames.mid(frame, frameLength);
-    second[5] = char(0x10);
-    twoFrames.insert(frame + frameLength, second);
-    QTest::newRow("two frame headers") << twoFrames << QSize() << false;
-    QByteArray progressive;
-    {
-        QBuffer buffer(&progressive);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(true);
-        QVERIFY(writer.write(picture));
-    }
-    QTest::newRow("progressive, the reader's") << progressive << QSize(320, 200) << false;
-}
-
-void TestBoundedImageReader::wholeJpegDecoderSeesWhatTheReaderMeasures()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QSize, upright);
-    QFETCH(bool, decoderCalled);
-
-    const QString name = path(QStringLiteral("whole-%1.jpg").arg(QLatin1String(QTest::currentDataTag())));
-    QVERIFY(write(name, file));
-    BoundedImageReader plain(name);
-    plain.setAutoTransform(true);
-    QCOMPARE(plain.measure(), upright.isValid());
-
-    BoundedImageReader reader(name);
-    reader.setAutoTransform(true);
-    reader.setReadWholeJpeg(true);
-    QByteArray given;
-    QSize asked;
-    reader.setWholeJpegDecoder(
-        [&](const QByteArray& bytes, const QSize& target) {
-            given = bytes;
-            asked = target;
-            QImage decoded(target, QImage::Format_RGB32);
-            decoded.fill(Qt::red);
-            return decoded;
-        },
-        64 * 1024 * 1024);
-    QCOMPARE(reader.measure(), upright.isValid());
-    QCOMPARE(reader.uprightSize(), plain.uprightSize());
-    QCOMPARE(reader.transformation(), plain.transformation());
-    if (!upright.isValid())
-        return;
-    QCOMPARE(reader.uprightSize(), upright);
-    const QImage thumbnail = reader.readFitting(QSize(64, 64));
-    QCOMPARE(thumbnail.size(), upright.scaled(64, 64, Qt::KeepAspectRatio));
-    QCOMPARE(given.isEmpty(), !decoderCalled);
-    if (decoderCalled) {
-        // The file's bytes as they are, and the size as stored, before the turn.
-        QCOMPARE(given, file);
-        QCOMPARE(asked, reader.transformation() & QImageIOHandler::TransformationRotate90
-                            ? thumbnail.size().transposed()
-                            : thumbnail.size());
-        QCOMPARE(thumbnail.pixel(10, 10), qRgb(255, 0, 0));
-    }
 }
 
 VORENDA_TEST_MAIN(TestBoundedImageReader)
