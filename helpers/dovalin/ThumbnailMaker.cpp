@@ -15,6 +15,7 @@
 
 #include "UsableCores.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -43,6 +44,59 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
     return saveImageAtomically(picture, path, format, error);
 }
 
+// The size of the thumbnail of a picture standing `upright` in `box`. A picture that
+// already fits is not enlarged; a very long one keeps a pixel across rather than
+// scaling to nothing.
+QSize thumbnailSize(const QSize& upright, const QSize& box)
+{
+    if (upright.width() > box.width() || upright.height() > box.height())
+        return upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return upright;
+}
+
+// The picture at `path`, of `format`, read by libvips at `size`, or a null one with
+// `error` set, when reading it fits in its cost.
+QImage readByVips(const QString& path, const QByteArray& format, const QSize& upright, const QSize& size, int cores,
+                  QString* error)
+{
+    if (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
+        || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS) {
+        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
+                     .arg(upright.width())
+                     .arg(upright.height());
+        return QImage();
+    }
+    return VipsPicture::read(path, size, cores, error);
+}
+
+// Frames `picture` when the record's picture is a photo and saves it as the record's
+// thumbnail.
+ThumbnailResult savePicture(QImage picture, const DovalinnailCreator::Data& item, const QSize& box,
+                            const QString& outputFolder, int cores, QString* error)
+{
+    const int border = qMax(0, item.photoBorder);
+    if (item.isPhoto && border > 0)
+        picture = framePhoto(picture, border, box);
+    if (picture.isNull())
+        return ThumbnailResult::NotMade;
+
+    QString thumbFormat = item.thumbFormat;
+    if (thumbFormat.isEmpty())
+        thumbFormat = QFileInfo(item.thumbName).suffix();
+    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
+                         error)
+        ? ThumbnailResult::Made
+        : ThumbnailResult::NotMade;
+}
+
+// The first bytes of the file at `path`, enough to tell its format; empty when it
+// cannot be read (the image reader then says why).
+QByteArray headOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(32) : QByteArray();
+}
+
 } // namespace
 
 ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
@@ -60,23 +114,39 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     }
 
     const QSize box(qMax(0, item->thumbWidth), qMax(0, item->thumbHeight));
-    BoundedImageReader loader(path);
-    // Phone pictures are stored turned, with the turn in their metadata.
-    loader.setAutoTransform(true);
     // The image reader's plug-ins are outside code: they run only in a child, whose
     // memory ceiling bounds even a picture that must be decoded to be measured.
     const bool inChild = place != ThumbnailPlace::OwnDecoderOnly;
-    loader.setImageReaderAllowed(inChild);
-    loader.setDecodeToMeasure(inChild);
     // Alone, a picture has the memory and the cores to itself; beside others the
     // pictures decoded at the same time share them.
     const bool alone = place != ThumbnailPlace::ChildBeside;
-    loader.setReadWholeJpeg(alone);
     // Alone, a JPEG's entropy decoding (most of the time it takes) is spread over the
     // cores too, by the eighth-scale decoder in a process of its own unless it is
     // switched off. On a single core (the process may be held to one) the image
     // reader's decoder is as fast or faster.
     const int cores = alone ? usableCores() : 1;
+
+    // A picture libvips reads whatever its size is measured by it as well.
+    const QByteArray alwaysByVips = inChild ? VipsPicture::alwaysReadFormat(headOf(path)) : QByteArray();
+    if (!alwaysByVips.isEmpty()) {
+        const QSize upright = VipsPicture::uprightSize(path, error);
+        if (!upright.isValid())
+            return ThumbnailResult::NotMade;
+        item->imageSize = upright;
+        item->isPhoto = hasPhotoProportions(upright);
+        if (box.isEmpty())
+            return ThumbnailResult::NotMade;
+        const QImage picture = readByVips(path, alwaysByVips, upright, thumbnailSize(upright, box), cores, error);
+        return picture.isNull() ? ThumbnailResult::NotMade
+                                : savePicture(picture, *item, box, outputFolder, cores, error);
+    }
+
+    BoundedImageReader loader(path);
+    // Phone pictures are stored turned, with the turn in their metadata.
+    loader.setAutoTransform(true);
+    loader.setImageReaderAllowed(inChild);
+    loader.setDecodeToMeasure(inChild);
+    loader.setReadWholeJpeg(alone);
     if (place == ThumbnailPlace::OwnDecoderOnly && cores > 1 && decoding.isEnabled())
         loader.setWholeJpegDecoder(
             [&decoding, &path, cores](const QByteArray& file, const QSize& target) {
@@ -95,14 +165,11 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     item->imageSize = loader.uprightSize();
     item->isPhoto = hasPhotoProportions(item->imageSize);
 
-    // A picture that already fits is not enlarged; a box of no size makes no thumbnail.
-    // A very long picture keeps a pixel across rather than scaling to nothing.
+    // A box of no size makes no thumbnail.
     if (box.isEmpty())
         return ThumbnailResult::NotMade;
     const QSize upright = loader.uprightSize();
-    QSize size = upright;
-    if (upright.width() > box.width() || upright.height() > box.height())
-        size = upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QSize size = thumbnailSize(upright, box);
     // The decoders take the size of the picture as it is stored.
     const QSize stored = ExifOrientation::swapsSides(loader.transformation()) ? size.transposed() : size;
 
@@ -111,31 +178,12 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     const QByteArray format = loader.pictureFormat();
     const bool byVips = inChild && VipsPicture::reads(format) && loader.heldBeside() == 0
         && (VipsPicture::readsAlways(format) || qint64(upright.width()) * upright.height() > LARGE_PICTURE_PIXELS);
-    if (byVips
-        && (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
-            || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS)) {
-        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
-                     .arg(upright.width())
-                     .arg(upright.height());
-        return ThumbnailResult::NotMade;
-    }
-    QImage picture = byVips ? VipsPicture::read(path, size, cores, error) : loader.read(stored);
+    const QImage picture =
+        byVips ? readByVips(path, format, upright, size, cores, error) : loader.read(stored);
     if (picture.isNull()) {
         if (!byVips)
             *error = loader.errorString();
         return inChild ? ThumbnailResult::NotMade : ThumbnailResult::LeftToChild;
     }
-    const int border = qMax(0, item->photoBorder);
-    if (item->isPhoto && border > 0)
-        picture = framePhoto(picture, border, box);
-    if (picture.isNull())
-        return ThumbnailResult::NotMade;
-
-    QString thumbFormat = item->thumbFormat;
-    if (thumbFormat.isEmpty())
-        thumbFormat = QFileInfo(item->thumbName).suffix();
-    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item->thumbName, thumbFormat.toLatin1(), cores,
-                         error)
-        ? ThumbnailResult::Made
-        : ThumbnailResult::NotMade;
+    return savePicture(picture, *item, box, outputFolder, cores, error);
 }
