@@ -10,12 +10,15 @@
 #include "ParallelPngEncoder.h"
 #include "PathFunctions.h"
 #include "PhotoFrame.h"
+#include "PictureHeaders.h"
+#include "PngChunks.h"
 #include "StreamLimits.h"
 #include "VipsPicture.h"
 
 #include "UsableCores.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 
 namespace {
@@ -26,6 +29,8 @@ constexpr qint64 LARGE_PICTURE_PIXELS = 16 * 1000 * 1000;
 // Beyond any camera's, scanner's or panorama tool's ordinary picture: its decoding's
 // time would run away where its memory does not.
 constexpr qint64 VIPS_MOST_PIXELS = qint64(256) * 1000 * 1000;
+// Past any real picture's side, however narrow the other.
+constexpr int VIPS_MOST_SIDE = 1 << 24;
 // What libvips may take of a child's room, beside the helper's own memory.
 constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
@@ -60,7 +65,8 @@ QImage readByVips(const QString& path, const QByteArray& format, const QSize& up
                   QString* error)
 {
     if (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
-        || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS) {
+        || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS || upright.width() > VIPS_MOST_SIDE
+        || upright.height() > VIPS_MOST_SIDE) {
         *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
                      .arg(upright.width())
                      .arg(upright.height());
@@ -97,6 +103,32 @@ QByteArray headOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.read(32) : QByteArray();
 }
 
+// The format of a picture that goes to libvips whatever Qt's image plug-ins would say
+// of it, by its first bytes `head`: HEIF, AVIF and JPEG XL always, a PNG when its
+// header states a large picture. Empty for any other.
+QByteArray vipsFormatOf(const QByteArray& head)
+{
+    const QByteArray always = VipsPicture::alwaysReadFormat(head);
+    if (!always.isEmpty())
+        return always;
+    // A PNG's size opens its first chunk, the header.
+    if (head.size() >= 24 && head.startsWith(PngChunks::signature()) && head.mid(12, 4) == "IHDR"
+        && qint64(qFromBigEndian<quint32>(head.constData() + 16)) * qFromBigEndian<quint32>(head.constData() + 20)
+            > LARGE_PICTURE_PIXELS)
+        return QByteArrayLiteral("png");
+    return QByteArray();
+}
+
+// Why the headers of the picture at `path`, of `format`, refuse it (text chunks past
+// their bound); empty when they do not.
+QString headerRefusal(const QString& path, const QByteArray& format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return PictureHeaders::read(&file, format).refusal;
+}
+
 } // namespace
 
 ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
@@ -126,9 +158,12 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     // reader's decoder is as fast or faster.
     const int cores = alone ? usableCores() : 1;
 
-    // A picture libvips reads whatever its size is measured by it as well.
-    const QByteArray alwaysByVips = inChild ? VipsPicture::alwaysReadFormat(headOf(path)) : QByteArray();
-    if (!alwaysByVips.isEmpty()) {
+    // A picture known from its first bytes to go to libvips is measured by it as well.
+    const QByteArray byVipsAnyway = inChild ? vipsFormatOf(headOf(path)) : QByteArray();
+    if (!byVipsAnyway.isEmpty()) {
+        *error = headerRefusal(path, byVipsAnyway);
+        if (!error->isEmpty())
+            return ThumbnailResult::NotMade;
         const QSize upright = VipsPicture::uprightSize(path, error);
         if (!upright.isValid())
             return ThumbnailResult::NotMade;
@@ -136,7 +171,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
         item->isPhoto = hasPhotoProportions(upright);
         if (box.isEmpty())
             return ThumbnailResult::NotMade;
-        const QImage picture = readByVips(path, alwaysByVips, upright, thumbnailSize(upright, box), cores, error);
+        const QImage picture = readByVips(path, byVipsAnyway, upright, thumbnailSize(upright, box), cores, error);
         return picture.isNull() ? ThumbnailResult::NotMade
                                 : savePicture(picture, *item, box, outputFolder, cores, error);
     }
