@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstring>
 
 bool hasPhotoProportions(const QSize& size)
 {
@@ -21,7 +22,17 @@ QImage framePhoto(const QImage& picture, int border, const QSize& box)
     if (canvas.isNull())
         return QImage();
     canvas.fill(Qt::white);
-    {
+    if (!picture.hasAlphaChannel()) {
+        // An opaque picture lands unchanged: copied in, the pixels are those a painter
+        // gives, without the font configuration a painter loads first, which takes
+        // longer than the rest of a phone photo's frame.
+        const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+        if (opaque.isNull())
+            return QImage();
+        const size_t rowBytes = size_t(opaque.width()) * sizeof(QRgb);
+        for (int y = 0; y < opaque.height(); ++y)
+            std::memcpy(canvas.scanLine(border + y) + size_t(border) * sizeof(QRgb), opaque.constScanLine(y), rowBytes);
+    } else {
         QPainter painter(&canvas);
         const ImagePainter framed(QPixmap::fromImage(picture), ImagePainter::Fit);
         framed.paint(&painter, QRectF(border, border, picture.width(), picture.height()), QPainterPath());

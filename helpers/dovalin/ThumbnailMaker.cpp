@@ -10,12 +10,17 @@
 #include "ParallelPngEncoder.h"
 #include "PathFunctions.h"
 #include "PhotoFrame.h"
+#include "PictureHeaders.h"
+#include "PngChunks.h"
+#include "RegularFile.h"
 #include "StreamLimits.h"
 #include "VipsPicture.h"
 #include "WholeJpegPicture.h"
 
 #include "UsableCores.h"
 
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 
 namespace {
@@ -26,6 +31,8 @@ constexpr qint64 LARGE_PICTURE_PIXELS = 16 * 1000 * 1000;
 // Beyond any camera's, scanner's or panorama tool's ordinary picture: its decoding's
 // time would run away where its memory does not.
 constexpr qint64 VIPS_MOST_PIXELS = qint64(256) * 1000 * 1000;
+// Past any real picture's side, however narrow the other.
+constexpr int VIPS_MOST_SIDE = 1 << 24;
 // What libvips may take of a child's room, beside the helper's own memory.
 constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
@@ -51,6 +58,22 @@ QSize fittedSize(const QSize& upright, const QSize& box)
     if (upright.width() > box.width() || upright.height() > box.height())
         return upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     return upright;
+}
+
+// The picture at `path`, of `format`, read by libvips at `size`, or a null one with
+// `error` set, when reading it fits in its cost.
+QImage readByVips(const QString& path, const QByteArray& format, const QSize& upright, const QSize& size, int cores,
+                  QString* error)
+{
+    if (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
+        || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS || upright.width() > VIPS_MOST_SIDE
+        || upright.height() > VIPS_MOST_SIDE) {
+        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
+                     .arg(upright.width())
+                     .arg(upright.height());
+        return QImage();
+    }
+    return VipsPicture::read(path, size, cores, error);
 }
 
 // Frames a photo's picture and saves it as the record asks.
@@ -114,6 +137,41 @@ ThumbnailResult makeOwnThumbnail(DovalinnailCreator::Data* item, const QString& 
     return saveFramed(picture, *item, box, outputFolder, cores, error);
 }
 
+// The first bytes of the file at `path`, enough to tell its format; empty when it is
+// no regular file or cannot be read (the image reader then says why). A FIFO would
+// block the open.
+QByteArray headOf(const QString& path)
+{
+    QFile file(path);
+    return openRegularFile(file) ? file.read(32) : QByteArray();
+}
+
+// The format of a picture that goes to libvips whatever Qt's image plug-ins would say
+// of it, by its first bytes `head`: HEIF, AVIF and JPEG XL always, a PNG when its
+// header states a large picture. Empty for any other.
+QByteArray vipsFormatOf(const QByteArray& head)
+{
+    const QByteArray always = VipsPicture::alwaysReadFormat(head);
+    if (!always.isEmpty())
+        return always;
+    // A PNG's size opens its first chunk, the header.
+    if (head.size() >= 24 && head.startsWith(PngChunks::signature()) && head.mid(12, 4) == "IHDR"
+        && qint64(qFromBigEndian<quint32>(head.constData() + 16)) * qFromBigEndian<quint32>(head.constData() + 20)
+            > LARGE_PICTURE_PIXELS)
+        return QByteArrayLiteral("png");
+    return QByteArray();
+}
+
+// Why the headers of the picture at `path`, of `format`, refuse it (text chunks past
+// their bound); empty when they do not.
+QString headerRefusal(const QString& path, const QByteArray& format)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return QStringLiteral("not a regular file, or it cannot be read");
+    return PictureHeaders::read(&file, format).refusal;
+}
+
 } // namespace
 
 ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
@@ -134,17 +192,36 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     if (place == ThumbnailPlace::OwnDecoderOnly)
         return makeOwnThumbnail(item, path, box, outputFolder, decoding, error);
 
+    // Alone, a picture has the memory and the cores to itself; beside others the
+    // pictures decoded at the same time share them.
+    const bool alone = place == ThumbnailPlace::ChildAlone;
+    const int cores = alone ? usableCores() : 1;
+
+    // A picture known from its first bytes to go to libvips is measured by it as well.
+    const QByteArray byVipsAnyway = vipsFormatOf(headOf(path));
+    if (!byVipsAnyway.isEmpty()) {
+        *error = headerRefusal(path, byVipsAnyway);
+        if (!error->isEmpty())
+            return ThumbnailResult::NotMade;
+        const QSize upright = VipsPicture::uprightSize(path, error);
+        if (!upright.isValid())
+            return ThumbnailResult::NotMade;
+        item->imageSize = upright;
+        item->isPhoto = hasPhotoProportions(upright);
+        if (box.isEmpty())
+            return ThumbnailResult::NotMade;
+        const QImage picture = readByVips(path, byVipsAnyway, upright, fittedSize(upright, box), cores, error);
+        return picture.isNull() ? ThumbnailResult::NotMade
+                                : saveFramed(picture, *item, box, outputFolder, cores, error);
+    }
+
     // The image reader's plug-ins are outside code: they run only in a child, whose
     // memory ceiling bounds even a picture that must be decoded to be measured.
     BoundedImageReader loader(path);
     // Phone pictures are stored turned, with the turn in their metadata.
     loader.setAutoTransform(true);
     loader.setDecodeToMeasure(true);
-    // Alone, a picture has the memory and the cores to itself; beside others the
-    // pictures decoded at the same time share them.
-    const bool alone = place == ThumbnailPlace::ChildAlone;
     loader.setReadWholeJpeg(alone);
-    const int cores = alone ? usableCores() : 1;
     if (!loader.measure()) {
         *error = loader.errorString();
         return ThumbnailResult::NotMade;
@@ -165,15 +242,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     const QByteArray format = loader.pictureFormat();
     const bool byVips = VipsPicture::reads(format) && loader.heldBeside() == 0
         && (VipsPicture::readsAlways(format) || qint64(upright.width()) * upright.height() > LARGE_PICTURE_PIXELS);
-    if (byVips
-        && (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
-            || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS)) {
-        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
-                     .arg(upright.width())
-                     .arg(upright.height());
-        return ThumbnailResult::NotMade;
-    }
-    const QImage picture = byVips ? VipsPicture::read(path, size, cores, error) : loader.read(stored);
+    const QImage picture = byVips ? readByVips(path, format, upright, size, cores, error) : loader.read(stored);
     if (picture.isNull()) {
         if (!byVips)
             *error = loader.errorString();

@@ -31,6 +31,10 @@ struct Library
     decltype(&vips_extract_band) extractBand = nullptr;
     decltype(&vips_image_hasalpha) hasAlpha = nullptr;
     decltype(&vips_image_write_to_memory) writeToMemory = nullptr;
+    decltype(&vips_image_new_from_file) openFile = nullptr;
+    decltype(&vips_image_get_orientation_swap) swapsSides = nullptr;
+    decltype(&vips_version) version = nullptr;
+    decltype(&g_module_open) openModule = nullptr;
     decltype(&g_log_set_handler) setLogHandler = nullptr;
     decltype(&g_free) free = nullptr;
     decltype(&g_object_unref) unref = nullptr;
@@ -47,6 +51,20 @@ bool find(void* handle, const char* name, Function* function)
 // picture that failed carries the reason.
 void dropMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer)
 {
+}
+
+// The folder of libvips' modules, beside the library as its packages install them.
+QByteArray moduleFolder(const Library& functions)
+{
+    Dl_info library;
+    if (!::dladdr(reinterpret_cast<void*>(functions.init), &library) || !library.dli_fname)
+        return QByteArray();
+    const QByteArray path(library.dli_fname);
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray();
+    return path.left(slash) + "/vips-modules-" + QByteArray::number(functions.version(0)) + '.'
+        + QByteArray::number(functions.version(1));
 }
 
 // Loaded and started on first use, in the child that decodes: libvips starts threads,
@@ -71,10 +89,24 @@ const Library* library()
             || !find(handle, "vips_extract_band", &functions.extractBand)
             || !find(handle, "vips_image_hasalpha", &functions.hasAlpha)
             || !find(handle, "vips_image_write_to_memory", &functions.writeToMemory)
+            || !find(handle, "vips_image_new_from_file", &functions.openFile)
+            || !find(handle, "vips_image_get_orientation_swap", &functions.swapsSides)
+            || !find(handle, "vips_version", &functions.version) || !find(handle, "g_module_open", &functions.openModule)
             || !find(handle, "g_log_set_handler", &functions.setLogHandler)
-            || !find(handle, "g_free", &functions.free) || !find(handle, "g_object_unref", &functions.unref)
-            || functions.init("dovalin") != 0)
+            || !find(handle, "g_free", &functions.free) || !find(handle, "g_object_unref", &functions.unref))
             return nullptr;
+        // Started, libvips loads every module of its folder: those of PDF, slides and
+        // ImageMagick too, whose loaders stay blocked here as not fuzzed, with the many
+        // libraries they link, which cost a phone photo's thumbnail a tenth of its time
+        // and megabytes beside its decoding. Sent to a folder that is not there, it loads
+        // none; the modules of the formats read here are loaded after it.
+        const QByteArray modules = moduleFolder(functions);
+        qputenv("VIPSHOME", QByteArrayLiteral("/nonexistent/vorenda-no-vips-modules"));
+        if (modules.isEmpty() || functions.init("dovalin") != 0)
+            return nullptr;
+        // One missing leaves its formats unread, with libvips' reason on their lines.
+        for (const char* module : {"vips-heif.so", "vips-jxl.so"})
+            functions.openModule((modules + '/' + module).constData(), G_MODULE_BIND_LAZY);
         // The HEIF image plug-in ends the HEIF library's decoders when it is done with
         // a file (it may have asked about one already); libvips takes them as started.
         // Started here once more, and never ended, they stay.
@@ -112,7 +144,57 @@ struct Images
     }
 };
 
+// The brands of an ISO media file's leading `ftyp` box: its major one and those it is
+// compatible with, as far as `head` holds them.
+QList<QByteArray> fileTypeBrands(const QByteArray& head)
+{
+    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
+        return {};
+    const quint32 boxBytes = quint32(quint8(head.at(0))) << 24 | quint32(quint8(head.at(1))) << 16
+        | quint32(quint8(head.at(2))) << 8 | quint32(quint8(head.at(3)));
+    const int end = int(qMin<quint32>(boxBytes, quint32(head.size())));
+    QList<QByteArray> brands{head.mid(8, 4)};
+    // After the major brand comes its version, then the compatible brands.
+    for (int at = 16; at + 4 <= end; at += 4)
+        brands.append(head.mid(at, 4));
+    return brands;
+}
+
 } // namespace
+
+QByteArray alwaysReadFormat(const QByteArray& head)
+{
+    if (head.startsWith("\xFF\x0A") || head.startsWith(QByteArray("\0\0\0\x0CJXL \r\n\x87\n", 12)))
+        return QByteArrayLiteral("jxl");
+    const QList<QByteArray> brands = fileTypeBrands(head);
+    for (const char* brand : {"avif", "avis"})
+        if (brands.contains(brand))
+            return QByteArrayLiteral("avif");
+    for (const char* brand : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
+        if (brands.contains(brand))
+            return QByteArrayLiteral("heif");
+    return QByteArray();
+}
+
+QSize uprightSize(const QString& path, QString* error)
+{
+    const Library* loaded = library();
+    if (!loaded) {
+        *error = QStringLiteral("libvips could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        return QSize();
+    }
+    const Library& vips = *loaded;
+    Images held{vips};
+    // Opened, a picture is only measured: its pixels are decoded when asked for.
+    VipsImage*& picture = held.images[0];
+    picture = vips.openFile(QFile::encodeName(path).constData(), nullptr);
+    if (!picture) {
+        *error = failure(vips, "libvips could not read it");
+        return QSize();
+    }
+    const QSize stored(picture->Xsize, picture->Ysize);
+    return vips.swapsSides(picture) ? stored.transposed() : stored;
+}
 
 bool reads(const QByteArray& format)
 {

@@ -20,6 +20,17 @@ bool reads(const QByteArray& format);
 // one beside it; JPEG XL, whose plug-in aborts when its memory runs out).
 bool readsAlways(const QByteArray& format);
 
+// The format (as readsAlways names it) of a picture whose first bytes are `head` (32
+// are enough) when it is one read here whatever its size; empty for any other. Known
+// so, such a picture is measured by libvips too, and Qt's image plug-ins, which would
+// take longer to find its reader than libvips to make the thumbnail, are never loaded.
+QByteArray alwaysReadFormat(const QByteArray& head);
+
+// The size of the picture at `path` as its thumbnail will stand (its orientation
+// applied), read from its headers alone; an invalid size with `error` set when they
+// cannot be read.
+QSize uprightSize(const QString& path, QString* error);
+
 // The memory reading a picture of `size` in `format` takes here, by measurement (peaks
 // of pictures of 24 to 80 megapixels): HEIF, AVIF and JPEG XL decode whole, 8.5 bytes a
 // pixel at most; the others about one.
