@@ -16,6 +16,10 @@
 
 // Thumbnail jobs of a cabinet with the real image helper, what their results do to
 // items, custom pictures, refreshing, the cache's deletions and the picture-size limit.
+// How long a test waits for the real image helper at most: a child per picture, the
+// sanitizer build and a busy machine can take many seconds where a pass takes one.
+constexpr int helperWait = 90000;
+
 class TestThumbnailJobs : public QObject
 {
     Q_OBJECT
@@ -223,8 +227,8 @@ void TestThumbnailJobs::imagesGetTheirThumbnails()
     // The slider's size: an image is not held to the icon size.
     QCOMPARE(photoItem->properties.thumbsize, 128);
 
-    QTRY_COMPARE_WITH_TIMEOUT(photoItem->properties.thumbnail, cacheFile(photo), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(screenItem->properties.thumbnail, cacheFile(screen), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(photoItem->properties.thumbnail, cacheFile(photo), helperWait);
+    QTRY_COMPARE_WITH_TIMEOUT(screenItem->properties.thumbnail, cacheFile(screen), helperWait);
     QCOMPARE(photoItem->properties.type, int(ThumbPhoto));
     QCOMPARE(QSize(photoItem->properties.width, photoItem->properties.height), QSize(1600, 1200));
     QCOMPARE(screenItem->properties.type, int(ThumbImage));
@@ -263,10 +267,10 @@ void TestThumbnailJobs::itemsOfOnePictureAllGetIt()
         items.append(shelf.addItem(QString(QLatin1Char('A' + index)), pictures.at(index / 2), QPixmap(), -1, GenericPath));
     for (int i = 0; i < items.size(); ++i) {
         const QString target = pictures.at(order.at(i) / 2);
-        QTRY_COMPARE_WITH_TIMEOUT(items.at(i)->properties.thumbnail, cacheFile(target), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(items.at(i)->properties.thumbnail, cacheFile(target), helperWait);
         QCOMPARE(items.at(i)->properties.type, int(order.at(i) < 2 ? ThumbPhoto : ThumbImage));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!shelf.dovalinClient->running(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shelf.dovalinClient->running(), helperWait);
 }
 
 void TestThumbnailJobs::resultForADeletedItemIsIgnored()
@@ -278,8 +282,8 @@ void TestThumbnailJobs::resultForADeletedItemIsIgnored()
     MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
     MyThumbnailItem* other = shelf.addItem(QString(), kept, QPixmap(), -1, GenericPath);
     shelf.view->removeItem(item, true);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cacheFile(path)) && other->properties.type != ThumbImage, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!shelf.dovalinClient->running(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cacheFile(path)) && other->properties.type != ThumbImage, helperWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!shelf.dovalinClient->running(), helperWait);
     QCOMPARE(shelf.view->getAllItems(), QList<AbstractThumbnailItem*>({other}));
 }
 
@@ -380,7 +384,7 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
     holdJobs(shelf);
     MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
     shelf.setCustomThumbnail(item, cover);
-    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb, helperWait);
     const QString chosen = item->properties.thumbnail;
     const QImage shown = item->getImage().toImage();
 
@@ -408,7 +412,7 @@ void TestThumbnailJobs::customPictureIsStoredOnce()
                                             GenericPath);
     folder->properties.thumbsize = 300;
     shelf.setCustomThumbnail(folder, chosen);
-    QTRY_VERIFY_WITH_TIMEOUT(folder->properties.customthumb, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(folder->properties.customthumb, helperWait);
     QCOMPARE(folder->properties.thumbnail, stored);
     QCOMPARE(QImage(stored).size(), QSize(256, 192));
     QCOMPARE(folder->getImage().size(), QSize(128, 96));
@@ -445,7 +449,7 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     // The bar says why, in the helper's words.
     QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(
                                  QStringLiteral("The picture fake.png cannot be used as a thumbnail: ")),
-                             20000);
+                             helperWait);
     QVERIFY2(shelf.statusLabel->text().size() > QStringLiteral("The picture fake.png cannot be used as a thumbnail: ").size(),
              qPrintable(shelf.statusLabel->text()));
     QVERIFY(!item->properties.customthumb);
@@ -469,7 +473,7 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(
         shelf.statusLabel->text(),
         QStringLiteral("The picture unanswered.png cannot be used as a thumbnail: the image helper made no picture of it"),
-        20000);
+        helperWait);
     OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
     QVERIFY(!item->properties.customthumb);
 }
@@ -488,14 +492,14 @@ void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
     // The style's colour until the helper made the tile; then the tile.
     style.shelfPattern = tile;
     shelf.onApplyStyle(style, AllElements, true);
-    QTRY_VERIFY_WITH_TIMEOUT(!shelf.view->getShelfPainter().imagePainter().image().isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shelf.view->getShelfPainter().imagePainter().image().isNull(), helperWait);
     QCOMPARE(shelf.view->getShelfPainter().imagePainter().image().size(), QSize(40, 30));
 
     // A file the helper cannot make a picture of: the bar says why.
     style.shelfPattern = notAPicture;
     shelf.onApplyStyle(style, AllElements, true);
     const QString said = QStringLiteral("The pattern fake-pattern.png cannot be used: ");
-    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(said), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(said), helperWait);
     QVERIFY2(shelf.statusLabel->text().size() > said.size(), qPrintable(shelf.statusLabel->text()));
     QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
 }
@@ -514,7 +518,7 @@ void TestThumbnailJobs::refreshing()
     MyThumbnailItem* songItem = shelf.addItem(QString(), song, QPixmap(), -1, GenericPath);
     QCOMPARE(songItem->properties.type, int(ThumbAudio));
     shelf.setCustomThumbnail(songItem, chosen);
-    QTRY_VERIFY_WITH_TIMEOUT(songItem->properties.customthumb, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(songItem->properties.customthumb, helperWait);
     shelf.sarnekClient->abort();
     QTRY_VERIFY(!shelf.sarnekClient->running());
     shelf.refreshThumbnail(songItem);

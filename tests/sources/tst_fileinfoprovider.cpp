@@ -267,7 +267,7 @@ void TestFileInfoProvider::desktopEntryShowsItsOwnNameAndIcon()
     QSignalSpy made(&OutsidePictures::instance(), &OutsidePictures::made);
     const QPixmap meanwhile = provider.icon(viewer, FileInfoProvider::Size256, false);
     QVERIFY(!meanwhile.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(!made.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!made.isEmpty(), 90000);
     const QPixmap own = provider.icon(viewer, FileInfoProvider::Size256, false);
     QCOMPARE(own.size(), QSize(64, 64));
     QCOMPARE(own.toImage().pixelColor(32, 32), QColor(Qt::red));
