@@ -429,35 +429,30 @@ bool ShelfDataFile::loadFile(const QString& path)
     }
     // What the cabinet holds is no longer what the file says: the file is kept as it
     // is beside the next save, and the user is told.
-    if (!refused && categoryDepths.cut()) {
+    const auto keepAside = [&](const QString& logged, const QString& told) {
         damagedFile = path;
-        ShelfLog::write(shelf, QStringLiteral("%1 nests categories deeper than %2 levels: the items of the deeper "
-                                              "ones are in the category at level %2, and the file is kept aside at "
-                                              "the next save")
-                                   .arg(path)
-                                   .arg(CategoryDepthLimit::deepestLevel));
-        RepairedFileNotice::tell(shelf, VorendaShelf::tr("its categories nest deeper than %1 levels; the items of the "
-                                                         "deeper ones are in the category at level %1.")
-                                            .arg(QLocale().toString(CategoryDepthLimit::deepestLevel)));
-    }
-    if (!refused && categoryNamesCut) {
-        damagedFile = path;
-        ShelfLog::write(shelf, QStringLiteral("%1 has category names longer than %2 characters: they are cut, and "
-                                              "the file is kept aside at the next save")
-                                   .arg(path)
-                                   .arg(ItemTextLimits::categoryName));
-        RepairedFileNotice::tell(shelf, VorendaShelf::tr("a category name longer than %1 characters is cut to that "
-                                                         "length.")
-                                            .arg(QLocale().toString(ItemTextLimits::categoryName)));
-    }
-    if (!refused && itemTextsCut) {
-        damagedFile = path;
-        ShelfLog::write(shelf, QStringLiteral("%1 has item texts longer than an item keeps: they are cut, and the file "
-                                              "is kept aside at the next save")
-                                   .arg(path));
-        RepairedFileNotice::tell(shelf, VorendaShelf::tr("texts of items longer than an item keeps are cut to that "
-                                                         "length."));
-    }
+        ShelfLog::write(shelf, logged + QStringLiteral(", and the file is kept aside at the next save"));
+        RepairedFileNotice::tell(shelf, told);
+    };
+    if (!refused && categoryDepths.cut())
+        keepAside(QStringLiteral("%1 nests categories deeper than %2 levels: the items of the deeper ones are in the "
+                                 "category at level %2")
+                      .arg(path)
+                      .arg(CategoryDepthLimit::deepestLevel),
+                  VorendaShelf::tr("its categories nest deeper than %1 levels; the items of the "
+                                   "deeper ones are in the category at level %1.")
+                      .arg(QLocale().toString(CategoryDepthLimit::deepestLevel)));
+    if (!refused && categoryNamesCut)
+        keepAside(QStringLiteral("%1 has category names longer than %2 characters: they are cut")
+                      .arg(path)
+                      .arg(ItemTextLimits::categoryName),
+                  VorendaShelf::tr("a category name longer than %1 characters is cut to that "
+                                   "length.")
+                      .arg(QLocale().toString(ItemTextLimits::categoryName)));
+    if (!refused && itemTextsCut)
+        keepAside(QStringLiteral("%1 has item texts longer than an item keeps: they are cut").arg(path),
+                  VorendaShelf::tr("texts of items longer than an item keeps are cut to that "
+                                   "length."));
     if (refused) {
         loadingDataFile = false;
         pictureLoader->start();

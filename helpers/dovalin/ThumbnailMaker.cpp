@@ -95,6 +95,15 @@ ThumbnailResult saveFramed(QImage picture, const DovalinnailCreator::Data& item,
         : ThumbnailResult::NotMade;
 }
 
+// Records the picture's upright size on `item`, and whether it has a photo's
+// proportions; false when `box` asks for no thumbnail.
+bool noteSize(DovalinnailCreator::Data* item, const QSize& upright, const QSize& box)
+{
+    item->imageSize = upright;
+    item->isPhoto = hasPhotoProportions(upright);
+    return !box.isEmpty();
+}
+
 // In Dovalin's own process only a JPEG alone for the eighth-scale decoder is made, its
 // entropy decoding (most of the time it takes) spread over the cores, in a process of
 // its own. On a single core (the process may be held to one) the image reader's decoder,
@@ -112,9 +121,7 @@ ThumbnailResult makeOwnThumbnail(DovalinnailCreator::Data* item, const QString& 
         *error = photo.errorString();
         return ThumbnailResult::LeftToChild;
     }
-    item->imageSize = photo.uprightSize();
-    item->isPhoto = hasPhotoProportions(item->imageSize);
-    if (box.isEmpty())
+    if (!noteSize(item, photo.uprightSize(), box))
         return ThumbnailResult::NotMade;
     const QSize size = fittedSize(photo.uprightSize(), box);
     // The decoder takes the size of the picture as it is stored.
@@ -206,9 +213,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
         const QSize upright = VipsPicture::uprightSize(path, error);
         if (!upright.isValid())
             return ThumbnailResult::NotMade;
-        item->imageSize = upright;
-        item->isPhoto = hasPhotoProportions(upright);
-        if (box.isEmpty())
+        if (!noteSize(item, upright, box))
             return ThumbnailResult::NotMade;
         const QImage picture = readByVips(path, byVipsAnyway, upright, fittedSize(upright, box), cores, error);
         return picture.isNull() ? ThumbnailResult::NotMade
@@ -226,13 +231,9 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
         *error = loader.errorString();
         return ThumbnailResult::NotMade;
     }
-    item->imageSize = loader.uprightSize();
-    item->isPhoto = hasPhotoProportions(item->imageSize);
-
-    // A box of no size makes no thumbnail.
-    if (box.isEmpty())
-        return ThumbnailResult::NotMade;
     const QSize upright = loader.uprightSize();
+    if (!noteSize(item, upright, box))
+        return ThumbnailResult::NotMade;
     const QSize size = fittedSize(upright, box);
     // The decoders take the size of the picture as it is stored.
     const QSize stored = ExifOrientation::swapsSides(loader.transformation()) ? size.transposed() : size;
