@@ -11,6 +11,7 @@
 #include "QuickSearchWidget.h"
 #include "SearchBox.h"
 #include "SearchCommands.h"
+#include "ShelfStatusBar.h"
 #include "ShelfParts.h"
 #include "ThumbnailItemModel.h"
 #include "VorendaShelf.h"
@@ -108,6 +109,18 @@ void ShelfSearch::selectFirstFound()
 
 void ShelfSearch::run()
 {
+    keepBarMessage = false;
+    start();
+}
+
+void ShelfSearch::runAgain()
+{
+    keepBarMessage = true;
+    start();
+}
+
+void ShelfSearch::start()
+{
     scan->cancel();
     const QString text = shelf.searchBox->text();
     if (text.isEmpty()) {
@@ -163,7 +176,7 @@ void ShelfSearch::showFoundRows()
 {
     // Items changed while the scan went on: its rows no longer name the same items.
     if (scan->scannedRows() != shelf.view->modelRowCount()) {
-        run();
+        start();
         return;
     }
     QList<AbstractThumbnailItem*> found;
@@ -191,7 +204,10 @@ void ShelfSearch::showResult(QList<AbstractThumbnailItem*> found, bool searched)
     }
     shelf.view->hideFloatingLabel();
     shelf.view->filterItems(found);
-    shelf.updateStatusLabel();
+    if (keepBarMessage)
+        ShelfStatusBar(shelf).updateCounts();
+    else
+        shelf.updateStatusLabel();
     if (selectFirstWhenFound) {
         selectFirstWhenFound = false;
         shelf.view->selectFirstVisibleItem();
@@ -386,7 +402,7 @@ void VorendaShelf::onFocusOutSearchBox(QEvent*)
 
 void VorendaShelf::onViewModelReset()
 {
-    ShelfParts::of(*this).search.run();
+    ShelfParts::of(*this).search.runAgain();
 }
 
 void VorendaShelf::onItemFound(void* item, QVariant)

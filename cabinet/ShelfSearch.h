@@ -42,6 +42,9 @@ public:
     void showMenu();
     // One search run over the view's items with the box's text.
     void run();
+    // The same, for items that changed under the search (a new layout): a passing
+    // message on the bar stays, as the user did nothing that answers it.
+    void runAgain();
     // Paces the list walker: it goes on unless the progress window is paused.
     void listEntryFound(const void* item);
 
@@ -54,6 +57,8 @@ private:
     // Selects the first hit now, or once the run under way has found its hits.
     void selectFirstFound();
     void showFoundRows();
+    // The run itself; its result keeps the bar's message while keepBarMessage holds.
+    void start();
     // The end of a run: the found list (empty: no search) to the view, labels updated.
     void showResult(QList<AbstractThumbnailItem*> found, bool searched);
 
@@ -63,4 +68,5 @@ private:
     // the background and its hits are shown when they are all known.
     FilterScan* scan = nullptr;
     bool selectFirstWhenFound = false;
+    bool keepBarMessage = false;
 };

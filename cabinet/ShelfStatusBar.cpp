@@ -55,6 +55,12 @@ void ShelfStatusBar::update()
     shelf.statusLabel->setText(VorendaShelf::tr("%1, %2", "categories, items").arg(categoriesText, itemsText));
 }
 
+void ShelfStatusBar::updateCounts()
+{
+    if (!shelf.statusMessageShown)
+        update();
+}
+
 void ShelfStatusBar::showMessage(const QString& text)
 {
     // A passing message does not hide that the cabinet's file is not saved.

@@ -13,6 +13,9 @@ public:
     explicit ShelfStatusBar(VorendaShelf& shelf);
 
     void update();
+    // As update(), but a passing message stays: the counts changed without the user
+    // doing anything, and the message may not have been read yet.
+    void updateCounts();
     // On a dark rounded background, until the next update(); after the reason while the
     // cabinet's file is not saved.
     void showMessage(const QString& text);

@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
 #include "CabinetTestFixtures.h"
+#include "SearchBox.h"
+#include "ShelfParts.h"
 #include "SkinWidget.h"
 
 #include <QSlider>
@@ -22,6 +24,7 @@ private slots:
     void messageStaysUntilTheNextRefresh();
     void sliderFocusLossEndsAMessage();
     void activatingTheWindowEndsAMessage();
+    void newLayoutKeepsAMessage();
 
 private:
     static QList<AbstractThumbnailItem*> itemsAt(const VorendaShelf& shelf, const QList<int>& rows);
@@ -166,6 +169,23 @@ void TestStatusLabel::activatingTheWindowEndsAMessage()
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&shelf, &activate);
     QCOMPARE(shelf.statusLabel->text(), QStringLiteral("3 Categories, 10 Items"));
+}
+
+void TestStatusLabel::newLayoutKeepsAMessage()
+{
+    VorendaShelf shelf;
+    fillCabinet(shelf);
+    const QString message = QStringLiteral("The picture fake.png cannot be used as a thumbnail: no picture");
+    shelf.showStatusMessage(message);
+    // Items added or resized are laid out later, whatever the user is reading.
+    ShelfParts::of(shelf).items.updateLayout();
+    QCOMPARE(shelf.statusLabel->text(), message);
+    QVERIFY(shelf.statusMessageShown);
+
+    // A search the user types is an answer: its counts replace the message.
+    shelf.searchBox->setText(QStringLiteral("zzz-no-such-item"));
+    QTRY_VERIFY(!shelf.statusMessageShown);
+    QCOMPARE(shelf.statusLabel->text(), QStringLiteral("0/3 Categories, 0/10 Items"));
 }
 
 VORENDA_TEST_MAIN(TestStatusLabel)
