@@ -6,8 +6,9 @@ VORENDA_PACKAGES=(
     libxcb1-dev libxcb-keysyms1-dev libplist-dev
     zlib1g-dev # Dovalin deflates PNG thumbnails itself
     libjpeg62-turbo-dev # Dovalin's JPEG tests write pictures of every sampling
-    # Dovalin reads large HEIF, AVIF, JPEG XL, TIFF, PNG and WebP pictures with libvips.
-    libvips-dev libheif-dev
+    # Dovalin reads large HEIF, AVIF, TIFF, PNG and WebP pictures with libvips, and JPEG XL
+    # with its own library.
+    libvips-dev libheif-dev libjxl-dev
     libqt5sql5-sqlite
     # Qt's readers of WebP and TIFF, and of HEIF, AVIF, JPEG XL and camera RAW photos.
     qt5-image-formats-plugins kimageformat-plugins
@@ -20,9 +21,10 @@ VORENDA_PACKAGES=(
 )
 # fonts-dejavu-extra: the oblique and condensed faces, so tests draw no synthesized ones.
 # x11-xkb-utils and xkb-data: setxkbmap and its layouts, for keys on a Cyrillic layout.
-# libvips-tools, libheif-examples: the vips and heif-enc commands write Dovalin's large test pictures.
+# libvips-tools, libheif-examples, libjxl-tools: the vips, heif-enc and cjxl commands write
+# Dovalin's large test pictures.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
-    xkb-data libvips-tools libheif-examples)
+    xkb-data libvips-tools libheif-examples libjxl-tools)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

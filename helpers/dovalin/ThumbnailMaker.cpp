@@ -7,6 +7,7 @@
 #include "ExifOrientation.h"
 #include "HelperLog.h"
 #include "IsolatedJob.h"
+#include "JxlPicture.h"
 #include "ParallelPngEncoder.h"
 #include "PathFunctions.h"
 #include "PhotoFrame.h"
@@ -33,7 +34,8 @@ constexpr qint64 LARGE_PICTURE_PIXELS = 16 * 1000 * 1000;
 constexpr qint64 VIPS_MOST_PIXELS = qint64(256) * 1000 * 1000;
 // Past any real picture's side, however narrow the other.
 constexpr int VIPS_MOST_SIDE = 1 << 24;
-// What libvips may take of a child's room, beside the helper's own memory.
+// What libvips, or the JPEG XL library, may take of a child's room, beside the helper's
+// own memory.
 constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
 // Saves the thumbnail in `format`. PNG is deflated on `threads` threads where the
@@ -74,6 +76,23 @@ QImage readByVips(const QString& path, const QByteArray& format, const QSize& up
         return QImage();
     }
     return VipsPicture::read(path, size, cores, error);
+}
+
+// The measured JPEG XL `picture` decoded by its own library at `size`, or a null one with
+// `error` set, when decoding it fits in the room libvips has.
+QImage readJxl(JxlPicture& picture, const QSize& size, int cores, QString* error)
+{
+    const QSize upright = picture.uprightSize();
+    if (picture.decodeBytes() > VIPS_MOST_BYTES || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS) {
+        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
+                     .arg(upright.width())
+                     .arg(upright.height());
+        return QImage();
+    }
+    const QImage read = picture.read(size, cores);
+    if (read.isNull())
+        *error = picture.errorString();
+    return read;
 }
 
 // Frames a photo's picture and saves it as the record asks.
@@ -154,7 +173,7 @@ QByteArray headOf(const QString& path)
 }
 
 // The format of a picture that goes to libvips whatever Qt's image plug-ins would say
-// of it, by its first bytes `head`: HEIF, AVIF and JPEG XL always, a PNG when its
+// of it, by its first bytes `head`: HEIF and AVIF always, a PNG when its
 // header states a large picture. Empty for any other.
 QByteArray vipsFormatOf(const QByteArray& head)
 {
@@ -204,8 +223,25 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     const bool alone = place == ThumbnailPlace::ChildAlone;
     const int cores = alone ? usableCores() : 1;
 
+    const QByteArray head = headOf(path);
+    if (JxlPicture::isJxl(head)) {
+        *error = headerRefusal(path, "jxl");
+        if (!error->isEmpty())
+            return ThumbnailResult::NotMade;
+        JxlPicture jxl(path);
+        if (!jxl.measure()) {
+            *error = jxl.errorString();
+            return ThumbnailResult::NotMade;
+        }
+        if (!noteSize(item, jxl.uprightSize(), box))
+            return ThumbnailResult::NotMade;
+        const QImage picture = readJxl(jxl, fittedSize(jxl.uprightSize(), box), cores, error);
+        return picture.isNull() ? ThumbnailResult::NotMade
+                                : saveFramed(picture, *item, box, outputFolder, cores, error);
+    }
+
     // A picture known from its first bytes to go to libvips is measured by it as well.
-    const QByteArray byVipsAnyway = vipsFormatOf(headOf(path));
+    const QByteArray byVipsAnyway = vipsFormatOf(head);
     if (!byVipsAnyway.isEmpty()) {
         *error = headerRefusal(path, byVipsAnyway);
         if (!error->isEmpty())

@@ -20,7 +20,6 @@ struct Library
     decltype(&vips_init) init = nullptr;
     decltype(&heif_init) startHeif = nullptr;
     decltype(&vips_block_untrusted_set) blockUntrusted = nullptr;
-    decltype(&vips_operation_block_set) blockOperation = nullptr;
     decltype(&vips_cache_set_max) setCacheMax = nullptr;
     decltype(&vips_concurrency_set) setConcurrency = nullptr;
     decltype(&vips_error_buffer) errorBuffer = nullptr;
@@ -78,7 +77,6 @@ const Library* library()
         static Library functions;
         if (!handle || !heif || !find(handle, "vips_init", &functions.init) || !find(heif, "heif_init", &functions.startHeif)
             || !find(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
-            || !find(handle, "vips_operation_block_set", &functions.blockOperation)
             || !find(handle, "vips_cache_set_max", &functions.setCacheMax)
             || !find(handle, "vips_concurrency_set", &functions.setConcurrency)
             || !find(handle, "vips_error_buffer", &functions.errorBuffer)
@@ -104,17 +102,14 @@ const Library* library()
         qputenv("VIPSHOME", QByteArrayLiteral("/nonexistent/vorenda-no-vips-modules"));
         if (modules.isEmpty() || functions.init("dovalin") != 0)
             return nullptr;
-        // One missing leaves its formats unread, with libvips' reason on their lines.
-        for (const char* module : {"vips-heif.so", "vips-jxl.so"})
-            functions.openModule((modules + '/' + module).constData(), G_MODULE_BIND_LAZY);
+        // Missing, it leaves its formats unread, with libvips' reason on their lines.
+        functions.openModule((modules + "/vips-heif.so").constData(), G_MODULE_BIND_LAZY);
         // The HEIF image plug-in ends the HEIF library's decoders when it is done with
         // a file (it may have asked about one already); libvips takes them as started.
         // Started here once more, and never ended, they stay.
         functions.startHeif(nullptr);
-        // Loaders libvips does not fuzz stay off; JPEG XL's is among them, but its
-        // decoding library is the one Qt's image plug-in would run on the same file.
+        // Loaders libvips does not fuzz stay off.
         functions.blockUntrusted(TRUE);
-        functions.blockOperation("VipsForeignLoadJxl", FALSE);
         functions.setLogHandler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
                                 dropMessage, nullptr);
         // One picture per child: nothing is worth keeping for a second.
@@ -164,8 +159,6 @@ QList<QByteArray> fileTypeBrands(const QByteArray& head)
 
 QByteArray alwaysReadFormat(const QByteArray& head)
 {
-    if (head.startsWith("\xFF\x0A") || head.startsWith(QByteArray("\0\0\0\x0CJXL \r\n\x87\n", 12)))
-        return QByteArrayLiteral("jxl");
     const QList<QByteArray> brands = fileTypeBrands(head);
     for (const char* brand : {"avif", "avis"})
         if (brands.contains(brand))
@@ -203,7 +196,7 @@ bool reads(const QByteArray& format)
 
 bool readsAlways(const QByteArray& format)
 {
-    return format == "heif" || format == "heic" || format == "avif" || format == "jxl";
+    return format == "heif" || format == "heic" || format == "avif";
 }
 
 qint64 decodeBytes(const QByteArray& format, const QSize& size)

@@ -17,7 +17,7 @@ bool reads(const QByteArray& format);
 
 // True for a format read here whatever its size: its image plug-in decodes the whole
 // picture into buffers of 16 bits a sample (HEIF and AVIF, where a phone embeds a small
-// one beside it; JPEG XL, whose plug-in aborts when its memory runs out).
+// one beside it). JPEG XL goes to its own library (JxlPicture).
 bool readsAlways(const QByteArray& format);
 
 // The format (as readsAlways names it) of a picture whose first bytes are `head` (32
@@ -32,7 +32,7 @@ QByteArray alwaysReadFormat(const QByteArray& head);
 QSize uprightSize(const QString& path, QString* error);
 
 // The memory reading a picture of `size` in `format` takes here, by measurement (peaks
-// of pictures of 24 to 80 megapixels): HEIF, AVIF and JPEG XL decode whole, 8.5 bytes a
+// of pictures of 24 to 80 megapixels): HEIF and AVIF decode whole, 8.5 bytes a
 // pixel at most; the others about one.
 qint64 decodeBytes(const QByteArray& format, const QSize& size);
 

@@ -15,10 +15,60 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
+#include <jxl/encode.h>
+
 #include <algorithm>
 #include <climits>
 #include <sched.h>
 #include <sys/stat.h>
+
+namespace {
+
+// `image` as a JPEG XL picture with an (opaque) alpha channel, by the encoder's defaults,
+// its pixels stored as they are with `orientation` (1 to 8) in its header; empty when the
+// encoder fails.
+QByteArray jxlWithOrientation(const QImage& image, int orientation)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    JxlEncoder* encoder = JxlEncoderCreate(nullptr);
+    JxlBasicInfo info;
+    JxlEncoderInitBasicInfo(&info);
+    info.xsize = uint32_t(pixels.width());
+    info.ysize = uint32_t(pixels.height());
+    info.bits_per_sample = 8;
+    info.alpha_bits = 8;
+    info.num_extra_channels = 1;
+    info.orientation = JxlOrientation(orientation);
+    JxlColorEncoding colours;
+    JxlColorEncodingSetToSRGB(&colours, JXL_FALSE);
+    const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+    QByteArray file;
+    if (JxlEncoderSetBasicInfo(encoder, &info) == JXL_ENC_SUCCESS
+        && JxlEncoderSetColorEncoding(encoder, &colours) == JXL_ENC_SUCCESS
+        && JxlEncoderAddImageFrame(JxlEncoderFrameSettingsCreate(encoder, nullptr), &format, pixels.constBits(),
+                                   size_t(pixels.sizeInBytes()))
+            == JXL_ENC_SUCCESS) {
+        JxlEncoderCloseInput(encoder);
+        file.resize(64 * 1024);
+        size_t written = 0;
+        for (;;) {
+            uint8_t* next = reinterpret_cast<uint8_t*>(file.data()) + written;
+            size_t left = size_t(file.size()) - written;
+            const JxlEncoderStatus status = JxlEncoderProcessOutput(encoder, &next, &left);
+            written = size_t(file.size()) - left;
+            if (status == JXL_ENC_NEED_MORE_OUTPUT) {
+                file.resize(file.size() * 2);
+                continue;
+            }
+            file.resize(status == JXL_ENC_SUCCESS ? int(written) : 0);
+            break;
+        }
+    }
+    JxlEncoderDestroy(encoder);
+    return file;
+}
+
+} // namespace
 
 // The image helper run as the client runs it: a job file, one argument, lines on
 // standard output, thumbnails in the output folder.
@@ -100,8 +150,8 @@ private:
                const QString& program = QStringLiteral(VORENDA_BIN_DIR "/dovalin")) const;
     // A picture of `size` as phones, cameras, scanners and panorama tools save them, in
     // the format its name says: red rising from left to right on blue-green. Written
-    // once per run of the tests (in a folder kept for them), by the commands of libvips
-    // and libheif; empty when they cannot write it.
+    // once per run of the tests (in a folder kept for them), by the commands of libvips,
+    // libheif and libjxl; empty when they cannot write it.
     static QString largePicture(const QString& name, const QSize& size);
     // The job run under the peak memory tool: `peak` is what the helper held at most.
     Run runJobMeasured(const QByteArray& job, qint64* peak,
@@ -757,9 +807,10 @@ void TestDovalin::turnedPhotosStandUpright_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("orientation");
-    for (const char* suffix : {"jpg", "png", "webp"})
+    for (const QString& suffix : {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp"),
+                                  QStringLiteral("jxl")})
         for (int orientation = 1; orientation <= 8; ++orientation)
-            QTest::addRow("%s %d", suffix, orientation) << QString::fromLatin1(suffix) << orientation;
+            QTest::addRow("%s %d", qPrintable(suffix), orientation) << suffix << orientation;
 }
 
 void TestDovalin::turnedPhotosStandUpright()
@@ -781,7 +832,8 @@ void TestDovalin::turnedPhotosStandUpright()
     painter.end();
     const QString name = path(QStringLiteral("phone.") + suffix);
     QFile file(name);
-    const QByteArray bytes = TestPictures::withOrientation(image, suffix, orientation);
+    const QByteArray bytes = suffix == QLatin1String("jxl") ? jxlWithOrientation(image, orientation)
+                                                            : TestPictures::withOrientation(image, suffix, orientation);
     QVERIFY(!bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
 
@@ -1072,6 +1124,11 @@ QString TestDovalin::largePicture(const QString& name, const QSize& size)
         script += QStringLiteral(" vips replicate $R.v '%1.png' 1 $H;"
                                  " heif-enc -q 50 -p preset=ultrafast %2 -o '%1' '%1.png' >/dev/null; rm '%1.png'")
                       .arg(name, thumbnail);
+    } else if (name.startsWith(QLatin1String("alpha"))) {
+        // With an alpha channel, by the JPEG XL encoder's defaults (lossy), as a user saves one.
+        script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255; vips replicate $R-a.v '%1.png' 1 $H;"
+                                 " cjxl '%1.png' '%1' 2>/dev/null; rm '%1.png'")
+                      .arg(name);
     } else if (name.startsWith(QLatin1String("export"))) {
         script += QStringLiteral(" vips cast $R.v $R-16.v ushort --shift; vips copy $R-16.v $R-rgb16.v"
                                  " --interpretation rgb16; vips replicate $R-rgb16.v '%1[compression=lzw]' 1 $H")
@@ -1096,27 +1153,33 @@ void TestDovalin::largePicturesGetTheirThumbnails_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
+    // The most the helper may hold (MB): 300, or vipsthumbnail's peak on the picture where
+    // that is higher.
+    QTest::addColumn<int>("mostMB");
     // Phones' photos, with the small picture they embed and without.
-    QTest::newRow("HEIC 24 MP with thumbnail") << "phone24t.heic" << QSize(5712, 4284);
-    QTest::newRow("HEIC 24 MP") << "phone24.heic" << QSize(5712, 4284);
-    QTest::newRow("HEIC 48 MP with thumbnail") << "phone48t.heic" << QSize(8064, 6048);
-    QTest::newRow("HEIC 48 MP") << "phone48.heic" << QSize(8064, 6048);
-    QTest::newRow("AVIF 24 MP") << "photo24.avif" << QSize(5712, 4284);
-    QTest::newRow("JPEG XL 24 MP") << "photo24.jxl" << QSize(5712, 4284);
-    QTest::newRow("scanned TIFF 36 MP") << "scan36.tif" << QSize(6960, 5220);
-    QTest::newRow("16-bit TIFF 45 MP") << "export45.tif" << QSize(7800, 5850);
-    QTest::newRow("panorama PNG 80 MP") << "panorama80.png" << QSize(16000, 5000);
-    QTest::newRow("WebP 48 MP") << "photo48.webp" << QSize(8000, 6000);
-    QTest::newRow("JPEG 48 MP") << "photo48.jpg" << QSize(8000, 6000);
+    QTest::newRow("HEIC 24 MP with thumbnail") << "phone24t.heic" << QSize(5712, 4284) << 300;
+    QTest::newRow("HEIC 24 MP") << "phone24.heic" << QSize(5712, 4284) << 300;
+    QTest::newRow("HEIC 48 MP with thumbnail") << "phone48t.heic" << QSize(8064, 6048) << 300;
+    QTest::newRow("HEIC 48 MP") << "phone48.heic" << QSize(8064, 6048) << 300;
+    QTest::newRow("AVIF 24 MP") << "photo24.avif" << QSize(5712, 4284) << 300;
+    QTest::newRow("JPEG XL 24 MP") << "photo24.jxl" << QSize(5712, 4284) << 300;
+    // Its decoding library holds some 35 bytes a pixel for it (vipsthumbnail: 500 MB).
+    QTest::newRow("JPEG XL 12 MP with alpha") << "alpha12.jxl" << QSize(4000, 3000) << 480;
+    QTest::newRow("scanned TIFF 36 MP") << "scan36.tif" << QSize(6960, 5220) << 300;
+    QTest::newRow("16-bit TIFF 45 MP") << "export45.tif" << QSize(7800, 5850) << 300;
+    QTest::newRow("panorama PNG 80 MP") << "panorama80.png" << QSize(16000, 5000) << 300;
+    QTest::newRow("WebP 48 MP") << "photo48.webp" << QSize(8000, 6000) << 300;
+    QTest::newRow("JPEG 48 MP") << "photo48.jpg" << QSize(8000, 6000) << 300;
 }
 
 void TestDovalin::largePicturesGetTheirThumbnails()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
+    QFETCH(int, mostMB);
 
     const QString file = largePicture(name, size);
-    QVERIFY2(!file.isEmpty(), "the vips and heif-enc commands could not write it");
+    QVERIFY2(!file.isEmpty(), "the vips, heif-enc and cjxl commands could not write it");
     qint64 peak = 0;
     const Run result = runJobMeasured(job({{file, QStringLiteral("k."), QStringLiteral("k")}}), &peak);
     QVERIFY2(result.exitCode == 0, result.told().constData());
@@ -1133,7 +1196,7 @@ void TestDovalin::largePicturesGetTheirThumbnails()
     QVERIFY(thumbnail.pixelColor(thumbnail.width() / 4, middle).red()
             < thumbnail.pixelColor(thumbnail.width() * 3 / 4, middle).red());
     // Freed memory is held back and every block guarded under AddressSanitizer.
-    const qint64 most = (VORENDA_ADDRESS_SANITIZER ? 700 : 300) * 1024LL * 1024;
+    const qint64 most = (VORENDA_ADDRESS_SANITIZER ? mostMB + 400 : mostMB) * 1024LL * 1024;
     QVERIFY2(peak > 0 && peak <= most, qPrintable(QStringLiteral("%1 MB").arg(peak >> 20)));
 }
 

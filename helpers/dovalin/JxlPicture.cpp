@@ -1,0 +1,288 @@
+#include "JxlPicture.h"
+
+#include "ExifOrientation.h"
+#include "RegularFile.h"
+
+#include <jxl/decode.h>
+#include <jxl/thread_parallel_runner.h>
+
+#include <dlfcn.h>
+#include <malloc.h>
+#include <pthread.h>
+
+namespace {
+
+// Decoding threads at most: more add their stacks and scratch for little time.
+constexpr int MOST_THREADS = 4;
+// Blocks from this size on are mapped on their own and given back when freed, however
+// many of that size came before: the decoder's many blocks of a few hundred kilobytes
+// otherwise grow the heap, which keeps what is freed in it.
+constexpr int OWN_MAPPING_BYTES = 128 * 1024;
+// A decoding thread's stack: the library keeps its buffers on the heap.
+constexpr size_t THREAD_STACK_BYTES = 1 << 20;
+
+// The library is loaded only by the child that decodes, as libvips is: linked, it would
+// lengthen every start of the helper. The functions used, found once loaded.
+struct Library
+{
+    decltype(&JxlDecoderCreate) create = nullptr;
+    decltype(&JxlDecoderDestroy) destroy = nullptr;
+    decltype(&JxlDecoderSubscribeEvents) subscribe = nullptr;
+    decltype(&JxlDecoderSetInput) setInput = nullptr;
+    decltype(&JxlDecoderCloseInput) closeInput = nullptr;
+    decltype(&JxlDecoderProcessInput) process = nullptr;
+    decltype(&JxlDecoderGetBasicInfo) basicInfo = nullptr;
+    decltype(&JxlDecoderSetKeepOrientation) keepOrientation = nullptr;
+    decltype(&JxlDecoderSetUnpremultiplyAlpha) unpremultiply = nullptr;
+    decltype(&JxlDecoderSetRenderSpotcolors) renderSpotColours = nullptr;
+    decltype(&JxlDecoderSetPreferredColorProfile) preferProfile = nullptr;
+    decltype(&JxlDecoderImageOutBufferSize) outBufferSize = nullptr;
+    decltype(&JxlDecoderSetImageOutBuffer) setOutBuffer = nullptr;
+    decltype(&JxlDecoderSetParallelRunner) setRunner = nullptr;
+    decltype(&JxlThreadParallelRunnerCreate) createRunner = nullptr;
+    decltype(&JxlThreadParallelRunnerDestroy) destroyRunner = nullptr;
+    decltype(&JxlThreadParallelRunner) runner = nullptr;
+};
+
+template<typename Function>
+bool find(void* handle, const char* name, Function* function)
+{
+    *function = reinterpret_cast<Function>(::dlsym(handle, name));
+    return *function != nullptr;
+}
+
+// Null when the library cannot be loaded.
+const Library* library()
+{
+    static const Library* ready = []() -> const Library* {
+        void* decoder = ::dlopen("libjxl.so.0.7", RTLD_LAZY | RTLD_LOCAL);
+        void* threads = ::dlopen("libjxl_threads.so.0.7", RTLD_LAZY | RTLD_LOCAL);
+        static Library functions;
+        if (!decoder || !threads || !find(decoder, "JxlDecoderCreate", &functions.create)
+            || !find(decoder, "JxlDecoderDestroy", &functions.destroy)
+            || !find(decoder, "JxlDecoderSubscribeEvents", &functions.subscribe)
+            || !find(decoder, "JxlDecoderSetInput", &functions.setInput)
+            || !find(decoder, "JxlDecoderCloseInput", &functions.closeInput)
+            || !find(decoder, "JxlDecoderProcessInput", &functions.process)
+            || !find(decoder, "JxlDecoderGetBasicInfo", &functions.basicInfo)
+            || !find(decoder, "JxlDecoderSetKeepOrientation", &functions.keepOrientation)
+            || !find(decoder, "JxlDecoderSetUnpremultiplyAlpha", &functions.unpremultiply)
+            || !find(decoder, "JxlDecoderSetRenderSpotcolors", &functions.renderSpotColours)
+            || !find(decoder, "JxlDecoderSetPreferredColorProfile", &functions.preferProfile)
+            || !find(decoder, "JxlDecoderImageOutBufferSize", &functions.outBufferSize)
+            || !find(decoder, "JxlDecoderSetImageOutBuffer", &functions.setOutBuffer)
+            || !find(decoder, "JxlDecoderSetParallelRunner", &functions.setRunner)
+            || !find(threads, "JxlThreadParallelRunnerCreate", &functions.createRunner)
+            || !find(threads, "JxlThreadParallelRunnerDestroy", &functions.destroyRunner)
+            || !find(threads, "JxlThreadParallelRunner", &functions.runner))
+            return nullptr;
+        return &functions;
+    }();
+    return ready;
+}
+
+// A decoder and its threads, ended with it.
+struct Decoder
+{
+    const Library& jxl;
+    JxlDecoder* decoder = nullptr;
+    void* runner = nullptr;
+
+    Decoder(const Library& jxl, int threads)
+        : jxl(jxl)
+        , decoder(jxl.create(nullptr))
+    {
+        if (decoder && threads > 1) {
+            runner = jxl.createRunner(nullptr, size_t(threads));
+            if (runner)
+                jxl.setRunner(decoder, jxl.runner, runner);
+        }
+    }
+    ~Decoder() { end(); }
+    // Gives back all the decoder holds.
+    void end()
+    {
+        if (decoder)
+            jxl.destroy(decoder);
+        if (runner)
+            jxl.destroyRunner(runner);
+        decoder = nullptr;
+        runner = nullptr;
+    }
+};
+
+// The picture's colours in sRGB: a lossy picture (stored in the library's own colour
+// space) is turned into it on output; any other keeps its own.
+JxlColorEncoding standardColours(bool grey)
+{
+    JxlColorEncoding colours{};
+    colours.color_space = grey ? JXL_COLOR_SPACE_GRAY : JXL_COLOR_SPACE_RGB;
+    colours.white_point = JXL_WHITE_POINT_D65;
+    colours.primaries = JXL_PRIMARIES_SRGB;
+    colours.transfer_function = JXL_TRANSFER_FUNCTION_SRGB;
+    colours.rendering_intent = JXL_RENDERING_INTENT_PERCEPTUAL;
+    return colours;
+}
+
+QString unloaded()
+{
+    return QStringLiteral("the JPEG XL library could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+}
+
+} // namespace
+
+JxlPicture::JxlPicture(const QString& path)
+    : file(path)
+{
+}
+
+JxlPicture::~JxlPicture()
+{
+    if (bytes)
+        file.unmap(const_cast<uchar*>(bytes));
+}
+
+bool JxlPicture::isJxl(const QByteArray& head)
+{
+    return head.startsWith("\xFF\x0A") || head.startsWith(QByteArray("\0\0\0\x0CJXL \r\n\x87\n", 12));
+}
+
+bool JxlPicture::measure()
+{
+    const Library* loaded = library();
+    if (!loaded) {
+        error = unloaded();
+        return false;
+    }
+    if (!openRegularFile(file)) {
+        error = QStringLiteral("not a regular file, or it cannot be read");
+        return false;
+    }
+    // Mapped, the file's bytes are read where they lie and count in no memory ceiling.
+    length = file.size();
+    bytes = length > 0 ? file.map(0, length) : nullptr;
+    if (!bytes) {
+        error = QStringLiteral("the file could not be mapped");
+        return false;
+    }
+    Decoder headers(*loaded, 1);
+    // Kept as stored, the size is that of the pixels decoded, before their turn.
+    if (!headers.decoder || loaded->subscribe(headers.decoder, JXL_DEC_BASIC_INFO) != JXL_DEC_SUCCESS
+        || loaded->keepOrientation(headers.decoder, JXL_TRUE) != JXL_DEC_SUCCESS
+        || loaded->setInput(headers.decoder, bytes, size_t(length)) != JXL_DEC_SUCCESS) {
+        error = QStringLiteral("no JPEG XL decoder");
+        return false;
+    }
+    loaded->closeInput(headers.decoder);
+    JxlBasicInfo info;
+    if (loaded->process(headers.decoder) != JXL_DEC_BASIC_INFO
+        || loaded->basicInfo(headers.decoder, &info) != JXL_DEC_SUCCESS) {
+        error = QStringLiteral("its JPEG XL headers cannot be read");
+        return false;
+    }
+    if (info.xsize == 0 || info.ysize == 0 || info.xsize > (1u << 30) || info.ysize > (1u << 30)) {
+        error = QStringLiteral("its JPEG XL headers state no usable size");
+        return false;
+    }
+    stored = QSize(int(info.xsize), int(info.ysize));
+    orientation = int(info.orientation);
+    extraChannels = info.num_extra_channels > 0;
+    return true;
+}
+
+QSize JxlPicture::uprightSize() const
+{
+    return ExifOrientation::swapsSides(ExifOrientation::transformation(orientation)) ? stored.transposed() : stored;
+}
+
+qint64 JxlPicture::decodeBytes() const
+{
+    // Alpha and other extra channels cost the library 35 bytes a pixel, colour alone 8
+    // (peak resident memory), and the reserved but untouched blocks some tens of megabytes.
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    return (extraChannels ? pixels * 35 : pixels * 8) + (16 << 20);
+}
+
+QImage JxlPicture::read(const QSize& size, int threads)
+{
+    const Library* loaded = library();
+    if (!loaded || !bytes) {
+        error = loaded ? QStringLiteral("not measured") : unloaded();
+        return QImage();
+    }
+    const Library& jxl = *loaded;
+    // What the ceiling counts is the memory reserved, not what is used: one malloc arena
+    // for all threads, blocks above a few pages mapped and given back on their own, and
+    // small stacks for the threads started from here on.
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) == 0) {
+        ::pthread_attr_setstacksize(&attributes, THREAD_STACK_BYTES);
+        ::pthread_setattr_default_np(&attributes);
+        ::pthread_attr_destroy(&attributes);
+    }
+
+    Decoder decoding(jxl, qBound(1, threads, MOST_THREADS));
+    JxlDecoder* decoder = decoding.decoder;
+    if (!decoder
+        || jxl.subscribe(decoder, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS
+        || jxl.keepOrientation(decoder, JXL_TRUE) != JXL_DEC_SUCCESS
+        || jxl.unpremultiply(decoder, JXL_TRUE) != JXL_DEC_SUCCESS
+        || jxl.renderSpotColours(decoder, JXL_FALSE) != JXL_DEC_SUCCESS
+        || jxl.setInput(decoder, bytes, size_t(length)) != JXL_DEC_SUCCESS) {
+        error = QStringLiteral("no JPEG XL decoder");
+        return QImage();
+    }
+    jxl.closeInput(decoder);
+
+    JxlBasicInfo info{};
+    QImage whole;
+    for (;;) {
+        const JxlDecoderStatus status = jxl.process(decoder);
+        if (status == JXL_DEC_BASIC_INFO) {
+            if (jxl.basicInfo(decoder, &info) != JXL_DEC_SUCCESS
+                || QSize(int(info.xsize), int(info.ysize)) != stored) {
+                error = QStringLiteral("its JPEG XL headers changed");
+                return QImage();
+            }
+        } else if (status == JXL_DEC_COLOR_ENCODING) {
+            // Refused for a picture stored in its own colours, which it keeps.
+            const JxlColorEncoding colours = standardColours(info.num_color_channels == 1);
+            jxl.preferProfile(decoder, &colours);
+        } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {
+            // Grey pictures come as RGB too; rows are aligned as QImage aligns them.
+            const bool alpha = info.alpha_bits > 0;
+            const JxlPixelFormat format{alpha ? 4u : 3u, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 4};
+            whole = QImage(stored, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+            size_t needed = 0;
+            if (whole.isNull() || jxl.outBufferSize(decoder, &format, &needed) != JXL_DEC_SUCCESS
+                || needed != size_t(whole.sizeInBytes())
+                || jxl.setOutBuffer(decoder, &format, whole.bits(), needed) != JXL_DEC_SUCCESS) {
+                error = QStringLiteral("no memory for the decoded JPEG XL picture");
+                return QImage();
+            }
+        } else if (status == JXL_DEC_FULL_IMAGE) {
+            // The first frame is the picture.
+            break;
+        } else if (status == JXL_DEC_NEED_MORE_INPUT) {
+            error = QStringLiteral("the JPEG XL file ends early");
+            return QImage();
+        } else {
+            error = QStringLiteral("the JPEG XL picture cannot be decoded");
+            return QImage();
+        }
+    }
+    decoding.end();
+    if (whole.isNull()) {
+        error = QStringLiteral("the JPEG XL picture cannot be decoded");
+        return QImage();
+    }
+
+    const QImageIOHandler::Transformations turn = ExifOrientation::transformation(orientation);
+    const QSize scaledStored = ExifOrientation::swapsSides(turn) ? size.transposed() : size;
+    QImage picture = whole.scaled(scaledStored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    whole = QImage();
+    picture = ExifOrientation::transformed(picture, turn);
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
