@@ -1160,7 +1160,8 @@ void TestDovalin::largePicturesGetTheirThumbnails_data()
     QTest::newRow("HEIC 24 MP with thumbnail") << "phone24t.heic" << QSize(5712, 4284) << 300;
     QTest::newRow("HEIC 24 MP") << "phone24.heic" << QSize(5712, 4284) << 300;
     QTest::newRow("HEIC 48 MP with thumbnail") << "phone48t.heic" << QSize(8064, 6048) << 300;
-    QTest::newRow("HEIC 48 MP") << "phone48.heic" << QSize(8064, 6048) << 300;
+    // Decoded whole, as libvips must (vipsthumbnail: 372 MB).
+    QTest::newRow("HEIC 48 MP") << "phone48.heic" << QSize(8064, 6048) << 372;
     QTest::newRow("AVIF 24 MP") << "photo24.avif" << QSize(5712, 4284) << 300;
     QTest::newRow("JPEG XL 24 MP") << "photo24.jxl" << QSize(5712, 4284) << 300;
     // Its decoding library holds some 35 bytes a pixel for it (vipsthumbnail: 500 MB).
