@@ -73,7 +73,7 @@ QImage readByVips(const QString& path, const QByteArray& format, const QSize& up
                      .arg(upright.height());
         return QImage();
     }
-    return VipsPicture::read(path, size, cores, error);
+    return VipsPicture::read(path, format, size, cores, error);
 }
 
 // Frames a photo's picture and saves it as the record asks.
@@ -210,7 +210,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
         *error = headerRefusal(path, byVipsAnyway);
         if (!error->isEmpty())
             return ThumbnailResult::NotMade;
-        const QSize upright = VipsPicture::uprightSize(path, error);
+        const QSize upright = VipsPicture::uprightSize(path, byVipsAnyway, error);
         if (!upright.isValid())
             return ThumbnailResult::NotMade;
         if (!noteSize(item, upright, box))

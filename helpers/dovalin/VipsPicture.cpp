@@ -18,7 +18,6 @@ namespace {
 struct Library
 {
     decltype(&vips_init) init = nullptr;
-    decltype(&heif_init) startHeif = nullptr;
     decltype(&vips_block_untrusted_set) blockUntrusted = nullptr;
     decltype(&vips_operation_block_set) blockOperation = nullptr;
     decltype(&vips_cache_set_max) setCacheMax = nullptr;
@@ -38,6 +37,8 @@ struct Library
     decltype(&g_log_set_handler) setLogHandler = nullptr;
     decltype(&g_free) free = nullptr;
     decltype(&g_object_unref) unref = nullptr;
+    // The folder of libvips' modules.
+    QByteArray modules;
 };
 
 template<typename Function>
@@ -67,16 +68,23 @@ QByteArray moduleFolder(const Library& functions)
         + QByteArray::number(functions.version(1));
 }
 
+// Loaders libvips does not fuzz stay off; JPEG XL's is among them, but its decoding
+// library is the one Qt's image plug-in would run on the same file. Set again after a
+// module is loaded, for the loaders it adds.
+void blockUntrusted(const Library& functions)
+{
+    functions.blockUntrusted(TRUE);
+    functions.blockOperation("VipsForeignLoadJxl", FALSE);
+}
+
 // Loaded and started on first use, in the child that decodes: libvips starts threads,
 // and the helper forks its children only while it runs none. Null when it cannot be.
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
         void* handle = ::dlopen("libvips.so.42", RTLD_LAZY | RTLD_LOCAL);
-        // libvips reads HEIF through a module of its own that links the HEIF library.
-        void* heif = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
-        if (!handle || !heif || !find(handle, "vips_init", &functions.init) || !find(heif, "heif_init", &functions.startHeif)
+        if (!handle || !find(handle, "vips_init", &functions.init)
             || !find(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
             || !find(handle, "vips_operation_block_set", &functions.blockOperation)
             || !find(handle, "vips_cache_set_max", &functions.setCacheMax)
@@ -99,22 +107,12 @@ const Library* library()
         // ImageMagick too, whose loaders stay blocked here as not fuzzed, with the many
         // libraries they link, which cost a phone photo's thumbnail a tenth of its time
         // and megabytes beside its decoding. Sent to a folder that is not there, it loads
-        // none; the modules of the formats read here are loaded after it.
-        const QByteArray modules = moduleFolder(functions);
+        // none; the module of the format read is loaded after it (formatReady).
+        functions.modules = moduleFolder(functions);
         qputenv("VIPSHOME", QByteArrayLiteral("/nonexistent/vorenda-no-vips-modules"));
-        if (modules.isEmpty() || functions.init("dovalin") != 0)
+        if (functions.modules.isEmpty() || functions.init("dovalin") != 0)
             return nullptr;
-        // One missing leaves its formats unread, with libvips' reason on their lines.
-        for (const char* module : {"vips-heif.so", "vips-jxl.so"})
-            functions.openModule((modules + '/' + module).constData(), G_MODULE_BIND_LAZY);
-        // The HEIF image plug-in ends the HEIF library's decoders when it is done with
-        // a file (it may have asked about one already); libvips takes them as started.
-        // Started here once more, and never ended, they stay.
-        functions.startHeif(nullptr);
-        // Loaders libvips does not fuzz stay off; JPEG XL's is among them, but its
-        // decoding library is the one Qt's image plug-in would run on the same file.
-        functions.blockUntrusted(TRUE);
-        functions.blockOperation("VipsForeignLoadJxl", FALSE);
+        blockUntrusted(functions);
         functions.setLogHandler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
                                 dropMessage, nullptr);
         // One picture per child: nothing is worth keeping for a second.
@@ -122,6 +120,48 @@ const Library* library()
         return &functions;
     }();
     return ready;
+}
+
+// Loads the module of libvips named `name` from its folder, with the loaders it adds
+// blocked as the others are.
+bool loadModule(const Library& vips, const char* name)
+{
+    const bool loaded = vips.openModule((vips.modules + '/' + name).constData(), G_MODULE_BIND_LAZY) != nullptr;
+    blockUntrusted(vips);
+    return loaded;
+}
+
+// libvips with the module that reads `format` (as BoundedImageReader names it) loaded,
+// for HEIF, AVIF and JPEG XL, or null. Each is loaded only for its own pictures: with
+// the HEIF and JPEG XL libraries and the codecs they start, the two took a large PNG's
+// child a few hundredths of a second. A module that cannot be loaded leaves its
+// format unread, with libvips' reason on the picture's line.
+const Library* formatReady(const QByteArray& format)
+{
+    const Library* vips = library();
+    if (!vips)
+        return nullptr;
+    if (format == "heif" || format == "heic" || format == "avif") {
+        static const bool heif = [vips] {
+            // The module links the HEIF library.
+            void* handle = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
+            decltype(&heif_init) startHeif = nullptr;
+            if (!handle || !find(handle, "heif_init", &startHeif))
+                return false;
+            loadModule(*vips, "vips-heif.so");
+            // The HEIF image plug-in ends the HEIF library's decoders when it is done
+            // with a file (it may have asked about one already); libvips takes them as
+            // started. Started here once more, and never ended, they stay.
+            startHeif(nullptr);
+            return true;
+        }();
+        return heif ? vips : nullptr;
+    }
+    if (format == "jxl") {
+        static const bool jxl = loadModule(*vips, "vips-jxl.so");
+        Q_UNUSED(jxl)
+    }
+    return vips;
 }
 
 QString failure(const Library& vips, const char* what)
@@ -176,11 +216,11 @@ QByteArray alwaysReadFormat(const QByteArray& head)
     return QByteArray();
 }
 
-QSize uprightSize(const QString& path, QString* error)
+QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
 {
-    const Library* loaded = library();
+    const Library* loaded = formatReady(format);
     if (!loaded) {
-        *error = QStringLiteral("libvips could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        *error = QStringLiteral("libvips or its module for the format could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
         return QSize();
     }
     const Library& vips = *loaded;
@@ -212,11 +252,11 @@ qint64 decodeBytes(const QByteArray& format, const QSize& size)
     return readsAlways(format) ? pixels * 17 / 2 : pixels + (32 << 20);
 }
 
-QImage read(const QString& path, const QSize& size, int threads, QString* error)
+QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error)
 {
-    const Library* loaded = library();
+    const Library* loaded = formatReady(format);
     if (!loaded) {
-        *error = QStringLiteral("libvips could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        *error = QStringLiteral("libvips or its module for the format could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
         return QImage();
     }
     const Library& vips = *loaded;

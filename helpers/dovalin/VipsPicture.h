@@ -26,18 +26,19 @@ bool readsAlways(const QByteArray& format);
 // take longer to find its reader than libvips to make the thumbnail, are never loaded.
 QByteArray alwaysReadFormat(const QByteArray& head);
 
-// The size of the picture at `path` as its thumbnail will stand (its orientation
-// applied), read from its headers alone; an invalid size with `error` set when they
-// cannot be read.
-QSize uprightSize(const QString& path, QString* error);
+// The size of the picture at `path`, of `format` (as reads() takes it), as its
+// thumbnail will stand (its orientation applied), read from its headers alone; an
+// invalid size with `error` set when they cannot be read.
+QSize uprightSize(const QString& path, const QByteArray& format, QString* error);
 
 // The memory reading a picture of `size` in `format` takes here, by measurement (peaks
 // of pictures of 24 to 80 megapixels): HEIF, AVIF and JPEG XL decode whole, 8.5 bytes a
 // pixel at most; the others about one.
 qint64 decodeBytes(const QByteArray& format, const QSize& size);
 
-// The picture at `path` turned upright and scaled to `size` (after turning), decoding
-// on `threads` threads; a null image with `error` set when it cannot be read.
-QImage read(const QString& path, const QSize& size, int threads, QString* error);
+// The picture at `path`, of `format`, turned upright and scaled to `size` (after
+// turning), decoding on `threads` threads; a null image with `error` set when it
+// cannot be read.
+QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error);
 
 } // namespace VipsPicture
