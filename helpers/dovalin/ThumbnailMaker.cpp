@@ -170,11 +170,13 @@ QByteArray vipsFormatOf(const QByteArray& head)
 }
 
 // Why the headers of the picture at `path`, of `format`, refuse it (text chunks past
-// their bound); empty when they do not.
+// their bound); empty when they do not. Read unbuffered: a large PNG's walk reads a few
+// bytes of each of its thousands of chunks, which a buffer would copy whole (twice the
+// time).
 QString headerRefusal(const QString& path, const QByteArray& format)
 {
     QFile file(path);
-    if (!openRegularFile(file))
+    if (!openRegularFile(file, QIODevice::Unbuffered))
         return QStringLiteral("not a regular file, or it cannot be read");
     return PictureHeaders::read(&file, format).refusal;
 }
@@ -207,6 +209,9 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     // A picture known from its first bytes to go to libvips is measured by it as well.
     const QByteArray byVipsAnyway = vipsFormatOf(headOf(path));
     if (!byVipsAnyway.isEmpty()) {
+        // Loaded while the headers are walked: a large PNG's thousands of chunks take
+        // about as long.
+        VipsPicture::startLoading();
         *error = headerRefusal(path, byVipsAnyway);
         if (!error->isEmpty())
             return ThumbnailResult::NotMade;

@@ -8,6 +8,8 @@
 
 #include <dlfcn.h>
 
+#include <thread>
+
 namespace VipsPicture {
 
 namespace {
@@ -77,12 +79,14 @@ void blockUntrusted(const Library& functions)
     functions.blockOperation("VipsForeignLoadJxl", FALSE);
 }
 
+constexpr char LIBRARY_NAME[] = "libvips.so.42";
+
 // Loaded and started on first use, in the child that decodes: libvips starts threads,
 // and the helper forks its children only while it runs none. Null when it cannot be.
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* handle = ::dlopen("libvips.so.42", RTLD_LAZY | RTLD_LOCAL);
+        void* handle = ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
         if (!handle || !find(handle, "vips_init", &functions.init)
             || !find(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
@@ -214,6 +218,13 @@ QByteArray alwaysReadFormat(const QByteArray& head)
         if (brands.contains(brand))
             return QByteArrayLiteral("heif");
     return QByteArray();
+}
+
+void startLoading()
+{
+    // The loader takes one dlopen() at a time: library() waits for this one, or finds
+    // the library loaded. Detached, the thread ends with the child at the latest.
+    std::thread([] { ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL); }).detach();
 }
 
 QSize uprightSize(const QString& path, const QByteArray& format, QString* error)

@@ -26,6 +26,11 @@ bool readsAlways(const QByteArray& format);
 // take longer to find its reader than libvips to make the thumbnail, are never loaded.
 QByteArray alwaysReadFormat(const QByteArray& head);
 
+// Starts loading libvips and the libraries it links on a thread of its own (most of
+// the time its start takes), so that the caller's work on the file meanwhile costs no
+// time. Call only in a child that will read with it and forks no more.
+void startLoading();
+
 // The size of the picture at `path`, of `format` (as reads() takes it), as its
 // thumbnail will stand (its orientation applied), read from its headers alone; an
 // invalid size with `error` set when they cannot be read.
