@@ -168,6 +168,26 @@ const Library* formatReady(const QByteArray& format)
     return vips;
 }
 
+// The threads libvips is given for a picture of `format` when `cores` are free. PNG,
+// TIFF and WebP are decoded in order on one thread: a second scales meanwhile, and more
+// only wait, each with buffers of its own (a large PNG, TIFF or WebP took 2 to 8 %
+// longer on eight than on two, and up to a third more memory). JPEG XL's decoder gained
+// nothing past four; HEIF's and AVIF's take all.
+int threadsFor(const QByteArray& format, int cores)
+{
+    if (format == "png" || format == "tiff" || format == "webp")
+        return qMin(cores, 2);
+    if (format == "jxl")
+        return qMin(cores, 4);
+    return cores;
+}
+
+QString notLoaded()
+{
+    return QStringLiteral("libvips or its module for the format could not be loaded: %1")
+        .arg(QString::fromLocal8Bit(::dlerror()));
+}
+
 QString failure(const Library& vips, const char* what)
 {
     QString text = QString::fromUtf8(vips.errorBuffer()).trimmed();
@@ -231,7 +251,7 @@ QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
 {
     const Library* loaded = formatReady(format);
     if (!loaded) {
-        *error = QStringLiteral("libvips or its module for the format could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        *error = notLoaded();
         return QSize();
     }
     const Library& vips = *loaded;
@@ -267,11 +287,11 @@ QImage read(const QString& path, const QByteArray& format, const QSize& size, in
 {
     const Library* loaded = formatReady(format);
     if (!loaded) {
-        *error = QStringLiteral("libvips or its module for the format could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        *error = notLoaded();
         return QImage();
     }
     const Library& vips = *loaded;
-    vips.setConcurrency(qMax(1, threads));
+    vips.setConcurrency(threadsFor(format, qMax(1, threads)));
     Images held{vips};
     VipsImage*& thumbnail = held.images[0];
     VipsImage*& colours = held.images[1];

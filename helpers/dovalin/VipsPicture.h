@@ -42,8 +42,8 @@ QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
 qint64 decodeBytes(const QByteArray& format, const QSize& size);
 
 // The picture at `path`, of `format`, turned upright and scaled to `size` (after
-// turning), decoding on `threads` threads; a null image with `error` set when it
-// cannot be read.
+// turning), decoding on at most `threads` threads (fewer for a format that gains
+// nothing from more); a null image with `error` set when it cannot be read.
 QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error);
 
 } // namespace VipsPicture
