@@ -11,7 +11,7 @@ bool isRegularFile(const QString& path)
            S_ISREG(status.st_mode);
 }
 
-bool openRegularFile(QFile& file)
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode)
 {
     if (file.isOpen() || file.fileName().isEmpty())
         return false;
@@ -24,7 +24,7 @@ bool openRegularFile(QFile& file)
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        !file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

@@ -10,8 +10,9 @@ bool isRegularFile(const QString& path);
 // Opens `file` (its file name set) for reading only when it is a regular file. The
 // check and the open are one step on one descriptor, so a FIFO swapped in between can
 // neither block the open nor be read. On failure the file stays closed. Qt forgets the
-// name of a file opened from a descriptor: callers keep the path themselves.
-bool openRegularFile(QFile& file);
+// name of a file opened from a descriptor: callers keep the path themselves. `mode`
+// may add QIODevice::Unbuffered, for a file read in small pieces far apart.
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // Reads a whole regular file of at most `maxBytes` bytes into `contents`. A file that
 // is larger (also one that grows while it is read) is refused, never cut short. On

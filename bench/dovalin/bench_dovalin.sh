@@ -30,7 +30,8 @@
 # Environment: COUNT (JPEGs, default 40), PNGS (default 4), ROUNDS (runs of each, the
 # median kept, default 5; SINGLE_ROUNDS for each JPEG alone, default 15), WORK (folder
 # kept between runs), BEFORE (another Dovalin, e.g. a build of an older version,
-# measured beside this one), LARGE_ROUNDS (runs of each large picture, default 3).
+# measured beside this one), LARGE_ROUNDS (runs of each large picture, default 3),
+# LARGE_ONLY (set to 1: only the large pictures, the other figures left out).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -42,6 +43,7 @@ pngs="${PNGS:-4}"
 rounds="${ROUNDS:-5}"
 single_rounds="${SINGLE_ROUNDS:-15}"
 large_rounds="${LARGE_ROUNDS:-3}"
+large_only="${LARGE_ONLY:-}"
 box=256
 
 for program in "$dovalin" ${before:+"$before"}; do
@@ -250,7 +252,9 @@ tools=(dovalin vips pixbuf)
 [ -n "$before" ] && tools=(dovalin before vips pixbuf)
 load_before=$(load_line)
 declare -A median peak seconds_of peak_of
-for set in jpegs mixed single single420 progressive; do
+small_sets=(jpegs mixed single single420 progressive)
+[ -n "$large_only" ] && small_sets=()
+for set in "${small_sets[@]}"; do
     if [[ $set = jpegs || $set = mixed ]]; then
         median_of "$rounds" "${tools[@]}"
         set_tools=("${tools[@]}")
@@ -265,29 +269,41 @@ for set in jpegs mixed single single420 progressive; do
 done
 set=formats
 format_tools=(dovalin ${before:+before} vips4)
-median_of "$rounds" "${format_tools[@]}"
-for tool in "${format_tools[@]}"; do
-    seconds_of[formats/$tool]=${median[$tool]}
-    peak_of[formats/$tool]=${peak[$tool]}
-done
+if [ -z "$large_only" ]; then
+    median_of "$rounds" "${format_tools[@]}"
+    for tool in "${format_tools[@]}"; do
+        seconds_of[formats/$tool]=${median[$tool]}
+        peak_of[formats/$tool]=${peak[$tool]}
+    done
+fi
+# The tools take turns in every round here too, so that a busy spell of a shared
+# machine weighs on each of them alike.
 declare -A large_made
+large_tools=(dovalin ${before:+before} vips)
 for ((i = 0; i < ${#large_list[@]}; i += 3)); do
     set=large$i
-    for tool in dovalin ${before:+before}; do
+    declare -A samples=()
+    for tool in "${large_tools[@]}"; do
         large_made[$set/$tool]=1
-        samples=""
+        samples[$tool]=""
         peak_of[$set/$tool]=0
-        for round in $(seq 1 "$large_rounds"); do
-            read -r seconds kilobytes made < <(large_run "$([ $tool = before ] && echo "$before" || echo "$dovalin")")
+    done
+    for round in $(seq 1 "$large_rounds"); do
+        for tool in "${large_tools[@]}"; do
+            case $tool in
+                vips) read -r seconds kilobytes < <(run_vips); made=1 ;;
+                before) read -r seconds kilobytes made < <(large_run "$before") ;;
+                *) read -r seconds kilobytes made < <(large_run "$dovalin") ;;
+            esac
             [ "$made" -eq 1 ] || large_made[$set/$tool]=0
-            samples+="$seconds"$'\n'
+            samples[$tool]+="$seconds"$'\n'
             if [ "$kilobytes" -gt "${peak_of[$set/$tool]}" ]; then peak_of[$set/$tool]=$kilobytes; fi
         done
-        seconds_of[$set/$tool]=$(printf '%s' "$samples" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
     done
-    median_of "$large_rounds" vips
-    seconds_of[$set/vips]=${median[vips]}
-    peak_of[$set/vips]=${peak[vips]}
+    for tool in "${large_tools[@]}"; do
+        seconds_of[$set/$tool]=$(printf '%s' "${samples[$tool]}" | sort -g | awk '{ v[NR] = $1 }
+            END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+    done
 done
 load_after=$(load_line)
 
@@ -349,21 +365,23 @@ echo "Thumbnails into a $box-pixel box, 6000 x 4000 pixels each"
 echo "Machine: ${cpu:-unknown processor}, $cores cores"
 echo "Before: $load_before"
 echo "After:  $load_after"
-report jpegs "A batch of $count JPEGs" "$count" 0.5 "$rounds"
-report mixed "A batch of $count JPEGs and $pngs PNGs" "${#mixed[@]}" 0.5 "$rounds"
-report single "One JPEG alone" 1 1.0 "$single_rounds"
-report single420 "One 4:2:0 JPEG alone" 1 1.0 "$single_rounds"
-report progressive "One progressive 4:2:0 JPEG alone" 1 1.0 "$single_rounds"
-echo
-echo "A batch of ${#formats[@]} PNG, WebP, TIFF and HEIC pictures of 3000 x 2000 (median of $rounds runs)"
-printf '%-24s %12s %12s %10s\n' "tool" "ms per batch" "peak RSS MB" "ratio"
-for tool in "${format_tools[@]}"; do
-    printf '%-24s %12.0f %12.1f %10s\n' "$(label_of "$tool")" \
-        "$(echo "${seconds_of[formats/$tool]} * 1000" | bc -l)" \
-        "$(echo "${peak_of[formats/$tool]} / 1024" | bc -l)" \
-        "$(ratio_of "${seconds_of[formats/$tool]}" "${seconds_of[formats/vips4]}")"
-done
-echo "target: dovalin / vipsthumbnail 4 at once at most 1.0"
+if [ -z "$large_only" ]; then
+    report jpegs "A batch of $count JPEGs" "$count" 0.5 "$rounds"
+    report mixed "A batch of $count JPEGs and $pngs PNGs" "${#mixed[@]}" 0.5 "$rounds"
+    report single "One JPEG alone" 1 1.0 "$single_rounds"
+    report single420 "One 4:2:0 JPEG alone" 1 1.0 "$single_rounds"
+    report progressive "One progressive 4:2:0 JPEG alone" 1 1.0 "$single_rounds"
+    echo
+    echo "A batch of ${#formats[@]} PNG, WebP, TIFF and HEIC pictures of 3000 x 2000 (median of $rounds runs)"
+    printf '%-24s %12s %12s %10s\n' "tool" "ms per batch" "peak RSS MB" "ratio"
+    for tool in "${format_tools[@]}"; do
+        printf '%-24s %12.0f %12.1f %10s\n' "$(label_of "$tool")" \
+            "$(echo "${seconds_of[formats/$tool]} * 1000" | bc -l)" \
+            "$(echo "${peak_of[formats/$tool]} / 1024" | bc -l)" \
+            "$(ratio_of "${seconds_of[formats/$tool]}" "${seconds_of[formats/vips4]}")"
+    done
+    echo "target: dovalin / vipsthumbnail 4 at once at most 1.0"
+fi
 echo
 echo "Large pictures, each alone (median of $large_rounds runs; peak RSS MB; a dash: no thumbnail)"
 printf '%-16s %10s %8s' "picture" "vips ms" "vips MB"

@@ -1,6 +1,7 @@
 #include "JxlPicture.h"
 
 #include "ExifOrientation.h"
+#include "LibraryFunction.h"
 #include "RegularFile.h"
 
 #include <jxl/decode.h>
@@ -44,13 +45,6 @@ struct Library
     decltype(&JxlThreadParallelRunner) runner = nullptr;
 };
 
-template<typename Function>
-bool find(void* handle, const char* name, Function* function)
-{
-    *function = reinterpret_cast<Function>(::dlsym(handle, name));
-    return *function != nullptr;
-}
-
 // Null when the library cannot be loaded.
 const Library* library()
 {
@@ -58,23 +52,23 @@ const Library* library()
         void* decoder = ::dlopen("libjxl.so.0.7", RTLD_LAZY | RTLD_LOCAL);
         void* threads = ::dlopen("libjxl_threads.so.0.7", RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
-        if (!decoder || !threads || !find(decoder, "JxlDecoderCreate", &functions.create)
-            || !find(decoder, "JxlDecoderDestroy", &functions.destroy)
-            || !find(decoder, "JxlDecoderSubscribeEvents", &functions.subscribe)
-            || !find(decoder, "JxlDecoderSetInput", &functions.setInput)
-            || !find(decoder, "JxlDecoderCloseInput", &functions.closeInput)
-            || !find(decoder, "JxlDecoderProcessInput", &functions.process)
-            || !find(decoder, "JxlDecoderGetBasicInfo", &functions.basicInfo)
-            || !find(decoder, "JxlDecoderSetKeepOrientation", &functions.keepOrientation)
-            || !find(decoder, "JxlDecoderSetUnpremultiplyAlpha", &functions.unpremultiply)
-            || !find(decoder, "JxlDecoderSetRenderSpotcolors", &functions.renderSpotColours)
-            || !find(decoder, "JxlDecoderSetPreferredColorProfile", &functions.preferProfile)
-            || !find(decoder, "JxlDecoderImageOutBufferSize", &functions.outBufferSize)
-            || !find(decoder, "JxlDecoderSetImageOutBuffer", &functions.setOutBuffer)
-            || !find(decoder, "JxlDecoderSetParallelRunner", &functions.setRunner)
-            || !find(threads, "JxlThreadParallelRunnerCreate", &functions.createRunner)
-            || !find(threads, "JxlThreadParallelRunnerDestroy", &functions.destroyRunner)
-            || !find(threads, "JxlThreadParallelRunner", &functions.runner))
+        if (!decoder || !threads || !findFunction(decoder, "JxlDecoderCreate", &functions.create)
+            || !findFunction(decoder, "JxlDecoderDestroy", &functions.destroy)
+            || !findFunction(decoder, "JxlDecoderSubscribeEvents", &functions.subscribe)
+            || !findFunction(decoder, "JxlDecoderSetInput", &functions.setInput)
+            || !findFunction(decoder, "JxlDecoderCloseInput", &functions.closeInput)
+            || !findFunction(decoder, "JxlDecoderProcessInput", &functions.process)
+            || !findFunction(decoder, "JxlDecoderGetBasicInfo", &functions.basicInfo)
+            || !findFunction(decoder, "JxlDecoderSetKeepOrientation", &functions.keepOrientation)
+            || !findFunction(decoder, "JxlDecoderSetUnpremultiplyAlpha", &functions.unpremultiply)
+            || !findFunction(decoder, "JxlDecoderSetRenderSpotcolors", &functions.renderSpotColours)
+            || !findFunction(decoder, "JxlDecoderSetPreferredColorProfile", &functions.preferProfile)
+            || !findFunction(decoder, "JxlDecoderImageOutBufferSize", &functions.outBufferSize)
+            || !findFunction(decoder, "JxlDecoderSetImageOutBuffer", &functions.setOutBuffer)
+            || !findFunction(decoder, "JxlDecoderSetParallelRunner", &functions.setRunner)
+            || !findFunction(threads, "JxlThreadParallelRunnerCreate", &functions.createRunner)
+            || !findFunction(threads, "JxlThreadParallelRunnerDestroy", &functions.destroyRunner)
+            || !findFunction(threads, "JxlThreadParallelRunner", &functions.runner))
             return nullptr;
         return &functions;
     }();

@@ -4,6 +4,7 @@
 #include "IsolatedJob.h"
 #include "JobQueue.h"
 #include "ThumbnailMaker.h"
+#include "VipsPicture.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -43,14 +44,17 @@ QList<DovalinnailCreator::Data*> largestFirst(const QList<DovalinnailCreator::Da
 
 // Each child would load the image plug-ins of its picture, and the libraries they link,
 // anew: those of the batch's suffixes are loaded here once, before the children are
-// made, so that each comes with them. Loading one decodes nothing.
+// made, so that each comes with them. Loading one decodes nothing. Not those of HEIF,
+// AVIF and JPEG XL, whose pictures libvips or the JPEG XL library reads, found by their
+// first bytes: their plug-ins and codec libraries would only lengthen the batch's start.
 void loadReadersFor(const QList<DovalinnailCreator::Data*>& items)
 {
     QSet<QString> suffixes;
     for (const DovalinnailCreator::Data* item : items)
         suffixes.insert(QFileInfo(item->filePath).suffix().toLower());
     for (const QString& suffix : qAsConst(suffixes)) {
-        if (!BoundedImageReader::supportsSuffix(suffix))
+        if (!BoundedImageReader::supportsSuffix(suffix) || VipsPicture::readsAlways(suffix.toLatin1())
+            || suffix == QLatin1String("jxl"))
             continue;
         QBuffer nothing;
         nothing.open(QIODevice::ReadOnly);

@@ -75,7 +75,7 @@ QImage readByVips(const QString& path, const QByteArray& format, const QSize& up
                      .arg(upright.height());
         return QImage();
     }
-    return VipsPicture::read(path, size, cores, error);
+    return VipsPicture::read(path, format, size, cores, error);
 }
 
 // The measured JPEG XL `picture` decoded by its own library at `size`, or a null one with
@@ -172,9 +172,31 @@ QByteArray headOf(const QString& path)
     return openRegularFile(file) ? file.read(32) : QByteArray();
 }
 
+// The pixels of a still WebP picture by its first 30 bytes `head`, as its first chunk
+// states them (VP8X: the canvas; VP8L and VP8: the picture); 0 for an animation or
+// any other file.
+qint64 stillWebpPixels(const QByteArray& head)
+{
+    if (head.size() < 30 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP")
+        return 0;
+    const auto byte = [&head](int at) { return qint64(quint8(head.at(at))); };
+    const auto little24 = [&byte](int at) { return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16; };
+    const QByteArray chunk = head.mid(12, 4);
+    if (chunk == "VP8X" && !(byte(20) & 0x02))
+        return (little24(24) + 1) * (little24(27) + 1);
+    if (chunk == "VP8L" && byte(20) == 0x2f) {
+        const qint64 bits = byte(21) | byte(22) << 8 | byte(23) << 16 | byte(24) << 24;
+        return ((bits & 0x3fff) + 1) * ((bits >> 14 & 0x3fff) + 1);
+    }
+    if (chunk == "VP8 " && head.mid(23, 3) == "\x9d\x01\x2a")
+        return ((byte(26) | byte(27) << 8) & 0x3fff) * ((byte(28) | byte(29) << 8) & 0x3fff);
+    return 0;
+}
+
 // The format of a picture that goes to libvips whatever Qt's image plug-ins would say
-// of it, by its first bytes `head`: HEIF and AVIF always, a PNG when its
-// header states a large picture. Empty for any other.
+// of it, by its first bytes `head`: HEIF and AVIF always, a PNG or a still WebP when
+// its header states a large picture. Empty for any other. Known so, no image plug-in is
+// looked for, and libvips loads while the headers are read.
 QByteArray vipsFormatOf(const QByteArray& head)
 {
     const QByteArray always = VipsPicture::alwaysReadFormat(head);
@@ -185,15 +207,19 @@ QByteArray vipsFormatOf(const QByteArray& head)
         && qint64(qFromBigEndian<quint32>(head.constData() + 16)) * qFromBigEndian<quint32>(head.constData() + 20)
             > LARGE_PICTURE_PIXELS)
         return QByteArrayLiteral("png");
+    if (stillWebpPixels(head) > LARGE_PICTURE_PIXELS)
+        return QByteArrayLiteral("webp");
     return QByteArray();
 }
 
 // Why the headers of the picture at `path`, of `format`, refuse it (text chunks past
-// their bound); empty when they do not.
+// their bound); empty when they do not. Read unbuffered: a large PNG's walk reads a few
+// bytes of each of its thousands of chunks, which a buffer would copy whole (twice the
+// time).
 QString headerRefusal(const QString& path, const QByteArray& format)
 {
     QFile file(path);
-    if (!openRegularFile(file))
+    if (!openRegularFile(file, QIODevice::Unbuffered))
         return QStringLiteral("not a regular file, or it cannot be read");
     return PictureHeaders::read(&file, format).refusal;
 }
@@ -243,10 +269,13 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     // A picture known from its first bytes to go to libvips is measured by it as well.
     const QByteArray byVipsAnyway = vipsFormatOf(head);
     if (!byVipsAnyway.isEmpty()) {
+        // Loaded while the headers are walked: a large PNG's thousands of chunks take
+        // about as long.
+        VipsPicture::startLoading();
         *error = headerRefusal(path, byVipsAnyway);
         if (!error->isEmpty())
             return ThumbnailResult::NotMade;
-        const QSize upright = VipsPicture::uprightSize(path, error);
+        const QSize upright = VipsPicture::uprightSize(path, byVipsAnyway, error);
         if (!upright.isValid())
             return ThumbnailResult::NotMade;
         if (!noteSize(item, upright, box))

@@ -4,9 +4,13 @@
 
 #include "VipsPicture.h"
 
+#include "LibraryFunction.h"
+
 #include <QFile>
 
 #include <dlfcn.h>
+
+#include <thread>
 
 namespace VipsPicture {
 
@@ -18,7 +22,6 @@ namespace {
 struct Library
 {
     decltype(&vips_init) init = nullptr;
-    decltype(&heif_init) startHeif = nullptr;
     decltype(&vips_block_untrusted_set) blockUntrusted = nullptr;
     decltype(&vips_cache_set_max) setCacheMax = nullptr;
     decltype(&vips_concurrency_set) setConcurrency = nullptr;
@@ -37,14 +40,9 @@ struct Library
     decltype(&g_log_set_handler) setLogHandler = nullptr;
     decltype(&g_free) free = nullptr;
     decltype(&g_object_unref) unref = nullptr;
+    // The folder of libvips' modules.
+    QByteArray modules;
 };
-
-template<typename Function>
-bool find(void* handle, const char* name, Function* function)
-{
-    *function = reinterpret_cast<Function>(::dlsym(handle, name));
-    return *function != nullptr;
-}
 
 // Its warnings (a colour profile it ignores) say nothing of the thumbnail: the line of a
 // picture that failed carries the reason.
@@ -66,50 +64,50 @@ QByteArray moduleFolder(const Library& functions)
         + QByteArray::number(functions.version(1));
 }
 
+// Loaders libvips does not fuzz stay off. Set again after a module is loaded, for the
+// loaders it adds.
+void blockUntrusted(const Library& functions)
+{
+    functions.blockUntrusted(TRUE);
+}
+
+constexpr char LIBRARY_NAME[] = "libvips.so.42";
+
 // Loaded and started on first use, in the child that decodes: libvips starts threads,
 // and the helper forks its children only while it runs none. Null when it cannot be.
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* handle = ::dlopen("libvips.so.42", RTLD_LAZY | RTLD_LOCAL);
-        // libvips reads HEIF through a module of its own that links the HEIF library.
-        void* heif = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
+        void* handle = ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
-        if (!handle || !heif || !find(handle, "vips_init", &functions.init) || !find(heif, "heif_init", &functions.startHeif)
-            || !find(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
-            || !find(handle, "vips_cache_set_max", &functions.setCacheMax)
-            || !find(handle, "vips_concurrency_set", &functions.setConcurrency)
-            || !find(handle, "vips_error_buffer", &functions.errorBuffer)
-            || !find(handle, "vips_error_clear", &functions.errorClear)
-            || !find(handle, "vips_thumbnail", &functions.thumbnail)
-            || !find(handle, "vips_colourspace", &functions.colourspace)
-            || !find(handle, "vips_cast_uchar", &functions.castUchar)
-            || !find(handle, "vips_extract_band", &functions.extractBand)
-            || !find(handle, "vips_image_hasalpha", &functions.hasAlpha)
-            || !find(handle, "vips_image_write_to_memory", &functions.writeToMemory)
-            || !find(handle, "vips_image_new_from_file", &functions.openFile)
-            || !find(handle, "vips_image_get_orientation_swap", &functions.swapsSides)
-            || !find(handle, "vips_version", &functions.version) || !find(handle, "g_module_open", &functions.openModule)
-            || !find(handle, "g_log_set_handler", &functions.setLogHandler)
-            || !find(handle, "g_free", &functions.free) || !find(handle, "g_object_unref", &functions.unref))
+        if (!handle || !findFunction(handle, "vips_init", &functions.init)
+            || !findFunction(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
+            || !findFunction(handle, "vips_cache_set_max", &functions.setCacheMax)
+            || !findFunction(handle, "vips_concurrency_set", &functions.setConcurrency)
+            || !findFunction(handle, "vips_error_buffer", &functions.errorBuffer)
+            || !findFunction(handle, "vips_error_clear", &functions.errorClear)
+            || !findFunction(handle, "vips_thumbnail", &functions.thumbnail)
+            || !findFunction(handle, "vips_colourspace", &functions.colourspace)
+            || !findFunction(handle, "vips_cast_uchar", &functions.castUchar)
+            || !findFunction(handle, "vips_extract_band", &functions.extractBand)
+            || !findFunction(handle, "vips_image_hasalpha", &functions.hasAlpha)
+            || !findFunction(handle, "vips_image_write_to_memory", &functions.writeToMemory)
+            || !findFunction(handle, "vips_image_new_from_file", &functions.openFile)
+            || !findFunction(handle, "vips_image_get_orientation_swap", &functions.swapsSides)
+            || !findFunction(handle, "vips_version", &functions.version) || !findFunction(handle, "g_module_open", &functions.openModule)
+            || !findFunction(handle, "g_log_set_handler", &functions.setLogHandler)
+            || !findFunction(handle, "g_free", &functions.free) || !findFunction(handle, "g_object_unref", &functions.unref))
             return nullptr;
         // Started, libvips loads every module of its folder: those of PDF, slides and
         // ImageMagick too, whose loaders stay blocked here as not fuzzed, with the many
         // libraries they link, which cost a phone photo's thumbnail a tenth of its time
         // and megabytes beside its decoding. Sent to a folder that is not there, it loads
-        // none; the modules of the formats read here are loaded after it.
-        const QByteArray modules = moduleFolder(functions);
+        // none; the module of the format read is loaded after it (formatReady).
+        functions.modules = moduleFolder(functions);
         qputenv("VIPSHOME", QByteArrayLiteral("/nonexistent/vorenda-no-vips-modules"));
-        if (modules.isEmpty() || functions.init("dovalin") != 0)
+        if (functions.modules.isEmpty() || functions.init("dovalin") != 0)
             return nullptr;
-        // Missing, it leaves its formats unread, with libvips' reason on their lines.
-        functions.openModule((modules + "/vips-heif.so").constData(), G_MODULE_BIND_LAZY);
-        // The HEIF image plug-in ends the HEIF library's decoders when it is done with
-        // a file (it may have asked about one already); libvips takes them as started.
-        // Started here once more, and never ended, they stay.
-        functions.startHeif(nullptr);
-        // Loaders libvips does not fuzz stay off.
-        functions.blockUntrusted(TRUE);
+        blockUntrusted(functions);
         functions.setLogHandler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
                                 dropMessage, nullptr);
         // One picture per child: nothing is worth keeping for a second.
@@ -117,6 +115,62 @@ const Library* library()
         return &functions;
     }();
     return ready;
+}
+
+// Loads the module of libvips named `name` from its folder, with the loaders it adds
+// blocked as the others are.
+bool loadModule(const Library& vips, const char* name)
+{
+    const bool loaded = vips.openModule((vips.modules + '/' + name).constData(), G_MODULE_BIND_LAZY) != nullptr;
+    blockUntrusted(vips);
+    return loaded;
+}
+
+// libvips with the module that reads `format` (as BoundedImageReader names it) loaded,
+// for HEIF and AVIF, or null. It is loaded only for their pictures: with the HEIF
+// library and the codecs it starts, it took a large PNG's child a few hundredths of a
+// second. A module that cannot be loaded leaves its formats unread, with libvips'
+// reason on the picture's line.
+const Library* formatReady(const QByteArray& format)
+{
+    const Library* vips = library();
+    if (!vips)
+        return nullptr;
+    if (format == "heif" || format == "heic" || format == "avif") {
+        static const bool heif = [vips] {
+            // The module links the HEIF library.
+            void* handle = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
+            decltype(&heif_init) startHeif = nullptr;
+            if (!handle || !findFunction(handle, "heif_init", &startHeif))
+                return false;
+            loadModule(*vips, "vips-heif.so");
+            // The HEIF image plug-in ends the HEIF library's decoders when it is done
+            // with a file (it may have asked about one already); libvips takes them as
+            // started. Started here once more, and never ended, they stay.
+            startHeif(nullptr);
+            return true;
+        }();
+        return heif ? vips : nullptr;
+    }
+    return vips;
+}
+
+// The threads libvips is given for a picture of `format` when `cores` are free. PNG,
+// TIFF and WebP are decoded in order on one thread: a second scales meanwhile, and more
+// only wait, each with buffers of its own (a large PNG, TIFF or WebP took 2 to 8 %
+// longer on eight than on two, and up to a third more memory). HEIF's and AVIF's
+// decoders take all.
+int threadsFor(const QByteArray& format, int cores)
+{
+    if (format == "png" || format == "tiff" || format == "webp")
+        return qMin(cores, 2);
+    return cores;
+}
+
+QString notLoaded()
+{
+    return QStringLiteral("libvips or its module for the format could not be loaded: %1")
+        .arg(QString::fromLocal8Bit(::dlerror()));
 }
 
 QString failure(const Library& vips, const char* what)
@@ -169,11 +223,18 @@ QByteArray alwaysReadFormat(const QByteArray& head)
     return QByteArray();
 }
 
-QSize uprightSize(const QString& path, QString* error)
+void startLoading()
 {
-    const Library* loaded = library();
+    // The loader takes one dlopen() at a time: library() waits for this one, or finds
+    // the library loaded. Detached, the thread ends with the child at the latest.
+    std::thread([] { ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL); }).detach();
+}
+
+QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
+{
+    const Library* loaded = formatReady(format);
     if (!loaded) {
-        *error = QStringLiteral("libvips could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        *error = notLoaded();
         return QSize();
     }
     const Library& vips = *loaded;
@@ -205,15 +266,15 @@ qint64 decodeBytes(const QByteArray& format, const QSize& size)
     return readsAlways(format) ? pixels * 17 / 2 : pixels + (32 << 20);
 }
 
-QImage read(const QString& path, const QSize& size, int threads, QString* error)
+QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error)
 {
-    const Library* loaded = library();
+    const Library* loaded = formatReady(format);
     if (!loaded) {
-        *error = QStringLiteral("libvips could not be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
+        *error = notLoaded();
         return QImage();
     }
     const Library& vips = *loaded;
-    vips.setConcurrency(qMax(1, threads));
+    vips.setConcurrency(threadsFor(format, qMax(1, threads)));
     Images held{vips};
     VipsImage*& thumbnail = held.images[0];
     VipsImage*& colours = held.images[1];

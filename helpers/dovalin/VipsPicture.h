@@ -26,18 +26,24 @@ bool readsAlways(const QByteArray& format);
 // take longer to find its reader than libvips to make the thumbnail, are never loaded.
 QByteArray alwaysReadFormat(const QByteArray& head);
 
-// The size of the picture at `path` as its thumbnail will stand (its orientation
-// applied), read from its headers alone; an invalid size with `error` set when they
-// cannot be read.
-QSize uprightSize(const QString& path, QString* error);
+// Starts loading libvips and the libraries it links on a thread of its own (most of
+// the time its start takes), so that the caller's work on the file meanwhile costs no
+// time. Call only in a child that will read with it and forks no more.
+void startLoading();
+
+// The size of the picture at `path`, of `format` (as reads() takes it), as its
+// thumbnail will stand (its orientation applied), read from its headers alone; an
+// invalid size with `error` set when they cannot be read.
+QSize uprightSize(const QString& path, const QByteArray& format, QString* error);
 
 // The memory reading a picture of `size` in `format` takes here, by measurement (peaks
 // of pictures of 24 to 80 megapixels): HEIF and AVIF decode whole, 8.5 bytes a
 // pixel at most; the others about one.
 qint64 decodeBytes(const QByteArray& format, const QSize& size);
 
-// The picture at `path` turned upright and scaled to `size` (after turning), decoding
-// on `threads` threads; a null image with `error` set when it cannot be read.
-QImage read(const QString& path, const QSize& size, int threads, QString* error);
+// The picture at `path`, of `format`, turned upright and scaled to `size` (after
+// turning), decoding on at most `threads` threads (fewer for a format that gains
+// nothing from more); a null image with `error` set when it cannot be read.
+QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error);
 
 } // namespace VipsPicture

@@ -960,6 +960,11 @@ void TestDovalin::headerBombsCostOnlyTheirLine_data()
         << tooLarge;
     QTest::newRow("PNG of 50 text chunks of 46 MB")
         << "bomb.png" << HostileImages::textBombPng(50, 46 * 1024 * 1024) << "text chunks";
+    // Stated large, it goes to libvips, which is to find its chunks walked as well.
+    QByteArray largeBomb = HostileImages::textBombPng(50, 46 * 1024 * 1024);
+    qToBigEndian<quint32>(20000, largeBomb.data() + 16);
+    qToBigEndian<quint32>(1000, largeBomb.data() + 20);
+    QTest::newRow("PNG stating 20000 x 1000 of 50 text chunks of 46 MB") << "bomb.png" << largeBomb << "text chunks";
     QTest::newRow("animated WebP of two 7000 x 7000 frames")
         << "bomb.webp" << HostileImages::animatedWebp(7000, 2) << tooLarge;
     QTest::newRow("XCF of 64 x 64 with a layer of 16000")
