@@ -97,13 +97,19 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     const QRect shot = window.adjusted(0, 0, 320, 120);
     const QImage closed = RunningVorenda::grabScreen(shot);
     QVERIFY(click(onScreen(form->dockToScreenButton, window)));
-    QTest::qWait(700);
-    const QImage open = RunningVorenda::grabScreen(shot);
-    QVERIFY(RunningVorenda::saveScreenshot(open, QStringLiteral("quickstart-menu.png")));
+    QVERIFY(RunningVorenda::waitForMenus(1));
     const QPoint besidePanel(window.width() + 20, form->dockToScreenButton->mapTo(form, QPoint(0, 20)).y());
-    QVERIFY(closed.pixel(besidePanel) != open.pixel(besidePanel));
+    QImage open;
+    // Open, the menu is drawn when the program gets to it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            open = RunningVorenda::grabScreen(shot);
+            return closed.pixel(besidePanel) != open.pixel(besidePanel);
+        },
+        30000));
+    QVERIFY(RunningVorenda::saveScreenshot(open, QStringLiteral("quickstart-menu.png")));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    QTest::qWait(300);
+    QVERIFY(RunningVorenda::waitForMenus(0));
 
     // The new cabinet has no category: the command makes the first one and opens its
     // name for editing in the cabinet.

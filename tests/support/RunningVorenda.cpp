@@ -286,6 +286,36 @@ QStringList RunningVorenda::cabinetWindows()
     return visibleWindows(QStringLiteral("^Vorenda$"));
 }
 
+QStringList RunningVorenda::openMenus()
+{
+    // A menu has no name to search by: every mapped window is asked for its type.
+    QProcess search;
+    useTestEnvironment(search);
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"), QStringLiteral(".")});
+    search.waitForFinished(5000);
+    QStringList menus;
+    for (const QString& window : QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QProcess type;
+        useTestEnvironment(type);
+        type.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+        type.waitForFinished(5000);
+        if (type.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+            menus.append(window);
+    }
+    return menus;
+}
+
+bool RunningVorenda::waitForMenus(int count, int timeout)
+{
+    QStringList found;
+    if (!QTest::qWaitFor([&] { return (found = openMenus()).size() == count; }, timeout)) {
+        qWarning("%lld menus open after %d ms, not %d", qint64(found.size()), timeout, count);
+        return false;
+    }
+    return true;
+}
+
 QString RunningVorenda::waitForCabinet(int timeout)
 {
     QStringList found;
@@ -454,18 +484,16 @@ bool RunningVorenda::importBookmarks(const QString& window, const std::function<
     // entry is "Browser Bookmarks".
     const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
     if (!xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())})
-        || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
+        || !xdotool({QStringLiteral("click"), QStringLiteral("3")}) || !waitForMenus(1))
         return false;
-    QTest::qWait(500);
     const auto downs = [](int count) {
         QStringList keys;
         for (int i = 0; i < count; ++i)
             keys << QStringLiteral("Down");
         return keys;
     };
-    if (!pressKeys(downs(5) << QStringLiteral("Right")))
+    if (!pressKeys(downs(5) << QStringLiteral("Right")) || !waitForMenus(2))
         return false;
-    QTest::qWait(300);
     if (!pressKeys(downs(9) << QStringLiteral("Return")))
         return false;
 

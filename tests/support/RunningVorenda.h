@@ -87,6 +87,11 @@ public:
     static QStringList visibleWindows(const QString& name);
     // The visible cabinet windows: those titled exactly "Vorenda".
     static QStringList cabinetWindows();
+    // The popup menus on the screen: a menu and the submenus open from it.
+    static QStringList openMenus();
+    // Waits until `count` menus are open, as a key that opens or closes one takes
+    // effect only when the program gets to it; false after `timeout` ms.
+    static bool waitForMenus(int count, int timeout = 30000);
     // Waits until exactly one cabinet window is visible and returns its id; empty
     // if none shows within `timeout` milliseconds.
     static QString waitForCabinet(int timeout = 30000);
