@@ -78,23 +78,6 @@ QImage readByVips(const QString& path, const QByteArray& format, const QSize& up
     return VipsPicture::read(path, format, size, cores, error);
 }
 
-// The measured JPEG XL `picture` decoded by its own library at `size`, or a null one with
-// `error` set, when decoding it fits in the room libvips has.
-QImage readJxl(JxlPicture& picture, const QSize& size, int cores, QString* error)
-{
-    const QSize upright = picture.uprightSize();
-    if (picture.decodeBytes() > VIPS_MOST_BYTES || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS) {
-        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
-                     .arg(upright.width())
-                     .arg(upright.height());
-        return QImage();
-    }
-    const QImage read = picture.read(size, cores);
-    if (read.isNull())
-        *error = picture.errorString();
-    return read;
-}
-
 // Frames a photo's picture and saves it as the record asks.
 ThumbnailResult saveFramed(QImage picture, const DovalinnailCreator::Data& item, const QSize& box,
                            const QString& outputFolder, int cores, QString* error)
@@ -224,6 +207,34 @@ QString headerRefusal(const QString& path, const QByteArray& format)
     return PictureHeaders::read(&file, format).refusal;
 }
 
+// The thumbnail of the JPEG XL picture at `path`, decoded by its own library on up to
+// `cores` threads when decoding it fits in the room libvips has.
+ThumbnailResult makeJxlThumbnail(DovalinnailCreator::Data* item, const QString& path, const QSize& box,
+                                 const QString& outputFolder, int cores, QString* error)
+{
+    *error = headerRefusal(path, "jxl");
+    if (!error->isEmpty())
+        return ThumbnailResult::NotMade;
+    JxlPicture picture(path);
+    if (!picture.measure()) {
+        *error = picture.errorString();
+        return ThumbnailResult::NotMade;
+    }
+    const QSize upright = picture.uprightSize();
+    if (!noteSize(item, upright, box))
+        return ThumbnailResult::NotMade;
+    if (picture.decodeBytes() > VIPS_MOST_BYTES || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS) {
+        *error = QStringLiteral("%1 x %2 pixels need too much memory to decode").arg(upright.width()).arg(upright.height());
+        return ThumbnailResult::NotMade;
+    }
+    const QImage read = picture.read(fittedSize(upright, box), cores);
+    if (read.isNull()) {
+        *error = picture.errorString();
+        return ThumbnailResult::NotMade;
+    }
+    return saveFramed(read, *item, box, outputFolder, cores, error);
+}
+
 } // namespace
 
 ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
@@ -250,21 +261,8 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     const int cores = alone ? usableCores() : 1;
 
     const QByteArray head = headOf(path);
-    if (JxlPicture::isJxl(head)) {
-        *error = headerRefusal(path, "jxl");
-        if (!error->isEmpty())
-            return ThumbnailResult::NotMade;
-        JxlPicture jxl(path);
-        if (!jxl.measure()) {
-            *error = jxl.errorString();
-            return ThumbnailResult::NotMade;
-        }
-        if (!noteSize(item, jxl.uprightSize(), box))
-            return ThumbnailResult::NotMade;
-        const QImage picture = readJxl(jxl, fittedSize(jxl.uprightSize(), box), cores, error);
-        return picture.isNull() ? ThumbnailResult::NotMade
-                                : saveFramed(picture, *item, box, outputFolder, cores, error);
-    }
+    if (JxlPicture::isJxl(head))
+        return makeJxlThumbnail(item, path, box, outputFolder, cores, error);
 
     // A picture known from its first bytes to go to libvips is measured by it as well.
     const QByteArray byVipsAnyway = vipsFormatOf(head);
