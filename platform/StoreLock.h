@@ -2,19 +2,19 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
-// The lock a running program holds on its store folder: a lock file in the folder that
-// names the host and the process. The runtime folder's single-instance lock keeps one
-// program per session; this one keeps two sessions that share a home (a network home
-// on two machines, a store in a shared folder) from writing over each other's files.
-// A lock left by a process of this host that no longer runs is taken over.
+// The lock a running program holds on its store folder: a file in the folder, locked
+// with flock(2) for as long as the program runs, that names the host and the process
+// that hold it. The runtime folder's single-instance lock keeps one program per
+// session; this one keeps two sessions that share a home (a network home on two
+// machines, a store in a shared folder) from writing over each other's files. The
+// kernel, or the network file system's lock service, drops the lock when its holder
+// dies, so a lock left by a crash is simply taken over. The file is held open only for
+// reading: a store on a file system that is to be remounted read-only does not stand
+// in the way.
 class StoreLock
 {
 public:
-    StoreLock();
+    StoreLock() = default;
     ~StoreLock();
 
     StoreLock(const StoreLock&) = delete;
@@ -33,15 +33,16 @@ public:
     Result lock(const QString& folder);
     // Gives the lock up and removes its file.
     void unlock();
-    bool isLocked() const;
+    bool isLocked() const { return fd >= 0; }
 
-    // The host named by the lock that another process holds; set by lock().
+    // The host named by the lock that another process holds (empty when it names
+    // none); set by lock().
     QString holderHost() const { return holder; }
     // The lock file in `folder`.
     static QString lockFilePath(const QString& folder);
 
 private:
-    std::unique_ptr<QLockFile> file;
+    int fd = -1;
     QString lockedPath;
     QString holder;
 };

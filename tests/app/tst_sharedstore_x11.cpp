@@ -8,6 +8,10 @@
 #include <QSettings>
 #include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 // Two sessions that share one store folder (a network home on two machines, a store in
 // a shared folder): while one program runs on it, a second one writes nothing into it
 // and tells the user where it is in use.
@@ -28,7 +32,8 @@ private:
     // A home of its own for another session, whose settings point at the same store.
     void prepareSecondHome(RunningVorenda& second) const;
     // Waits for the message that the store is in use on `host`, then presses its OK.
-    static bool answerHeldStore(const TextProbe& probe, const QString& host);
+    // Then waits for `vorenda` to end by itself.
+    static bool answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host);
     QString lockFile() const { return first.store() + QStringLiteral(".vorenda.lock"); }
 
     RunningVorenda first;
@@ -101,7 +106,7 @@ void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second) const
     QCOMPARE(settings.status(), QSettings::NoError);
 }
 
-bool TestSharedStoreX11::answerHeldStore(const TextProbe& probe, const QString& host)
+bool TestSharedStoreX11::answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host)
 {
     const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"), 60000);
     if (message.isNull()) {
@@ -110,11 +115,21 @@ bool TestSharedStoreX11::answerHeldStore(const TextProbe& probe, const QString& 
     }
     const QString text = message.names().join(QLatin1Char('\n'));
     if (!text.contains(QStringLiteral("is in use by Vorenda on the computer \"%1\"").arg(host))
-        || !text.contains(QDir::toNativeSeparators(QStringLiteral("vorenda-store")))) {
+        || !text.contains(QStringLiteral("vorenda-store"))) {
         qWarning("the message does not say where the store is in use: %s", qPrintable(text));
         return false;
     }
-    return RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center());
+    // Pressed until the program has ended: a message that was still being placed may
+    // miss the first click.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), QStringLiteral("OK"));
+            if (!shown.isNull())
+                RunningVorenda::clickAt(shown.rectOf(QStringLiteral("OK")).center());
+            return QTest::qWaitFor([&] { return vorenda.peakResidentBytes() < 0; }, 1000);
+        },
+        60000);
+    return ended && vorenda.waitForExit();
 }
 
 void TestSharedStoreX11::secondSessionWritesNothingIntoAHeldStore()
@@ -128,8 +143,7 @@ void TestSharedStoreX11::secondSessionWritesNothingIntoAHeldStore()
     prepareSecondHome(second);
     second.useTextProbe(&probe);
     QVERIFY(second.start());
-    QVERIFY(answerHeldStore(probe, QSysInfo::machineHostName()));
-    QVERIFY(second.waitForExit(60000));
+    QVERIFY(answerHeldStore(second, probe, QSysInfo::machineHostName()));
     QCOMPARE(storeContents(), before);
     QVERIFY(first.peakResidentBytes() > 0); // the first runs on
 
@@ -143,20 +157,31 @@ void TestSharedStoreX11::secondSessionWritesNothingIntoAHeldStore()
     QCOMPARE(RunningVorenda::itemsOf(first.dataFile(id)).size(), 1);
 }
 
-// The holder on another host cannot be asked whether it still runs: its lock holds.
+// A holder on another host is named by its lock file.
 void TestSharedStoreX11::lockOfAnotherHostIsNamed()
 {
     QFile lock(lockFile());
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write("4242\nvorenda\nfar-away-host\n");
     lock.close();
+    // Held as a network file system's lock service holds it for a program elsewhere.
+    const int held = ::open(QFile::encodeName(lockFile()).constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
     const QMap<QString, QByteArray> before = storeContents();
 
     first.useTextProbe(&probe);
     QVERIFY(first.start());
-    QVERIFY(answerHeldStore(probe, QStringLiteral("far-away-host")));
-    QVERIFY(first.waitForExit(60000));
+    const bool answered = answerHeldStore(first, probe, QStringLiteral("far-away-host"));
+    ::close(held);
+    QVERIFY(answered);
     QCOMPARE(storeContents(), before);
+
+    // Once it is given up there, the lock left behind is taken over here.
+    QVERIFY(first.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(first.terminate());
+    QVERIFY(!QFile::exists(lockFile()));
 }
 
 VORENDA_TEST_MAIN(TestSharedStoreX11)
