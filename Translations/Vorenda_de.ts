@@ -1376,6 +1376,26 @@ Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der 
     </message>
 </context>
 <context>
+    <name>StoreFolderLock</name>
+    <message>
+        <source>on another computer</source>
+        <translation>auf einem anderen Computer</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>auf dem Computer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is in use by Vorenda %2.
+
+Vorenda does not start here, so that neither writes over the changes of the other. Please quit Vorenda there first.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Der Ablageordner %1 wird von Vorenda %2 verwendet.
+
+Vorenda startet hier nicht, damit keines die Änderungen des anderen überschreibt. Bitte beenden Sie Vorenda zuerst dort.</translation>
+    </message>
+</context>
+<context>
     <name>StyleSwatchNames</name>
     <message>
         <source>Aliceblue</source>
@@ -2229,6 +2249,14 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     <message>
         <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.</source>
         <translation>Die Liste der Schränke nannte nicht jeden Schrank im Ablageordner. Diese werden wieder angezeigt: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>
+        <comment>the names of the first cabinets</comment>
+        <translation>
+            <numerusform>Die Liste der Schränke nannte nicht jeden Schrank im Ablageordner. Diese werden wieder angezeigt: %1 und %n weiterer.</numerusform>
+            <numerusform>Die Liste der Schränke nannte nicht jeden Schrank im Ablageordner. Diese werden wieder angezeigt: %1 und %n weitere.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3253,13 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
     <message>
         <source>The picture %1 cannot be used as a thumbnail: %2</source>
         <translation>Das Bild %1 kann nicht als Vorschaubild verwendet werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The copies kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) are deleted too. They may hold items the cabinet could not read.</source>
+        <translation>
+            <numerusform>Die aufbewahrte Kopie seiner beschädigten Datendatei (%n, mit &quot;.damaged-&quot; im Namen, im Ablageordner) wird ebenfalls gelöscht. Sie kann Objekte enthalten, die der Schrank nicht lesen konnte.</numerusform>
+            <numerusform>Die aufbewahrten Kopien seiner beschädigten Datendatei (%n, mit &quot;.damaged-&quot; im Namen, im Ablageordner) werden ebenfalls gelöscht. Sie können Objekte enthalten, die der Schrank nicht lesen konnte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>VorendaMain</name>
+    <message numerus="yes">
+        <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>
+        <comment>the names of the first cabinets</comment>
+        <translation>
+            <numerusform>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</numerusform>
+            <numerusform>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VorendaShelf</name>
     <message numerus="yes">
         <source>%n Categories</source>
@@ -43,6 +54,13 @@
         <translation>
             <numerusform>%n link to a program left out: a link brings an address, never a program to run.</numerusform>
             <numerusform>%n links to programs left out: a link brings an address, never a program to run.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The copies kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) are deleted too. They may hold items the cabinet could not read.</source>
+        <translation>
+            <numerusform>The copy kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) is deleted too. It may hold items the cabinet could not read.</numerusform>
+            <numerusform>The copies kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) are deleted too. They may hold items the cabinet could not read.</numerusform>
         </translation>
     </message>
 </context>

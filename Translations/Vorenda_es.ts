@@ -1376,6 +1376,26 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
 </context>
 <context>
+    <name>StoreFolderLock</name>
+    <message>
+        <source>on another computer</source>
+        <translation>en otro equipo</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>en el equipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is in use by Vorenda %2.
+
+Vorenda does not start here, so that neither writes over the changes of the other. Please quit Vorenda there first.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Vorenda está usando la carpeta de almacenamiento %1 %2.
+
+Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. Cierre primero Vorenda allí.</translation>
+    </message>
+</context>
+<context>
     <name>StyleSwatchNames</name>
     <message>
         <source>Aliceblue</source>
@@ -2229,6 +2249,14 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     <message>
         <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.</source>
         <translation>La lista de armarios no nombraba todos los armarios de la carpeta de almacenamiento. Estos se muestran de nuevo: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>
+        <comment>the names of the first cabinets</comment>
+        <translation>
+            <numerusform>La lista de armarios no nombraba todos los armarios de la carpeta de almacenamiento. Estos se muestran de nuevo: %1 y %n más.</numerusform>
+            <numerusform>La lista de armarios no nombraba todos los armarios de la carpeta de almacenamiento. Estos se muestran de nuevo: %1 y %n más.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3253,13 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     <message>
         <source>The picture %1 cannot be used as a thumbnail: %2</source>
         <translation>No se puede usar la imagen %1 como miniatura: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The copies kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) are deleted too. They may hold items the cabinet could not read.</source>
+        <translation>
+            <numerusform>La copia guardada de su archivo de datos dañado (%n, con &quot;.damaged-&quot; en el nombre, en la carpeta de almacenamiento) también se elimina. Puede contener elementos que el armario no pudo leer.</numerusform>
+            <numerusform>Las copias guardadas de su archivo de datos dañado (%n, con &quot;.damaged-&quot; en el nombre, en la carpeta de almacenamiento) también se eliminan. Pueden contener elementos que el armario no pudo leer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ImagePluginAllowList.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
+#include "StoreFolderLock.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -31,6 +32,10 @@ int main(int argc, char** argv)
     QTranslator qtTranslator;
     QTranslator appTranslator;
     StartUp::installTranslators(qtTranslator, appTranslator, VorendaGlobal::appLanguage);
+    // Another session on the same store (a shared home, a shared folder) would write over
+    // this one's files: nothing is read or written before the store is ours.
+    if (!StoreFolderLock::take())
+        return 0;
     VorendaGlobal::load();
 
     VorendaMain controller(&app);

@@ -67,6 +67,11 @@ void DamagedFile::removeKept(const QString& path)
         QFile::remove(folder.absoluteFilePath(name));
 }
 
+int DamagedFile::keptCount(const QString& path)
+{
+    return keptNames(path).size();
+}
+
 QString DamagedFile::latestKept(const QString& path)
 {
     const QFileInfo info(path);

@@ -21,6 +21,9 @@ public:
     // Removes every copy kept of `path`: what was deleted must not come back from one.
     static void removeKept(const QString& path);
 
+    // How many copies of `path` are kept.
+    static int keptCount(const QString& path);
+
     // Names tried for one file before giving up.
     static constexpr int mostNames = 99;
 };

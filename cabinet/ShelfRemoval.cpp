@@ -1,11 +1,14 @@
 #include "ShelfRemoval.h"
 
+#include "DamagedFile.h"
 #include "MessageDialog.h"
 #include "MyThumbnailView.h"
 #include "OverrideCursor.h"
 #include "RemoveWarningDialog.h"
+#include "ShelfDataFile.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
+#include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
 #include <QPointer>
@@ -77,11 +80,20 @@ void ShelfRemoval::cabinetRequest(bool* ok)
 
     const QPointer<VorendaShelf> self(&shelf);
     shelf.dialogOpen = true;
+    QString question = VorendaShelf::tr("Are you sure you want to delete this Cabinet and all the categories, "
+                                        "subcategories and items it might contain?");
+    // The copies kept of a damaged data file go too; one may be all that is left of
+    // items the cabinet could not read.
+    const QString path = ShelfDataFile::path(shelf);
+    const int copies = path.isEmpty() || VorendaGlobal::readOnlyConfig ? 0 : DamagedFile::keptCount(path);
+    if (copies > 0) {
+        question += QStringLiteral("\n\n")
+            + VorendaShelf::tr("The copies kept of its damaged data file (%n, named with \".damaged-\" in the Store "
+                               "Folder) are deleted too. They may hold items the cabinet could not read.",
+                               nullptr, copies);
+    }
     MessageDialog dialog;
-    const bool accepted = dialog.exec(&shelf,
-                                      VorendaShelf::tr("Are you sure you want to delete this Cabinet and all the "
-                                                       "categories, subcategories and items it might contain?"),
-                                      MessageDialog::Question, MessageDialog::YesNoButtons,
+    const bool accepted = dialog.exec(&shelf, question, MessageDialog::Question, MessageDialog::YesNoButtons,
                                       MessageDialog::YesDestroys);
     if (!self)
         return;

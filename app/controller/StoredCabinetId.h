@@ -12,9 +12,10 @@ public:
     static QString read(const QString& text);
 
     // The id under which the cabinet written as `written` (read as `id`) keeps its items:
-    // when only its data file as written lies in the data folder, that file takes the
-    // id's name. Where it cannot be renamed (a read-only configuration, a failed rename),
-    // the cabinet keeps the id as written, which names that file.
+    // when its data file lies in the data folder only under the id in other letters (as
+    // written, or else in any case no open cabinet's file has), that file takes the id's
+    // name. Where it cannot be renamed (a read-only configuration, a failed rename), the
+    // cabinet keeps the id that names that file.
     static QString adoptDataFile(const QString& written, const QString& id);
 
     // The id of the cabinet whose data file is named `written`, while another cabinet

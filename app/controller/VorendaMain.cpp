@@ -5,6 +5,7 @@
 #include "FailedSavesHold.h"
 #include "GetPasswordDialog.h"
 #include "InPlaceEdit.h"
+#include "KillPoint.h"
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "MyQApplication.h"
@@ -65,6 +66,9 @@ VorendaMain::VorendaMain(QObject* parent)
 
     chooseDefaultStyle();
     load(dataFilePath());
+    if (listMended)
+        save();
+    KillPoint::reached("list-read");
     if (VorendaGlobal::shelves.isEmpty())
         emptyAction->setVisible(true);
 

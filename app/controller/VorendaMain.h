@@ -55,6 +55,8 @@ public:
     static QString dataFilePath();
     // The most cabinets the program opens (tests lower it).
     inline static int maxShelves = 1000;
+    // The most cabinets named in the message that tells of unlisted ones.
+    static constexpr int namedUnlistedShelves = 10;
 
     QAction* quickStartAction = nullptr;
     QAction* quickStartGuideAction = nullptr;
@@ -142,6 +144,8 @@ private:
     // Opens the cabinets whose files lie in the data folder but are not listed, in
     // the order of their names; returns them.
     QList<VorendaShelf*> addUnlistedShelves();
+    // The message that tells of the cabinets `added` to the list.
+    static QString unlistedShelvesText(const QList<VorendaShelf*>& added);
     // Whether a cabinet of this id is open already, in any letter case.
     static bool isListed(const QString& id);
     // Whether an open cabinet keeps its items in the data file `fileName`.
@@ -165,6 +169,9 @@ private:
     // Set when the end of the session stopped reading the cabinet list half-way: the
     // main data file is then left as it is.
     bool listCutShort = false;
+    // The last load took cabinets in, or read a damaged or kept list: the list is
+    // written anew.
+    bool listMended = false;
     bool quitDone = false;
     // Taken by the quit: failures of the saves from then on are told by no message.
     std::unique_ptr<FailedSavesHold> quitHold;

@@ -1,5 +1,6 @@
 #include "VorendaMain.h"
 
+#include "CabinetFileSignature.h"
 #include "CabinetLink.h"
 #include "DamagedFile.h"
 #include "DataFileText.h"
@@ -186,17 +187,34 @@ bool VorendaMain::load(const QString& path)
     // Every cabinet file in the data folder belongs in the list, whatever the list says:
     // one it does not name would otherwise stay hidden for good.
     const QList<VorendaShelf*> added = listCutShort ? QList<VorendaShelf*>() : addUnlistedShelves();
-    if (!added.isEmpty()) {
-        QStringList names;
-        for (const VorendaShelf* shelf : added)
-            names << (shelf->name.isEmpty() ? tr("a cabinet without a name") : tr("\"%1\"").arg(shelf->name));
-        RecoveryNotices::instance().tell(
-            tr("The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.")
-                .arg(names.join(QStringLiteral(", "))));
-    }
+    if (!added.isEmpty())
+        RecoveryNotices::instance().tell(unlistedShelvesText(added));
+    // What this load mended is written by the start at once, so that a crash neither
+    // brings its message back nor leaves the list damaged on disk.
+    listMended = !kept.isEmpty() || !added.isEmpty() || !damagedPath.isEmpty();
     if (read || !added.isEmpty())
         emit shelvesChanged();
     return read;
+}
+
+QString VorendaMain::unlistedShelvesText(const QList<VorendaShelf*>& added)
+{
+    // Hundreds of names would push the message's button off the screen.
+    const int shown = std::min<int>(added.size(), namedUnlistedShelves);
+    QStringList names;
+    for (int i = 0; i < shown; ++i) {
+        const QString name = added.at(i)->name;
+        names << (name.isEmpty() ? tr("a cabinet without a name")
+                                 : tr("\"%1\"").arg(name.size() > 60 ? name.left(59) + QChar(0x2026) : name));
+    }
+    if (added.size() == shown) {
+        return tr("The list of cabinets did not name every cabinet in the store folder. These are shown again: %1.")
+            .arg(names.join(QStringLiteral(", ")));
+    }
+    return tr("The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, "
+              "and %n more.",
+              "the names of the first cabinets", added.size() - shown)
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 bool VorendaMain::readList(const QString& path)
@@ -276,6 +294,15 @@ QList<VorendaShelf*> VorendaMain::addUnlistedShelves()
         }
         if (hasDataFile(file))
             continue;
+        // Another program's file under a name of this form is none of ours to open or
+        // write; a file with a kept copy is a cabinet's, read from that copy.
+        const QString path = folder.absoluteFilePath(file);
+        if (!CabinetFileSignature::fileLooksLikeCabinet(path) && DamagedFile::latestKept(path).isEmpty()) {
+            VorendaGlobal::addToLog(
+                QStringLiteral("VorendaMain: \"%1\" holds no cabinet; no cabinet is made of it, and it is left as it is")
+                    .arg(path));
+            continue;
+        }
         if (VorendaGlobal::shelves.size() >= maxShelves) {
             VorendaGlobal::addToLog(
                 QStringLiteral("VorendaMain: More than %1 cabinets in \"%2\"; the others are not opened")

@@ -1,5 +1,6 @@
 #include "VorendaMainLink.h"
 
+#include "StoreFolderLock.h"
 #include "VorendaMain.h"
 
 #include <QSystemTrayIcon>
@@ -43,6 +44,8 @@ void VorendaMainLink::save(VorendaMain* controller)
 
 void VorendaMainLink::storeMoved(VorendaMain* controller, const QString& from, const QString& to)
 {
+    // Held before anything is saved into it.
+    StoreFolderLock::follow(to);
     if (controller)
         controller->storeMoved(from, to);
 }

@@ -21,6 +21,8 @@ private slots:
     void unlistedCabinetsAreTakenIn_data();
     void unlistedCabinetsAreTakenIn();
     void deletedCabinetIsNotTakenInAgain();
+    void killAfterTheStartKeepsWhatItMended_data();
+    void killAfterTheStartKeepsWhatItMended();
 
 private:
     QString dataFolder() const { return vorenda.store() + QStringLiteral("Data/"); }
@@ -291,6 +293,54 @@ void TestLostCabinetsX11::deletedCabinetIsNotTakenInAgain()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QVERIFY(vorenda.terminate());
     QCOMPARE(vorenda.listedIds(), QStringList{other});
+}
+
+void TestLostCabinetsX11::killAfterTheStartKeepsWhatItMended_data()
+{
+    QTest::addColumn<bool>("listCut");
+    QTest::newRow("unlisted cabinets") << false;
+    // Cut after its first cabinet: the second is taken in as unlisted.
+    QTest::newRow("a damaged list") << true;
+}
+
+// What a start took in or repaired is on disk before anything else happens: a crash
+// right after it neither brings its message back nor leaves the list damaged.
+void TestLostCabinetsX11::killAfterTheStartKeepsWhatItMended()
+{
+    QFETCH(bool, listCut);
+    const QString list = vorenda.store() + QStringLiteral("Vorenda.dat");
+    const QString other = QStringLiteral("0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b");
+    const QStringList ids{id, other};
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY(write(vorenda.dataFile(ids.at(i)), cabinetFile(QStringLiteral("Cabinet%1").arg(i), 2)));
+    if (listCut) {
+        writeList(list, ids);
+        QByteArray bytes = read(list);
+        bytes.truncate(bytes.indexOf(other.toLatin1()));
+        QVERIFY(write(list, bytes));
+    }
+
+    vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QStringLiteral("list-read"));
+    QVERIFY(vorenda.start());
+    QVERIFY(vorenda.waitForKill());
+    QCOMPARE(vorenda.listedIds(), ids);
+    QCOMPARE(keptCopies(list).size(), listCut ? 1 : 0);
+
+    vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QString());
+    QVERIFY(vorenda.start());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
+                && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == ids.size());
+        },
+        30000));
+    QVERIFY(vorenda.terminate());
+    const QString run = lastRun().join(QLatin1Char('\n'));
+    QVERIFY2(!run.contains(QLatin1String("The cabinet list was rebuilt")), qPrintable(run));
+    QVERIFY(!run.contains(QLatin1String("is damaged at line")));
+    QCOMPARE(vorenda.listedIds(), ids);
+    for (const QString& listed : ids)
+        QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(listed)).size(), 2);
 }
 
 VORENDA_TEST_MAIN(TestLostCabinetsX11)

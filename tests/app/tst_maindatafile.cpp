@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMessageBox>
+#include <QScreen>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -45,6 +47,9 @@ private slots:
     void failedSaveIsLoggedAsFailure();
     void writesTheGoldenDocument();
     void missingFileIsNoError();
+    void unlistedFilesThatHoldNoCabinetAreLeftAlone_data();
+    void unlistedFilesThatHoldNoCabinetAreLeftAlone();
+    void manyUnlistedCabinetsAreNamedInPart();
 
 private:
     QString writeFile(const QByteArray& body, const QByteArray& doctype = "<!DOCTYPE Vorenda-Data>") const;
@@ -241,6 +246,17 @@ void TestMainDataFile::cabinetIdsOfAnotherForm_data()
     QTest::newRow("both cases are one cabinet")
         << QByteArray(upper.toLatin1() + "\"/><Cabinet id=\"" + lower.toLatin1()) << lower << QStringList{lower}
         << QStringLiteral("VorendaMain: The cabinet \"%1\" is listed more than once; it is opened once").arg(lower);
+    // The list in lower case, the file in other letters: that file is the cabinet's, not
+    // an unlisted one beside an empty cabinet.
+    QTest::newRow("a lower-case list finds its upper-case file")
+        << lower.toLatin1() << upper << QStringList{lower}
+        << QStringLiteral("VorendaMain: The data file \"%1/%2.dat\" of the cabinet \"%3\" is now \"%1/%3.dat\"")
+               .arg(VorendaGlobal::getDataLocation(), upper, lower);
+    const QString mixed = QStringLiteral("0A0a0A0a0A0a0A0a0A0a0A0a0A0a0A0a");
+    QTest::newRow("list and file in other mixes of letters")
+        << upper.toLatin1() << mixed << QStringList{lower}
+        << QStringLiteral("VorendaMain: The data file \"%1/%2.dat\" of the cabinet \"%3\" is now \"%1/%3.dat\"")
+               .arg(VorendaGlobal::getDataLocation(), mixed, lower);
     QTest::newRow("an upper-case file takes the lower-case name")
         << upper.toLatin1() << upper << QStringList{lower}
         << QStringLiteral("VorendaMain: The data file \"%1/%2.dat\" of the cabinet \"%3\" is now \"%1/%3.dat\"")
@@ -611,6 +627,100 @@ void TestMainDataFile::missingFileIsNoError()
     controller->save();
     QVERIFY(keptFiles().isEmpty());
     QVERIFY(QFile::exists(path()));
+}
+
+void TestMainDataFile::unlistedFilesThatHoldNoCabinetAreLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("withKeptCopy");
+    QTest::addColumn<bool>("takenIn");
+
+    const QByteArray cabinet = "<?xml version=\"1.0\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                               "<Window name=\"Kept\"/></Settings></Root>\n";
+    QByteArray database("SQLite format 3\0", 16);
+    for (int i = 0; i < 4096; ++i)
+        database += char(i * 7);
+    QTest::newRow("another program's database") << database << false << false;
+    QTest::newRow("another program's XML")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE plist>\n<plist><dict/></plist>\n") << false << false;
+    QTest::newRow("empty") << QByteArray() << false << false;
+    // What is left of a cabinet is still one.
+    QTest::newRow("a cabinet cut short") << cabinet.left(cabinet.indexOf("</Settings>")) << false << true;
+    QTest::newRow("a cabinet after a zeroed block") << QByteArray(4096, '\0') + cabinet << false << true;
+    QTest::newRow("empty beside a kept copy") << QByteArray() << true << true;
+}
+
+// A file of another program under a name of a cabinet's form is neither shown as a
+// cabinet nor written over; the log names it.
+void TestMainDataFile::unlistedFilesThatHoldNoCabinetAreLeftAlone()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, withKeptCopy);
+    QFETCH(bool, takenIn);
+
+    const QString id = QStringLiteral("0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d");
+    QVERIFY(QDir().mkpath(VorendaGlobal::getDataLocation()));
+    const QString file = QDir(VorendaGlobal::getDataLocation()).filePath(id + QStringLiteral(".dat"));
+    {
+        QFile data(file);
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        QCOMPARE(data.write(content), qint64(content.size()));
+    }
+    if (withKeptCopy) {
+        QFile copy(file + QStringLiteral(".damaged-20260101-000000"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QVERIFY(copy.write("<?xml version=\"1.0\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root/>\n") > 0);
+    }
+    QVERIFY(controller->load(writeFile("<Root><Cabinets/></Root>\n")));
+    QCOMPARE(shelfIds(), takenIn ? QStringList{id} : QStringList());
+    const QString logged =
+        QStringLiteral("VorendaMain: \"%1\" holds no cabinet; no cabinet is made of it, and it is left as it is").arg(file);
+    QCOMPARE(logLines().contains(logged), !takenIn);
+    if (takenIn)
+        return;
+
+    controller->save();
+    QFile data(file);
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), content);
+    QCOMPARE(DamagedFile::keptCount(file), 0);
+    QFile list(path());
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QVERIFY(!list.readAll().contains(id.toLatin1()));
+}
+
+// Hundreds of unlisted cabinets once gave a message of every name whose button was off
+// the screen: it names the first few and counts the others.
+void TestMainDataFile::manyUnlistedCabinetsAreNamedInPart()
+{
+    const int count = 30;
+    const QString tail(200, QLatin1Char('x'));
+    for (int i = 0; i < count; ++i) {
+        writeCabinetFile(QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0')),
+                         QStringLiteral("Cabinet %1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(tail).toUtf8());
+    }
+    QVERIFY(controller->load(writeFile("<Root><Cabinets/></Root>\n")));
+    QCOMPARE(VorendaGlobal::shelves.size(), count);
+
+    QMessageBox* told = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->isVisible() && box->text().contains(QStringLiteral("Cabinet 00")))
+                told = box;
+        }
+        return told != nullptr;
+    }());
+    const QString text = told->text();
+    const int named = VorendaMain::namedUnlistedShelves;
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(text.contains(QStringLiteral("Cabinet %1 x").arg(i, 2, 10, QLatin1Char('0'))), i < named);
+    QVERIFY2(text.contains(QStringLiteral("and %1 more.").arg(count - named)), qPrintable(text));
+    QVERIFY2(!text.contains(tail), "a long name is cut short");
+    const QRect screen = told->screen()->availableGeometry();
+    QVERIFY2(screen.size().boundedTo(told->frameGeometry().size()) == told->frameGeometry().size(),
+             qPrintable(QStringLiteral("%1 x %2 px").arg(told->frameGeometry().width()).arg(told->frameGeometry().height())));
+    told->close();
 }
 
 VORENDA_TEST_MAIN(TestMainDataFile)

@@ -33,6 +33,8 @@ private slots:
     void deleteKeyRemovesOnlyAfterYes();
     void deletingTheCabinetRemovesItsFileAndPictures_data();
     void deletingTheCabinetRemovesItsFileAndPictures();
+    void deleteQuestionTellsOfKeptCopies_data();
+    void deleteQuestionTellsOfKeptCopies();
 
 private:
     // An image item whose picture is a file of its own in the cache.
@@ -285,6 +287,52 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
         QCOMPARE(shelf->view->getAllItems().size(), 1);
         delete shelf.data();
         QFile::remove(keptCopy);
+    }
+}
+
+void TestDeleting::deleteQuestionTellsOfKeptCopies_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+}
+
+// A kept copy of a damaged data file may be all that is left of items the cabinet could
+// not read: the question says that they go with the cabinet.
+void TestDeleting::deleteQuestionTellsOfKeptCopies()
+{
+    QFETCH(int, copies);
+    VorendaShelf shelf;
+    shelf.id = QStringLiteral("0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f");
+    shelf.fileName = shelf.id + QStringLiteral(".dat");
+    QVERIFY(QDir().mkpath(VorendaGlobal::getDataLocation()));
+    const QString dataFile = ShelfDataFile::path(shelf);
+    QStringList kept;
+    for (int i = 1; i <= copies; ++i) {
+        kept << dataFile + QStringLiteral(".damaged-20260101-00000%1").arg(i);
+        QFile copy(kept.last());
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QVERIFY(copy.write("<Root><Uncategorized><Item name=\"Only here\"") > 0);
+    }
+    shelf.show();
+
+    QString asked;
+    std::unique_ptr<QuestionDriver> driver(
+        new QuestionDriver(QuestionDriver::visible<QMessageBox>(), [&asked](QWidget* window) {
+            auto* box = static_cast<QMessageBox*>(window);
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        }));
+    CabinetCommands(shelf).deleteCabinet();
+    QVERIFY(driver->ran());
+    QVERIFY(asked.startsWith(QStringLiteral("Are you sure you want to delete this Cabinet")));
+    QCOMPARE(asked.contains(QStringLiteral(".damaged-")), copies > 0);
+    if (copies > 0)
+        QVERIFY2(asked.contains(QStringLiteral("(%1, named").arg(copies)), qPrintable(asked));
+    for (const QString& copy : qAsConst(kept)) {
+        QVERIFY(QFile::exists(copy)); // declined: every copy stays
+        QFile::remove(copy);
     }
 }
 

@@ -1,0 +1,189 @@
+#include "RunningVorenda.h"
+#include "TestEnvironment.h"
+#include "TextProbe.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QSettings>
+#include <QSysInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// Two sessions that share one store folder (a network home on two machines, a store in
+// a shared folder): while one program runs on it, a second one writes nothing into it
+// and tells the user where it is in use.
+class TestSharedStoreX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void secondSessionWritesNothingIntoAHeldStore();
+    void lockOfAnotherHostIsNamed();
+
+private:
+    // Every file below the store, hidden ones too, with a digest of its bytes.
+    QMap<QString, QByteArray> storeContents() const;
+    // A home of its own for another session, whose settings point at the same store.
+    void prepareSecondHome(RunningVorenda& second) const;
+    // Waits for the message that the store is in use on `host`, then presses its OK.
+    // Then waits for `vorenda` to end by itself.
+    static bool answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host);
+    QString lockFile() const { return first.store() + QStringLiteral(".vorenda.lock"); }
+
+    RunningVorenda first;
+    TextProbe probe;
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+};
+
+void TestSharedStoreX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    QVERIFY(first.configure(true));
+}
+
+void TestSharedStoreX11::init()
+{
+    QDir(first.store()).removeRecursively();
+    QVERIFY(QDir().mkpath(first.store() + QStringLiteral("Data")));
+    QFile list(first.store() + QStringLiteral("Vorenda.dat"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
+               + id.toLatin1() + "\"/></Cabinets></Root>\n");
+    list.close();
+    QFile cabinet(first.dataFile(id));
+    QVERIFY(cabinet.open(QIODevice::WriteOnly));
+    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                  "<Window name=\"Shared\"/></Settings><Uncategorized><Item name=\"One\" type=\"0\">"
+                  "<target>/tmp/one</target></Item></Uncategorized></Root>\n");
+}
+
+void TestSharedStoreX11::cleanup()
+{
+    first.stop();
+}
+
+QMap<QString, QByteArray> TestSharedStoreX11::storeContents() const
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator walk(first.store(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        QFile file(path);
+        QByteArray digest = QByteArrayLiteral("(folder)");
+        if (walk.fileInfo().isFile() && file.open(QIODevice::ReadOnly))
+            digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        contents.insert(QDir(first.store()).relativeFilePath(path), digest);
+    }
+    return contents;
+}
+
+void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second) const
+{
+    const QString root = TestEnvironment::instance()->root() + QStringLiteral("/second");
+    QDir(root).removeRecursively();
+    for (const char* folder : {"home/Desktop", "config/Vorenda", "data", "cache", "runtime"})
+        QVERIFY(QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder)));
+    QVERIFY(QFile::setPermissions(root + QStringLiteral("/runtime"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    second.setEnvironment(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    second.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    second.setEnvironment(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    second.setEnvironment(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    // Another runtime folder: another session, whose single-instance lock is its own.
+    second.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    QSettings settings(root + QStringLiteral("/config/Vorenda/Vorenda.conf"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Main/StoreFolder"), first.store());
+    settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
+    settings.setValue(QStringLiteral("Main/EnableLog"), true);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+bool TestSharedStoreX11::answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host)
+{
+    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"), 60000);
+    if (message.isNull()) {
+        qWarning("no message came up");
+        return false;
+    }
+    const QString text = message.names().join(QLatin1Char('\n'));
+    if (!text.contains(QStringLiteral("is in use by Vorenda on the computer \"%1\"").arg(host))
+        || !text.contains(QStringLiteral("vorenda-store"))) {
+        qWarning("the message does not say where the store is in use: %s", qPrintable(text));
+        return false;
+    }
+    // Pressed until the program has ended: a message that was still being placed may
+    // miss the first click.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), QStringLiteral("OK"));
+            if (!shown.isNull())
+                RunningVorenda::clickAt(shown.rectOf(QStringLiteral("OK")).center());
+            return QTest::qWaitFor([&] { return vorenda.peakResidentBytes() < 0; }, 1000);
+        },
+        60000);
+    return ended && vorenda.waitForExit();
+}
+
+void TestSharedStoreX11::secondSessionWritesNothingIntoAHeldStore()
+{
+    QVERIFY(first.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(QFile::exists(lockFile()));
+    const QMap<QString, QByteArray> before = storeContents();
+
+    RunningVorenda second;
+    prepareSecondHome(second);
+    second.useTextProbe(&probe);
+    QVERIFY(second.start());
+    QVERIFY(answerHeldStore(second, probe, QSysInfo::machineHostName()));
+    QCOMPARE(storeContents(), before);
+    QVERIFY(first.peakResidentBytes() > 0); // the first runs on
+
+    // Its holder killed, the lock is stale: the other session takes the store over.
+    first.stop();
+    QVERIFY(QFile::exists(lockFile()));
+    QVERIFY(second.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(second.terminate());
+    QVERIFY(!QFile::exists(lockFile()));
+    QCOMPARE(RunningVorenda::itemsOf(first.dataFile(id)).size(), 1);
+}
+
+// A holder on another host is named by its lock file.
+void TestSharedStoreX11::lockOfAnotherHostIsNamed()
+{
+    QFile lock(lockFile());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nvorenda\nfar-away-host\n");
+    lock.close();
+    // Held as a network file system's lock service holds it for a program elsewhere.
+    const int held = ::open(QFile::encodeName(lockFile()).constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const QMap<QString, QByteArray> before = storeContents();
+
+    first.useTextProbe(&probe);
+    QVERIFY(first.start());
+    const bool answered = answerHeldStore(first, probe, QStringLiteral("far-away-host"));
+    ::close(held);
+    QVERIFY(answered);
+    QCOMPARE(storeContents(), before);
+
+    // Once it is given up there, the lock left behind is taken over here.
+    QVERIFY(first.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(first.terminate());
+    QVERIFY(!QFile::exists(lockFile()));
+}
+
+VORENDA_TEST_MAIN(TestSharedStoreX11)
+
+#include "tst_sharedstore_x11.moc"
