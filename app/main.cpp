@@ -1,5 +1,6 @@
 #include "ImagePluginAllowList.h"
 #include "MyQApplication.h"
+#include "ProgramInformation.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
@@ -10,6 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    if (ProgramInformation("vorenda", "[options]",
+                           "Vorenda keeps the files, folders, applications and web links you open often "
+                           "as thumbnails in cabinets.")
+            .answered(argc, argv))
+        return 0;
     // Termination requests from the first moment on end the program the orderly way.
     TerminationSignals::install();
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
