@@ -34,6 +34,13 @@ bool ShelfKeyboard::keyPressed(QKeyEvent* event)
         event->accept();
         commands.runKey(HideShelf, false);
         return true;
+    case Qt::Key_F10:
+        // The menus' key on Linux desktops; Shift+F10 is the view's, for its item menus.
+        if (event->modifiers() != Qt::NoModifier)
+            return false;
+        event->accept();
+        shelf.onCabinetMenu();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         event->accept();
