@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QRect primaryGeometry()
@@ -45,6 +47,30 @@ bool isVisibleRect(const QRect& rect, bool partly)
             return true;
     }
     return false;
+}
+
+QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen)
+{
+    const auto clear = [&](const QRect& place) {
+        return screen.contains(place)
+            && std::none_of(others.cbegin(), others.cend(), [&](const QRect& other) { return other.intersects(place); });
+    };
+    if (clear(window))
+        return window.topLeft();
+    constexpr int gap = 8;
+    for (const QRect& other : others) {
+        if (!other.intersects(window))
+            continue;
+        const int y = qBound(screen.top(), window.top(), screen.bottom() + 1 - window.height());
+        const int x = qBound(screen.left(), window.left(), screen.right() + 1 - window.width());
+        for (const QPoint& corner : {QPoint(other.right() + 1 + gap, y), QPoint(other.left() - gap - window.width(), y),
+                                     QPoint(x, other.bottom() + 1 + gap), QPoint(x, other.top() - gap - window.height())}) {
+            const QRect place(corner, window.size());
+            if (clear(place))
+                return corner;
+        }
+    }
+    return window.topLeft();
 }
 
 void centerOnScreen(QWidget* widget)
