@@ -15,9 +15,9 @@ bool isVisibleRect(const QRect& rect, bool partly);
 void centerOnScreen(QWidget* widget);
 void centerOnScreen(QRect& rect);
 
-// Where `window` may stand on `screen` without covering any of `others`: its own place
-// when that covers none, else the nearest free place beside the first one it covers
-// (right, left, below, above, moved along that side to stay on the screen), else its own.
+// Where `window` may stand on `screen` covering as little of `others` as it can: its own
+// place when that covers none, else the first free place beside one it covers (right,
+// left, below, above, kept on the screen), else of those the one that covers least.
 QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen);
 
 // Size a widget to a share of its screen and centre it there.

@@ -221,13 +221,21 @@ void TestPathTextFunctions::placeClearOfOthers_data()
                                                 << QPoint(192, 300);
     QTest::newRow("no room beside: below") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(100, 100, 1100, 500)}
                                            << QPoint(400, 608);
-    QTest::newRow("another right, the screen's edge left: below")
-        << QRect(400, 300, 300, 100) << QList<QRect>{cabinet, QRect(700, 0, 580, 800)} << QPoint(400, 608);
+    QTest::newRow("another right: left, at the screen's edge")
+        << QRect(400, 300, 300, 100) << QList<QRect>{cabinet, QRect(700, 0, 580, 800)} << QPoint(0, 300);
+    QTest::newRow("others right and left: below") << QRect(400, 300, 300, 100)
+                                                  << QList<QRect>{cabinet, QRect(700, 0, 580, 800), QRect(0, 0, 300, 800)}
+                                                  << QPoint(400, 608);
+    // A cabinet nearly as tall as the screen: the window keeps to the screen's foot,
+    // over the cabinet's bottom bar rather than its shelves.
+    QTest::newRow("no free place: covers least") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(100, 40, 1100, 720)}
+                                                 << QPoint(400, 700);
     QTest::newRow("nowhere free: stays") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(0, 0, 1280, 800)}
                                          << QPoint(400, 300);
 }
 
-// A window that would cover others moves beside the one it covers, on the screen.
+// A window that would cover others moves beside the one it covers, on the screen, or
+// where it covers least of them.
 void TestPathTextFunctions::placeClearOfOthers()
 {
     QFETCH(QRect, window);
