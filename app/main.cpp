@@ -22,6 +22,8 @@ int main(int argc, char** argv)
         return 0;
     StartUp::preferX11();
     ImagePluginAllowList::apply();
+    // Pictures drawn twice as large stand in for their own on a sharp screen.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);
     ImagePluginAllowList::applyAgain();
     app.installSessionEndHandlers();
