@@ -1,4 +1,5 @@
 #include "ImagePluginAllowList.h"
+#include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
 #include "StartUp.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     // Pictures drawn twice as large stand in for their own on a sharp screen.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);
+    MenuAccessLetterFilter::install();
     ImagePluginAllowList::applyAgain();
     app.installSessionEndHandlers();
 

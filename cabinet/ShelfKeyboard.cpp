@@ -16,7 +16,9 @@ ShelfKeyboard::ShelfKeyboard(VorendaShelf& shelf)
 bool ShelfKeyboard::keyPressed(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint()) {
+    // With Alt, Control or the logo key a letter is a shortcut's, never typed text.
+    const bool typed = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (typed && !text.isEmpty() && text.at(0).isPrint()) {
         event->accept();
         if (ShelfParts::of(shelf).search.unreachable())
             return true;
