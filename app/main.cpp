@@ -1,5 +1,7 @@
 #include "ImagePluginAllowList.h"
+#include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
+#include "ProgramInformation.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
 #include "TerminationSignals.h"
@@ -11,13 +13,21 @@
 
 int main(int argc, char** argv)
 {
+    if (ProgramInformation("vorenda", "[options]",
+                           "Vorenda keeps the files, folders, applications and web links you open often "
+                           "as thumbnails in cabinets.")
+            .answered(argc, argv))
+        return 0;
     // Termination requests from the first moment on end the program the orderly way.
     TerminationSignals::install();
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
         return 0;
     StartUp::preferX11();
     ImagePluginAllowList::apply();
+    // Pictures drawn twice as large stand in for their own on a sharp screen.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);
+    MenuAccessLetterFilter::install();
     ImagePluginAllowList::applyAgain();
     app.installSessionEndHandlers();
 

@@ -16,7 +16,9 @@ ShelfKeyboard::ShelfKeyboard(VorendaShelf& shelf)
 bool ShelfKeyboard::keyPressed(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint()) {
+    // With Alt, Control or the logo key a letter is a shortcut's, never typed text.
+    const bool typed = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (typed && !text.isEmpty() && text.at(0).isPrint()) {
         event->accept();
         if (ShelfParts::of(shelf).search.unreachable())
             return true;
@@ -33,6 +35,13 @@ bool ShelfKeyboard::keyPressed(QKeyEvent* event)
     case Qt::Key_Escape:
         event->accept();
         commands.runKey(HideShelf, false);
+        return true;
+    case Qt::Key_F10:
+        // The menus' key on Linux desktops; Shift+F10 is the view's, for its item menus.
+        if (event->modifiers() != Qt::NoModifier)
+            return false;
+        event->accept();
+        shelf.onCabinetMenu();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {

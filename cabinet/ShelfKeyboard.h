@@ -4,8 +4,9 @@ class QKeyEvent;
 class VorendaShelf;
 
 // The keys the view and the other children of a cabinet leave over: typing starts a
-// search, Escape hides the cabinet and Return opens the selection (Shift reveals it,
-// Alt asks for a maximized window); the last two run their commands of the command table.
+// search, Escape hides the cabinet, F10 opens its first menu and Return opens the
+// selection (Shift reveals it, Alt asks for a maximized window); Escape and Return run
+// their commands of the command table.
 class ShelfKeyboard
 {
 public:

@@ -6,13 +6,13 @@
 #include "FileInfoProvider.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "ProgramFolders.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
@@ -195,7 +195,7 @@ QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& ite
 
 QPixmap ThumbnailCache::webLinkIcon() const
 {
-    return systemIcon(QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/vorenda.url")));
+    return systemIcon(QFileInfo(ProgramFolders::dataFile(QStringLiteral("vorenda.url"))));
 }
 
 ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, const QString& target, QPixmap pixmap,

@@ -8,6 +8,7 @@
 #include "HelpWidget.h"
 #include "InPlaceEdit.h"
 #include "ListIteratorThread.h"
+#include "MenuBarKeys.h"
 #include "MyCustomStyle.h"
 #include "MyThumbnailView.h"
 #include "ObjectEventFilter.h"
@@ -106,6 +107,7 @@ VorendaShelf::VorendaShelf(QWidget* parent)
     connect(viewMenuButtonSkin, &SkinWidget::clicked, this, &VorendaShelf::onViewMenu);
     connect(personalizeMenuButtonSkin, &SkinWidget::clicked, this, &VorendaShelf::onPersonalizeMenu);
     connect(helpMenuButtonSkin, &SkinWidget::clicked, this, &VorendaShelf::onHelpMenu);
+    MenuBarKeys::install(*this);
     connect(QApplication::clipboard(), &QClipboard::changed, this, &VorendaShelf::onClipboardChanged);
     onClipboardChanged(QClipboard::Clipboard);
 }

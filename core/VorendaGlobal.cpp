@@ -155,7 +155,14 @@ void VorendaGlobal::addToLog(const QString& message)
 
 void VorendaGlobal::setRunAtStartup(bool on)
 {
-    if (!AutostartEntry::apply(on, QCoreApplication::applicationFilePath()))
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString launcher = AutostartEntry::launcher(program, QStringLiteral(VORENDA_INSTALL_BINDIR));
+    if (on && launcher.isEmpty()) {
+        addToLog(QStringLiteral("VorendaGlobal: %1 is not the installed program: no autostart entry is written")
+                     .arg(program));
+        return;
+    }
+    if (!AutostartEntry::apply(on, launcher))
         addToLog(QStringLiteral("VorendaGlobal: Could not %1 the autostart entry \"%2\"")
                      .arg(on ? QStringLiteral("write") : QStringLiteral("remove"), AutostartEntry::path()));
 }

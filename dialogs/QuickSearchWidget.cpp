@@ -13,9 +13,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -229,7 +231,27 @@ void QuickSearchWidget::show()
         cancelSearch();
         emit search(QString());
     }
+    moveClearOfCabinets();
     skinWindow->show(SkinWindow::NoEffect, QRect(), effectDuration, effectInterval, QTimeLine::EaseInOutCurve);
+}
+
+void QuickSearchWidget::moveClearOfCabinets()
+{
+    CabinetLink* link = CabinetLink::installed();
+    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!link || !screen)
+        return;
+    // The cabinets show what the search finds: the window stands beside them, not over them.
+    QList<QRect> cabinets;
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+        const AbstractThumbnailView* view = shelf ? link->itemView(shelf) : nullptr;
+        if (view && view->window()->isVisible())
+            cabinets << view->window()->frameGeometry().intersected(screen->availableGeometry());
+    }
+    cabinets.removeAll(QRect());
+    const QRect frame = frameGeometry();
+    const QPoint place = placeClearOf(frame, cabinets, screen->availableGeometry());
+    move(pos() + (place - frame.topLeft()));
 }
 
 void QuickSearchWidget::textEdited(const QString& text)

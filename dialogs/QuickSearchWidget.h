@@ -85,6 +85,8 @@ private:
     void createProviderMenu();
     void fitWidth();
     void placeWindow();
+    // Moves the window off the shown cabinets, whose items show the results.
+    void moveClearOfCabinets();
     // Runs a waiting search now.
     void flushSearch();
     // Forgets a waiting search.

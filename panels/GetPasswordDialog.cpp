@@ -2,12 +2,14 @@
 
 #include "PasswordFieldStyle.h"
 #include "ScreenFunctions.h"
+#include "SharpPixmap.h"
 #include "TextFunctions.h"
 
 GetPasswordDialog::GetPasswordDialog(QWidget* parent)
     : ModalWindow(parent)
 {
     setupUi(this);
+    keyIcon->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/mac/key48.png")));
     hiddenButton = new QPushButton(this);
     hiddenButton->hide();
     connect(hiddenButton, &QPushButton::clicked, this, &GetPasswordDialog::reject);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -39,6 +40,19 @@ namespace AutostartEntry {
 QString path()
 {
     return configHome() + QStringLiteral("/autostart/vorenda.desktop");
+}
+
+QString launcher(const QString& executable, const QString& installedBinFolder)
+{
+    const QFileInfo program(executable);
+    const QString canonical = program.canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    const QString onPath = QStandardPaths::findExecutable(program.fileName());
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == canonical)
+        return program.fileName();
+    const QString installed = QFileInfo(installedBinFolder + QLatin1Char('/') + program.fileName()).canonicalFilePath();
+    return installed == canonical ? program.absoluteFilePath() : QString();
 }
 
 QByteArray contents(const QString& executable)

@@ -358,6 +358,12 @@ void AbstractThumbnailView::scrollContentsBy(int dx, int dy)
 
 void AbstractThumbnailView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // From the keyboard the event's place is a corner of the view, not what the user is on.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        openKeyboardMenu();
+        return;
+    }
     event->ignore();
     QGraphicsView::contextMenuEvent(event);
     if (event->isAccepted())

@@ -426,6 +426,8 @@ private:
     AbstractThumbnailItem* keyTarget(int key, AbstractThumbnailItem* focus) const;
     AbstractThumbnailItem* firstOrLastListed(bool first) const;
     void moveKeyboardFocus(AbstractThumbnailItem* target, bool extend);
+    // The Menu key or Shift+F10: the menu of what the keyboard is on, opened beside it.
+    void openKeyboardMenu();
     void deleteSelected();
     void focusAndShow(AbstractThumbnailItem* item);
 

@@ -99,6 +99,15 @@ void AbstractThumbnailView::keyPressEvent(QKeyEvent* event)
         event->accept();
         deleteSelected();
         return;
+    case Qt::Key_F10:
+        // Shift+F10 opens the menu where no Menu key is, as on every Linux desktop.
+        if (event->modifiers() != Qt::ShiftModifier) {
+            QGraphicsView::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        openKeyboardMenu();
+        return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:

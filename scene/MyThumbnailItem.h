@@ -134,6 +134,9 @@ public slots:
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    // The focus mark comes and goes with the keyboard focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void itemChanged() override;
     void lookChanged() override;
 
@@ -173,6 +176,9 @@ private:
     bool sameLook(int state, int otherState) const;
     qint64 cacheBytes() const;
     void paintSelectionGlow(QPainter* painter) const;
+    // A ring round the item that has the keyboard focus: a dark and a light line, so that
+    // it shows on any style's shelves.
+    void paintFocusMark(QPainter* painter) const;
 
     mutable QTimeLine* hoverLine = nullptr;
     mutable QTimeLine* clickLine = nullptr;

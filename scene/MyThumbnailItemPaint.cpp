@@ -254,6 +254,30 @@ void MyThumbnailItem::paintSelectionGlow(QPainter* painter) const
     painter->drawEllipse(centre, width * 0.5, 2.5);
 }
 
+void MyThumbnailItem::paintFocusMark(QPainter* painter) const
+{
+    const QRectF ring = boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+    QColor light = baseColor;
+    light.setAlpha(255);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(0, 0, 0, 150), 3.0));
+    painter->drawRoundedRect(ring, 4.0, 4.0);
+    painter->setPen(QPen(light, 1.5));
+    painter->drawRoundedRect(ring, 4.0, 4.0);
+}
+
+void MyThumbnailItem::focusInEvent(QFocusEvent* event)
+{
+    AbstractThumbnailItem::focusInEvent(event);
+    update();
+}
+
+void MyThumbnailItem::focusOutEvent(QFocusEvent* event)
+{
+    AbstractThumbnailItem::focusOutEvent(event);
+    update();
+}
+
 void MyThumbnailItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
     const int state = paintState(option);
@@ -289,6 +313,8 @@ void MyThumbnailItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
 
     if (option && (option->state & QStyle::State_Selected))
         paintSelectionGlow(painter);
+    if (option && (option->state & QStyle::State_HasFocus))
+        paintFocusMark(painter);
     painter->restore();
 
     PaintCacheBudget::instance().touch(this, cacheBytes());

@@ -23,8 +23,9 @@ VORENDA_PACKAGES=(
 # x11-xkb-utils and xkb-data: setxkbmap and its layouts, for keys on a Cyrillic layout.
 # libvips-tools, libheif-examples, libjxl-tools: the vips, heif-enc and cjxl commands write
 # Dovalin's large test pictures.
+# appstream: appstreamcli validates the installed metainfo file.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
-    xkb-data libvips-tools libheif-examples libjxl-tools)
+    xkb-data libvips-tools libheif-examples libjxl-tools appstream)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

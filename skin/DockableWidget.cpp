@@ -492,6 +492,11 @@ void DockableWidget::readyToShow()
         show();
 }
 
+bool DockableWidget::isShown() const
+{
+    return widget && widget->isVisible() && (!isDocked() || slideState == Shown || slideState == Showing);
+}
+
 void DockableWidget::show()
 {
     if (!widget)

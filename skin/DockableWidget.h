@@ -48,6 +48,8 @@ public:
     QWidget* managedWidget() const { return widget; }
     Mode mode() const { return dockMode; }
     State state() const { return slideState; }
+    // The widget is on the screen for the user: visible and, when docked, slid in or sliding in.
+    bool isShown() const;
     // Docked along the whole edge ("dock left, stretched").
     bool isStretched() const { return stretched; }
     bool isMaximized() const { return maximized; }

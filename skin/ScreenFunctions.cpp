@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QRect primaryGeometry()
@@ -45,6 +47,46 @@ bool isVisibleRect(const QRect& rect, bool partly)
             return true;
     }
     return false;
+}
+
+QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen)
+{
+    const auto covered = [&](const QRect& place) {
+        qint64 area = 0;
+        for (const QRect& other : others) {
+            const QRect both = other.intersected(place);
+            area += qint64(both.width()) * both.height();
+        }
+        return area;
+    };
+    QPoint best = window.topLeft();
+    qint64 least = covered(window);
+    if (least == 0)
+        return best;
+    constexpr int gap = 8;
+    const auto onScreen = [&](QPoint corner) {
+        corner.setX(qBound(screen.left(), corner.x(), screen.right() + 1 - window.width()));
+        corner.setY(qBound(screen.top(), corner.y(), screen.bottom() + 1 - window.height()));
+        return corner;
+    };
+    for (const QRect& other : others) {
+        if (!other.intersects(window))
+            continue;
+        for (const QPoint& side : {QPoint(other.right() + 1 + gap, window.top()),
+                                   QPoint(other.left() - gap - window.width(), window.top()),
+                                   QPoint(window.left(), other.bottom() + 1 + gap),
+                                   QPoint(window.left(), other.top() - gap - window.height())}) {
+            const QPoint corner = onScreen(side);
+            const qint64 area = covered(QRect(corner, window.size()));
+            if (area < least) {
+                least = area;
+                best = corner;
+            }
+            if (area == 0)
+                return best;
+        }
+    }
+    return best;
 }
 
 void centerOnScreen(QWidget* widget)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -13,6 +14,11 @@ bool isVisibleRect(const QRect& rect, bool partly);
 // Centre a widget (by its frame) or a rect on its screen.
 void centerOnScreen(QWidget* widget);
 void centerOnScreen(QRect& rect);
+
+// Where `window` may stand on `screen` covering as little of `others` as it can: its own
+// place when that covers none, else the first free place beside one it covers (right,
+// left, below, above, kept on the screen), else of those the one that covers least.
+QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen);
 
 // Size a widget to a share of its screen and centre it there.
 void resizeOnScreen(QWidget* widget, int widthPercent, int heightPercent);

@@ -5,6 +5,7 @@
 #include "SkinWidget.h"
 #include "VorendaGlobal.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
@@ -110,6 +111,16 @@ void SearchBox::updateControls()
     // Integer division truncating toward zero, as C++ does.
     searchButton->move(box.left() + fw + 4, (box.bottom() - searchHint.height()) / 2 + 2);
     clearButton->move(box.right() - fw - clearHint.width() - 1, (box.bottom() - clearHint.height()) / 2 + 2);
+}
+
+void SearchBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !text().isEmpty()) {
+        event->accept();
+        clearButtonClicked();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void SearchBox::paintEvent(QPaintEvent* event)

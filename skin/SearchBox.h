@@ -7,7 +7,8 @@ class QToolButton;
 // The search field of a cabinet and of the quick search: a frameless line edit inside
 // a rounded white frame, with a search button at its left, a clear button at its right
 // that shows only while there is text, and a grey placeholder while it is empty and
-// unfocused. It knows nothing of searching; owners react to textChanged().
+// unfocused. Escape clears the text first, as the clear button does; with no text it goes
+// on to the owner. It knows nothing of searching; owners react to textChanged().
 class SearchBox : public QLineEdit
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ signals:
     void textCleared();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -357,6 +357,8 @@ void SkinWidget::paintEvent(QPaintEvent*)
         mnemonicFlag = Qt::TextHideMnemonic;
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
+        if (label->property("showsAccessLetter").toBool())
+            mnemonicFlag = Qt::TextShowMnemonic;
     }
     if (text.isEmpty())
         return;

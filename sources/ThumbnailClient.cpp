@@ -2,9 +2,9 @@
 
 #include "HelperJobFiles.h"
 #include "HelperProgram.h"
+#include "ProgramFolders.h"
 #include "SaveFileCommit.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ ThumbnailClient::ThumbnailClient(const QString& programName, const QString& jobB
     , helperSource(source)
 {
     if (source == HelperSource::BesideProgram)
-        programPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + programName;
+        programPath = ProgramFolders::helpers() + QLatin1Char('/') + programName;
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -53,7 +53,7 @@ QString ThumbnailClient::program() const
 {
     if (!programPath.isEmpty())
         return programPath;
-    return findHelperProgram(programName, QCoreApplication::applicationDirPath());
+    return findHelperProgram(programName, ProgramFolders::helpers());
 }
 
 void ThumbnailClient::startWaiting(const QString& outputPath)

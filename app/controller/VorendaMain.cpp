@@ -1,6 +1,7 @@
 #include "VorendaMain.h"
 
 #include "AddProgressWidget.h"
+#include "DockableWidget.h"
 #include "DynamicAction.h"
 #include "FailedSavesHold.h"
 #include "GetPasswordDialog.h"
@@ -29,6 +30,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 VorendaMain::VorendaMain(QObject* parent)
     : QObject(parent)
@@ -261,7 +264,8 @@ void VorendaMain::createTrayIcon()
     connect(trayIcon, &QSystemTrayIcon::messageClicked, this, &VorendaMain::onTrayIconMessageClicked);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &VorendaMain::onTrayIconActivated);
     trayIcon->setIcon(QIcon(QStringLiteral(":/Resources/Images/mac/VorendaMenubar.png")));
-    trayIcon->setToolTip(tr(" Vorenda "));
+    // The source text keeps a space on each side; a tooltip shows none.
+    trayIcon->setToolTip(tr(" Vorenda ").trimmed());
     trayIcon->setContextMenu(trayMenu);
     // Without a status area the hotkeys and the cabinets still work.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
@@ -288,7 +292,17 @@ void VorendaMain::onAboutToShowTrayIconMenu()
 
 void VorendaMain::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    Q_UNUSED(reason)
+    // A left or middle click shows the cabinets, or hides them when all are shown; the
+    // right button keeps to the menu. A double click starts with a click, which did it.
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::MiddleClick)
+        return;
+    const bool allShown = !VorendaGlobal::shelves.isEmpty()
+        && std::all_of(VorendaGlobal::shelves.cbegin(), VorendaGlobal::shelves.cend(),
+                       [](const VorendaShelf* shelf) { return shelf->frame && shelf->frame->isShown(); });
+    if (allShown)
+        emit hideAll();
+    else
+        emit showAll();
 }
 
 void VorendaMain::onTrayIconMessageClicked()

@@ -6,6 +6,7 @@
 #include "MyThumbnailView.h"
 #include "QuickStartLink.h"
 #include "ScreenFunctions.h"
+#include "SharpPixmap.h"
 #include "ShelfMenuEntries.h"
 #include "SkinWidget.h"
 #include "StyleElement.h"
@@ -22,6 +23,7 @@ QuickStartDialog::QuickStartDialog(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
+    mouseIcon->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/mac/mouse.png")));
 
     widgetSizeLabel->hide();
     QSize panelSize = sizeFromText(widgetSizeLabel->text());

@@ -7,6 +7,7 @@
 #include "PathFunctions.h"
 #include "RecurseDirThread.h"
 #include "ScreenFunctions.h"
+#include "SharpPixmap.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
@@ -18,6 +19,9 @@ WelcomeDialog::WelcomeDialog(QWidget* parent)
     : ModalWindow(parent)
 {
     setupUi(this);
+    thumbDesktop->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/mac/DesktopFolderIcon.png")));
+    thumbQuickLaunch->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/mac/AppsFolderIcon.png")));
+    label->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/customize.png")));
     setWindowIcon(QIcon());
     setWindowFlags(Qt::WindowStaysOnTopHint);
     connect(startButton, &QPushButton::clicked, this, &WelcomeDialog::start);

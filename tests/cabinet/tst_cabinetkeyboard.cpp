@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 
 // Keys that reach the cabinet window itself: typing searches, Escape hides, Return
 // opens the selection, everything else travels on.
@@ -24,6 +26,8 @@ private slots:
     void returnOpensTheSelection();
     void returnWithoutSelection();
     void otherKeysTravelOn();
+    void f10OpensTheCabinetMenu();
+    void escapeInTheSearchBoxClearsItFirst();
 
 private:
     QStringList opened() const;
@@ -189,6 +193,44 @@ void TestCabinetKeyboard::otherKeysTravelOn()
     for (int key : {int(Qt::Key_Left), int(Qt::Key_PageDown), int(Qt::Key_F5), int(Qt::Key_Delete)})
         QVERIFY(!press(shelf, key));
     QCOMPARE(shelf.searchBox->text(), QStringLiteral("ab"));
+}
+
+void TestCabinetKeyboard::f10OpensTheCabinetMenu()
+{
+    VorendaShelf shelf;
+    shelf.show();
+    QTRY_VERIFY(shelf.isVisible());
+    QStringList entries;
+    // The menu runs its own loop: it is read and closed from inside that loop.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        menu->close();
+    });
+    watch.start(10);
+    QVERIFY(press(shelf, Qt::Key_F10));
+    watch.stop();
+    QVERIFY2(entries.contains(QStringLiteral("New Cabinet")), qPrintable(entries.join(QLatin1Char('|'))));
+    // With a modifier the key is not the menus'.
+    QVERIFY(!press(shelf, Qt::Key_F10, Qt::ControlModifier));
+}
+
+void TestCabinetKeyboard::escapeInTheSearchBoxClearsItFirst()
+{
+    VorendaShelf shelf;
+    shelf.show();
+    QTRY_VERIFY(shelf.isVisible());
+    shelf.searchBox->setText(QStringLiteral("ab"));
+    QTest::keyClick(shelf.searchBox, Qt::Key_Escape);
+    QVERIFY(shelf.searchBox->text().isEmpty());
+    QTest::qWait(100);
+    QVERIFY(shelf.isVisible());
+    QTest::keyClick(shelf.searchBox, Qt::Key_Escape);
+    QTRY_VERIFY(!shelf.isVisible());
 }
 
 VORENDA_TEST_MAIN(TestCabinetKeyboard)

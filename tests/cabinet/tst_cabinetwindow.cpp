@@ -81,12 +81,13 @@ void TestCabinetWindow::formBuildsTheWidgetTree()
 {
     VorendaShelf shelf;
     QCOMPARE(shelf.objectName(), QStringLiteral("MainWindow"));
-    QCOMPARE(shelf.cabinetMenuButton->text(), QStringLiteral("  Cabinet  "));
-    QCOMPARE(shelf.categoriesMenuButton->text(), QStringLiteral("  Categories  "));
-    QCOMPARE(shelf.itemsMenuButton->text(), QStringLiteral("  Items  "));
-    QCOMPARE(shelf.viewMenuButton->text(), QStringLiteral("  View  "));
-    QCOMPARE(shelf.personalizeMenuButton->text(), QStringLiteral("  Personalize  "));
-    QCOMPARE(shelf.helpMenuButton->text(), QStringLiteral("  Help  "));
+    // The bar's names carry their access letters.
+    QCOMPARE(shelf.cabinetMenuButton->text(), QStringLiteral("  &Cabinet  "));
+    QCOMPARE(shelf.categoriesMenuButton->text(), QStringLiteral("  C&ategories  "));
+    QCOMPARE(shelf.itemsMenuButton->text(), QStringLiteral("  &Items  "));
+    QCOMPARE(shelf.viewMenuButton->text(), QStringLiteral("  &View  "));
+    QCOMPARE(shelf.personalizeMenuButton->text(), QStringLiteral("  &Personalize  "));
+    QCOMPARE(shelf.helpMenuButton->text(), QStringLiteral("  &Help  "));
     QCOMPARE(shelf.windowTitle(), QStringLiteral("Form"));
     QCOMPARE(shelf.searchBox->parentWidget(), shelf.topFrame);
     QCOMPARE(shelf.closeButton->parentWidget(), shelf.closeFrame);

@@ -12,6 +12,8 @@ private slots:
     void removesWhenOff();
     void execQuotesAwkwardPaths_data();
     void execQuotesAwkwardPaths();
+    void namesOnlyAnInstalledProgram_data();
+    void namesOnlyAnInstalledProgram();
 };
 
 void TestAutostartEntry::writesUnderConfigHome()
@@ -65,6 +67,41 @@ void TestAutostartEntry::execQuotesAwkwardPaths()
     QFETCH(QString, executable);
     QFETCH(QByteArray, exec);
     QVERIFY(AutostartEntry::contents(executable).contains("\n" + exec + "\n"));
+}
+
+void TestAutostartEntry::namesOnlyAnInstalledProgram_data()
+{
+    QTest::addColumn<QString>("program"); // below the test's folder
+    QTest::addColumn<bool>("onPath");     // the folder of `program` is on the PATH
+    QTest::addColumn<QString>("launcher"); // "<path>" for the program's own path
+    QTest::newRow("installed") << "prefix/bin/vorenda" << false << "<path>";
+    QTest::newRow("on the PATH") << "elsewhere/vorenda" << true << "vorenda";
+    QTest::newRow("installed and on the PATH") << "prefix/bin/vorenda" << true << "vorenda";
+    // Another program of that name is first on the PATH.
+    QTest::newRow("a build folder") << "build/bin/vorenda" << false << "";
+}
+
+void TestAutostartEntry::namesOnlyAnInstalledProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, onPath);
+    QFETCH(QString, launcher);
+    const QString root = TestEnvironment::instance()->root() + QStringLiteral("/programs/");
+    QVERIFY(QDir(root).removeRecursively());
+    for (const QString& file : {program, QStringLiteral("prefix/bin/other"), QStringLiteral("elsewhere/vorenda")}) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + file).absolutePath()));
+        QFile executable(root + file);
+        QVERIFY(executable.open(QIODevice::WriteOnly));
+        executable.write("#!/bin/sh\n");
+        executable.close();
+        QVERIFY(executable.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    // Without its own folder on the PATH, a program of the same name in another folder is found there.
+    qputenv("PATH", QFile::encodeName(root + (onPath ? QFileInfo(program).path() : QStringLiteral("elsewhere"))));
+    const QString found = AutostartEntry::launcher(root + program, root + QStringLiteral("prefix/bin"));
+    qputenv("PATH", path);
+    QCOMPARE(found, launcher == QLatin1String("<path>") ? root + program : launcher);
 }
 
 VORENDA_TEST_MAIN(TestAutostartEntry)

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 
+#include <memory>
+
 class TestMyThumbnailItem : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ private slots:
     void restylingKeepsOrChangesBounds();
     void paintCacheBudgetEvictsOldest();
     void dragImage();
+    void focusMarkShowsOnAnyShelf_data();
+    void focusMarkShowsOnAnyShelf();
 };
 
 namespace {
@@ -573,6 +577,40 @@ void TestMyThumbnailItem::dragImage()
     const QRectF r = item.boundingRect();
     const QPointF corner(0.0, r.bottom() - 8.0 - 25.0);
     QCOMPARE(item.mapToDragImage(corner), QPoint(0, 0));
+}
+
+void TestMyThumbnailItem::focusMarkShowsOnAnyShelf_data()
+{
+    QTest::addColumn<QColor>("shelf");
+    QTest::newRow("dark shelf") << QColor(0x20, 0x18, 0x10);
+    QTest::newRow("light shelf") << QColor(0xF0, 0xF0, 0xEC);
+}
+
+// The item with the keyboard focus carries a ring along its edge that stands out from a
+// dark and from a light shelf; without the focus the edge stays as it was.
+void TestMyThumbnailItem::focusMarkShowsOnAnyShelf()
+{
+    QFETCH(QColor, shelf);
+    std::unique_ptr<MyThumbnailItem> item(plainItem());
+    const auto onShelf = [&](QStyle::State state) {
+        const QImage drawn = render(*item, state);
+        QImage image(drawn.size(), QImage::Format_ARGB32);
+        image.fill(shelf);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, drawn);
+        return image;
+    };
+    const QImage plain = onShelf(QStyle::State_None);
+    const QImage focused = onShelf(QStyle::State_HasFocus);
+    // Down the middle of the left edge, where no picture or label reaches.
+    const int y = plain.height() / 2;
+    int strongest = 0;
+    for (int x = 0; x < 4; ++x) {
+        const QColor before = plain.pixelColor(x, y);
+        const QColor after = focused.pixelColor(x, y);
+        strongest = qMax(strongest, qAbs(qGray(after.rgb()) - qGray(before.rgb())));
+    }
+    QVERIFY2(strongest >= 60, qPrintable(QString::number(strongest)));
 }
 
 VORENDA_TEST_MAIN(TestMyThumbnailItem)

@@ -2,8 +2,12 @@
 
 #include "InteractionFixtures.h"
 
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 // Selection by mouse and keys, the gap search, focus and the Delete key of a view.
 class TestViewSelection : public QObject
@@ -30,6 +34,8 @@ private slots:
     void deleteKey();
     void tabFocusSelectsFirstListedItem();
     void selectAllHonoursMultiSelectionAndFilter();
+    void keyboardMenuIsOfTheCurrentItem_data();
+    void keyboardMenuIsOfTheCurrentItem();
 
 private:
     void clearFocus();
@@ -349,6 +355,57 @@ void TestViewSelection::selectAllHonoursMultiSelectionAndFilter()
     view->filterItems({items[1], items[4]});
     view->selectAll();
     QCOMPARE(numbers(view->getSelectedItems()), (QList<int>{1, 4}));
+}
+
+void TestViewSelection::keyboardMenuIsOfTheCurrentItem_data()
+{
+    QTest::addColumn<bool>("menuKey"); // else Shift+F10
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("menuFor");
+    QTest::newRow("Menu key, one item") << true << QList<int>{} << 6 << QList<int>{6};
+    QTest::newRow("Shift+F10, one item") << false << QList<int>{} << 6 << QList<int>{6};
+    QTest::newRow("current item in the selection") << true << QList<int>{2, 6} << 6 << QList<int>{2, 6};
+    QTest::newRow("current item outside the selection") << false << QList<int>{2, 3} << 6 << QList<int>{6};
+}
+
+// The Menu key and Shift+F10 open the menu of the item the keyboard is on, beside it,
+// not of whatever lies at the view's corner.
+void TestViewSelection::keyboardMenuIsOfTheCurrentItem()
+{
+    QFETCH(bool, menuKey);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    QFETCH(QList<int>, menuFor);
+    QList<int> shownFor;
+    QPoint shownAt;
+    int others = 0;
+    connect(view, &AbstractThumbnailView::showItemContextMenu, this,
+            [&](QList<AbstractThumbnailItem*> menuItems, QGraphicsSceneContextMenuEvent* event) {
+                shownFor = numbers(menuItems);
+                shownAt = event->screenPos();
+            });
+    connect(view, &AbstractThumbnailView::showContextMenu, this, [&] { ++others; });
+    connect(view, &AbstractThumbnailView::showCategoryContextMenu, this, [&] { ++others; });
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(*view, items[current]));
+    if (!selected.isEmpty())
+        view->scene()->clearSelection();
+    for (int i : selected)
+        items[i]->setSelected(true);
+    if (menuKey) {
+        // What the platform sends for the Menu key: a keyboard event at the view's corner.
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(view, &event);
+    } else {
+        QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    std::sort(shownFor.begin(), shownFor.end());
+    QCOMPARE(shownFor, menuFor);
+    QCOMPARE(others, 0);
+    const QRect item = view->mapFromScene(items[current]->sceneBoundingRect()).boundingRect();
+    const QRect near(view->viewport()->mapToGlobal(item.topLeft()), item.size() + QSize(1, 1));
+    QVERIFY2(near.contains(shownAt), qPrintable(QStringLiteral("%1,%2").arg(shownAt.x()).arg(shownAt.y())));
 }
 
 VORENDA_TEST_MAIN(TestViewSelection)

@@ -27,6 +27,8 @@ private slots:
     void hashes();
     void screenPlacement();
     void visibleRect();
+    void placeClearOfOthers_data();
+    void placeClearOfOthers();
     void overrideCursorRestores();
 };
 
@@ -204,6 +206,42 @@ void TestPathTextFunctions::overrideCursorRestores()
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     }
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPathTextFunctions::placeClearOfOthers_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QPoint>("place");
+    const QRect cabinet(300, 100, 400, 500); // on a screen of 1280 x 800
+    QTest::newRow("covers none: stays") << QRect(800, 100, 300, 100) << QList<QRect>{cabinet} << QPoint(800, 100);
+    QTest::newRow("over a cabinet: to its right") << QRect(400, 300, 300, 100) << QList<QRect>{cabinet}
+                                                  << QPoint(708, 300);
+    QTest::newRow("no room right: to its left") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(500, 100, 700, 500)}
+                                                << QPoint(192, 300);
+    QTest::newRow("no room beside: below") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(100, 100, 1100, 500)}
+                                           << QPoint(400, 608);
+    QTest::newRow("another right: left, at the screen's edge")
+        << QRect(400, 300, 300, 100) << QList<QRect>{cabinet, QRect(700, 0, 580, 800)} << QPoint(0, 300);
+    QTest::newRow("others right and left: below") << QRect(400, 300, 300, 100)
+                                                  << QList<QRect>{cabinet, QRect(700, 0, 580, 800), QRect(0, 0, 300, 800)}
+                                                  << QPoint(400, 608);
+    // A cabinet nearly as tall as the screen: the window keeps to the screen's foot,
+    // over the cabinet's bottom bar rather than its shelves.
+    QTest::newRow("no free place: covers least") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(100, 40, 1100, 720)}
+                                                 << QPoint(400, 700);
+    QTest::newRow("nowhere free: stays") << QRect(400, 300, 300, 100) << QList<QRect>{QRect(0, 0, 1280, 800)}
+                                         << QPoint(400, 300);
+}
+
+// A window that would cover others moves beside the one it covers, on the screen, or
+// where it covers least of them.
+void TestPathTextFunctions::placeClearOfOthers()
+{
+    QFETCH(QRect, window);
+    QFETCH(QList<QRect>, others);
+    QFETCH(QPoint, place);
+    QCOMPARE(placeClearOf(window, others, QRect(0, 0, 1280, 800)), place);
 }
 
 VORENDA_TEST_MAIN(TestPathTextFunctions)

@@ -34,10 +34,18 @@ int main(int argc, char** argv)
     const QDir images(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("Resources/Images")));
     if (!QDir().mkpath(images.filePath(QStringLiteral("mac"))))
         return 1;
-    bool ok = write(KeyImage::key(48), images.filePath(QStringLiteral("mac/key48.png")));
-    ok = write(WizardImages::desktopFolder(48), images.filePath(QStringLiteral("mac/DesktopFolderIcon.png"))) && ok;
-    ok = write(WizardImages::applicationsFolder(48), images.filePath(QStringLiteral("mac/AppsFolderIcon.png"))) && ok;
-    ok = write(MouseImage::mouse(48), images.filePath(QStringLiteral("mac/mouse.png"))) && ok;
-    ok = write(WizardImages::customize(48), images.filePath(QStringLiteral("customize.png"))) && ok;
+    bool ok = true;
+    // Each picture also drawn at twice its size, which a sharp screen shows in its place.
+    for (const int scale : {1, 2}) {
+        const int size = 48 * scale;
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        ok = write(KeyImage::key(size), images.filePath(QStringLiteral("mac/key48") + suffix)) && ok;
+        ok = write(WizardImages::desktopFolder(size), images.filePath(QStringLiteral("mac/DesktopFolderIcon") + suffix))
+            && ok;
+        ok = write(WizardImages::applicationsFolder(size), images.filePath(QStringLiteral("mac/AppsFolderIcon") + suffix))
+            && ok;
+        ok = write(MouseImage::mouse(size), images.filePath(QStringLiteral("mac/mouse") + suffix)) && ok;
+        ok = write(WizardImages::customize(size), images.filePath(QStringLiteral("customize") + suffix)) && ok;
+    }
     return ok ? 0 : 1;
 }

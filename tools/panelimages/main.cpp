@@ -44,12 +44,16 @@ int main(int argc, char** argv)
         {"ebay.png", "E", QColor(86, 70, 150)},
     };
     bool ok = true;
-    for (const Badge& provider : providers)
-        ok = writePng(ProviderBadge::badge(QLatin1String(provider.initial), provider.color, 16), badges,
-                   QLatin1String(provider.file))
-            && ok;
-    ok = writePng(LanguageFlag::english(), images, QStringLiteral("gb.png")) && ok;
-    ok = writePng(LanguageFlag::spanish(), images, QStringLiteral("es.png")) && ok;
-    ok = writePng(LanguageFlag::german(), images, QStringLiteral("de.png")) && ok;
+    // Each picture also drawn at twice its size, which a sharp screen shows in its place.
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        for (const Badge& provider : providers)
+            ok = writePng(ProviderBadge::badge(QLatin1String(provider.initial), provider.color, 16 * scale), badges,
+                          QString::fromLatin1(provider.file).replace(QStringLiteral(".png"), suffix))
+                && ok;
+        ok = writePng(LanguageFlag::english(scale), images, QStringLiteral("gb") + suffix) && ok;
+        ok = writePng(LanguageFlag::spanish(scale), images, QStringLiteral("es") + suffix) && ok;
+        ok = writePng(LanguageFlag::german(scale), images, QStringLiteral("de") + suffix) && ok;
+    }
     return ok ? 0 : 1;
 }

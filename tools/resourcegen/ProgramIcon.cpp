@@ -1,8 +1,10 @@
 #include "ProgramIcon.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -68,6 +70,26 @@ QImage render(int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    paint(p, size);
+    return image;
+}
+
+QByteArray scalable(int size)
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QStringLiteral("Vorenda"));
+    QPainter p(&svg);
+    paint(p, size);
+    p.end();
+    return buffer.data();
+}
+
+void paint(QPainter& p, int size)
+{
     p.setRenderHint(QPainter::Antialiasing);
     const Grid grid{size <= 32};
     const double s = size;
@@ -139,7 +161,6 @@ QImage render(int size)
         const double inset = std::max(1.5, s / 40.0);
         p.drawLine(QPointF(body.left() + radius, body.top() + inset), QPointF(body.right() - radius, body.top() + inset));
     }
-    return image;
 }
 
 } // namespace ProgramIcon

@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -95,8 +96,11 @@ int main(int argc, char** argv)
         }
     }
 
-    for (const int size : {16, 32, 48, 128})
+    for (const int size : {16, 32, 48, 128, 256})
         ok = save(ProgramIcon::render(size), imageFolder + QStringLiteral("/Vorenda%1.png").arg(size)) && ok;
+    // The scalable icon of the desktop's icon theme, drawn at the largest size's detail.
+    QFile svg(root + QStringLiteral("/vorenda.svg"));
+    ok = svg.open(QIODevice::WriteOnly) && svg.write(ProgramIcon::scalable(256)) > 0 && ok;
     ok = save(ProgramIcon::render(22), imageFolder + QStringLiteral("/VorendaMenubar.png")) && ok;
     ok = save(ProgramIcon::render(44), imageFolder + QStringLiteral("/VorendaMenubar@2x.png")) && ok;
 

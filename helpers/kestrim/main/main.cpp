@@ -1,6 +1,11 @@
 #include "KestrimProgram.h"
+#include "ProgramInformation.h"
 
 int main(int argc, char** argv)
 {
+    if (ProgramInformation("kestrim", "JOBFILE",
+                           "Vorenda's web page thumbnail helper, started by Vorenda with a job file of pages to render.")
+            .answered(argc, argv))
+        return 0;
     return KestrimProgram::run(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "ImagePluginAllowList.h"
+#include "ProgramInformation.h"
 #include "MediaHelperProgram.h"
 #include "VideoThumbnail.h"
 
@@ -6,6 +7,10 @@
 
 int main(int argc, char** argv)
 {
+    if (ProgramInformation("tulmar", "JOBFILE",
+                           "Vorenda's video thumbnail helper, started by Vorenda with a job file of videos.")
+            .answered(argc, argv))
+        return 0;
     // The helper never shows anything: keep it off the user's display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

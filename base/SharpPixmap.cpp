@@ -1,0 +1,19 @@
+#include "SharpPixmap.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+QPixmap sharpPixmap(const QString& path)
+{
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        const QFileInfo file(path);
+        const QString doubled = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.")
+            + file.suffix();
+        QPixmap sharp(doubled);
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap(path);
+}

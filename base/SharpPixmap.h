@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// A picture of the program's resources for a screen of the application's pixel ratio:
+// on a sharp screen its twice-as-large "@2x" drawing where there is one, so that it
+// shows crisp rather than stretched; else the picture itself.
+QPixmap sharpPixmap(const QString& path);

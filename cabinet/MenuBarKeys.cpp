@@ -1,0 +1,36 @@
+#include "MenuBarKeys.h"
+
+#include "AccessLetters.h"
+#include "VorendaShelf.h"
+
+#include <QShortcut>
+
+namespace MenuBarKeys {
+
+void install(VorendaShelf& shelf)
+{
+    using Open = void (VorendaShelf::*)();
+    const std::pair<QLabel*, Open> menus[] = {
+        {shelf.cabinetMenuButton, &VorendaShelf::onCabinetMenu},
+        {shelf.categoriesMenuButton, &VorendaShelf::onCategoriesMenu},
+        {shelf.itemsMenuButton, &VorendaShelf::onItemsMenu},
+        {shelf.viewMenuButton, &VorendaShelf::onViewMenu},
+        {shelf.personalizeMenuButton, &VorendaShelf::onPersonalizeMenu},
+        {shelf.helpMenuButton, &VorendaShelf::onHelpMenu},
+    };
+    QSet<QChar> taken;
+    for (const auto& menu : menus) {
+        QLabel* name = menu.first;
+        name->setText(AccessLetters::withLetter(name->text(), taken));
+        // The bar's painter underlines the letter rather than showing the mark.
+        name->setProperty("showsAccessLetter", true);
+        const QKeySequence key = QKeySequence::mnemonic(name->text());
+        if (key.isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(key, &shelf);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &shelf, menu.second);
+    }
+}
+
+} // namespace MenuBarKeys
