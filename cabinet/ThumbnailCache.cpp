@@ -6,6 +6,7 @@
 #include "FileInfoProvider.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "OutsidePictures.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "TextFunctions.h"
@@ -101,15 +102,45 @@ bool ThumbnailCache::fileInUse(const QString& path, const QSet<AbstractThumbnail
     return false;
 }
 
+bool ThumbnailCache::shows(const QString& path) const
+{
+    const QString cache = VorendaGlobal::getCacheLocation();
+    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
+    for (AbstractThumbnailItem* entry : items) {
+        auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        if (item && !item->properties.thumbnail.isEmpty()
+            && QDir(cache).absoluteFilePath(item->properties.thumbnail) == path)
+            return true;
+    }
+    return ClipboardPictures::held().contains(path);
+}
+
+bool ThumbnailCache::isOwnCacheFile(const QString& path)
+{
+    // Only pictures this program cached, never a file the user's data points at.
+    const QString cacheFolder = QDir(VorendaGlobal::getCacheLocation()).canonicalPath();
+    const QFileInfo info(path);
+    return !cacheFolder.isEmpty() && info.exists() && !info.isSymLink()
+        && QFileInfo(info.absolutePath()).canonicalFilePath() == cacheFolder;
+}
+
+void ThumbnailCache::dropOutsidePicture(const QString& path)
+{
+    if (VorendaGlobal::readOnlyConfig || path.isEmpty())
+        return;
+    const QString file = QDir(VorendaGlobal::getCacheLocation()).absoluteFilePath(path);
+    if (!OutsidePictures::isOutsidePicture(file) || !isOwnCacheFile(file)
+        || ClipboardPictures::held().contains(file) || fileInUse(file, {}))
+        return;
+    QFile::remove(file);
+}
+
 void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
 {
     shelf.thumbSizeAnchor = nullptr;
     if (VorendaGlobal::readOnlyConfig)
         return;
     const QDir cache(VorendaGlobal::getCacheLocation());
-    const QString cacheFolder = cache.canonicalPath();
-    if (cacheFolder.isEmpty())
-        return;
     const QSet<AbstractThumbnailItem*> leaving(items.cbegin(), items.cend());
     // Items on the clipboard come back with their pictures when pasted.
     const QSet<QString> onClipboard = ClipboardPictures::held();
@@ -118,16 +149,17 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
         if (!item || item->properties.thumbnail.isEmpty())
             continue;
+        // Items of other kinds show icons their kind shares, unless given a picture.
         const int type = item->properties.type;
-        if (type != ThumbImage && type != ThumbPhoto && type != ThumbVideo)
+        const bool given =
+            item->properties.customthumb && OutsidePictures::isOutsidePicture(item->properties.thumbnail);
+        if (!given && type != ThumbImage && type != ThumbPhoto && type != ThumbVideo)
             continue;
         const QString path = cache.absoluteFilePath(item->properties.thumbnail);
         if (handled.contains(path))
             continue;
         handled.insert(path);
-        // Only pictures this program cached, never a file the user's data points at.
-        const QFileInfo info(path);
-        if (!info.exists() || info.isSymLink() || QFileInfo(info.absolutePath()).canonicalFilePath() != cacheFolder)
+        if (!isOwnCacheFile(path))
             continue;
         if (onClipboard.contains(path) || fileInUse(path, leaving))
             continue;

@@ -37,8 +37,14 @@ public:
     // Stores a picture under `name`; its path, or empty when nothing could be stored.
     QString store(const QString& name, const QPixmap& pixmap);
     // Deletes the cached thumbnails that only these items use (items on the clipboard
-    // use theirs too).
+    // use theirs too), the pictures from outside they were given among them.
     void remove(const QList<AbstractThumbnailItem*>& items);
+    // Deletes the cached picture from outside at `path` that an item was given and shows no
+    // more, unless another item still shows it.
+    void dropOutsidePicture(const QString& path);
+    // Whether an item of this cabinet, or one of ours on the clipboard, shows the cache
+    // file at `path`.
+    bool shows(const QString& path) const;
 
     // Whether `path` names a file directly inside the cache folder, there or not.
     static bool isCached(const QString& path);
@@ -71,6 +77,8 @@ public:
 private:
     QPixmap webLinkIcon() const;
     void forgetSharedIcon(const QString& path);
+    // Whether `path` names a regular file of this program's directly inside the cache folder.
+    static bool isOwnCacheFile(const QString& path);
     // Whether another item of any cabinet still shows the cache file `path`.
     bool fileInUse(const QString& path, const QSet<AbstractThumbnailItem*>& leaving) const;
 
