@@ -4,6 +4,8 @@
 
 #include "VipsPicture.h"
 
+#include "CheckedCount.h"
+#include "ImageFormatTable.h"
 #include "LibraryFunction.h"
 
 #include <QFile>
@@ -136,7 +138,7 @@ const Library* formatReady(const QByteArray& format)
     const Library* vips = library();
     if (!vips)
         return nullptr;
-    if (format == "heif" || format == "heic" || format == "avif") {
+    if (readsAlways(format)) {
         static const bool heif = [vips] {
             // The module links the HEIF library.
             void* handle = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
@@ -162,7 +164,7 @@ const Library* formatReady(const QByteArray& format)
 // decoders take all.
 int threadsFor(const QByteArray& format, int cores)
 {
-    if (format == "png" || format == "tiff" || format == "webp")
+    if (reads(format) && !readsAlways(format))
         return qMin(cores, 2);
     return cores;
 }
@@ -193,35 +195,7 @@ struct Images
     }
 };
 
-// The brands of an ISO media file's leading `ftyp` box: its major one and those it is
-// compatible with, as far as `head` holds them.
-QList<QByteArray> fileTypeBrands(const QByteArray& head)
-{
-    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
-        return {};
-    const quint32 boxBytes = quint32(quint8(head.at(0))) << 24 | quint32(quint8(head.at(1))) << 16
-        | quint32(quint8(head.at(2))) << 8 | quint32(quint8(head.at(3)));
-    const int end = int(qMin<quint32>(boxBytes, quint32(head.size())));
-    QList<QByteArray> brands{head.mid(8, 4)};
-    // After the major brand comes its version, then the compatible brands.
-    for (int at = 16; at + 4 <= end; at += 4)
-        brands.append(head.mid(at, 4));
-    return brands;
-}
-
 } // namespace
-
-QByteArray alwaysReadFormat(const QByteArray& head)
-{
-    const QList<QByteArray> brands = fileTypeBrands(head);
-    for (const char* brand : {"avif", "avis"})
-        if (brands.contains(brand))
-            return QByteArrayLiteral("avif");
-    for (const char* brand : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
-        if (brands.contains(brand))
-            return QByteArrayLiteral("heif");
-    return QByteArray();
-}
 
 void startLoading()
 {
@@ -252,18 +226,20 @@ QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
 
 bool reads(const QByteArray& format)
 {
-    return readsAlways(format) || format == "png" || format == "tiff" || format == "webp";
+    const ImageFormat* known = ImageFormatTable::byName(format);
+    return known && (known->route == ImageRoute::LibvipsWhenLarge || known->route == ImageRoute::LibvipsAlways);
 }
 
 bool readsAlways(const QByteArray& format)
 {
-    return format == "heif" || format == "heic" || format == "avif";
+    const ImageFormat* known = ImageFormatTable::byName(format);
+    return known && known->route == ImageRoute::LibvipsAlways;
 }
 
 qint64 decodeBytes(const QByteArray& format, const QSize& size)
 {
-    const qint64 pixels = qint64(qMax(0, size.width())) * qint64(qMax(0, size.height()));
-    return readsAlways(format) ? pixels * 17 / 2 : pixels + (32 << 20);
+    const qint64 pixels = CheckedCount::times(qMax(0, size.width()), qMax(0, size.height()));
+    return readsAlways(format) ? CheckedCount::times(pixels, 17) / 2 : CheckedCount::plus(pixels, 32 << 20);
 }
 
 QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error)
