@@ -1,6 +1,7 @@
 #include "JxlPicture.h"
 
 #include "CheckedCount.h"
+#include "DecoderLibraries.h"
 #include "ExifOrientation.h"
 #include "LibraryFunction.h"
 #include "RegularFile.h"
@@ -50,8 +51,8 @@ struct Library
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* decoder = ::dlopen("libjxl.so.0.7", RTLD_LAZY | RTLD_LOCAL);
-        void* threads = ::dlopen("libjxl_threads.so.0.7", RTLD_LAZY | RTLD_LOCAL);
+        void* decoder = ::dlopen(JXL_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+        void* threads = ::dlopen(JXL_THREADS_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
         if (!decoder || !threads || !findFunction(decoder, "JxlDecoderCreate", &functions.create)
             || !findFunction(decoder, "JxlDecoderDestroy", &functions.destroy)

@@ -5,6 +5,7 @@
 #include "VipsPicture.h"
 
 #include "CheckedCount.h"
+#include "DecoderLibraries.h"
 #include "ImageFormatTable.h"
 #include "LibraryFunction.h"
 
@@ -73,14 +74,12 @@ void blockUntrusted(const Library& functions)
     functions.blockUntrusted(TRUE);
 }
 
-constexpr char LIBRARY_NAME[] = "libvips.so.42";
-
 // Loaded and started on first use, in the child that decodes: libvips starts threads,
 // and the helper forks its children only while it runs none. Null when it cannot be.
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* handle = ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL);
+        void* handle = ::dlopen(VIPS_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
         if (!handle || !findFunction(handle, "vips_init", &functions.init)
             || !findFunction(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
@@ -141,7 +140,7 @@ const Library* formatReady(const QByteArray& format)
     if (readsAlways(format)) {
         static const bool heif = [vips] {
             // The module links the HEIF library.
-            void* handle = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
+            void* handle = ::dlopen(HEIF_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
             decltype(&heif_init) startHeif = nullptr;
             if (!handle || !findFunction(handle, "heif_init", &startHeif))
                 return false;
@@ -201,7 +200,7 @@ void startLoading()
 {
     // The loader takes one dlopen() at a time: library() waits for this one, or finds
     // the library loaded. Detached, the thread ends with the child at the latest.
-    std::thread([] { ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL); }).detach();
+    std::thread([] { ::dlopen(VIPS_LIBRARY, RTLD_LAZY | RTLD_LOCAL); }).detach();
 }
 
 QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
