@@ -3,6 +3,7 @@
 #include "CachedPictureStore.h"
 #include "CachedPng.h"
 #include "ClipboardPictures.h"
+#include "DesktopEntry.h"
 #include "FileInfoProvider.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
@@ -22,6 +23,18 @@ namespace {
 
 // The text whose digest names the icon all web links share.
 const char webLinkMarker[] = ".Bookmark";
+
+// The cache file the image helper makes of the icon file a desktop entry names, at the
+// size the entry's icon is asked for; empty for an item that is no such entry.
+QString entryIconPicture(const MyThumbnailItem& item)
+{
+    if (!DesktopEntry::hasDesktopSuffix(item.properties.target))
+        return QString();
+    const QString icon = DesktopEntry(item.properties.target).iconName();
+    if (!QDir::isAbsolutePath(icon))
+        return QString();
+    return OutsidePictures::instance().cachedPath(icon, FileInfoProvider::getSize(FileInfoProvider::Size256).width());
+}
 
 } // namespace
 
@@ -145,8 +158,14 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
     // Items on the clipboard come back with their pictures when pasted.
     const QSet<QString> onClipboard = ClipboardPictures::held();
     QSet<QString> handled;
+    QSet<QString> entryIcons;
     for (AbstractThumbnailItem* entry : items) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        if (item) {
+            const QString icon = entryIconPicture(*item);
+            if (!icon.isEmpty())
+                entryIcons.insert(icon);
+        }
         if (!item || item->properties.thumbnail.isEmpty())
             continue;
         // Items of other kinds show icons their kind shares, unless given a picture.
@@ -166,6 +185,29 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
         QFile::remove(path);
         forgetSharedIcon(path);
     }
+    removeEntryIcons(entryIcons, leaving, onClipboard);
+}
+
+void ThumbnailCache::removeEntryIcons(QSet<QString> pictures, const QSet<AbstractThumbnailItem*>& leaving,
+                                      const QSet<QString>& onClipboard)
+{
+    if (pictures.isEmpty())
+        return;
+    // The entries that stay keep the pictures of their icon files.
+    QList<VorendaShelf*> cabinets = VorendaGlobal::shelves;
+    if (!cabinets.contains(&shelf))
+        cabinets.append(&shelf);
+    for (VorendaShelf* cabinet : qAsConst(cabinets)) {
+        const QList<AbstractThumbnailItem*> items = cabinet->view->getAllItems();
+        for (AbstractThumbnailItem* other : items) {
+            auto* item = qobject_cast<MyThumbnailItem*>(other);
+            if (item && !leaving.contains(other))
+                pictures.remove(entryIconPicture(*item));
+        }
+    }
+    for (const QString& path : qAsConst(pictures))
+        if (isOwnCacheFile(path) && !onClipboard.contains(path) && !fileInUse(path, leaving))
+            QFile::remove(path);
 }
 
 bool ThumbnailCache::isCached(const QString& path)

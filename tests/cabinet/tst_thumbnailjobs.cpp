@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "CabinetTestFixtures.h"
+#include "FileInfoProvider.h"
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
 #include "SarneknailClient.h"
@@ -44,6 +45,7 @@ private slots:
     void patternIsMadeOrItsRefusalSaid();
     void olderVersionsOfPicturesFromOutsideGo();
     void scrollGivenAsPictureCanBeSeen();
+    void entryIconPictureGoesWithTheLastEntry();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -571,6 +573,34 @@ void TestThumbnailJobs::scrollGivenAsPictureCanBeSeen()
     QVERIFY2(shown.width() >= 8, qPrintable(QString::number(shown.width())));
     QCOMPARE(QColor::fromRgba(shown.pixel(0, shown.height() / 2)), QColor(Qt::white));
     QCOMPARE(QColor::fromRgba(shown.pixel(shown.width() - 1, 0)), QColor(Qt::white));
+}
+
+void TestThumbnailJobs::entryIconPictureGoesWithTheLastEntry()
+{
+    OutsidePictures& outside = OutsidePictures::instance();
+    const int side = FileInfoProvider::getSize(FileInfoProvider::Size256).width();
+    const QString icon = picture(QStringLiteral("tool-icon.png"), 48, 48);
+    QTRY_VERIFY_WITH_TIMEOUT(!outside.picture(icon, side).isNull(), helperWait);
+    const QString made = outside.cachedPath(icon, side);
+    QStringList entries;
+    for (const QString& name : {QStringLiteral("tool.desktop"), QStringLiteral("tool-too.desktop")}) {
+        entries << files.filePath(name);
+        QFile file(entries.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+    }
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    MyThumbnailItem* first = shelf.addItem(QString(), entries.at(0), QPixmap(), -1, GenericPath);
+    MyThumbnailItem* second = shelf.addItem(QString(), entries.at(1), QPixmap(), -1, GenericPath);
+
+    // Another entry names the same icon file.
+    shelf.removeCache({first});
+    shelf.view->removeItem(first, true);
+    QVERIFY(QFile::exists(made));
+    shelf.removeCache({second});
+    QVERIFY(!QFile::exists(made));
+    QVERIFY(QFile::exists(icon));
 }
 
 void TestThumbnailJobs::refreshing()
