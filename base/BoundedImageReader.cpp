@@ -1,6 +1,7 @@
 #include "BoundedImageReader.h"
 
 #include "ExifOrientation.h"
+#include "ImageFormatTable.h"
 #include "RegularFile.h"
 #include "SanitizedSvg.h"
 #include "StreamLimits.h"
@@ -12,65 +13,13 @@
 
 namespace {
 
-// What the reader knows of a format beyond what Qt's image reader tells.
-struct FormatTraits
+// What the reader knows of a format beyond what Qt's image reader tells; any format not
+// in the table reads its file whole at its picture's own cost.
+const ImageFormat& traitsOf(const QByteArray& format)
 {
-    // Read by Qt itself or the plug-ins it comes with: known without loading every
-    // image plug-in (and the libraries they link), which takes far longer than making
-    // one thumbnail with the few a photo needs.
-    bool ownReader = false;
-    // Its decoder takes the file in whole; Qt's own readers and TIFF's read what they
-    // need through the device.
-    bool takesFileWhole = true;
-    // The bytes its decoder holds for each pixel of the picture: the picture's own
-    // (0), twice them (-2: GIF keeps a second frame to draw the next one on, TIFF and
-    // PSD decode into buffers of their own before the picture), or as many as this:
-    // HEIF, AVIF and JPEG XL decode up to 16 bits a sample into a buffer of their
-    // library, then convert; EXR decodes floats; camera RAW keeps the sensor's samples
-    // and four 16-bit channels besides the picture.
-    int decodingBytesPerPixel = 0;
-    // Never read, whatever a file is named: PostScript, which its reader runs as a
-    // program in Ghostscript.
-    bool refused = false;
-    // The image plug-in that reads it, where its file tells without loading every
-    // plug-in whether it is read: those of the formats photos come in.
-    const char* plugin = nullptr;
-};
-
-// Every format the reader treats apart, by the names Qt's image reader and file
-// suffixes give it (lower case); any other format reads its file whole at its
-// picture's own cost.
-const QHash<QByteArray, FormatTraits>& formatTraits()
-{
-    static const QHash<QByteArray, FormatTraits> traits = [] {
-        QHash<QByteArray, FormatTraits> table;
-        for (const char* name : {"jpg", "jpeg", "png", "bmp", "ico", "svg", "svgz"})
-            table[name] = {true, false, 0, false};
-        table["gif"] = {true, false, -2, false};
-        for (const char* name : {"ppm", "pgm", "pbm", "xbm", "xpm"})
-            table[name] = {true, true, 0, false};
-        for (const char* name : {"tif", "tiff"})
-            table[name] = {false, false, -2, false, "libqtiff.so"};
-        table["webp"] = {false, true, 0, false, "libqwebp.so"};
-        for (const char* name : {"psd", "psb"})
-            table[name] = {false, true, -2, false};
-        for (const char* name : {"heif", "heic"})
-            table[name] = {false, true, 16, false, "kimg_heif.so"};
-        for (const char* name : {"avif", "avifs"})
-            table[name] = {false, true, 16, false, "kimg_avif.so"};
-        table["jxl"] = {false, true, 16, false, "kimg_jxl.so"};
-        for (const char* name : {"exr", "raw"})
-            table[name] = {false, true, 24, false};
-        for (const char* name : {"eps", "epsf", "epsi"})
-            table[name] = {false, true, 0, true};
-        return table;
-    }();
-    return traits;
-}
-
-FormatTraits traitsOf(const QByteArray& format)
-{
-    return formatTraits().value(format);
+    static const ImageFormat unknown;
+    const ImageFormat* known = ImageFormatTable::byName(format);
+    return known ? *known : unknown;
 }
 
 const QSet<QByteArray>& supportedFormats()
@@ -155,7 +104,7 @@ bool BoundedImageReader::isRefusedFormat(const QByteArray& format)
 bool BoundedImageReader::supportsSuffix(const QString& suffix)
 {
     const QByteArray name = suffix.toLatin1();
-    const FormatTraits traits = traitsOf(name);
+    const ImageFormat& traits = traitsOf(name);
     if (traits.ownReader)
         return true;
     if (traits.plugin) {
@@ -245,7 +194,7 @@ bool BoundedImageReader::measure()
     // read before the image reader moves on; a JPEG's in one walk.
     bool ownOrientation = false;
     int orientation = 0;
-    if (device->peek(2) == QByteArray("\xFF\xD8", 2)) {
+    if (ImageFormatTable::startsFile(device->peek(ImageFormatTable::headBytes), "jpeg")) {
         jpeg = JpegFrame::inspect(device);
         ownOrientation = true;
         orientation = ExifOrientation::fromExif(jpeg.exif());

@@ -58,11 +58,16 @@ QPixmap ItemKinds::normalizeImage(QPixmap pixmap)
         return pixmap;
     const int minimum = VorendaGlobal::SHELF_MINIMAGESIZE;
     if (pixmap.width() < minimum || pixmap.height() < minimum) {
-        // A tiny picture stands on the bottom edge of a transparent ground.
+        // A tiny picture stands on the bottom edge of a transparent ground. A long sliver
+        // (a scroll or a banner scaled into its box) would be a line there that can be
+        // neither seen nor clicked: it lies in the middle of a white ground, as in a frame.
+        const bool sliver = qMin(pixmap.width(), pixmap.height()) < leastVisibleSide
+            && qMax(pixmap.width(), pixmap.height()) >= minimum;
         QPixmap ground(qMax(pixmap.width(), minimum), qMax(pixmap.height(), minimum));
-        ground.fill(Qt::transparent);
+        ground.fill(sliver ? Qt::white : Qt::transparent);
         QPainter painter(&ground);
-        ImagePainter(pixmap, ImagePainter::CenterBottom).paint(&painter, QRectF(ground.rect()), QPainterPath());
+        ImagePainter(pixmap, sliver ? ImagePainter::Center : ImagePainter::CenterBottom)
+            .paint(&painter, QRectF(ground.rect()), QPainterPath());
         painter.end();
         pixmap = ground;
     }

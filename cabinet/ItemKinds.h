@@ -19,4 +19,6 @@ public:
     static int thumbnailSize(int type, bool customThumb, int size);
     static QSize normalizeSize(QSize size, int max);
     static QPixmap normalizeImage(QPixmap pixmap);
+    // Narrower than this, a long picture gets an opaque ground (see normalizeImage).
+    static constexpr int leastVisibleSide = 4;
 };

@@ -3,10 +3,12 @@
 #include "CachedPictureStore.h"
 #include "CachedPng.h"
 #include "ClipboardPictures.h"
+#include "DesktopEntry.h"
 #include "FileInfoProvider.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
 #include "ProgramFolders.h"
+#include "OutsidePictures.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "TextFunctions.h"
@@ -21,6 +23,18 @@ namespace {
 
 // The text whose digest names the icon all web links share.
 const char webLinkMarker[] = ".Bookmark";
+
+// The cache file the image helper makes of the icon file a desktop entry names, at the
+// size the entry's icon is asked for; empty for an item that is no such entry.
+QString entryIconPicture(const MyThumbnailItem& item)
+{
+    if (!DesktopEntry::hasDesktopSuffix(item.properties.target))
+        return QString();
+    const QString icon = DesktopEntry(item.properties.target).iconName();
+    if (!QDir::isAbsolutePath(icon))
+        return QString();
+    return OutsidePictures::instance().cachedPath(icon, FileInfoProvider::getSize(FileInfoProvider::Size256).width());
+}
 
 } // namespace
 
@@ -101,39 +115,99 @@ bool ThumbnailCache::fileInUse(const QString& path, const QSet<AbstractThumbnail
     return false;
 }
 
+bool ThumbnailCache::shows(const QString& path) const
+{
+    const QString cache = VorendaGlobal::getCacheLocation();
+    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
+    for (AbstractThumbnailItem* entry : items) {
+        auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        if (item && !item->properties.thumbnail.isEmpty()
+            && QDir(cache).absoluteFilePath(item->properties.thumbnail) == path)
+            return true;
+    }
+    return ClipboardPictures::held().contains(path);
+}
+
+bool ThumbnailCache::isOwnCacheFile(const QString& path)
+{
+    // Only pictures this program cached, never a file the user's data points at.
+    const QString cacheFolder = QDir(VorendaGlobal::getCacheLocation()).canonicalPath();
+    const QFileInfo info(path);
+    return !cacheFolder.isEmpty() && info.exists() && !info.isSymLink()
+        && QFileInfo(info.absolutePath()).canonicalFilePath() == cacheFolder;
+}
+
+void ThumbnailCache::dropOutsidePicture(const QString& path)
+{
+    if (VorendaGlobal::readOnlyConfig || path.isEmpty())
+        return;
+    const QString file = QDir(VorendaGlobal::getCacheLocation()).absoluteFilePath(path);
+    if (!OutsidePictures::isOutsidePicture(file) || !isOwnCacheFile(file)
+        || ClipboardPictures::held().contains(file) || fileInUse(file, {}))
+        return;
+    QFile::remove(file);
+}
+
 void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
 {
     shelf.thumbSizeAnchor = nullptr;
     if (VorendaGlobal::readOnlyConfig)
         return;
     const QDir cache(VorendaGlobal::getCacheLocation());
-    const QString cacheFolder = cache.canonicalPath();
-    if (cacheFolder.isEmpty())
-        return;
     const QSet<AbstractThumbnailItem*> leaving(items.cbegin(), items.cend());
     // Items on the clipboard come back with their pictures when pasted.
     const QSet<QString> onClipboard = ClipboardPictures::held();
     QSet<QString> handled;
+    QSet<QString> entryIcons;
     for (AbstractThumbnailItem* entry : items) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        if (item) {
+            const QString icon = entryIconPicture(*item);
+            if (!icon.isEmpty())
+                entryIcons.insert(icon);
+        }
         if (!item || item->properties.thumbnail.isEmpty())
             continue;
+        // Items of other kinds show icons their kind shares, unless given a picture.
         const int type = item->properties.type;
-        if (type != ThumbImage && type != ThumbPhoto && type != ThumbVideo)
+        const bool given =
+            item->properties.customthumb && OutsidePictures::isOutsidePicture(item->properties.thumbnail);
+        if (!given && type != ThumbImage && type != ThumbPhoto && type != ThumbVideo)
             continue;
         const QString path = cache.absoluteFilePath(item->properties.thumbnail);
         if (handled.contains(path))
             continue;
         handled.insert(path);
-        // Only pictures this program cached, never a file the user's data points at.
-        const QFileInfo info(path);
-        if (!info.exists() || info.isSymLink() || QFileInfo(info.absolutePath()).canonicalFilePath() != cacheFolder)
+        if (!isOwnCacheFile(path))
             continue;
         if (onClipboard.contains(path) || fileInUse(path, leaving))
             continue;
         QFile::remove(path);
         forgetSharedIcon(path);
     }
+    removeEntryIcons(entryIcons, leaving, onClipboard);
+}
+
+void ThumbnailCache::removeEntryIcons(QSet<QString> pictures, const QSet<AbstractThumbnailItem*>& leaving,
+                                      const QSet<QString>& onClipboard)
+{
+    if (pictures.isEmpty())
+        return;
+    // The entries that stay keep the pictures of their icon files.
+    QList<VorendaShelf*> cabinets = VorendaGlobal::shelves;
+    if (!cabinets.contains(&shelf))
+        cabinets.append(&shelf);
+    for (VorendaShelf* cabinet : qAsConst(cabinets)) {
+        const QList<AbstractThumbnailItem*> items = cabinet->view->getAllItems();
+        for (AbstractThumbnailItem* other : items) {
+            auto* item = qobject_cast<MyThumbnailItem*>(other);
+            if (item && !leaving.contains(other))
+                pictures.remove(entryIconPicture(*item));
+        }
+    }
+    for (const QString& path : qAsConst(pictures))
+        if (isOwnCacheFile(path) && !onClipboard.contains(path) && !fileInUse(path, leaving))
+            QFile::remove(path);
 }
 
 bool ThumbnailCache::isCached(const QString& path)

@@ -37,8 +37,15 @@ public:
     // Stores a picture under `name`; its path, or empty when nothing could be stored.
     QString store(const QString& name, const QPixmap& pixmap);
     // Deletes the cached thumbnails that only these items use (items on the clipboard
-    // use theirs too).
+    // use theirs too), the pictures from outside they were given or their desktop
+    // entries' icon files were made into among them.
     void remove(const QList<AbstractThumbnailItem*>& items);
+    // Deletes the cached picture from outside at `path` that an item was given and shows no
+    // more, unless another item still shows it.
+    void dropOutsidePicture(const QString& path);
+    // Whether an item of this cabinet, or one of ours on the clipboard, shows the cache
+    // file at `path`.
+    bool shows(const QString& path) const;
 
     // Whether `path` names a file directly inside the cache folder, there or not.
     static bool isCached(const QString& path);
@@ -71,6 +78,12 @@ public:
 private:
     QPixmap webLinkIcon() const;
     void forgetSharedIcon(const QString& path);
+    // Deletes the `pictures` made of desktop entries' icon files that no entry but those
+    // `leaving` names, nor any item shows.
+    void removeEntryIcons(QSet<QString> pictures, const QSet<AbstractThumbnailItem*>& leaving,
+                          const QSet<QString>& onClipboard);
+    // Whether `path` names a regular file of this program's directly inside the cache folder.
+    static bool isOwnCacheFile(const QString& path);
     // Whether another item of any cabinet still shows the cache file `path`.
     bool fileInUse(const QString& path, const QSet<AbstractThumbnailItem*>& leaving) const;
 

@@ -84,6 +84,8 @@ void ThumbnailJobs::setUp()
     QObject::connect(shelf.sarnekClient, &SarneknailClient::thumbCreated, &shelf, &VorendaShelf::onSarnekCreated);
     QObject::connect(shelf.weblocParser, &WeblocParser::parsed, &shelf, &VorendaShelf::onWeblocParsed);
     OutsidePictures* outside = &OutsidePictures::instance();
+    // An item keeps the version of a picture it was given when the file changes.
+    outside->addUser(&shelf, [this](const QString& path) { return ShelfParts::of(shelf).cache.shows(path); });
     QObject::connect(outside, &OutsidePictures::made, &shelf,
                      [this](const QString& source, int box) { outsidePictureMade(source, box); });
     QObject::connect(outside, &OutsidePictures::refused, &shelf,
@@ -156,7 +158,7 @@ void ThumbnailJobs::showJobPicture(MyThumbnailItem* item, const QString& key)
     const QPixmap picture = ThumbnailCache::readPicture(path);
     if (picture.isNull())
         return;
-    item->properties.thumbnail = path;
+    replaceThumbnail(item, path);
     showItemPicture(item,
                     picture,
                     VorendaShelf::getThumbnailSize(item->properties.type, false, item->properties.thumbsize));
@@ -288,9 +290,18 @@ void ThumbnailJobs::setCustomThumbnail(MyThumbnailItem* item, const QString& fil
     customWaiting.append(CustomPicture{item, file});
 }
 
+void ThumbnailJobs::replaceThumbnail(MyThumbnailItem* item, const QString& path)
+{
+    const QString shown = item->properties.thumbnail;
+    item->properties.thumbnail = path;
+    // The picture from outside it was given before is not needed by it any more.
+    if (shown != path)
+        ShelfParts::of(shelf).cache.dropOutsidePicture(shown);
+}
+
 void ThumbnailJobs::showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture)
 {
-    item->properties.thumbnail = path;
+    replaceThumbnail(item, path);
     item->properties.customthumb = true;
     // A picture of the user's own is never held to the icon size.
     showItemPicture(item, picture, item->properties.thumbsize);
@@ -392,8 +403,9 @@ void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)
     }
     if (properties.target.isEmpty())
         return;
-    const QPixmap picture =
-        ShelfParts::of(shelf).cache.storedItemIcon(properties.target, QString(), properties.thumbnail);
+    QString iconPath;
+    const QPixmap picture = ShelfParts::of(shelf).cache.storedItemIcon(properties.target, QString(), iconPath);
+    replaceThumbnail(item, iconPath);
     showItemPicture(item, picture, VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
 }
 

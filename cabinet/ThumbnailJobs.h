@@ -59,6 +59,8 @@ private:
     // The items of desktop entries whose icon is the picture file `picture`.
     QList<MyThumbnailItem*> entriesShowing(const QString& picture) const;
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
+    // Sets the cache file an item's picture is kept in.
+    void replaceThumbnail(MyThumbnailItem* item, const QString& path);
     // Shows the picture a helper cached for the job `key` on the item.
     void showJobPicture(MyThumbnailItem* item, const QString& key);
     // Puts a picture on an item by the fitting rule and refreshes what shows it.

@@ -1,5 +1,7 @@
 #include "CachedPng.h"
 
+#include "ImageFormatTable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +50,7 @@ QImage CachedPng::read(QIODevice* device, int mostSide, QString* error)
     if (device->size() > mostFileBytes)
         return failed(error, QStringLiteral("too large a file"));
     const QByteArray header = device->peek(headerBytes);
-    if (header.size() < headerBytes || !header.startsWith("\x89PNG\r\n\x1a\n") || header.mid(12, 4) != "IHDR")
+    if (header.size() < headerBytes || !ImageFormatTable::startsFile(header, "png") || header.mid(12, 4) != "IHDR")
         return failed(error, QStringLiteral("not a PNG file"));
     const quint32 width = qFromBigEndian<quint32>(header.constData() + 16);
     const quint32 height = qFromBigEndian<quint32>(header.constData() + 20);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -21,6 +22,19 @@ QString folder()
 {
     const std::function<QString()>& source = folderSource();
     return source ? source() : QString();
+}
+
+const QLatin1String fileSuffix(".outside.png");
+
+QString md5(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+// The part of a cache file's name that every version of one file at one box shares.
+QString sharedPart(const QString& fileName)
+{
+    return fileName.section(QLatin1Char('.'), 0, 0);
 }
 
 } // namespace
@@ -49,17 +63,55 @@ OutsidePictures::OutsidePictures(QObject* parent)
     connect(&client, &DovalinnailClient::thumbSkipped, this, &OutsidePictures::onSkipped);
 }
 
+void OutsidePictures::addUser(QObject* owner, const std::function<bool(const QString&)>& shows)
+{
+    users.append(User{owner, shows});
+    connect(owner, &QObject::destroyed, this, [this](QObject* gone) {
+        for (int i = users.size() - 1; i >= 0; --i)
+            if (users.at(i).owner == gone)
+                users.removeAt(i);
+    });
+}
+
+bool OutsidePictures::isOutsidePicture(const QString& path)
+{
+    return path.endsWith(fileSuffix);
+}
+
 QString OutsidePictures::name(const QString& source, int box) const
 {
-    // A changed file is a new picture.
+    // The file and box name the picture; its size and time the version: a changed file is
+    // a new picture, and the older versions' files can be found.
     const QFileInfo file(source);
-    const QString version = QStringLiteral("%1\n%2\n%3\n%4")
-                                .arg(file.absoluteFilePath())
-                                .arg(box)
-                                .arg(file.size())
-                                .arg(file.lastModified().toMSecsSinceEpoch());
-    return QString::fromLatin1(QCryptographicHash::hash(version.toUtf8(), QCryptographicHash::Md5).toHex())
-        + QStringLiteral(".outside.png");
+    const QString picture = QStringLiteral("%1\n%2").arg(file.absoluteFilePath()).arg(box);
+    const QString version = QStringLiteral("%1\n%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    return md5(picture) + QLatin1Char('.') + md5(version) + fileSuffix;
+}
+
+bool OutsidePictures::shownByAUser(const QString& path) const
+{
+    for (const User& user : users)
+        if (user.shows(path))
+            return true;
+    return false;
+}
+
+void OutsidePictures::removeOlderVersions(const QString& cache, const QString& fileName)
+{
+    const QString shared = sharedPart(fileName);
+    if (current.value(shared) == fileName)
+        return;
+    current.insert(shared, fileName);
+    // Only plain files of this kind directly inside the cache folder.
+    const QDir folder(cache);
+    const QStringList versions =
+        folder.entryList({shared + QStringLiteral(".*") + fileSuffix}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString& older : versions) {
+        const QString path = folder.absoluteFilePath(older);
+        if (older == fileName || pending.contains(older) || shownByAUser(path))
+            continue;
+        QFile::remove(path);
+    }
 }
 
 QString OutsidePictures::cachedPath(const QString& source, int box) const
@@ -82,8 +134,10 @@ QImage OutsidePictures::picture(const QString& source, int box)
     if (QFileInfo::exists(path)) {
         QString error;
         const QImage image = CachedPng::read(path, cache, qMax(box, 1), &error);
-        if (!image.isNull())
+        if (!image.isNull()) {
+            removeOlderVersions(cache, file);
             return image;
+        }
         qWarning() << "Cached picture not read:" << path << error;
         return QImage();
     }
@@ -107,8 +161,10 @@ QImage OutsidePictures::picture(const QString& source, int box)
 void OutsidePictures::onMade(const DovalinnailClient::Data* data)
 {
     const Request request = pending.take(data->key);
-    if (!request.source.isEmpty())
-        emit made(request.source, request.box);
+    if (request.source.isEmpty())
+        return;
+    removeOlderVersions(folder(), data->key);
+    emit made(request.source, request.box);
 }
 
 void OutsidePictures::onSkipped(const DovalinnailClient::Data* data, const QString& reason)

@@ -15,7 +15,8 @@
 // as PNG files into the cache folder, and read from there only. This program decodes
 // no such file itself: a file's own bytes may cost anything to decode. Each version
 // of a file (its path, size and time) at each box is asked for once; until it is made
-// the picture is null. GUI thread only.
+// the picture is null. A newer version replaces the files of the older ones that no
+// user still shows. GUI thread only.
 class OutsidePictures : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,12 @@ public:
     static void setFolder(const std::function<QString()>& folder);
     // The image helper's program; by default the one beside this program.
     void setProgram(const QString& program) { client.setProgram(program); }
+    // Adds a user of the cache files (a cabinet, whose items may show an older version
+    // of a picture), asked before a file of an older version is removed; it stays one
+    // until `owner` is destroyed.
+    void addUser(QObject* owner, const std::function<bool(const QString& path)>& shows);
+    // Whether `path` names a picture file of this kind, by its name.
+    static bool isOutsidePicture(const QString& path);
 
     // The picture of `source` no larger than `box` a side, once made; else null, and
     // the helper is asked for it unless it is being made or was refused.
@@ -51,6 +58,10 @@ private:
     };
 
     QString name(const QString& source, int box) const;
+    // Notes `fileName` in `cache` as the current version of its picture, and removes the
+    // files of the other versions that no user shows.
+    void removeOlderVersions(const QString& cache, const QString& fileName);
+    bool shownByAUser(const QString& path) const;
     void onMade(const DovalinnailClient::Data* data);
     void onSkipped(const DovalinnailClient::Data* data, const QString& reason);
 
@@ -58,4 +69,12 @@ private:
     // By the name of the cache file.
     QHash<QString, Request> pending;
     QHash<QString, QString> refusals;
+    // The name of the version last asked for, by the name's part its versions share.
+    QHash<QString, QString> current;
+    struct User
+    {
+        QObject* owner = nullptr;
+        std::function<bool(const QString&)> shows;
+    };
+    QList<User> users;
 };

@@ -1,5 +1,7 @@
 #include "JxlPicture.h"
 
+#include "CheckedCount.h"
+#include "DecoderLibraries.h"
 #include "ExifOrientation.h"
 #include "LibraryFunction.h"
 #include "RegularFile.h"
@@ -49,8 +51,8 @@ struct Library
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* decoder = ::dlopen("libjxl.so.0.7", RTLD_LAZY | RTLD_LOCAL);
-        void* threads = ::dlopen("libjxl_threads.so.0.7", RTLD_LAZY | RTLD_LOCAL);
+        void* decoder = ::dlopen(JXL_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+        void* threads = ::dlopen(JXL_THREADS_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
         if (!decoder || !threads || !findFunction(decoder, "JxlDecoderCreate", &functions.create)
             || !findFunction(decoder, "JxlDecoderDestroy", &functions.destroy)
@@ -136,11 +138,6 @@ JxlPicture::~JxlPicture()
         file.unmap(const_cast<uchar*>(bytes));
 }
 
-bool JxlPicture::isJxl(const QByteArray& head)
-{
-    return head.startsWith("\xFF\x0A") || head.startsWith(QByteArray("\0\0\0\x0CJXL \r\n\x87\n", 12));
-}
-
 bool JxlPicture::measure()
 {
     const Library* loaded = library();
@@ -193,8 +190,8 @@ qint64 JxlPicture::decodeBytes() const
 {
     // Alpha and other extra channels cost the library 35 bytes a pixel, colour alone 8
     // (peak resident memory), and the reserved but untouched blocks some tens of megabytes.
-    const qint64 pixels = qint64(stored.width()) * stored.height();
-    return (extraChannels ? pixels * 35 : pixels * 8) + (16 << 20);
+    const qint64 pixels = CheckedCount::times(stored.width(), stored.height());
+    return CheckedCount::plus(CheckedCount::times(pixels, extraChannels ? 35 : 8), 16 << 20);
 }
 
 QImage JxlPicture::read(const QSize& size, int threads)

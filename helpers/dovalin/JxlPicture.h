@@ -21,10 +21,6 @@ public:
     JxlPicture(const JxlPicture&) = delete;
     JxlPicture& operator=(const JxlPicture&) = delete;
 
-    // True when the first bytes of a file, `head`, are those of a JPEG XL picture (a
-    // bare code stream or the container).
-    static bool isJxl(const QByteArray& head);
-
     // Opens the file (a regular one) and reads its headers; false, with the reason, when
     // they cannot be read.
     bool measure();

@@ -6,13 +6,13 @@
 #include "EighthScaleJpegDecoder.h"
 #include "ExifOrientation.h"
 #include "HelperLog.h"
+#include "ImageFormatTable.h"
 #include "IsolatedJob.h"
 #include "JxlPicture.h"
 #include "ParallelPngEncoder.h"
 #include "PathFunctions.h"
 #include "PhotoFrame.h"
 #include "PictureHeaders.h"
-#include "PngChunks.h"
 #include "RegularFile.h"
 #include "StreamLimits.h"
 #include "VipsPicture.h"
@@ -21,7 +21,6 @@
 #include "UsableCores.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QFileInfo>
 
 namespace {
@@ -152,28 +151,7 @@ ThumbnailResult makeOwnThumbnail(DovalinnailCreator::Data* item, const QString& 
 QByteArray headOf(const QString& path)
 {
     QFile file(path);
-    return openRegularFile(file) ? file.read(32) : QByteArray();
-}
-
-// The pixels of a still WebP picture by its first 30 bytes `head`, as its first chunk
-// states them (VP8X: the canvas; VP8L and VP8: the picture); 0 for an animation or
-// any other file.
-qint64 stillWebpPixels(const QByteArray& head)
-{
-    if (head.size() < 30 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP")
-        return 0;
-    const auto byte = [&head](int at) { return qint64(quint8(head.at(at))); };
-    const auto little24 = [&byte](int at) { return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16; };
-    const QByteArray chunk = head.mid(12, 4);
-    if (chunk == "VP8X" && !(byte(20) & 0x02))
-        return (little24(24) + 1) * (little24(27) + 1);
-    if (chunk == "VP8L" && byte(20) == 0x2f) {
-        const qint64 bits = byte(21) | byte(22) << 8 | byte(23) << 16 | byte(24) << 24;
-        return ((bits & 0x3fff) + 1) * ((bits >> 14 & 0x3fff) + 1);
-    }
-    if (chunk == "VP8 " && head.mid(23, 3) == "\x9d\x01\x2a")
-        return ((byte(26) | byte(27) << 8) & 0x3fff) * ((byte(28) | byte(29) << 8) & 0x3fff);
-    return 0;
+    return openRegularFile(file) ? file.read(ImageFormatTable::headBytes) : QByteArray();
 }
 
 // The format of a picture that goes to libvips whatever Qt's image plug-ins would say
@@ -182,16 +160,13 @@ qint64 stillWebpPixels(const QByteArray& head)
 // looked for, and libvips loads while the headers are read.
 QByteArray vipsFormatOf(const QByteArray& head)
 {
-    const QByteArray always = VipsPicture::alwaysReadFormat(head);
-    if (!always.isEmpty())
-        return always;
-    // A PNG's size opens its first chunk, the header.
-    if (head.size() >= 24 && head.startsWith(PngChunks::signature()) && head.mid(12, 4) == "IHDR"
-        && qint64(qFromBigEndian<quint32>(head.constData() + 16)) * qFromBigEndian<quint32>(head.constData() + 20)
-            > LARGE_PICTURE_PIXELS)
-        return QByteArrayLiteral("png");
-    if (stillWebpPixels(head) > LARGE_PICTURE_PIXELS)
-        return QByteArrayLiteral("webp");
+    const ImageFormat* format = ImageFormatTable::byFirstBytes(head);
+    if (!format)
+        return QByteArray();
+    if (format->route == ImageRoute::LibvipsAlways
+        || (format->route == ImageRoute::LibvipsWhenLarge
+            && ImageFormatTable::statedPixels(head) > quint64(LARGE_PICTURE_PIXELS)))
+        return format->name();
     return QByteArray();
 }
 
@@ -261,7 +236,8 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     const int cores = alone ? usableCores() : 1;
 
     const QByteArray head = headOf(path);
-    if (JxlPicture::isJxl(head))
+    const ImageFormat* sniffed = ImageFormatTable::byFirstBytes(head);
+    if (sniffed && sniffed->route == ImageRoute::JxlLibrary)
         return makeJxlThumbnail(item, path, box, outputFolder, cores, error);
 
     // A picture known from its first bytes to go to libvips is measured by it as well.

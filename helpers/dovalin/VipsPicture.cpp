@@ -4,6 +4,9 @@
 
 #include "VipsPicture.h"
 
+#include "CheckedCount.h"
+#include "DecoderLibraries.h"
+#include "ImageFormatTable.h"
 #include "LibraryFunction.h"
 
 #include <QFile>
@@ -71,14 +74,12 @@ void blockUntrusted(const Library& functions)
     functions.blockUntrusted(TRUE);
 }
 
-constexpr char LIBRARY_NAME[] = "libvips.so.42";
-
 // Loaded and started on first use, in the child that decodes: libvips starts threads,
 // and the helper forks its children only while it runs none. Null when it cannot be.
 const Library* library()
 {
     static const Library* ready = []() -> const Library* {
-        void* handle = ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL);
+        void* handle = ::dlopen(VIPS_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
         static Library functions;
         if (!handle || !findFunction(handle, "vips_init", &functions.init)
             || !findFunction(handle, "vips_block_untrusted_set", &functions.blockUntrusted)
@@ -136,10 +137,10 @@ const Library* formatReady(const QByteArray& format)
     const Library* vips = library();
     if (!vips)
         return nullptr;
-    if (format == "heif" || format == "heic" || format == "avif") {
+    if (readsAlways(format)) {
         static const bool heif = [vips] {
             // The module links the HEIF library.
-            void* handle = ::dlopen("libheif.so.1", RTLD_LAZY | RTLD_LOCAL);
+            void* handle = ::dlopen(HEIF_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
             decltype(&heif_init) startHeif = nullptr;
             if (!handle || !findFunction(handle, "heif_init", &startHeif))
                 return false;
@@ -162,7 +163,7 @@ const Library* formatReady(const QByteArray& format)
 // decoders take all.
 int threadsFor(const QByteArray& format, int cores)
 {
-    if (format == "png" || format == "tiff" || format == "webp")
+    if (reads(format) && !readsAlways(format))
         return qMin(cores, 2);
     return cores;
 }
@@ -193,41 +194,13 @@ struct Images
     }
 };
 
-// The brands of an ISO media file's leading `ftyp` box: its major one and those it is
-// compatible with, as far as `head` holds them.
-QList<QByteArray> fileTypeBrands(const QByteArray& head)
-{
-    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
-        return {};
-    const quint32 boxBytes = quint32(quint8(head.at(0))) << 24 | quint32(quint8(head.at(1))) << 16
-        | quint32(quint8(head.at(2))) << 8 | quint32(quint8(head.at(3)));
-    const int end = int(qMin<quint32>(boxBytes, quint32(head.size())));
-    QList<QByteArray> brands{head.mid(8, 4)};
-    // After the major brand comes its version, then the compatible brands.
-    for (int at = 16; at + 4 <= end; at += 4)
-        brands.append(head.mid(at, 4));
-    return brands;
-}
-
 } // namespace
-
-QByteArray alwaysReadFormat(const QByteArray& head)
-{
-    const QList<QByteArray> brands = fileTypeBrands(head);
-    for (const char* brand : {"avif", "avis"})
-        if (brands.contains(brand))
-            return QByteArrayLiteral("avif");
-    for (const char* brand : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
-        if (brands.contains(brand))
-            return QByteArrayLiteral("heif");
-    return QByteArray();
-}
 
 void startLoading()
 {
     // The loader takes one dlopen() at a time: library() waits for this one, or finds
     // the library loaded. Detached, the thread ends with the child at the latest.
-    std::thread([] { ::dlopen(LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL); }).detach();
+    std::thread([] { ::dlopen(VIPS_LIBRARY, RTLD_LAZY | RTLD_LOCAL); }).detach();
 }
 
 QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
@@ -252,18 +225,20 @@ QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
 
 bool reads(const QByteArray& format)
 {
-    return readsAlways(format) || format == "png" || format == "tiff" || format == "webp";
+    const ImageFormat* known = ImageFormatTable::byName(format);
+    return known && (known->route == ImageRoute::LibvipsWhenLarge || known->route == ImageRoute::LibvipsAlways);
 }
 
 bool readsAlways(const QByteArray& format)
 {
-    return format == "heif" || format == "heic" || format == "avif";
+    const ImageFormat* known = ImageFormatTable::byName(format);
+    return known && known->route == ImageRoute::LibvipsAlways;
 }
 
 qint64 decodeBytes(const QByteArray& format, const QSize& size)
 {
-    const qint64 pixels = qint64(qMax(0, size.width())) * qint64(qMax(0, size.height()));
-    return readsAlways(format) ? pixels * 17 / 2 : pixels + (32 << 20);
+    const qint64 pixels = CheckedCount::times(qMax(0, size.width()), qMax(0, size.height()));
+    return readsAlways(format) ? CheckedCount::times(pixels, 17) / 2 : CheckedCount::plus(pixels, 32 << 20);
 }
 
 QImage read(const QString& path, const QByteArray& format, const QSize& size, int threads, QString* error)

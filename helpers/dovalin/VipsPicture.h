@@ -12,19 +12,14 @@
 namespace VipsPicture {
 
 // True for a format (lower case, as BoundedImageReader names it) read here: larger
-// pictures of it than Qt's image plug-ins take, or always (readsAlways).
+// pictures of it than Qt's image plug-ins take, or always (readsAlways); see the
+// routes of ImageFormatTable.
 bool reads(const QByteArray& format);
 
 // True for a format read here whatever its size: its image plug-in decodes the whole
 // picture into buffers of 16 bits a sample (HEIF and AVIF, where a phone embeds a small
 // one beside it). JPEG XL goes to its own library (JxlPicture).
 bool readsAlways(const QByteArray& format);
-
-// The format (as readsAlways names it) of a picture whose first bytes are `head` (32
-// are enough) when it is one read here whatever its size; empty for any other. Known
-// so, such a picture is measured by libvips too, and Qt's image plug-ins, which would
-// take longer to find its reader than libvips to make the thumbnail, are never loaded.
-QByteArray alwaysReadFormat(const QByteArray& head);
 
 // Starts loading libvips and the libraries it links on a thread of its own (most of
 // the time its start takes), so that the caller's work on the file meanwhile costs no

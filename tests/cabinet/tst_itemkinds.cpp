@@ -26,6 +26,8 @@ private slots:
     void storedPicture_data();
     void storedPicture();
     void smallPictureStandsOnTheBottomEdge();
+    void sliverLiesOnAWhiteGround_data();
+    void sliverLiesOnAWhiteGround();
     void newItem_data();
     void newItem();
 
@@ -130,6 +132,7 @@ void TestItemKinds::storedPicture_data()
     QTest::addColumn<QSize>("stored");
     QTest::newRow("tiny icon") << QSize(16, 16) << 128 << QSize(32, 32);
     QTest::newRow("thin strip, widened then fitted") << QSize(20, 600) << 128 << QSize(6, 128);
+    QTest::newRow("sliver of a pixel, widened then fitted") << QSize(1, 256) << 128 << QSize(16, 128);
     QTest::newRow("large picture") << QSize(1000, 500) << 128 << QSize(128, 64);
     QTest::newRow("at the maximum") << QSize(128, 128) << 128 << QSize(128, 128);
     QTest::newRow("larger maximum") << QSize(1000, 500) << 256 << QSize(256, 128);
@@ -165,6 +168,38 @@ void TestItemKinds::smallPictureStandsOnTheBottomEdge()
     QCOMPARE(qAlpha(result.pixel(7, 31)), 0);
     QCOMPARE(qAlpha(result.pixel(24, 31)), 0);
     QCOMPARE(qAlpha(result.pixel(16, 15)), 0);
+}
+
+void TestItemKinds::sliverLiesOnAWhiteGround_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<bool>("white");
+    // A scroll of 100 x 1,000,000 scaled into a box of 256 keeps a pixel across.
+    QTest::newRow("1 x 256") << QSize(1, 256) << true;
+    QTest::newRow("256 x 1") << QSize(256, 1) << true;
+    QTest::newRow("3 x 100") << QSize(3, 100) << true;
+    QTest::newRow("4 x 100, seen as it is") << QSize(4, 100) << false;
+    QTest::newRow("2 x 2, a tiny icon") << QSize(2, 2) << false;
+}
+
+void TestItemKinds::sliverLiesOnAWhiteGround()
+{
+    QFETCH(QSize, source);
+    QFETCH(bool, white);
+    QPixmap sliver(source);
+    sliver.fill(Qt::red);
+    const QImage result = VorendaShelf::normalizeImage(sliver).toImage().convertToFormat(QImage::Format_ARGB32);
+    // The ground's corners: what is seen and clicked beside the sliver.
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(result.width() - 1, result.height() - 1)}) {
+        const QColor ground = QColor::fromRgba(result.pixel(corner));
+        QVERIFY2(white ? ground == QColor(Qt::white) : ground.alpha() == 0, qPrintable(ground.name(QColor::HexArgb)));
+    }
+    // The sliver is still there.
+    bool red = false;
+    for (int y = 0; y < result.height() && !red; ++y)
+        for (int x = 0; x < result.width() && !red; ++x)
+            red = qRed(result.pixel(x, y)) > qGreen(result.pixel(x, y)) + 40 && qAlpha(result.pixel(x, y)) > 100;
+    QVERIFY(red);
 }
 
 void TestItemKinds::newItem_data()

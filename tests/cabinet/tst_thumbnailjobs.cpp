@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "CabinetTestFixtures.h"
+#include "FileInfoProvider.h"
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
 #include "SarneknailClient.h"
@@ -42,6 +43,9 @@ private slots:
     void customPictureIsStoredOnce();
     void unreadableCustomPictureChangesNothing();
     void patternIsMadeOrItsRefusalSaid();
+    void olderVersionsOfPicturesFromOutsideGo();
+    void scrollGivenAsPictureCanBeSeen();
+    void entryIconPictureGoesWithTheLastEntry();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -502,6 +506,101 @@ void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
     QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(said), helperWait);
     QVERIFY2(shelf.statusLabel->text().size() > said.size(), qPrintable(shelf.statusLabel->text()));
     QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
+}
+
+void TestThumbnailJobs::olderVersionsOfPicturesFromOutsideGo()
+{
+    OutsidePictures& outside = OutsidePictures::instance();
+    const QDir cache(VorendaGlobal::getCacheLocation());
+    const QStringList made{QStringLiteral("*.outside.png")};
+    const int box = VorendaGlobal::SHELF_THUMBSIZE;
+
+    // A pattern's tile: its next version replaces it.
+    const QString tile = picture(QStringLiteral("versioned-tile.png"), 40, 30);
+    QTRY_VERIFY_WITH_TIMEOUT(!outside.picture(tile, 64).isNull(), helperWait);
+    const QString firstTile = outside.cachedPath(tile, 64);
+    picture(QStringLiteral("versioned-tile.png"), 50, 30);
+    QTRY_COMPARE_WITH_TIMEOUT(outside.picture(tile, 64).size(), QSize(50, 30), helperWait);
+    QVERIFY(!QFile::exists(firstTile));
+    QCOMPARE(cache.entryList(made, QDir::Files), QStringList{QFileInfo(outside.cachedPath(tile, 64)).fileName()});
+
+    // A picture an item was given stays while it shows it, whatever version is newer.
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QDir(files.path()).mkdir(QStringLiteral("Given"));
+    MyThumbnailItem* item = shelf.addItem(QString(), files.filePath(QStringLiteral("Given")), QPixmap(), -1,
+                                          GenericPath);
+    const QString chosen = picture(QStringLiteral("given.png"), 64, 48);
+    shelf.setCustomThumbnail(item, chosen);
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb, helperWait);
+    const QString firstGiven = item->properties.thumbnail;
+    picture(QStringLiteral("given.png"), 80, 48);
+    QTRY_VERIFY_WITH_TIMEOUT(!outside.picture(chosen, box).isNull(), helperWait);
+    QVERIFY(QFile::exists(firstGiven));
+    // Given the new version, the item shows the old one no more.
+    shelf.setCustomThumbnail(item, chosen);
+    QCOMPARE(item->properties.thumbnail, outside.cachedPath(chosen, box));
+    QVERIFY(!QFile::exists(firstGiven));
+
+    // Another item given the same picture keeps it when the first goes; the last takes it along.
+    QDir(files.path()).mkdir(QStringLiteral("AlsoGiven"));
+    MyThumbnailItem* other = shelf.addItem(QString(), files.filePath(QStringLiteral("AlsoGiven")), QPixmap(), -1,
+                                           GenericPath);
+    shelf.setCustomThumbnail(other, chosen);
+    const QString given = item->properties.thumbnail;
+    shelf.removeCache({item});
+    shelf.view->removeItem(item, true);
+    QVERIFY(QFile::exists(given));
+    shelf.removeCache({other});
+    QVERIFY(!QFile::exists(given));
+    QCOMPARE(cache.entryList(made, QDir::Files), QStringList{QFileInfo(outside.cachedPath(tile, 64)).fileName()});
+}
+
+void TestThumbnailJobs::scrollGivenAsPictureCanBeSeen()
+{
+    // Scaled into the box, it keeps a pixel across.
+    const QString scroll = picture(QStringLiteral("scroll.png"), 20, 20000);
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QDir(files.path()).mkdir(QStringLiteral("Scrolls"));
+    MyThumbnailItem* item = shelf.addItem(QString(), files.filePath(QStringLiteral("Scrolls")), QPixmap(), -1,
+                                          GenericPath);
+    shelf.setCustomThumbnail(item, scroll);
+    QTRY_VERIFY_WITH_TIMEOUT(item->properties.customthumb, helperWait);
+    QCOMPARE(QImage(item->properties.thumbnail).size(), QSize(1, 256));
+    // Shown on a white ground, wide enough to be seen and clicked.
+    const QImage shown = item->getImage().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(shown.width() >= 8, qPrintable(QString::number(shown.width())));
+    QCOMPARE(QColor::fromRgba(shown.pixel(0, shown.height() / 2)), QColor(Qt::white));
+    QCOMPARE(QColor::fromRgba(shown.pixel(shown.width() - 1, 0)), QColor(Qt::white));
+}
+
+void TestThumbnailJobs::entryIconPictureGoesWithTheLastEntry()
+{
+    OutsidePictures& outside = OutsidePictures::instance();
+    const int side = FileInfoProvider::getSize(FileInfoProvider::Size256).width();
+    const QString icon = picture(QStringLiteral("tool-icon.png"), 48, 48);
+    QTRY_VERIFY_WITH_TIMEOUT(!outside.picture(icon, side).isNull(), helperWait);
+    const QString made = outside.cachedPath(icon, side);
+    QStringList entries;
+    for (const QString& name : {QStringLiteral("tool.desktop"), QStringLiteral("tool-too.desktop")}) {
+        entries << files.filePath(name);
+        QFile file(entries.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+    }
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    MyThumbnailItem* first = shelf.addItem(QString(), entries.at(0), QPixmap(), -1, GenericPath);
+    MyThumbnailItem* second = shelf.addItem(QString(), entries.at(1), QPixmap(), -1, GenericPath);
+
+    // Another entry names the same icon file.
+    shelf.removeCache({first});
+    shelf.view->removeItem(first, true);
+    QVERIFY(QFile::exists(made));
+    shelf.removeCache({second});
+    QVERIFY(!QFile::exists(made));
+    QVERIFY(QFile::exists(icon));
 }
 
 void TestThumbnailJobs::refreshing()

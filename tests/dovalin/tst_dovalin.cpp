@@ -970,6 +970,14 @@ void TestDovalin::headerBombsCostOnlyTheirLine_data()
     QTest::newRow("XCF of 64 x 64 with a layer of 16000")
         << "bomb.xcf" << HostileImages::xcfWithLayer(QSize(64, 64), QSize(16000, 16000)) << tooLarge;
     QTest::newRow("DNG active area of 64 x 64 on 9000 x 9000") << "bomb.dng" << QByteArray() << tooLarge;
+    // Sizes whose products pass 64 bits (signed) in the checks of the first bytes.
+    QByteArray widestPng = TestPictures::oversizedPng(64, 64);
+    qToBigEndian<quint32>(0xFFFFFFFF, widestPng.data() + 16);
+    qToBigEndian<quint32>(0xFFFFFFFF, widestPng.data() + 20);
+    QTest::newRow("PNG stating 4294967295 x 4294967295") << "widest.png" << widestPng << "widest.png: ";
+    // A bare code stream: its size header (2^30 a side), then metadata by default.
+    const QByteArray squareJxl = QByteArray::fromHex("ff0afefffffff1ffffff1f") + QByteArray(16, '\0');
+    QTest::newRow("JPEG XL stating 2^30 x 2^30") << "square.jxl" << squareJxl << tooLarge;
 }
 
 void TestDovalin::headerBombsCostOnlyTheirLine()
@@ -995,6 +1003,8 @@ void TestDovalin::headerBombsCostOnlyTheirLine()
     QVERIFY2(result.exitCode == 0, result.told().constData());
     QCOMPARE(result.lines, QStringList{QStringLiteral("(n)(0)(50)(40)")});
     QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
+    // Refused, not crashed (the sanitizers abort a child on an overflow).
+    QVERIFY2(!result.errors.contains(QLatin1String("crash")), qPrintable(result.errors));
     QVERIFY(!QFile::exists(outputFolder() + QStringLiteral("/b.")));
     QVERIFY2(peak > 0 && peak < 300 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak >> 20)));
 }

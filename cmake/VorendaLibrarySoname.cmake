@@ -1,0 +1,23 @@
+# vorenda_library_soname(<variable> <name> <folders...>)
+# The SONAME of the shared library lib<name>.so found in <folders> (or the system's),
+# the name the dynamic loader and dlopen() take for the version the build found: a
+# program that loads the library at run time by it follows an upgrade with the build.
+function(vorenda_library_soname variable name)
+    find_library(vorenda_soname_${name} NAMES ${name} HINTS ${ARGN} NO_CACHE)
+    set(library ${vorenda_soname_${name}})
+    if(NOT library)
+        message(FATAL_ERROR "vorenda_library_soname: no lib${name}.so found")
+    endif()
+    get_filename_component(real ${library} REALPATH)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${real} OUTPUT_VARIABLE headers RESULT_VARIABLE failed ERROR_QUIET)
+    string(REGEX MATCH "SONAME +([^ \n]+)" found "${headers}")
+    if(failed OR NOT found)
+        message(FATAL_ERROR "vorenda_library_soname: no SONAME read from ${real} (objdump: ${CMAKE_OBJDUMP})")
+    endif()
+    set(soname ${CMAKE_MATCH_1})
+    get_filename_component(folder ${library} DIRECTORY)
+    if(NOT EXISTS ${folder}/${soname})
+        message(FATAL_ERROR "vorenda_library_soname: ${folder}/${soname}, which the loader would open, is not there")
+    endif()
+    set(${variable} ${soname} PARENT_SCOPE)
+endfunction()
