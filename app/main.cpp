@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
         return 0;
     StartUp::preferX11();
-    ImagePluginAllowList::apply();
+    ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
     MyQApplication app(argc, argv);
     ImagePluginAllowList::applyAgain();
     app.installSessionEndHandlers();

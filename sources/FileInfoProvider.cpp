@@ -4,9 +4,9 @@
 #include "OutsidePictures.h"
 #include "DesktopEntry.h"
 #include "FallbackFileIcon.h"
+#include "ImagePluginAllowList.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QObject>
 #include <QSet>
@@ -37,14 +37,14 @@ QString lowerSuffix(const QFileInfo& info)
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-// Qt's image formats without icon files, whose pictures are too small to show.
+// The formats the image helper reads, without icon files, whose pictures are too small
+// to show. This program loads no plug-in of them itself.
 const QSet<QByteArray>& imageFormats()
 {
     static const QSet<QByteArray> formats = [] {
         QSet<QByteArray> names;
-        const QList<QByteArray> list = QImageReader::supportedImageFormats();
-        for (const QByteArray& name : list)
-            if (name.toLower() != "ico" && !BoundedImageReader::isRefusedFormat(name.toLower()))
+        for (const QByteArray& name : ImagePluginAllowList::helperFormats())
+            if (name != "ico" && !BoundedImageReader::isRefusedFormat(name))
                 names.insert(name);
         return names;
     }();

@@ -14,8 +14,9 @@
 // entry whose icon, are pictures that cost far more than their bytes, or SVG documents
 // that name what must not be read: the program decodes none of them itself. It starts,
 // shows its cabinet within 400 MB, says in its log why the image helper made no
-// picture, answers a termination request, and starts no program for the file.
-// Ordinary pictures are drawn once the helper made them.
+// picture, answers a termination request, and starts no program for the file; no
+// decoder of other projects is mapped into it. Ordinary pictures are drawn once the
+// helper made them.
 class TestHostilePatternsX11 : public QObject
 {
     Q_OBJECT
@@ -198,6 +199,8 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPicture()
     }
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
+    const QStringList decoders = vorenda.mappedOutsideDecoders();
+    QVERIFY2(decoders.isEmpty(), qPrintable(decoders.join(QLatin1Char(' '))));
     QVERIFY(vorenda.terminate(30000));
     QVERIFY(!QFile::exists(ghostscriptMarker));
 }
