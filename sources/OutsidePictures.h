@@ -58,4 +58,6 @@ private:
     // By the name of the cache file.
     QHash<QString, Request> pending;
     QHash<QString, QString> refusals;
+    // Files asked for again because what the cache held could not be read.
+    QSet<QString> remade;
 };
