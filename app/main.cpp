@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
         return 0;
     StartUp::preferX11();
-    ImagePluginAllowList::apply();
+    ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
     // Pictures drawn twice as large stand in for their own on a sharp screen.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);

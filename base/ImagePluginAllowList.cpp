@@ -4,6 +4,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -18,10 +22,24 @@ const QString imageFormats = QStringLiteral("imageformats");
 
 // The plug-in search apply() chose, none before it ran.
 std::optional<QStringList> chosenPaths;
+// Qt's own plug-in folders, as apply() found them before it pointed Qt elsewhere.
+std::optional<QStringList> qtPluginFolders;
+
+// Qt's own plug-in folders, each once.
+QStringList pluginFolders()
+{
+    if (qtPluginFolders)
+        return *qtPluginFolders;
+    QStringList sources;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        if (QFileInfo(path).isDir() && !sources.contains(QDir(path).canonicalPath()))
+            sources << QDir(path).canonicalPath();
+    return sources;
+}
 
 // A mirror of `source` in `mirror`: its folders linked, its image format folder made
-// anew with links to the allowed plug-ins.
-bool makeMirror(const QString& source, const QString& mirror)
+// anew with links to the plug-ins `files`.
+bool makeMirror(const QString& source, const QString& mirror, const QStringList& files)
 {
     if (!QDir().mkpath(mirror))
         return false;
@@ -35,7 +53,7 @@ bool makeMirror(const QString& source, const QString& mirror)
         }
         if (!QDir().mkdir(into))
             return false;
-        for (const QString& name : allowedFiles()) {
+        for (const QString& name : files) {
             const QFileInfo plugin(kind.absoluteFilePath() + QLatin1Char('/') + name);
             if (plugin.exists() && !QFile::link(plugin.absoluteFilePath(), into + QLatin1Char('/') + name))
                 return false;
@@ -45,10 +63,10 @@ bool makeMirror(const QString& source, const QString& mirror)
 }
 
 // Names what the mirrors are made of, so that a changed set of plug-ins makes new ones.
-QByteArray fingerprint(const QStringList& sources)
+QByteArray fingerprint(const QStringList& sources, const QStringList& files)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(allowedFiles().join(QLatin1Char('\n')).toUtf8());
+    hash.addData(files.join(QLatin1Char('\n')).toUtf8());
     for (const QString& source : sources) {
         hash.addData(QByteArray("\n\n"));
         hash.addData(source.toUtf8());
@@ -80,22 +98,32 @@ const QStringList& allowedFiles()
     return files;
 }
 
+const QStringList& ownPictureFiles()
+{
+    static const QStringList files{QStringLiteral("libqjpeg.so")};
+    return files;
+}
+
 bool apply(const QString& folder)
 {
-    QStringList sources;
-    for (const QString& path : QCoreApplication::libraryPaths())
-        if (QFileInfo(path).isDir() && !sources.contains(QDir(path).canonicalPath()))
-            sources << QDir(path).canonicalPath();
+    return apply(allowedFiles(), folder);
+}
+
+bool apply(const QStringList& files, const QString& folder)
+{
+    const QStringList sources = pluginFolders();
+    qtPluginFolders = sources;
     const QString runtime =
         folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
-    const QString root = runtime + QStringLiteral("/vorenda-plugins-") + QString::fromLatin1(fingerprint(sources));
+    const QString root =
+        runtime + QStringLiteral("/vorenda-plugins-") + QString::fromLatin1(fingerprint(sources, files));
     if (!runtime.isEmpty() && !QFileInfo(root).isDir()) {
         // Made aside and put in place whole: programs started at once each make their
         // own, and the first one in place is taken.
         const QString made = root + QStringLiteral(".%1").arg(::getpid());
         bool whole = true;
         for (int i = 0; i < sources.size() && whole; ++i)
-            whole = makeMirror(sources.at(i), made + QLatin1Char('/') + QString::number(i));
+            whole = makeMirror(sources.at(i), made + QLatin1Char('/') + QString::number(i), files);
         if (!whole || ::rename(QFile::encodeName(made).constData(), QFile::encodeName(root).constData()) != 0)
             QDir(made).removeRecursively();
     }
@@ -128,6 +156,33 @@ void applyAgain()
 {
     if (chosenPaths)
         QCoreApplication::setLibraryPaths(*chosenPaths);
+}
+
+const QSet<QByteArray>& helperFormats()
+{
+    static const QSet<QByteArray> formats = [] {
+        QSet<QByteArray> names;
+        // Qt's own formats, and those of the plug-ins this program loads.
+        const QList<QByteArray> read = QImageReader::supportedImageFormats();
+        for (const QByteArray& name : read)
+            names.insert(name.toLower());
+        // A plug-in file's description is read from the file without loading it.
+        for (const QString& source : pluginFolders()) {
+            for (const QString& file : allowedFiles()) {
+                const QString path = source + QLatin1Char('/') + imageFormats + QLatin1Char('/') + file;
+                if (!QFileInfo(path).isFile())
+                    continue;
+                const QJsonArray keys =
+                    QPluginLoader(path).metaData().value(QLatin1String("MetaData")).toObject().value(
+                        QLatin1String("Keys")).toArray();
+                for (const QJsonValue& key : keys)
+                    names.insert(key.toString().toLower().toLatin1());
+            }
+        }
+        names.remove(QByteArray());
+        return names;
+    }();
+    return formats;
 }
 
 } // namespace ImagePluginAllowList

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 // Qt loads every image plug-in it finds, and each one reads any picture it recognises by
@@ -10,18 +12,30 @@
 // (platforms, icon engines ...) is linked as it is.
 namespace ImagePluginAllowList {
 
-// The file names of the allowed image plug-ins.
+// The file names of the image plug-ins the helpers read a user's pictures with.
 const QStringList& allowedFiles();
+// The file names of the image plug-ins vorenda's own pictures need: its resources are
+// PNG and JPEG, the icon theme's PNG and XPM, which Qt reads itself, and SVG, which the
+// icon engine draws. Every other picture is made by a helper, so no other decoder is
+// ever mapped into vorenda, whatever route a picture takes.
+const QStringList& ownPictureFiles();
 
-// Points Qt's plug-in search at the mirror, made on first use in `folder` (by default
-// the user's runtime folder). Call before the application object is made. False, with
-// no image plug-in loaded at all and a line on standard error, when the mirror cannot
-// be made.
+// Points Qt's plug-in search at a mirror allowing `files`, made on first use in
+// `folder` (by default the user's runtime folder). Call before the application object
+// is made. False, with no image plug-in loaded at all and a line on standard error,
+// when the mirror cannot be made.
 bool apply(const QString& folder = QString());
+bool apply(const QStringList& files, const QString& folder = QString());
 
 // Call once the application object is made: its constructor adds the program's own
 // folder to the plug-in search, where an image plug-in placed beside the program would
 // be loaded. Sets the search as apply() chose it again.
 void applyAgain();
+
+// The formats (lower case, as Qt names them) that the helpers read: Qt's own and those
+// of the plug-ins of allowedFiles(), known from the descriptions in the plug-in files
+// without loading them, so that a program that loads fewer still knows which files
+// are pictures.
+const QSet<QByteArray>& helperFormats();
 
 } // namespace ImagePluginAllowList

@@ -72,7 +72,9 @@ QSize ShelfPictureLoader::keptSize(const QSize& size)
 
 QImage ShelfPictureLoader::read(QIODevice* file)
 {
-    QImage image = CachedPng::read(file);
+    // The helpers fit every item's picture into SHELF_THUMBSIZE; a larger file is no
+    // picture this program asked for, and the item asks for it again.
+    QImage image = CachedPng::read(file, VorendaGlobal::SHELF_THUMBSIZE);
     if (image.isNull())
         return image;
     const int largest = VorendaGlobal::SHELF_MAXTHUMBSIZE;

@@ -49,7 +49,7 @@ public:
     static QSize keptSize(const QSize& size);
     // Decodes the picture of `file` (open, telling its name) no larger than an item
     // keeps it, in the format a pixmap takes without converting; a null image when the
-    // file is no PNG a helper could have written (see CachedPng).
+    // file is no PNG a helper could have written (see CachedPng), larger ones included.
     static QImage read(QIODevice* file);
 
     // Drops what is queued and waits for the pictures being decoded; nothing is

@@ -220,7 +220,8 @@ QPixmap ThumbnailCache::readPicture(const QString& path)
     if (!QFileInfo::exists(path))
         return QPixmap();
     QString error;
-    const QImage image = CachedPng::read(path, VorendaGlobal::getCacheLocation(), CachedPng::defaultMostSide, &error);
+    const QImage image =
+        CachedPng::read(path, VorendaGlobal::getCacheLocation(), VorendaGlobal::SHELF_THUMBSIZE, &error);
     if (image.isNull())
         VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(path, error));
     return QPixmap::fromImage(image);

@@ -50,7 +50,8 @@ public:
     // Whether `path` names a file directly inside the cache folder, there or not.
     static bool isCached(const QString& path);
     // A cached picture from its file, at its own size: a PNG a helper wrote into the
-    // cache folder (see CachedPng); null for anything else.
+    // cache folder (see CachedPng), no larger than an item's picture is made
+    // (SHELF_THUMBSIZE a side); null for anything else.
     static QPixmap readPicture(const QString& path);
     // A cached picture, from memory when it is a shared icon.
     QPixmap loadPicture(const QString& path);

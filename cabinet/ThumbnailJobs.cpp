@@ -1,6 +1,7 @@
 #include "ThumbnailJobs.h"
 
 #include "DesktopEntry.h"
+#include "EntryPictureFile.h"
 #include "FileInfoProvider.h"
 #include "ItemPropertiesDialog.h"
 #include "MyThumbnailItem.h"
@@ -340,8 +341,8 @@ QList<MyThumbnailItem*> ThumbnailJobs::entriesShowing(const QString& picture) co
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
         if (!item || item->properties.customthumb || !DesktopEntry::hasDesktopSuffix(item->properties.target))
             continue;
-        const QString icon = DesktopEntry(item->properties.target).iconName();
-        if (QDir::isAbsolutePath(icon) && QFileInfo(icon).absoluteFilePath() == path)
+        const QString icon = EntryPictureFile::of(DesktopEntry(item->properties.target));
+        if (!icon.isEmpty() && QFileInfo(icon).absoluteFilePath() == path)
             entries.append(item);
     }
     return entries;

@@ -89,6 +89,24 @@ void DesktopEntry::read(const QByteArray& contents)
     type = value(QStringLiteral("Type"));
 }
 
+QString DesktopEntry::iconThemeName() const
+{
+    const QString icon = iconName();
+    return isThemeIconName(icon) ? icon : QString();
+}
+
+QString DesktopEntry::iconFile() const
+{
+    const QString icon = iconName();
+    return icon.startsWith(QLatin1Char('/')) ? icon : QString();
+}
+
+bool DesktopEntry::isThemeIconName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
+        && !name.contains(QChar(0));
+}
+
 QString DesktopEntry::value(const QString& key) const
 {
     return unescape(group.value(key));

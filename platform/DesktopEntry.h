@@ -32,8 +32,15 @@ public:
     // The "Name" for the interface language `language` ("de"): the current locale's
     // variants of it first when the locale speaks it, then "Name[de]", then "Name".
     QString name(const QString& language) const;
-    // A theme icon name or an absolute file path; may be empty.
+    // The "Icon" as written: a theme icon name or an absolute file path; may be empty.
     QString iconName() const { return value(QStringLiteral("Icon")); }
+    // The "Icon" when it is a theme icon name; empty for a file path or anything else.
+    QString iconThemeName() const;
+    // The "Icon" when it is an absolute file path; empty otherwise.
+    QString iconFile() const;
+    // Whether `name` is an icon name that stays inside an icon theme's folders: no path
+    // (no '/'), nothing that climbs (".."). A relative path is neither a name nor a file.
+    static bool isThemeIconName(const QString& name);
     // Entries that ask not to be listed in menus ("NoDisplay" or "Hidden" true).
     bool isHidden() const;
     // The menu categories ("Categories"), e.g. "Utility".

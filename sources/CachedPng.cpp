@@ -1,5 +1,6 @@
 #include "CachedPng.h"
 
+#include "DecodeBudget.h"
 #include "ImageFormatTable.h"
 
 #include <QDir>
@@ -10,8 +11,8 @@
 
 namespace {
 
-// The signature and the header chunk's length and type, then the sides.
-constexpr int headerBytes = 8 + 8 + 8;
+// The signature and the header chunk's length and type, then the sides and the bit depth.
+constexpr int headerBytes = 8 + 8 + 8 + 1;
 // A helper's PNG of 4096 x 4096 deflated poorly is far below this.
 constexpr qint64 mostFileBytes = 96 * 1024 * 1024;
 
@@ -56,6 +57,9 @@ QImage CachedPng::read(QIODevice* device, int mostSide, QString* error)
     const quint32 height = qFromBigEndian<quint32>(header.constData() + 20);
     if (width == 0 || height == 0 || width > quint32(mostSide) || height > quint32(mostSide))
         return failed(error, QStringLiteral("%1 x %2 pixels, more than a cached picture has").arg(width).arg(height));
+    // Qt decodes a PNG of 16 bits a channel into 8 bytes a pixel, any other into 4.
+    const qint64 bytesPerPixel = header.at(24) == 16 ? 8 : 4;
+    const DecodeBudget::Share share(DecodeBudget::shared(), qint64(width) * height * bytesPerPixel);
     QImageReader reader(device, "png");
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);

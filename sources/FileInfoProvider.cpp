@@ -3,10 +3,11 @@
 #include "BoundedImageReader.h"
 #include "OutsidePictures.h"
 #include "DesktopEntry.h"
+#include "EntryPictureFile.h"
 #include "FallbackFileIcon.h"
+#include "ImagePluginAllowList.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QObject>
 #include <QSet>
@@ -37,14 +38,14 @@ QString lowerSuffix(const QFileInfo& info)
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-// Qt's image formats without icon files, whose pictures are too small to show.
+// The formats the image helper reads, without icon files, whose pictures are too small
+// to show. This program loads no plug-in of them itself.
 const QSet<QByteArray>& imageFormats()
 {
     static const QSet<QByteArray> formats = [] {
         QSet<QByteArray> names;
-        const QList<QByteArray> list = QImageReader::supportedImageFormats();
-        for (const QByteArray& name : list)
-            if (name.toLower() != "ico" && !BoundedImageReader::isRefusedFormat(name.toLower()))
+        for (const QByteArray& name : ImagePluginAllowList::helperFormats())
+            if (name != "ico" && !BoundedImageReader::isRefusedFormat(name))
                 names.insert(name);
         return names;
     }();
@@ -70,6 +71,11 @@ void useSystemIconThemes()
             searchPaths.append(folder);
     QIcon::setThemeSearchPaths(searchPaths);
 
+    // Qt would decode a name that no theme holds from the pixmaps folder itself; the
+    // image helper makes those (see EntryPictureFile). An empty list means Qt's own, so
+    // the list names a resource folder that does not exist, which touches no file.
+    QIcon::setFallbackSearchPaths({QStringLiteral(":/no-pixmaps-folder")});
+
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("hicolor"));
     if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor")) {
@@ -79,6 +85,13 @@ void useSystemIconThemes()
                 break;
             }
     }
+}
+
+// The icon themes' icon of `name`; none for a name that would lead out of their folders
+// (a user's MIME database names icons too).
+QIcon fromTheme(const QString& name)
+{
+    return DesktopEntry::isThemeIconName(name) ? QIcon::fromTheme(name) : QIcon();
 }
 
 bool usable(const QIcon& icon)
@@ -245,17 +258,18 @@ QFileInfo FileInfoProvider::followValidLink(const QFileInfo& info) const
 QIcon FileInfoProvider::entryIcon(const QFileInfo& info) const
 {
     if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()) {
-        const QString name = DesktopEntry(info.absoluteFilePath()).iconName();
-        QIcon own;
-        // A picture file of the entry's own may be anything: the image helper makes it,
-        // at the largest size an item shows; the theme's icon shows until then.
-        if (QDir::isAbsolutePath(name)) {
-            const QImage made = OutsidePictures::instance().picture(name, getSize(Size256).width());
+        const DesktopEntry entry(info.absoluteFilePath());
+        const QString themeName = entry.iconThemeName();
+        QIcon own = fromTheme(themeName);
+        if (!usable(own)) {
+            // A picture file of the entry's own may be anything: the image helper makes
+            // it, at the largest size an item shows; the theme's icon shows until then.
+            const QString file = EntryPictureFile::of(entry);
+            const QImage made =
+                file.isEmpty() ? QImage() : OutsidePictures::instance().picture(file, getSize(Size256).width());
             if (!made.isNull())
                 own = QIcon(QPixmap::fromImage(made));
         }
-        else if (!name.isEmpty())
-            own = QIcon::fromTheme(name);
         if (usable(own))
             return own;
     }
@@ -303,11 +317,11 @@ QIcon FileInfoProvider::themeIcon(const QFileInfo& info) const
     if (cached != mimeIcons.constEnd())
         return *cached;
 
-    QIcon icon = QIcon::fromTheme(mime.iconName());
+    QIcon icon = fromTheme(mime.iconName());
     if (!usable(icon))
-        icon = QIcon::fromTheme(mime.genericIconName());
+        icon = fromTheme(mime.genericIconName());
     if (!usable(icon) && info.isDir())
-        icon = QIcon::fromTheme(QStringLiteral("folder"));
+        icon = fromTheme(QStringLiteral("folder"));
     if (!usable(icon))
         icon = QIcon();
     mimeIcons.insert(mime.name(), icon);

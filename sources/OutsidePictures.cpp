@@ -131,7 +131,9 @@ QImage OutsidePictures::picture(const QString& source, int box)
         return QImage();
     const QString file = name(source, box);
     const QString path = QDir(cache).absoluteFilePath(file);
-    if (QFileInfo::exists(path)) {
+    if (pending.contains(file) || refusals.contains(file))
+        return QImage();
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         QString error;
         const QImage image = CachedPng::read(path, cache, qMax(box, 1), &error);
         if (!image.isNull()) {
@@ -139,10 +141,12 @@ QImage OutsidePictures::picture(const QString& source, int box)
             return image;
         }
         qWarning() << "Cached picture not read:" << path << error;
-        return QImage();
+        // Not the picture the helper made at this size (damaged, or swapped for another):
+        // it is made again, once.
+        if (remade.contains(file))
+            return QImage();
+        remade.insert(file);
     }
-    if (pending.contains(file) || refusals.contains(file))
-        return QImage();
     if (!QDir().mkpath(cache))
         return QImage();
     auto* data = new DovalinnailClient::Data;

@@ -77,4 +77,6 @@ private:
         std::function<bool(const QString&)> shows;
     };
     QList<User> users;
+    // Files asked for again because what the cache held could not be read.
+    QSet<QString> remade;
 };

@@ -14,8 +14,10 @@
 // entry whose icon, are pictures that cost far more than their bytes, or SVG documents
 // that name what must not be read: the program decodes none of them itself. It starts,
 // shows its cabinet within 400 MB, says in its log why the image helper made no
-// picture, answers a termination request, and starts no program for the file.
-// Ordinary pictures are drawn once the helper made them.
+// picture, answers a termination request, and starts no program for the file; no
+// decoder of other projects is mapped into it. An icon name that climbs out of the
+// icon theme's folders is no icon at all. Ordinary pictures are drawn once the helper
+// made them.
 class TestHostilePatternsX11 : public QObject
 {
     Q_OBJECT
@@ -83,6 +85,7 @@ void TestHostilePatternsX11::initTestCase()
     QVERIFY(HostileImages::write(path(QStringLiteral("red.eps")), HostileSvgs::redPostScript()));
     QVERIFY(HostileImages::write(path(QStringLiteral("eps.svg")), HostileSvgs::naming(path(QStringLiteral("red.eps")))));
     QVERIFY(HostileImages::write(path(QStringLiteral("self.svg")), HostileSvgs::naming(path(QStringLiteral("self.svg")))));
+    QVERIFY(HostileImages::write(path(QStringLiteral("bomb.png")), HostileImages::flatPng(15000)));
     const QByteArray png = HostileImages::flatPng(16000);
     QVERIFY(HostileImages::write(path(QStringLiteral("flat.png")), png));
     QVERIFY(HostileImages::write(path(QStringLiteral("png.svg")), HostileSvgs::naming(path(QStringLiteral("flat.png")))));
@@ -152,6 +155,11 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPicture_data()
         for (const QString& name : HostileImages::costlyPictureNames())
             QTest::newRow(qPrintable(route + QLatin1Char(' ') + name)) << route << name << QStringLiteral("*");
     }
+    // Named by a relative icon name that climbs from the theme's folders to the file:
+    // neither a theme's icon nor a file, so the entry shows the icon of its kind.
+    const QString climbing = QStringLiteral("climbing icon");
+    QTest::newRow("icon climbing to a png of 15000") << climbing << "bomb.png" << "-";
+    QTest::newRow("icon climbing to a fifo") << climbing << "fifo.png" << "-";
     // Ordinary pictures, drawn.
     QTest::newRow("heif") << pattern << "small.heic" << QString();
     QTest::newRow("icon holding a png") << pattern << "small.ico" << QString();
@@ -173,11 +181,17 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPicture()
     // A cabinet of an earlier start shows on the hotkey.
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const QString window = RunningVorenda::cabinetWindows().value(0);
+    QString entry;
     if (!asPattern) {
-        // An application's entry, pasted into the cabinet, names the file as its icon.
-        const QString entry = path(QStringLiteral("entry%1.desktop").arg(++entries));
+        // An application's entry, pasted into the cabinet, names the file as its icon:
+        // as a path, or climbing from the theme's folders without the suffix the lookup
+        // adds.
+        QByteArray icon = QFile::encodeName(path(file));
+        if (route == QLatin1String("climbing icon"))
+            icon = QByteArray("../").repeated(16) + icon.mid(1, icon.lastIndexOf('.') - 1);
+        entry = path(QStringLiteral("entry%1.desktop").arg(++entries));
         QVERIFY(HostileImages::write(entry, "[Desktop Entry]\nType=Application\nName=Entry\nExec=true\nIcon="
-                                                + QFile::encodeName(path(file)) + "\n"));
+                                                + icon + "\n"));
         QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(entry)}));
         QVERIFY(RunningVorenda::pasteInto(window));
     }
@@ -185,7 +199,12 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPicture()
     const auto refused = [&] {
         return RunningVorenda::logLines().mid(linesBefore).filter(refusal).value(0);
     };
-    if (why.isEmpty()) {
+    if (why == QLatin1String("-")) {
+        // The new item's icon, looked up when it was made, is in the cache: no picture
+        // was asked of the helper.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(vorenda.thumbnailPath(entry)), 30000);
+        QCOMPARE(madePictures().size(), madeBefore);
+    } else if (why.isEmpty()) {
         // Drawn: the green field of the document or picture tiles the cabinet or shows
         // as the item's icon.
         QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(0, 255, 0)), 30000);
@@ -198,6 +217,8 @@ void TestHostilePatternsX11::cabinetShowsDespiteItsPicture()
     }
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
+    const QStringList decoders = vorenda.mappedOutsideDecoders();
+    QVERIFY2(decoders.isEmpty(), qPrintable(decoders.join(QLatin1Char(' '))));
     QVERIFY(vorenda.terminate(30000));
     QVERIFY(!QFile::exists(ghostscriptMarker));
 }

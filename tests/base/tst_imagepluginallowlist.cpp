@@ -12,7 +12,8 @@
 #include <cstdio>
 
 // The image plug-ins a program loads once the allow-list is applied, in this very
-// process: none that starts a program, and the formats read as before.
+// process: none that starts a program, and the formats read as before. A program that
+// loads only those its own pictures need maps no other, yet knows what the helpers read.
 class TestImagePluginAllowList : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ private slots:
     void allowedFormatsAreRead_data();
     void allowedFormatsAreRead();
     void withoutTheMirrorNoPluginIsLoaded();
+    void ownPicturesMapNoOtherDecoder();
 };
 
 void TestImagePluginAllowList::postScriptStartsNoProgram()
@@ -89,8 +91,59 @@ void TestImagePluginAllowList::withoutTheMirrorNoPluginIsLoaded()
     QVERIFY(probe.readAllStandardError().contains("none is loaded"));
 }
 
+void TestImagePluginAllowList::ownPicturesMapNoOtherDecoder()
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ALLOWLIST_PROBE_OWN"), QStringLiteral("1"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(probe.waitForFinished(120000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
+    QVERIFY(lines.size() >= 3);
+    const QList<QByteArray> helperFormats = lines.at(0).split(' ');
+    const QList<QByteArray> read = lines.at(1).split(' ');
+    const QByteArray mapped = lines.at(2);
+    // The formats the helpers read, told without loading their plug-ins.
+    QSet<QByteArray> expected;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        expected.insert(format.toLower());
+    QCOMPARE(QSet<QByteArray>(helperFormats.cbegin(), helperFormats.cend()), expected);
+    for (const char* format : {"png", "jpeg", "xpm"})
+        QVERIFY2(read.contains(format), format);
+    for (const char* format : {"webp", "tiff", "heic", "avif", "jxl", "gif", "svg", "eps"})
+        QVERIFY2(!read.contains(format), format);
+    QVERIFY2(mapped.isEmpty(), mapped.constData());
+}
+
 int main(int argc, char** argv)
 {
+    // The child of ownPicturesMapNoOtherDecoder: the formats the helpers read, those read
+    // in it, and the image plug-ins mapped into it but JPEG's, after it read a picture
+    // of every format by its content.
+    if (qEnvironmentVariableIsSet("ALLOWLIST_PROBE_OWN")) {
+        ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
+        QGuiApplication app(argc, argv);
+        ImagePluginAllowList::applyAgain();
+        QList<QByteArray> helperFormats = ImagePluginAllowList::helperFormats().values();
+        std::printf("%s\n", helperFormats.join(' ').constData());
+        std::printf("%s\n", QImageReader::supportedImageFormats().join(' ').constData());
+        QBuffer unknown;
+        unknown.setData(QByteArray("RIFF\0\0\0\0WEBPVP8 ") + QByteArray(64, '\0'));
+        QImageReader(&unknown).read();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QByteArray plugins;
+        if (maps.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : maps.readAll().split('\n')) {
+                const QByteArray path = line.mid(line.indexOf('/')) + ' ';
+                if (line.contains("/imageformats/") && !line.endsWith("/libqjpeg.so") && !plugins.contains(path))
+                    plugins += path;
+            }
+        std::printf("%s\n", plugins.constData());
+        return 0;
+    }
     // The child of withoutTheMirrorNoPluginIsLoaded: the formats read once the allow-list
     // has been applied in the environment it was given.
     if (qEnvironmentVariableIsSet("ALLOWLIST_PROBE_FOLDER")) {

@@ -3,6 +3,7 @@
 
 #include "SharedDecodedPictures.h"
 #include "ShelfPictureLoader.h"
+#include "VorendaGlobal.h"
 
 #include <QTemporaryDir>
 
@@ -10,8 +11,9 @@
 
 // The cached pictures of a loading cabinet, decoded on worker threads: a name in the
 // cache folder that is no regular file (swapped in after the cabinet file was read)
-// blocks no worker, so the load ends and the program can quit; pictures of the same
-// bytes decode once, and only the latest are kept for sharing.
+// blocks no worker, so the load ends and the program can quit; a picture larger than
+// any the helpers make is not decoded; pictures of the same bytes decode once, and only
+// the latest are kept for sharing.
 class TestShelfPictureLoader : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ void TestShelfPictureLoader::onlyRegularFilesAreRead_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("read");
     QTest::newRow("picture") << "picture" << true;
+    QTest::newRow("picture of the largest thumbnail") << "largest" << true;
+    QTest::newRow("picture larger than a thumbnail") << "larger" << false;
     QTest::newRow("fifo") << "fifo" << false;
     QTest::newRow("link to fifo") << "link to fifo" << false;
     QTest::newRow("link to a device") << "link to a device" << false;
@@ -55,8 +59,13 @@ void TestShelfPictureLoader::onlyRegularFilesAreRead()
     const QString name = QStringLiteral("named-by-item.");
     QFile::remove(cached(name));
     QFile::remove(cached(QStringLiteral("fifo")));
+    const int largest = VorendaGlobal::SHELF_THUMBSIZE;
     if (kind == QLatin1String("picture")) {
         QVERIFY(writePicture(name));
+    } else if (kind == QLatin1String("largest")) {
+        QVERIFY(writePicture(name, largest, largest));
+    } else if (kind == QLatin1String("larger")) {
+        QVERIFY(writePicture(name, 48, largest + 1));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(cached(name)).constData(), 0600), 0);
     } else if (kind == QLatin1String("link to fifo")) {

@@ -3,7 +3,8 @@
 #include "DesktopEntry.h"
 #include "IniGroup.h"
 
-// The one reader of desktop entries: what makes a file no entry, and which name it gives.
+// The one reader of desktop entries: what makes a file no entry, which name it gives,
+// and whether its icon is a theme's name or a file.
 class TestDesktopEntry : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ private slots:
     void nameForLanguage_data();
     void nameForLanguage();
     void unescapes();
+    void iconIsThemeNameOrFile_data();
+    void iconIsThemeNameOrFile();
 };
 
 void TestDesktopEntry::cleanup()
@@ -95,6 +98,33 @@ void TestDesktopEntry::unescapes()
     const DesktopEntry entry = DesktopEntry::fromContents("[Desktop Entry]\nName=My\\sApp\nExec=\"a\\\\$b\"\n");
     QCOMPARE(entry.name(), QStringLiteral("My App"));
     QCOMPARE(entry.execLine(), QStringLiteral(R"("a\\$b")"));
+}
+
+void TestDesktopEntry::iconIsThemeNameOrFile_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QString>("themeName");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("theme name") << QByteArray("org.example.Viewer") << "org.example.Viewer" << "";
+    QTest::newRow("theme name with a suffix") << QByteArray("viewer.png") << "viewer.png" << "";
+    QTest::newRow("absolute path") << QByteArray("/opt/viewer/icon.png") << "" << "/opt/viewer/icon.png";
+    QTest::newRow("escaped blank in a path") << QByteArray("/opt/my\\sviewer.png") << "" << "/opt/my viewer.png";
+    // A relative path is neither: it would leave the theme's folders.
+    QTest::newRow("climbing path") << QByteArray("../../../../../../../../tmp/x/bomb") << "" << "";
+    QTest::newRow("relative path") << QByteArray("icons/viewer") << "" << "";
+    QTest::newRow("the parent alone") << QByteArray("..") << "" << "";
+    QTest::newRow("none") << QByteArray() << "" << "";
+}
+
+void TestDesktopEntry::iconIsThemeNameOrFile()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QString, themeName);
+    QFETCH(QString, file);
+    const DesktopEntry entry = DesktopEntry::fromContents("[Desktop Entry]\nType=Application\nIcon=" + icon + "\n");
+    QCOMPARE(entry.iconThemeName(), themeName);
+    QCOMPARE(entry.iconFile(), file);
 }
 
 VORENDA_TEST_MAIN_APP(TestDesktopEntry, QCoreApplication)

@@ -26,6 +26,7 @@ private slots:
     void genericIcons_data();
     void genericIcons();
     void desktopEntryShowsItsOwnNameAndIcon();
+    void pixmapsFolderIconIsMadeApart();
     void webLocations_data();
     void webLocations();
 
@@ -86,6 +87,12 @@ void TestFileInfoProvider::initTestCase()
     touch(QStringLiteral("fifo-naming.svg"), HostileSvgs::naming(path(QStringLiteral("fifo.png"))).replace("'64'", "'48'"));
     touch(QStringLiteral("svg-icon.desktop"),
           "[Desktop Entry]\nType=Application\nIcon=" + QFile::encodeName(path(QStringLiteral("fifo-naming.svg"))) + "\n");
+    // Entries whose icon climbs out of the theme folders to those files, as the theme
+    // lookup would append the suffix: no theme name, and no file either.
+    const QByteArray climb = QByteArray("../").repeated(16) + QFile::encodeName(dir.path()).mid(1);
+    touch(QStringLiteral("climbing-fifo.desktop"), "[Desktop Entry]\nType=Application\nIcon=" + climb + "/fifo\n");
+    QVERIFY(HostileImages::write(path(QStringLiteral("flat.png")), HostileImages::flatPng(16000)));
+    touch(QStringLiteral("climbing-png.desktop"), "[Desktop Entry]\nType=Application\nIcon=" + climb + "/flat\n");
     QVERIFY(QFile::link(path(QStringLiteral("page.html")), path(QStringLiteral("page-link"))));
     QVERIFY(QFile::link(path(QStringLiteral("notes.txt")), path(QStringLiteral("notes-link"))));
     QVERIFY(QFile::link(path(QStringLiteral("gone/away.webloc")), path(QStringLiteral("webloc-link"))));
@@ -207,7 +214,7 @@ void TestFileInfoProvider::iconsAreNeverNull_data()
     QTest::addColumn<QString>("name");
     for (const char* name : {"notes.txt", "page.html", "folder", "odd.zz9", "missing.bin", "nameless.desktop",
                              "page-link", "webloc-link", "fifo-icon.desktop", "costly-icon.desktop",
-                             "svg-icon.desktop"})
+                             "svg-icon.desktop", "climbing-fifo.desktop", "climbing-png.desktop"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -274,6 +281,35 @@ void TestFileInfoProvider::desktopEntryShowsItsOwnNameAndIcon()
     const QPixmap scaled = provider.icon(viewer, FileInfoProvider::Size256, true);
     QCOMPARE(scaled.size(), QSize(256, 256));
     QCOMPARE(scaled.toImage().pixelColor(128, 128), QColor(Qt::red));
+}
+
+void TestFileInfoProvider::pixmapsFolderIconIsMadeApart()
+{
+    // An older program's icon, named by the entry and found in a pixmaps folder: a file
+    // of no icon theme, made by the image helper as an entry's own picture file is.
+    const QString pixmaps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/pixmaps");
+    QVERIFY(QDir().mkpath(pixmaps));
+    QImage green(48, 48, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QString picture = pixmaps + QStringLiteral("/vorenda-legacy-viewer.png");
+    QVERIFY(green.save(picture));
+    touch(QStringLiteral("legacy.desktop"), "[Desktop Entry]\nType=Application\nIcon=vorenda-legacy-viewer\n");
+    const QFileInfo legacy(path(QStringLiteral("legacy.desktop")));
+
+    QSignalSpy made(&OutsidePictures::instance(), &OutsidePictures::made);
+    QVERIFY(!provider.icon(legacy, FileInfoProvider::Size256, false).isNull());
+    // Other entries' pictures may arrive meanwhile.
+    const auto madeThis = [&] {
+        for (const QList<QVariant>& signal : qAsConst(made))
+            if (QFileInfo(signal.at(0).toString()).canonicalFilePath() == QFileInfo(picture).canonicalFilePath())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(madeThis(), 90000);
+    const QPixmap own = provider.icon(legacy, FileInfoProvider::Size256, false);
+    QCOMPARE(own.size(), QSize(48, 48));
+    QCOMPARE(own.toImage().pixelColor(24, 24), QColor(Qt::green));
 }
 
 VORENDA_TEST_MAIN(TestFileInfoProvider)

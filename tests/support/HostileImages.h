@@ -200,15 +200,16 @@ inline QByteArray xcfWithLayer(const QSize& canvas, const QSize& layer)
 }
 
 // A grey PNG of zeros `side` pixels square, truly compressed: at 16000, about 250 KB
-// that decode to 256 MB.
-inline QByteArray flatPng(int side)
+// that decode to 256 MB. With `rgba` its pixels are transparent RGBA ones instead: at
+// 4096, about 64 KB that decode to 64 MB.
+inline QByteArray flatPng(int side, bool rgba = false)
 {
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(quint32(side), header.data());
     qToBigEndian<quint32>(quint32(side), header.data() + 4);
     header[8] = 8; // bit depth
-    header[9] = 0; // grey
-    const QByteArray row(side + 1, '\0'); // filter byte and the row
+    header[9] = rgba ? 6 : 0; // RGBA or grey
+    const QByteArray row(qint64(side) * (rgba ? 4 : 1) + 1, '\0'); // filter byte and the row
     int rows = 0;
     const QByteArray compressed =
         HostileSvgs::deflated(MAX_WBITS, [&] { return rows++ < side ? row : QByteArray(); });

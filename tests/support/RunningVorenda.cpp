@@ -16,6 +16,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -183,6 +184,37 @@ qint64 RunningVorenda::peakResidentBytes() const
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+}
+
+QStringList RunningVorenda::mappedOutsideDecoders() const
+{
+    QStringList decoders;
+    if (!vorenda || vorenda->state() != QProcess::Running)
+        return decoders;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(vorenda->processId()));
+    if (!maps.open(QIODevice::ReadOnly))
+        return decoders;
+    static const QStringList libraries{
+        QStringLiteral("libheif"), QStringLiteral("libde265"),  QStringLiteral("libaom"),
+        QStringLiteral("libdav1d"), QStringLiteral("libavif"),  QStringLiteral("libjxl"),
+        QStringLiteral("libraw"),  QStringLiteral("libOpenEXR"), QStringLiteral("libIlmImf"),
+        QStringLiteral("libtiff"), QStringLiteral("libwebp"),   QStringLiteral("libvips"),
+        QStringLiteral("libgs."),  QStringLiteral("libopenjp2"), QStringLiteral("libjasper")};
+    // "address perms offset dev inode path": the path is the last field, if any.
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const int slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QString path = QFile::decodeName(line.mid(slash).trimmed());
+        const QString name = QFileInfo(path).fileName();
+        const bool library = std::any_of(libraries.cbegin(), libraries.cend(),
+                                         [&](const QString& prefix) { return name.startsWith(prefix); });
+        const bool plugin = path.contains(QLatin1String("/imageformats/")) && name != QLatin1String("libqjpeg.so");
+        if ((library || plugin) && !decoders.contains(path))
+            decoders << path;
+    }
+    return decoders;
 }
 
 bool RunningVorenda::terminate(int timeout)

@@ -73,6 +73,10 @@ public:
     // The most memory the running program has held so far, in bytes; -1 when it runs
     // no more.
     qint64 peakResidentBytes() const;
+    // The image decoders of other projects mapped into the running program (from its
+    // /proc maps): the libraries of the formats only the helpers read, and every image
+    // plug-in but JPEG's. Empty when it runs no more.
+    QStringList mappedOutsideDecoders() const;
     // The names of the program's child processes: the thumbnail helpers it runs.
     QStringList helpersRunning() const;
     // Waits until the program runs no helper, within `timeout` milliseconds.
