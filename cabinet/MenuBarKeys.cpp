@@ -21,10 +21,11 @@ void install(VorendaShelf& shelf)
     QSet<QChar> taken;
     for (const auto& menu : menus) {
         QLabel* name = menu.first;
-        name->setText(AccessLetters::withLetter(name->text(), taken));
-        // The bar's painter underlines the letter rather than showing the mark.
-        name->setProperty("showsAccessLetter", true);
-        const QKeySequence key = QKeySequence::mnemonic(name->text());
+        // The bar's painter draws the name with its letter underlined; the label keeps its
+        // text, and with it its size.
+        const QString lettered = AccessLetters::withLetter(name->text(), taken);
+        name->setProperty("accessLetterText", lettered);
+        const QKeySequence key = QKeySequence::mnemonic(lettered);
         if (key.isEmpty())
             continue;
         auto* shortcut = new QShortcut(key, &shelf);

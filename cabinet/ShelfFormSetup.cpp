@@ -34,6 +34,8 @@ void ShelfFormSetup::searchBox(VorendaShelf& shelf)
     SearchBox* box = shelf.searchBox;
     box->setAttribute(Qt::WA_MacShowFocusRect, false);
     box->setSearchIcon(QPixmap(QStringLiteral(":/Resources/QuickSearch/searchMenu.png")));
+    // Escape takes back what was typed before it hides the cabinet.
+    box->setEscapeClears(true);
     // The cabinet search answers the focus-out; the event goes on to the box.
     shelf.searchBoxFocusFilter = std::make_unique<ObjectEventFilter>(QEvent::FocusOut, false);
     box->installEventFilter(shelf.searchBoxFocusFilter.get());

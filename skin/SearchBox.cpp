@@ -115,7 +115,7 @@ void SearchBox::updateControls()
 
 void SearchBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !text().isEmpty()) {
+    if (escapeClears && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !text().isEmpty()) {
         event->accept();
         clearButtonClicked();
         return;

@@ -7,8 +7,7 @@ class QToolButton;
 // The search field of a cabinet and of the quick search: a frameless line edit inside
 // a rounded white frame, with a search button at its left, a clear button at its right
 // that shows only while there is text, and a grey placeholder while it is empty and
-// unfocused. Escape clears the text first, as the clear button does; with no text it goes
-// on to the owner. It knows nothing of searching; owners react to textChanged().
+// unfocused. It knows nothing of searching; owners react to textChanged().
 class SearchBox : public QLineEdit
 {
     Q_OBJECT
@@ -17,6 +16,9 @@ public:
     explicit SearchBox(QWidget* parent = nullptr);
 
     void setEmptyText(const QString& text);
+    // With `on`, Escape clears the text first, as the clear button does; with no text it
+    // goes on to the owner, as it always does when off.
+    void setEscapeClears(bool on) { escapeClears = on; }
     QString getEmptyText() const { return emptyText; }
     void setSearchIcon(const QPixmap& pixmap);
     void setClearIcon(const QPixmap& pixmap);
@@ -46,6 +48,7 @@ private:
     int frameWidth() const;
 
     QString emptyText;
+    bool escapeClears = false;
     QToolButton* searchButton;
     QToolButton* clearButton;
 };

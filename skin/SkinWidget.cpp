@@ -356,8 +356,10 @@ void SkinWidget::paintEvent(QPaintEvent*)
         text = abstractButton->text();
         mnemonicFlag = Qt::TextHideMnemonic;
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        text = label->text();
-        if (label->property("showsAccessLetter").toBool())
+        // A label of a bar of menus shows the access letter its owner chose.
+        const QVariant lettered = label->property("accessLetterText");
+        text = lettered.isValid() ? lettered.toString() : label->text();
+        if (lettered.isValid())
             mnemonicFlag = Qt::TextShowMnemonic;
     }
     if (text.isEmpty())

@@ -81,13 +81,15 @@ void TestCabinetWindow::formBuildsTheWidgetTree()
 {
     VorendaShelf shelf;
     QCOMPARE(shelf.objectName(), QStringLiteral("MainWindow"));
-    // The bar's names carry their access letters.
-    QCOMPARE(shelf.cabinetMenuButton->text(), QStringLiteral("  &Cabinet  "));
-    QCOMPARE(shelf.categoriesMenuButton->text(), QStringLiteral("  C&ategories  "));
-    QCOMPARE(shelf.itemsMenuButton->text(), QStringLiteral("  &Items  "));
-    QCOMPARE(shelf.viewMenuButton->text(), QStringLiteral("  &View  "));
-    QCOMPARE(shelf.personalizeMenuButton->text(), QStringLiteral("  &Personalize  "));
-    QCOMPARE(shelf.helpMenuButton->text(), QStringLiteral("  &Help  "));
+    QCOMPARE(shelf.cabinetMenuButton->text(), QStringLiteral("  Cabinet  "));
+    QCOMPARE(shelf.categoriesMenuButton->text(), QStringLiteral("  Categories  "));
+    QCOMPARE(shelf.itemsMenuButton->text(), QStringLiteral("  Items  "));
+    QCOMPARE(shelf.viewMenuButton->text(), QStringLiteral("  View  "));
+    QCOMPARE(shelf.personalizeMenuButton->text(), QStringLiteral("  Personalize  "));
+    QCOMPARE(shelf.helpMenuButton->text(), QStringLiteral("  Help  "));
+    // The bar's painter shows each name with an access letter of its own.
+    QCOMPARE(shelf.cabinetMenuButton->property("accessLetterText").toString(), QStringLiteral("  &Cabinet  "));
+    QCOMPARE(shelf.categoriesMenuButton->property("accessLetterText").toString(), QStringLiteral("  C&ategories  "));
     QCOMPARE(shelf.windowTitle(), QStringLiteral("Form"));
     QCOMPARE(shelf.searchBox->parentWidget(), shelf.topFrame);
     QCOMPARE(shelf.closeButton->parentWidget(), shelf.closeFrame);

@@ -110,7 +110,7 @@ void TestMenuAccessLetters::barLettersOpenTheirMenus()
                                shelf.viewMenuButton,    shelf.personalizeMenuButton, shelf.helpMenuButton};
     QSet<QChar> letters;
     for (const QLabel* name : names)
-        letters.insert(AccessLetters::letterOf(name->text()));
+        letters.insert(AccessLetters::letterOf(name->property("accessLetterText").toString()));
     letters.remove(QChar());
     QCOMPARE(letters.size(), names.size());
 
@@ -137,7 +137,7 @@ void TestMenuAccessLetters::barLettersOpenTheirMenus()
     const Open click = byClick.at(size_t(bar));
     const QStringList clicked = opened([&] { (shelf.*click)(); });
     QVERIFY(!clicked.isEmpty());
-    const QKeySequence key = QKeySequence::mnemonic(names.at(bar)->text());
+    const QKeySequence key = QKeySequence::mnemonic(names.at(bar)->property("accessLetterText").toString());
     QCOMPARE(key.count(), 1);
     const QStringList typed = opened([&] {
         QTest::keyClick(&shelf, Qt::Key(key[0] & ~Qt::KeyboardModifierMask), Qt::AltModifier);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTranslator>
 
@@ -242,6 +243,10 @@ void TestPreferencesWidget::showFillsTheControls()
 
 void TestPreferencesWidget::okAppliesEverything()
 {
+    // A login entry is written only for a program the PATH finds: this one, here.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(QCoreApplication::applicationDirPath()) + ':' + path);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
     VorendaShelf* shelf = newShelf();
     panel()->show(controller.get(), 0);
     panel()->startupCheckBox->setChecked(true);
