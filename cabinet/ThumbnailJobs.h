@@ -53,9 +53,9 @@ private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
     // pattern of the cabinet's style or a desktop entry's icon.
     void outsidePictureMade(const QString& source, int box);
-    void outsidePictureRefused(const QString& source, int box, const QString& reason);
+    void outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason);
     // Says in the log and the cabinet's bar why the user's picture is not used.
-    void customPictureRefused(const QString& source, const QString& reason);
+    void customPictureRefused(const QString& source, const PictureRefusal& reason);
     // The items of desktop entries whose icon is the picture file `picture`.
     QList<MyThumbnailItem*> entriesShowing(const QString& picture) const;
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -67,7 +68,7 @@ QString OutsidePictures::cachedPath(const QString& source, int box) const
     return QDir(folder()).absoluteFilePath(name(source, box));
 }
 
-QString OutsidePictures::refusal(const QString& source, int box) const
+PictureRefusal OutsidePictures::refusal(const QString& source, int box) const
 {
     return refusals.value(name(source, box));
 }
@@ -75,9 +76,19 @@ QString OutsidePictures::refusal(const QString& source, int box) const
 QImage OutsidePictures::picture(const QString& source, int box)
 {
     const QString cache = folder();
-    if (source.isEmpty() || box <= 0 || cache.isEmpty() || !QFileInfo(source).isFile())
+    if (source.isEmpty() || box <= 0 || cache.isEmpty())
         return QImage();
     const QString file = name(source, box);
+    if (refusals.contains(file))
+        return QImage();
+    // A FIFO or a device would never give a picture, and a gone file has none: said as
+    // the helper's refusals are, without asking it.
+    const PictureRefusal noFile = PictureRefusal::ofFileState(source);
+    if (!noFile.isNull()) {
+        refusals.insert(file, noFile);
+        QTimer::singleShot(0, this, [this, source, box, noFile] { emit refused(source, box, noFile); });
+        return QImage();
+    }
     const QString path = QDir(cache).absoluteFilePath(file);
     if (QFileInfo::exists(path)) {
         QString error;
@@ -87,7 +98,7 @@ QImage OutsidePictures::picture(const QString& source, int box)
         qWarning() << "Cached picture not read:" << path << error;
         return QImage();
     }
-    if (pending.contains(file) || refusals.contains(file))
+    if (pending.contains(file))
         return QImage();
     if (!QDir().mkpath(cache))
         return QImage();
@@ -111,7 +122,7 @@ void OutsidePictures::onMade(const DovalinnailClient::Data* data)
         emit made(request.source, request.box);
 }
 
-void OutsidePictures::onSkipped(const DovalinnailClient::Data* data, const QString& reason)
+void OutsidePictures::onSkipped(const DovalinnailClient::Data* data, const PictureRefusal& reason)
 {
     const Request request = pending.take(data->key);
     if (request.source.isEmpty())

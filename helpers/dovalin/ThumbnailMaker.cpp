@@ -14,6 +14,7 @@
 #include "PictureHeaders.h"
 #include "PngChunks.h"
 #include "RegularFile.h"
+#include "SkipReason.h"
 #include "StreamLimits.h"
 #include "VipsPicture.h"
 #include "WholeJpegPicture.h"
@@ -91,10 +92,12 @@ ThumbnailResult saveFramed(QImage picture, const DovalinnailCreator::Data& item,
     QString thumbFormat = item.thumbFormat;
     if (thumbFormat.isEmpty())
         thumbFormat = QFileInfo(item.thumbName).suffix();
-    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
-                         error)
-        ? ThumbnailResult::Made
-        : ThumbnailResult::NotMade;
+    if (saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
+                      error))
+        return ThumbnailResult::Made;
+    // The picture was read: what failed is the thumbnail's file.
+    *error = SkipReason::notSaved(*error);
+    return ThumbnailResult::NotMade;
 }
 
 // Records the picture's upright size on `item`, and whether it has a photo's

@@ -83,6 +83,8 @@ private slots:
     void textInAPictureIsDrawn();
     void badItemsAreSkipped();
     void oversizedPictureIsRefused();
+    void skippedFileLineCarriesItsReasonCode_data();
+    void skippedFileLineCarriesItsReasonCode();
     void costlyJpegIsRefused_data();
     void costlyJpegIsRefused();
     void neverAlignedJpegKeepsToTheBound();
@@ -383,6 +385,51 @@ void TestDovalin::badItemsAreSkipped()
     QVERIFY(result.errors.contains(QStringLiteral("not a regular file")));
 }
 
+void TestDovalin::skippedFileLineCarriesItsReasonCode_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code"); // what follows the path on the line, up to its own words
+
+    QTest::newRow("missing") << "missing.png" << "[missing] ";
+    QTest::newRow("FIFO") << "fifo.png" << "[not-a-file] ";
+    QTest::newRow("link to /dev/zero") << "zero.png" << "[not-a-file] ";
+    QTest::newRow("folder") << "folder.png" << "[not-a-file] ";
+    QTest::newRow("text named as a PNG") << "text.png" << "[not-a-picture] ";
+    QTest::newRow("no picture format") << "notes.txt" << "[not-a-picture] ";
+    QTest::newRow("PNG stating 20000 x 20000") << "huge.png" << "[too-large 20000 20000] ";
+    QTest::newRow("HEIC stating 16384 x 16384") << "huge.heic" << "[too-large 16384 16384] ";
+}
+
+void TestDovalin::skippedFileLineCarriesItsReasonCode()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+
+    const QString file = path(name);
+    if (name == QLatin1String("fifo.png"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (name == QLatin1String("zero.png"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    else if (name == QLatin1String("folder.png"))
+        QVERIFY(QDir().mkdir(file));
+    else if (name == QLatin1String("huge.png"))
+        QVERIFY(HostileImages::write(file, TestPictures::oversizedPng(20000, 20000)));
+    else if (name == QLatin1String("huge.heic"))
+        QVERIFY(HostileImages::write(file, HostileImages::withHeifSize(PictureFormats::written(
+                                               TestPictures::gradient(64, 48), "heic"), QSize(16384, 16384))));
+    else if (name != QLatin1String("missing.png"))
+        QVERIFY(HostileImages::write(file, "plain text, not a picture"));
+
+    const Run result = runJob(job({{file, QStringLiteral("k."), QStringLiteral("k")}}));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(result.lines, QStringList());
+    const QStringList errors = result.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 1);
+    // The code, then Dovalin's own words for the log.
+    const QString said = QStringLiteral("skipped %1: %2").arg(file, code);
+    QVERIFY2(errors.first().startsWith(said) && errors.first().size() > said.size(), qPrintable(errors.first()));
+}
+
 void TestDovalin::oversizedPictureIsRefused()
 {
     // A PNG whose header claims 20000 x 20000 pixels: 1.6 GB to decode. It is refused
@@ -603,7 +650,8 @@ void TestDovalin::failedSaveIsSaid()
     }
     // One line that says what happened, and nothing left behind.
     QCOMPARE(result.lines, QStringList());
-    QCOMPARE(errors, QStringList{QStringLiteral("skipped %1: %2").arg(path(QStringLiteral("grain.png")), reason)});
+    QCOMPARE(errors,
+             QStringList{QStringLiteral("skipped %1: [not-saved] %2").arg(path(QStringLiteral("grain.png")), reason)});
     QCOMPARE(left, QStringList());
 }
 
