@@ -1182,6 +1182,15 @@ QString TestDovalin::largePicture(const QString& name, const QSize& size)
         script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255; vips replicate $R-a.v '%1.png' 1 $H;"
                                  " cjxl '%1.png' '%1' 2>/dev/null; rm '%1.png'")
                       .arg(name);
+    } else if (name.startsWith(QLatin1String("lossless"))) {
+        script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255; vips replicate $R-a.v '%1.png' 1 $H;"
+                                 " cjxl -d 0 '%1.png' '%1' 2>/dev/null; rm '%1.png'")
+                      .arg(name);
+    } else if (name.startsWith(QLatin1String("interlaced"))) {
+        // Adam7, with alpha: libvips decodes it whole.
+        script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255;"
+                                 " vips replicate $R-a.v '%1[interlace,compression=1]' 1 $H")
+                      .arg(name);
     } else if (name.startsWith(QLatin1String("export"))) {
         script += QStringLiteral(" vips cast $R.v $R-16.v ushort --shift; vips copy $R-16.v $R-rgb16.v"
                                  " --interpretation rgb16; vips replicate $R-rgb16.v '%1[compression=lzw]' 1 $H")
@@ -1219,6 +1228,9 @@ void TestDovalin::largePicturesGetTheirThumbnails_data()
     QTest::newRow("JPEG XL 24 MP") << "photo24.jxl" << QSize(5712, 4284) << 300;
     // Its decoding library holds some 35 bytes a pixel for it (vipsthumbnail: 500 MB).
     QTest::newRow("JPEG XL 12 MP with alpha") << "alpha12.jxl" << QSize(4000, 3000) << 480;
+    // Lossless: a 32-bit number for each channel of each pixel, not the lossy coding's 35 bytes.
+    QTest::newRow("lossless JPEG XL 13 MP with alpha") << "lossless13.jxl" << QSize(4000, 3300) << 300;
+    QTest::newRow("interlaced PNG 24 MP with alpha") << "interlaced24.png" << QSize(6000, 4000) << 300;
     QTest::newRow("scanned TIFF 36 MP") << "scan36.tif" << QSize(6960, 5220) << 300;
     QTest::newRow("16-bit TIFF 45 MP") << "export45.tif" << QSize(7800, 5850) << 300;
     QTest::newRow("panorama PNG 80 MP") << "panorama80.png" << QSize(16000, 5000) << 300;
