@@ -7,13 +7,14 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <sys/stat.h>
 
 // The real program on a real X server, with the real image helper, wearing a user's
-// style whose pattern cannot be used: the cabinet's bar tells why once the cabinet
-// shows, in the user's language and in words a user understands, while the log keeps
-// the helper's own words.
+// style whose pattern cannot be used, or given a file as an item's picture that cannot
+// be: the cabinet's bar tells why once the cabinet shows, in the user's language and in
+// words a user understands, while the log keeps the helper's own words.
 class TestPictureRefusalsX11 : public QObject
 {
     Q_OBJECT
@@ -23,12 +24,16 @@ private slots:
     void cleanup();
     void patternRefusalIsToldOnTheBar_data();
     void patternRefusalIsToldOnTheBar();
+    void customThumbnailRefusalIsToldOnTheBar_data();
+    void customThumbnailRefusalIsToldOnTheBar();
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
     bool writeStyle(const QString& pattern) const;
     // Whether a shown window holds the text `text`.
     bool shows(const QString& text) const;
+    // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
+    bool clickWhenShown(const QString& role, const QString& name);
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -152,6 +157,97 @@ void TestPictureRefusalsX11::patternRefusalIsToldOnTheBar()
     const QString logged = QStringLiteral("Pattern '%1' not read: ").arg(path(file));
     const QString line = RunningVorenda::logLines().mid(linesBefore).filter(logged).value(0);
     QVERIFY2(line.contains(log), qPrintable(line));
+    QVERIFY(vorenda.terminate(30000));
+}
+
+bool TestPictureRefusalsX11::clickWhenShown(const QString& role, const QString& name)
+{
+    const TextProbe::Window window = probe.waitForWindow(role, name, 30000);
+    if (window.isNull()) {
+        qWarning("\"%s\" did not show", qPrintable(name));
+        return false;
+    }
+    return RunningVorenda::clickAt(window.rectOf(name).center());
+}
+
+void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("command"); // the menu's "Set Custom Thumbnail..."
+    QTest::addColumn<QString>("dialog");  // the file dialog's title
+    QTest::addColumn<QString>("bar");
+
+    QTest::newRow("en, FIFO") << "en" << "fifo.png" << "Set Custom Thumbnail..." << "Select Image"
+                              << "The picture fifo.png cannot be used as a thumbnail: it is not a file that "
+                                 "holds a picture";
+    QTest::newRow("de, link to /dev/zero")
+        << "de" << "zero.png" << "Eigenes Vorschaubild festlegen..." << "Bild auswählen"
+        << "Das Bild zero.png kann nicht als Vorschaubild verwendet werden: es ist keine Datei, die ein Bild "
+           "enthält";
+    QTest::newRow("es, no picture") << "es" << "text.png" << "Establecer miniatura propia..."
+                                    << "Seleccionar imagen"
+                                    << "No se puede usar la imagen text.png como miniatura: no es una imagen "
+                                       "que Vorenda pueda leer";
+}
+
+void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    QFETCH(QString, bar);
+
+    QVERIFY(writeStyle(QString()));
+    QVERIFY(vorenda.setLanguage(language));
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    const QString note = path(QStringLiteral("note-%1.txt").arg(language));
+    QVERIFY(HostileImages::write(note, "a note\n"));
+    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    const QImage before = RunningVorenda::grabScreen(geometry);
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(note)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    // The bar counts the new item, in whatever language; then it stands where the
+    // screen changed.
+    const QRegularExpression counted(QStringLiteral("^0 \\S+, %1 \\S+$").arg(vorenda.savedItems().size() + 1));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const TextProbe::Window& window : probe.windows()) {
+                if (!window.names().filter(counted).isEmpty())
+                    return true;
+            }
+            return false;
+        },
+        30000));
+    QRect item;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            item = RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry));
+            return !item.isEmpty();
+        },
+        30000));
+    item.translate(geometry.topLeft());
+
+    // The item's menu, and the file typed into the dialog.
+    QVERIFY(RunningVorenda::xdotool(
+        {QStringLiteral("mousemove"), QString::number(item.center().x()), QString::number(item.center().y())}));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    QVERIFY(clickWhenShown(QStringLiteral("PopupMenu"), command));
+    QVERIFY(!probe.waitForWindow(QString(), dialog, 30000).isNull());
+    // The dialog's name field has the focus: a whole path there chooses that file.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                     path(file)}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
+
+    QVERIFY2(QTest::qWaitFor([&] { return shows(bar); }, 60000), qPrintable(bar));
+    // Still told once the dialog is gone and the cabinet is active again.
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), dialog).isNull(); }, 30000));
+    QVERIFY2(shows(bar), qPrintable(bar));
     QVERIFY(vorenda.terminate(30000));
 }
 
