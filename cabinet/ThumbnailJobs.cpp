@@ -357,6 +357,18 @@ void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const 
         customPictureRefused(source, reason);
 }
 
+void ThumbnailJobs::stylePatternsTaken(const ShelfStyle& before)
+{
+    const ShelfStyle& style = shelf.style;
+    for (const QString& pattern : {style.cabinetPattern, style.shelfPattern, style.categoryPattern}) {
+        if (pattern.isEmpty() || pattern.startsWith(QLatin1Char(':')) || before.usesPattern(pattern))
+            continue;
+        const PictureRefusal refusal = OutsidePictures::instance().refusal(pattern, StylePatternPixmaps::tileSide);
+        if (!refusal.isNull())
+            outsidePictureRefused(pattern, StylePatternPixmaps::tileSide, refusal);
+    }
+}
+
 void ThumbnailJobs::customPictureRefused(const QString& source, const PictureRefusal& reason)
 {
     VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(source, reason.detail()));

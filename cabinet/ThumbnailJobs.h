@@ -4,6 +4,7 @@
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
 #include "TulmarnailClient.h"
+#include "ShelfStyle.h"
 #include "WeblocParser.h"
 
 #include <QList>
@@ -48,6 +49,9 @@ public:
     void setCustomThumbnail(MyThumbnailItem* item, const QString& file);
     void refreshThumbnail(MyThumbnailItem* item);
     void fitToMaxThumbSize();
+    // The cabinet's style took patterns `before` did not use: those refused already are
+    // told again, as no refusal will come for them.
+    void stylePatternsTaken(const ShelfStyle& before);
 
 private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a

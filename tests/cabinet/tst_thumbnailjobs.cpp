@@ -526,6 +526,12 @@ void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
     QTRY_COMPARE(shelf.statusLabel->text(),
                  QStringLiteral("The pattern fifo-pattern.png cannot be used: it is not a file that holds a picture"));
     QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
+
+    // Chosen again, as in the style editor after another: the known refusal is told again.
+    style.shelfPattern = notAPicture;
+    shelf.onApplyStyle(style, AllElements, true);
+    QCOMPARE(shelf.statusLabel->text(),
+             QStringLiteral("The pattern fake-pattern.png cannot be used: it is not a picture Vorenda can read"));
 }
 
 void TestThumbnailJobs::refreshing()
