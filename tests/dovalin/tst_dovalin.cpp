@@ -1085,7 +1085,7 @@ void TestDovalin::pluginFaultCostsOnlyItsFile_data()
 
     QTest::newRow("abort") << QByteArray("abort") << false << "";
     QTest::newRow("crash") << QByteArray("crash") << false << "";
-    QTest::newRow("hang") << QByteArray("hang") << false << "not done within 15 s";
+    QTest::newRow("hang") << QByteArray("hang") << false << "[too-slow] not done within 15 s";
     QTest::newRow("runaway allocation") << QByteArray("grow") << false << "";
     QTest::newRow("crash alone") << QByteArray("crash") << true << "";
 }
