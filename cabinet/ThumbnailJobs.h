@@ -3,8 +3,8 @@
 #include "DovalinnailClient.h"
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
-#include "TulmarnailClient.h"
 #include "ShelfStyle.h"
+#include "TulmarnailClient.h"
 #include "WeblocParser.h"
 
 #include <QList>

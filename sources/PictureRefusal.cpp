@@ -1,6 +1,7 @@
 #include "PictureRefusal.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <sys/stat.h>
@@ -39,7 +40,7 @@ PictureRefusal PictureRefusal::fromHelper(const QString& reported)
     QSize size;
     if (reason == Reason::TooLarge && numbers.size() == 2)
         size = QSize(numbers.at(0).toInt(), numbers.at(1).toInt());
-    return PictureRefusal(reason, reported.mid(match.capturedLength()), size.isValid() ? size : QSize());
+    return PictureRefusal(reason, reported.mid(match.capturedLength()), size);
 }
 
 PictureRefusal PictureRefusal::ofFileState(const QString& path)
