@@ -3243,10 +3243,6 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
         <translation>Für %1 fehlte die Datendatei. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
         <source>The pattern %1 cannot be used: %2</source>
         <translation>Das Muster %1 kann nicht verwendet werden: %2</translation>
     </message>
@@ -3340,6 +3336,41 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
     <message>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRefusal</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file that holds a picture</source>
+        <translation>es ist keine Datei, die ein Bild enthält</translation>
+    </message>
+    <message>
+        <source>it is not a picture Vorenda can read</source>
+        <translation>es ist kein Bild, das Vorenda lesen kann</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 × %2 pixels)</source>
+        <translation>es ist zu groß (%1 × %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es ist zu groß</translation>
+    </message>
+    <message>
+        <source>reading it took too long</source>
+        <translation>das Lesen hat zu lange gedauert</translation>
+    </message>
+    <message>
+        <source>its thumbnail could not be saved</source>
+        <translation>sein Vorschaubild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>es konnte nicht gelesen werden</translation>
     </message>
 </context>
 </TS>

@@ -3243,10 +3243,6 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
         <translation>Faltaba el archivo de datos para %1. Sus elementos se leyeron de la copia guardada como %2, y el archivo se escribe de nuevo.</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
         <source>The pattern %1 cannot be used: %2</source>
         <translation>No se puede usar el patrón %1: %2</translation>
     </message>
@@ -3340,6 +3336,41 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRefusal</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file that holds a picture</source>
+        <translation>no es un archivo que contenga una imagen</translation>
+    </message>
+    <message>
+        <source>it is not a picture Vorenda can read</source>
+        <translation>no es una imagen que Vorenda pueda leer</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 × %2 pixels)</source>
+        <translation>es demasiado grande (%1 × %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>reading it took too long</source>
+        <translation>su lectura tardó demasiado</translation>
+    </message>
+    <message>
+        <source>its thumbnail could not be saved</source>
+        <translation>no se pudo guardar su miniatura</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
     </message>
 </context>
 </TS>

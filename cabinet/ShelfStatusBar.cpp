@@ -31,6 +31,7 @@ void ShelfStatusBar::update()
         return;
     }
     shelf.statusMessageShown = false;
+    shelf.statusMessageUnseen = false;
     shelf.statusLabelSkin->setBackground(BackgroundProperty(BackgroundPainter()));
     shelf.statusLabelSkin->setTextPen(shelf.statusPen);
     if (shelf.hidecabinetinfo) {
@@ -71,6 +72,12 @@ void ShelfStatusBar::showMessage(const QString& text)
         showDark(VorendaShelf::tr("Not saved: %1 — %2", "the reason, then a passing message").arg(failure, text));
 }
 
+void ShelfStatusBar::showMessageUntilSeen(const QString& text)
+{
+    showMessage(text);
+    shelf.statusMessageUnseen = !shelf.isActiveWindow();
+}
+
 void ShelfStatusBar::showDark(const QString& text)
 {
     BackgroundPainter dark(QColor(0, 0, 0, 80));
@@ -80,6 +87,7 @@ void ShelfStatusBar::showDark(const QString& text)
     shelf.statusLabelSkin->setTextPen(PenProperty(QPen(Qt::white)));
     shelf.statusLabel->setText(text);
     shelf.statusMessageShown = true;
+    shelf.statusMessageUnseen = false;
 }
 
 void ShelfStatusBar::sliderLeft()

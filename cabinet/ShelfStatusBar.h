@@ -19,6 +19,10 @@ public:
     // On a dark rounded background, until the next update(); after the reason while the
     // cabinet's file is not saved.
     void showMessage(const QString& text);
+    // As showMessage(), for news the user did not wait for at the window (a helper's
+    // answer, a refusal found at the start or as a file dialog closes): shown while the
+    // window is not active, it stays through the activation that brings it to the user.
+    void showMessageUntilSeen(const QString& text);
     // The slider lost the focus: the next resize finds its anchor afresh.
     void sliderLeft();
     // Resizes the selected items to the slider's value.

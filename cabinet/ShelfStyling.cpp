@@ -133,6 +133,7 @@ void ShelfStyling::apply(const ShelfStyle& newStyle, StyleElement element, bool 
         return;
     // Another style chosen by the user replaces the one whose file was missing.
     ShelfParts::of(shelf).dataFile.settings.styleChosen(newStyle.id);
+    const ShelfStyle before = shelf.style;
     shelf.style = newStyle;
     const int groups = groupsOf(element);
     if (groups & GroupShelfGeometry)
@@ -153,6 +154,7 @@ void ShelfStyling::apply(const ShelfStyle& newStyle, StyleElement element, bool 
         applyDropIndicator();
     if (groups & GroupItems)
         applyItems(element == AllElements || element == PerspectiveAngle);
+    ShelfParts::of(shelf).jobs.stylePatternsTaken(before);
 }
 
 void ShelfStyling::applyShelfGeometry()

@@ -90,7 +90,7 @@ void ThumbnailJobs::setUp()
     QObject::connect(outside, &OutsidePictures::made, &shelf,
                      [this](const QString& source, int box) { outsidePictureMade(source, box); });
     QObject::connect(outside, &OutsidePictures::refused, &shelf,
-                     [this](const QString& source, int box, const QString& reason) {
+                     [this](const QString& source, int box, const PictureRefusal& reason) {
                          outsidePictureRefused(source, box, reason);
                      });
 }
@@ -273,18 +273,15 @@ void ThumbnailJobs::setCustomThumbnail(MyThumbnailItem* item, const QString& fil
         return;
     const int box = VorendaGlobal::SHELF_THUMBSIZE;
     OutsidePictures& outside = OutsidePictures::instance();
-    if (!QFileInfo(file).isFile()) {
-        customPictureRefused(file, VorendaShelf::tr("there is no such file"));
-        return;
-    }
     // The same picture chosen before, for this or another item, is made once.
     const QImage made = outside.picture(file, box);
     if (!made.isNull()) {
         showCustomThumbnail(item, outside.cachedPath(file, box), QPixmap::fromImage(made));
         return;
     }
-    const QString refusal = outside.refusal(file, box);
-    if (!refusal.isEmpty()) {
+    // Known at once for a file that is gone or no regular file, and for one refused before.
+    const PictureRefusal refusal = outside.refusal(file, box);
+    if (!refusal.isNull()) {
         customPictureRefused(file, refusal);
         return;
     }
@@ -348,16 +345,17 @@ QList<MyThumbnailItem*> ThumbnailJobs::entriesShowing(const QString& picture) co
     return entries;
 }
 
-void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const QString& reason)
+void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason)
 {
     if (box == StylePatternPixmaps::tileSide && shelf.style.usesPattern(source)) {
-        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Pattern '%1' not read: %2").arg(source, reason));
-        ShelfStatusBar(shelf).showMessage(
-            VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(QFileInfo(source).fileName(), reason));
+        VorendaGlobal::addToLog(
+            QStringLiteral("VorendaShelf: Pattern '%1' not read: %2").arg(source, reason.detail()));
+        ShelfStatusBar(shelf).showMessageUntilSeen(
+            VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(QFileInfo(source).fileName(), reason.text()));
         return;
     }
     if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !entriesShowing(source).isEmpty())
-        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Icon '%1' not read: %2").arg(source, reason));
+        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Icon '%1' not read: %2").arg(source, reason.detail()));
     if (box != VorendaGlobal::SHELF_THUMBSIZE)
         return;
     bool waited = false;
@@ -371,11 +369,23 @@ void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const 
         customPictureRefused(source, reason);
 }
 
-void ThumbnailJobs::customPictureRefused(const QString& source, const QString& reason)
+void ThumbnailJobs::stylePatternsTaken(const ShelfStyle& before)
 {
-    VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(source, reason));
-    ShelfStatusBar(shelf).showMessage(VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2")
-                                          .arg(QFileInfo(source).fileName(), reason));
+    const ShelfStyle& style = shelf.style;
+    for (const QString& pattern : {style.cabinetPattern, style.shelfPattern, style.categoryPattern}) {
+        if (pattern.isEmpty() || pattern.startsWith(QLatin1Char(':')) || before.usesPattern(pattern))
+            continue;
+        const PictureRefusal refusal = OutsidePictures::instance().refusal(pattern, StylePatternPixmaps::tileSide);
+        if (!refusal.isNull())
+            outsidePictureRefused(pattern, StylePatternPixmaps::tileSide, refusal);
+    }
+}
+
+void ThumbnailJobs::customPictureRefused(const QString& source, const PictureRefusal& reason)
+{
+    VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(source, reason.detail()));
+    ShelfStatusBar(shelf).showMessageUntilSeen(VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2")
+                                                   .arg(QFileInfo(source).fileName(), reason.text()));
 }
 
 void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)

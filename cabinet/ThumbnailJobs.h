@@ -3,6 +3,7 @@
 #include "DovalinnailClient.h"
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
+#include "ShelfStyle.h"
 #include "TulmarnailClient.h"
 #include "WeblocParser.h"
 
@@ -48,14 +49,17 @@ public:
     void setCustomThumbnail(MyThumbnailItem* item, const QString& file);
     void refreshThumbnail(MyThumbnailItem* item);
     void fitToMaxThumbSize();
+    // The cabinet's style took patterns `before` did not use: those refused already are
+    // told again, as no refusal will come for them.
+    void stylePatternsTaken(const ShelfStyle& before);
 
 private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
     // pattern of the cabinet's style or a desktop entry's icon.
     void outsidePictureMade(const QString& source, int box);
-    void outsidePictureRefused(const QString& source, int box, const QString& reason);
+    void outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason);
     // Says in the log and the cabinet's bar why the user's picture is not used.
-    void customPictureRefused(const QString& source, const QString& reason);
+    void customPictureRefused(const QString& source, const PictureRefusal& reason);
     // The items of desktop entries whose icon is the picture file `picture`.
     QList<MyThumbnailItem*> entriesShowing(const QString& picture) const;
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);

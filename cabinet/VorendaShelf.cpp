@@ -195,7 +195,9 @@ bool VorendaShelf::event(QEvent* event)
     // The panels that work on a cabinet stay above the cabinets.
     CabinetPanels::raise();
     view->setFocus(Qt::ActiveWindowFocusReason);
-    if (statusMessageShown)
+    if (statusMessageUnseen)
+        statusMessageUnseen = false;
+    else if (statusMessageShown)
         updateStatusLabel();
     return handled;
 }

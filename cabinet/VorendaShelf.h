@@ -96,6 +96,8 @@ public:
     bool webItemNoticeShown = false;
     bool sessionEnding = false;
     bool statusMessageShown = false;
+    // The message came while the window was not active: the next activation shows it.
+    bool statusMessageUnseen = false;
     QString lastSearch;
     int subfolderChoice = -1;
     int bookmarkFolderChoice = -1;

@@ -27,7 +27,8 @@ void DovalinnailClient::deleteRunningRecords()
     for (Data* data : unanswered) {
         if (!aborted()) {
             QTimer::singleShot(0, this, [this, copy = *data]() mutable {
-                emit thumbSkipped(&copy, QStringLiteral("the image helper made no picture of it"));
+                emit thumbSkipped(&copy, PictureRefusal(PictureRefusal::Reason::Unreadable,
+                                                        QStringLiteral("the image helper made no picture of it")));
             });
         }
         delete data;
@@ -67,7 +68,7 @@ void DovalinnailClient::readErrorLine(const QString& line)
             continue;
         // Copied: the key goes from the table with its records.
         const QString key = it.key();
-        const QString reason = line.mid(named.size());
+        const PictureRefusal reason = PictureRefusal::fromHelper(line.mid(named.size()));
         jobs.deliverRunning(key, [&](Data* data) { emit thumbSkipped(data, reason); });
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureRefusal.h"
 #include "ThumbnailClient.h"
 #include "ThumbnailJobTables.h"
 
@@ -42,7 +43,7 @@ signals:
     // The receiver uses the record during the signal only: it is deleted afterwards.
     void thumbCreated(DovalinnailClient::Data* data);
     // The helper made no picture of the record's file, for `reason`; as thumbCreated.
-    void thumbSkipped(DovalinnailClient::Data* data, const QString& reason);
+    void thumbSkipped(DovalinnailClient::Data* data, const PictureRefusal& reason);
 
 protected:
     // Records the helper ended without answering are reported skipped, after the
@@ -52,7 +53,7 @@ protected:
     bool takeWaitingRecords() override { return jobs.takeWaiting(); }
     void writeItems(QXmlStreamWriter& xml) const override;
     void readLine(const QString& line) override;
-    // "skipped <absolute path>: <reason>"
+    // "skipped <absolute path>: [<code> <numbers>...] <reason>"
     void readErrorLine(const QString& line) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -119,7 +120,7 @@ QString OutsidePictures::cachedPath(const QString& source, int box) const
     return QDir(folder()).absoluteFilePath(name(source, box));
 }
 
-QString OutsidePictures::refusal(const QString& source, int box) const
+PictureRefusal OutsidePictures::refusal(const QString& source, int box) const
 {
     return refusals.value(name(source, box));
 }
@@ -127,9 +128,19 @@ QString OutsidePictures::refusal(const QString& source, int box) const
 QImage OutsidePictures::picture(const QString& source, int box)
 {
     const QString cache = folder();
-    if (source.isEmpty() || box <= 0 || cache.isEmpty() || !QFileInfo(source).isFile())
+    if (source.isEmpty() || box <= 0 || cache.isEmpty())
         return QImage();
     const QString file = name(source, box);
+    if (refusals.contains(file))
+        return QImage();
+    // A FIFO or a device would never give a picture, and a gone file has none: said as
+    // the helper's refusals are, without asking it.
+    const PictureRefusal noFile = PictureRefusal::ofFileState(source);
+    if (!noFile.isNull()) {
+        refusals.insert(file, noFile);
+        QTimer::singleShot(0, this, [this, source, box, noFile] { emit refused(source, box, noFile); });
+        return QImage();
+    }
     const QString path = QDir(cache).absoluteFilePath(file);
     if (pending.contains(file) || refusals.contains(file))
         return QImage();
@@ -171,7 +182,7 @@ void OutsidePictures::onMade(const DovalinnailClient::Data* data)
     emit made(request.source, request.box);
 }
 
-void OutsidePictures::onSkipped(const DovalinnailClient::Data* data, const QString& reason)
+void OutsidePictures::onSkipped(const DovalinnailClient::Data* data, const PictureRefusal& reason)
 {
     const Request request = pending.take(data->key);
     if (request.source.isEmpty())

@@ -39,14 +39,16 @@ public:
     QImage picture(const QString& source, int box);
     // The cache file the picture of `source` at `box` is written to.
     QString cachedPath(const QString& source, int box) const;
-    // Why the helper made no picture of `source` at `box`; empty unless it refused it.
-    QString refusal(const QString& source, int box) const;
+    // Why there is no picture of `source` at `box`: the helper refused it, or it is no
+    // regular file; null while it may still come.
+    PictureRefusal refusal(const QString& source, int box) const;
 
 signals:
     // The picture of `source` at `box` is in the cache folder.
     void made(const QString& source, int box);
-    // The helper made no picture of `source`, for `reason`.
-    void refused(const QString& source, int box, const QString& reason);
+    // There is no picture of `source`, for `reason`: the helper made none, or the file
+    // is no regular file (told from the event loop, once for each version of the file).
+    void refused(const QString& source, int box, const PictureRefusal& reason);
 
 private:
     explicit OutsidePictures(QObject* parent = nullptr);
@@ -63,12 +65,12 @@ private:
     void removeOlderVersions(const QString& cache, const QString& fileName);
     bool shownByAUser(const QString& path) const;
     void onMade(const DovalinnailClient::Data* data);
-    void onSkipped(const DovalinnailClient::Data* data, const QString& reason);
+    void onSkipped(const DovalinnailClient::Data* data, const PictureRefusal& reason);
 
     DovalinnailClient client;
     // By the name of the cache file.
     QHash<QString, Request> pending;
-    QHash<QString, QString> refusals;
+    QHash<QString, PictureRefusal> refusals;
     // The name of the version last asked for, by the name's part its versions share.
     QHash<QString, QString> current;
     struct User

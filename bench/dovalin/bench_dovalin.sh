@@ -20,7 +20,8 @@
 # vipsthumbnail run four at once on a quarter of them each. And each alone, the large
 # pictures phones, cameras, scanners and panorama tools save (HEIC of 24 and 48 MP with
 # and without the small picture a phone embeds, AVIF and JPEG XL of 24 MP, a JPEG XL of
-# 12 MP with an alpha channel as its encoder saves it by default, a scanned
+# 12 MP with an alpha channel as its encoder saves it by default, one of 13 MP with
+# alpha saved lossless, a scanned
 # TIFF of 36 MP, a 16-bit TIFF of 45 MP, a PNG panorama of 80 MP, WebP and JPEG of 48
 # MP), against vipsthumbnail: the target, a thumbnail in at most vipsthumbnail's time,
 # its peak at most 300 MB or vipsthumbnail's where that is higher.
@@ -107,7 +108,8 @@ fi
 formats=("$work"/formats/still*)
 # The large pictures, from the photo scaled to each size (NAME WIDTH HEIGHT).
 large_list=(phone24t.heic 5712 4284 phone24.heic 5712 4284 phone48t.heic 8064 6048 phone48.heic 8064 6048
-    photo24.avif 5712 4284 photo24.jxl 5712 4284 alpha12.jxl 4000 3000 scan36.tif 6960 5220 export45.tif 7800 5850
+    photo24.avif 5712 4284 photo24.jxl 5712 4284 alpha12.jxl 4000 3000 lossless13.jxl 4000 3300
+    scan36.tif 6960 5220 export45.tif 7800 5850
     panorama80.png 16000 5000 photo48.webp 8000 6000 photo48.jpg 8000 6000)
 # Made again when one is missing (a kept WORK folder from before the list grew).
 large_missing=0
@@ -134,6 +136,10 @@ if [ ! -f "$work/large/made" ] || [ "$large_missing" -eq 1 ]; then
             alpha*.jxl) vips bandjoin_const "$scaled" "$scaled.a.v" 255
                         vips pngsave "$scaled.a.v" "$scaled.png"
                         cjxl "$scaled.png" "$work/large/$name" 2> /dev/null ;;
+            # With an alpha channel, lossless (modular).
+            lossless*.jxl) vips bandjoin_const "$scaled" "$scaled.a.v" 255
+                           vips pngsave "$scaled.a.v" "$scaled.png"
+                           cjxl -d 0 "$scaled.png" "$work/large/$name" 2> /dev/null ;;
             *) vips copy "$scaled" "$work/large/$name" ;;
         esac
         rm -f "$scaled" "$scaled".*

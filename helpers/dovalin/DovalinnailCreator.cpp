@@ -2,6 +2,7 @@
 
 #include "HelperLog.h"
 #include "PathFunctions.h"
+#include "SkipReason.h"
 #include "ThumbnailBatch.h"
 
 #include <QFileInfo>
@@ -27,7 +28,8 @@ void DovalinnailCreator::start(QList<Data*> items, const QString& outputFolder)
             emit thumbCreated(item.key, addTrailingSeparator(outputFolder) + item.thumbName,
                               QVariantList{item.isPhoto ? 1 : 0, item.imageSize.width(), item.imageSize.height()});
         } else if (!done.error.isEmpty()) {
-            HelperLog::skipped(QFileInfo(item.filePath).absoluteFilePath(), done.error);
+            const QString path = QFileInfo(item.filePath).absoluteFilePath();
+            HelperLog::skipped(path, SkipReason::coded(done.error, path, item.imageSize));
         }
         delete done.item;
     }

@@ -35,6 +35,7 @@ struct Library
     decltype(&JxlDecoderCloseInput) closeInput = nullptr;
     decltype(&JxlDecoderProcessInput) process = nullptr;
     decltype(&JxlDecoderGetBasicInfo) basicInfo = nullptr;
+    decltype(&JxlDecoderGetBoxType) boxType = nullptr;
     decltype(&JxlDecoderSetKeepOrientation) keepOrientation = nullptr;
     decltype(&JxlDecoderSetUnpremultiplyAlpha) unpremultiply = nullptr;
     decltype(&JxlDecoderSetRenderSpotcolors) renderSpotColours = nullptr;
@@ -61,6 +62,7 @@ const Library* library()
             || !findFunction(decoder, "JxlDecoderCloseInput", &functions.closeInput)
             || !findFunction(decoder, "JxlDecoderProcessInput", &functions.process)
             || !findFunction(decoder, "JxlDecoderGetBasicInfo", &functions.basicInfo)
+            || !findFunction(decoder, "JxlDecoderGetBoxType", &functions.boxType)
             || !findFunction(decoder, "JxlDecoderSetKeepOrientation", &functions.keepOrientation)
             || !findFunction(decoder, "JxlDecoderSetUnpremultiplyAlpha", &functions.unpremultiply)
             || !findFunction(decoder, "JxlDecoderSetRenderSpotcolors", &functions.renderSpotColours)
@@ -157,8 +159,11 @@ bool JxlPicture::measure()
         return false;
     }
     Decoder headers(*loaded, 1);
-    // Kept as stored, the size is that of the pixels decoded, before their turn.
-    if (!headers.decoder || loaded->subscribe(headers.decoder, JXL_DEC_BASIC_INFO) != JXL_DEC_SUCCESS
+    // Kept as stored, the size is that of the pixels decoded, before their turn. A JPEG
+    // kept whole in the file has a box that rebuilds it, which encoders put after the
+    // picture's headers: the boxes are walked to the end, the picture's data skipped
+    // undecoded (some milliseconds).
+    if (!headers.decoder || loaded->subscribe(headers.decoder, JXL_DEC_BASIC_INFO | JXL_DEC_BOX) != JXL_DEC_SUCCESS
         || loaded->keepOrientation(headers.decoder, JXL_TRUE) != JXL_DEC_SUCCESS
         || loaded->setInput(headers.decoder, bytes, size_t(length)) != JXL_DEC_SUCCESS) {
         error = QStringLiteral("no JPEG XL decoder");
@@ -166,8 +171,24 @@ bool JxlPicture::measure()
     }
     loaded->closeInput(headers.decoder);
     JxlBasicInfo info;
-    if (loaded->process(headers.decoder) != JXL_DEC_BASIC_INFO
-        || loaded->basicInfo(headers.decoder, &info) != JXL_DEC_SUCCESS) {
+    bool measured = false;
+    // Boxes are skipped unread; a file of more than these is no real one.
+    for (int events = 0; events < 128 && !(measured && keptJpeg); ++events) {
+        const JxlDecoderStatus status = loaded->process(headers.decoder);
+        if (status == JXL_DEC_BOX) {
+            JxlBoxType type;
+            if (loaded->boxType(headers.decoder, type, JXL_FALSE) == JXL_DEC_SUCCESS
+                && QByteArray(type, sizeof type) == "jbrd")
+                keptJpeg = true;
+        } else if (status == JXL_DEC_BASIC_INFO && !measured) {
+            measured = loaded->basicInfo(headers.decoder, &info) == JXL_DEC_SUCCESS;
+            if (!measured)
+                break;
+        } else {
+            break;
+        }
+    }
+    if (!measured) {
         error = QStringLiteral("its JPEG XL headers cannot be read");
         return false;
     }
@@ -177,7 +198,10 @@ bool JxlPicture::measure()
     }
     stored = QSize(int(info.xsize), int(info.ysize));
     orientation = int(info.orientation);
-    extraChannels = info.num_extra_channels > 0;
+    extraChannels = int(qMin(info.num_extra_channels, 256u));
+    colourChannels = int(qBound(1u, info.num_color_channels, 3u));
+    alpha = info.alpha_bits > 0;
+    ownColours = info.uses_original_profile;
     return true;
 }
 
@@ -188,10 +212,19 @@ QSize JxlPicture::uprightSize() const
 
 qint64 JxlPicture::decodeBytes() const
 {
-    // Alpha and other extra channels cost the library 35 bytes a pixel, colour alone 8
-    // (peak resident memory), and the reserved but untouched blocks some tens of megabytes.
     const qint64 pixels = CheckedCount::times(stored.width(), stored.height());
-    return CheckedCount::plus(CheckedCount::times(pixels, extraChannels ? 35 : 8), 16 << 20);
+    // A lossless picture (modular, in its own colours rather than the lossy coding's)
+    // is held by the library as 32-bit numbers for each channel of the whole picture,
+    // beside the 8-bit output, and about a byte a pixel of its own scratch: a photo of
+    // 4000 x 3300 with grain (the most any content cost) peaks at 283 MiB with alpha and
+    // 219 MiB without, 21 and 16 bytes a pixel beyond the helper's own 18 MiB.
+    if (ownColours && !keptJpeg)
+        return CheckedCount::plus(
+            CheckedCount::times(pixels, 4 * (colourChannels + extraChannels) + (alpha ? 4 : 3) + 1), 32 << 20);
+    // Lossy (and a JPEG kept whole): alpha and other extra channels cost the library 35
+    // bytes a pixel (34 measured), colour alone 8 (7), and the reserved but untouched
+    // blocks some tens of megabytes.
+    return CheckedCount::plus(CheckedCount::times(pixels, extraChannels > 0 ? 35 : 8), 16 << 20);
 }
 
 QImage JxlPicture::read(const QSize& size, int threads)

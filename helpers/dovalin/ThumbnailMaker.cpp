@@ -7,6 +7,7 @@
 #include "ExifOrientation.h"
 #include "HelperLog.h"
 #include "ImageFormatTable.h"
+#include "InterlacedPng.h"
 #include "IsolatedJob.h"
 #include "JxlPicture.h"
 #include "ParallelPngEncoder.h"
@@ -14,6 +15,7 @@
 #include "PhotoFrame.h"
 #include "PictureHeaders.h"
 #include "RegularFile.h"
+#include "SkipReason.h"
 #include "StreamLimits.h"
 #include "VipsPicture.h"
 #include "WholeJpegPicture.h"
@@ -61,12 +63,13 @@ QSize fittedSize(const QSize& upright, const QSize& box)
     return upright;
 }
 
-// The picture at `path`, of `format`, read by libvips at `size`, or a null one with
-// `error` set, when reading it fits in its cost.
-QImage readByVips(const QString& path, const QByteArray& format, const QSize& upright, const QSize& size, int cores,
-                  QString* error)
+// The picture at `path`, of `format` and first bytes `head`, read by libvips at `size`,
+// or a null one with `error` set, when reading it fits in its cost.
+QImage readByVips(const QString& path, const QByteArray& format, const QByteArray& head, const QSize& upright,
+                  const QSize& size, int cores, QString* error)
 {
-    if (VipsPicture::decodeBytes(format, upright) > VIPS_MOST_BYTES
+    const qint64 cost = qMax(VipsPicture::decodeBytes(format, upright), InterlacedPng::decodeBytes(head, upright));
+    if (cost > VIPS_MOST_BYTES
         || qint64(upright.width()) * upright.height() > VIPS_MOST_PIXELS || upright.width() > VIPS_MOST_SIDE
         || upright.height() > VIPS_MOST_SIDE) {
         *error = QStringLiteral("%1 x %2 pixels need too much memory to decode")
@@ -90,10 +93,12 @@ ThumbnailResult saveFramed(QImage picture, const DovalinnailCreator::Data& item,
     QString thumbFormat = item.thumbFormat;
     if (thumbFormat.isEmpty())
         thumbFormat = QFileInfo(item.thumbName).suffix();
-    return saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
-                         error)
-        ? ThumbnailResult::Made
-        : ThumbnailResult::NotMade;
+    if (saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
+                      error))
+        return ThumbnailResult::Made;
+    // The picture was read: what failed is the thumbnail's file.
+    *error = SkipReason::notSaved(*error);
+    return ThumbnailResult::NotMade;
 }
 
 // Records the picture's upright size on `item`, and whether it has a photo's
@@ -254,7 +259,8 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
             return ThumbnailResult::NotMade;
         if (!noteSize(item, upright, box))
             return ThumbnailResult::NotMade;
-        const QImage picture = readByVips(path, byVipsAnyway, upright, fittedSize(upright, box), cores, error);
+        const QImage picture =
+            readByVips(path, byVipsAnyway, head, upright, fittedSize(upright, box), cores, error);
         return picture.isNull() ? ThumbnailResult::NotMade
                                 : saveFramed(picture, *item, box, outputFolder, cores, error);
     }
@@ -282,7 +288,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     const QByteArray format = loader.pictureFormat();
     const bool byVips = VipsPicture::reads(format) && loader.heldBeside() == 0
         && (VipsPicture::readsAlways(format) || qint64(upright.width()) * upright.height() > LARGE_PICTURE_PIXELS);
-    const QImage picture = byVips ? readByVips(path, format, upright, size, cores, error) : loader.read(stored);
+    const QImage picture = byVips ? readByVips(path, format, head, upright, size, cores, error) : loader.read(stored);
     if (picture.isNull()) {
         if (!byVips)
             *error = loader.errorString();

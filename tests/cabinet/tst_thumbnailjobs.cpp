@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 // Thumbnail jobs of a cabinet with the real image helper, what their results do to
 // items, custom pictures, refreshing, the cache's deletions and the picture-size limit.
 // How long a test waits for the real image helper at most: a child per picture, the
@@ -450,12 +452,11 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
     shelf.setCustomThumbnail(item, notAPicture);
     shelf.setCustomThumbnail(item, QString());
     shelf.setCustomThumbnail(nullptr, notAPicture);
-    // The bar says why, in the helper's words.
-    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(
-                                 QStringLiteral("The picture fake.png cannot be used as a thumbnail: ")),
-                             helperWait);
-    QVERIFY2(shelf.statusLabel->text().size() > QStringLiteral("The picture fake.png cannot be used as a thumbnail: ").size(),
-             qPrintable(shelf.statusLabel->text()));
+    // The bar says why, in the user's words.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        shelf.statusLabel->text(),
+        QStringLiteral("The picture fake.png cannot be used as a thumbnail: it is not a picture Vorenda can read"),
+        helperWait);
     QVERIFY(!item->properties.customthumb);
     QCOMPARE(item->properties.thumbnail, before);
 
@@ -470,13 +471,26 @@ void TestThumbnailJobs::unreadableCustomPictureChangesNothing()
              QStringLiteral("The picture gone.png cannot be used as a thumbnail: there is no such file"));
     QVERIFY(!item->properties.customthumb);
 
+    // A FIFO, and a link to a device: there is a file, but none that holds a picture.
+    const QString fifo = files.filePath(QStringLiteral("fifo.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), files.filePath(QStringLiteral("zero.png"))));
+    for (const QString& name : {QStringLiteral("fifo.png"), QStringLiteral("zero.png")}) {
+        shelf.statusLabel->clear();
+        shelf.setCustomThumbnail(item, files.filePath(name));
+        QCOMPARE(shelf.statusLabel->text(),
+                 QStringLiteral("The picture %1 cannot be used as a thumbnail: it is not a file that holds a picture")
+                     .arg(name));
+        QVERIFY(!item->properties.customthumb);
+    }
+
     // A helper that ends without a word about the file.
     OutsidePictures::instance().setProgram(
         TestEnvironment::instance()->installStub(QStringLiteral("silent-helper"), "exit 0\n"));
     shelf.setCustomThumbnail(item, picture(QStringLiteral("unanswered.png"), 40, 30));
     QTRY_COMPARE_WITH_TIMEOUT(
         shelf.statusLabel->text(),
-        QStringLiteral("The picture unanswered.png cannot be used as a thumbnail: the image helper made no picture of it"),
+        QStringLiteral("The picture unanswered.png cannot be used as a thumbnail: it could not be read"),
         helperWait);
     OutsidePictures::instance().setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
     QVERIFY(!item->properties.customthumb);
@@ -502,10 +516,26 @@ void TestThumbnailJobs::patternIsMadeOrItsRefusalSaid()
     // A file the helper cannot make a picture of: the bar says why.
     style.shelfPattern = notAPicture;
     shelf.onApplyStyle(style, AllElements, true);
-    const QString said = QStringLiteral("The pattern fake-pattern.png cannot be used: ");
-    QTRY_VERIFY_WITH_TIMEOUT(shelf.statusLabel->text().startsWith(said), helperWait);
-    QVERIFY2(shelf.statusLabel->text().size() > said.size(), qPrintable(shelf.statusLabel->text()));
+    QTRY_COMPARE_WITH_TIMEOUT(shelf.statusLabel->text(),
+                              QStringLiteral("The pattern fake-pattern.png cannot be used: it is not a picture "
+                                             "Vorenda can read"),
+                              helperWait);
     QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
+
+    // A FIFO is never asked of the helper, yet its reason replaces the last one.
+    const QString fifo = files.filePath(QStringLiteral("fifo-pattern.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    style.shelfPattern = fifo;
+    shelf.onApplyStyle(style, AllElements, true);
+    QTRY_COMPARE(shelf.statusLabel->text(),
+                 QStringLiteral("The pattern fifo-pattern.png cannot be used: it is not a file that holds a picture"));
+    QVERIFY(shelf.view->getShelfPainter().imagePainter().image().isNull());
+
+    // Chosen again, as in the style editor after another: the known refusal is told again.
+    style.shelfPattern = notAPicture;
+    shelf.onApplyStyle(style, AllElements, true);
+    QCOMPARE(shelf.statusLabel->text(),
+             QStringLiteral("The pattern fake-pattern.png cannot be used: it is not a picture Vorenda can read"));
 }
 
 void TestThumbnailJobs::olderVersionsOfPicturesFromOutsideGo()

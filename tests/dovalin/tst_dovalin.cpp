@@ -83,6 +83,8 @@ private slots:
     void textInAPictureIsDrawn();
     void badItemsAreSkipped();
     void oversizedPictureIsRefused();
+    void skippedFileLineCarriesItsReasonCode_data();
+    void skippedFileLineCarriesItsReasonCode();
     void costlyJpegIsRefused_data();
     void costlyJpegIsRefused();
     void neverAlignedJpegKeepsToTheBound();
@@ -383,6 +385,51 @@ void TestDovalin::badItemsAreSkipped()
     QVERIFY(result.errors.contains(QStringLiteral("not a regular file")));
 }
 
+void TestDovalin::skippedFileLineCarriesItsReasonCode_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code"); // what follows the path on the line, up to its own words
+
+    QTest::newRow("missing") << "missing.png" << "[missing] ";
+    QTest::newRow("FIFO") << "fifo.png" << "[not-a-file] ";
+    QTest::newRow("link to /dev/zero") << "zero.png" << "[not-a-file] ";
+    QTest::newRow("folder") << "folder.png" << "[not-a-file] ";
+    QTest::newRow("text named as a PNG") << "text.png" << "[not-a-picture] ";
+    QTest::newRow("no picture format") << "notes.txt" << "[not-a-picture] ";
+    QTest::newRow("PNG stating 20000 x 20000") << "huge.png" << "[too-large 20000 20000] ";
+    QTest::newRow("HEIC stating 16384 x 16384") << "huge.heic" << "[too-large 16384 16384] ";
+}
+
+void TestDovalin::skippedFileLineCarriesItsReasonCode()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+
+    const QString file = path(name);
+    if (name == QLatin1String("fifo.png"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (name == QLatin1String("zero.png"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    else if (name == QLatin1String("folder.png"))
+        QVERIFY(QDir().mkdir(file));
+    else if (name == QLatin1String("huge.png"))
+        QVERIFY(HostileImages::write(file, TestPictures::oversizedPng(20000, 20000)));
+    else if (name == QLatin1String("huge.heic"))
+        QVERIFY(HostileImages::write(file, HostileImages::withHeifSize(PictureFormats::written(
+                                               TestPictures::gradient(64, 48), "heic"), QSize(16384, 16384))));
+    else if (name != QLatin1String("missing.png"))
+        QVERIFY(HostileImages::write(file, "plain text, not a picture"));
+
+    const Run result = runJob(job({{file, QStringLiteral("k."), QStringLiteral("k")}}));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(result.lines, QStringList());
+    const QStringList errors = result.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 1);
+    // The code, then Dovalin's own words for the log.
+    const QString said = QStringLiteral("skipped %1: %2").arg(file, code);
+    QVERIFY2(errors.first().startsWith(said) && errors.first().size() > said.size(), qPrintable(errors.first()));
+}
+
 void TestDovalin::oversizedPictureIsRefused()
 {
     // A PNG whose header claims 20000 x 20000 pixels: 1.6 GB to decode. It is refused
@@ -603,7 +650,8 @@ void TestDovalin::failedSaveIsSaid()
     }
     // One line that says what happened, and nothing left behind.
     QCOMPARE(result.lines, QStringList());
-    QCOMPARE(errors, QStringList{QStringLiteral("skipped %1: %2").arg(path(QStringLiteral("grain.png")), reason)});
+    QCOMPARE(errors,
+             QStringList{QStringLiteral("skipped %1: [not-saved] %2").arg(path(QStringLiteral("grain.png")), reason)});
     QCOMPARE(left, QStringList());
 }
 
@@ -1047,7 +1095,7 @@ void TestDovalin::pluginFaultCostsOnlyItsFile_data()
 
     QTest::newRow("abort") << QByteArray("abort") << false << "";
     QTest::newRow("crash") << QByteArray("crash") << false << "";
-    QTest::newRow("hang") << QByteArray("hang") << false << "not done within 15 s";
+    QTest::newRow("hang") << QByteArray("hang") << false << "[too-slow] not done within 15 s";
     QTest::newRow("runaway allocation") << QByteArray("grow") << false << "";
     QTest::newRow("crash alone") << QByteArray("crash") << true << "";
 }
@@ -1144,6 +1192,15 @@ QString TestDovalin::largePicture(const QString& name, const QSize& size)
         script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255; vips replicate $R-a.v '%1.png' 1 $H;"
                                  " cjxl '%1.png' '%1' 2>/dev/null; rm '%1.png'")
                       .arg(name);
+    } else if (name.startsWith(QLatin1String("lossless"))) {
+        script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255; vips replicate $R-a.v '%1.png' 1 $H;"
+                                 " cjxl -d 0 '%1.png' '%1' 2>/dev/null; rm '%1.png'")
+                      .arg(name);
+    } else if (name.startsWith(QLatin1String("interlaced"))) {
+        // Adam7, with alpha: libvips decodes it whole.
+        script += QStringLiteral(" vips bandjoin_const $R.v $R-a.v 255;"
+                                 " vips replicate $R-a.v '%1[interlace,compression=1]' 1 $H")
+                      .arg(name);
     } else if (name.startsWith(QLatin1String("export"))) {
         script += QStringLiteral(" vips cast $R.v $R-16.v ushort --shift; vips copy $R-16.v $R-rgb16.v"
                                  " --interpretation rgb16; vips replicate $R-rgb16.v '%1[compression=lzw]' 1 $H")
@@ -1181,6 +1238,9 @@ void TestDovalin::largePicturesGetTheirThumbnails_data()
     QTest::newRow("JPEG XL 24 MP") << "photo24.jxl" << QSize(5712, 4284) << 300;
     // Its decoding library holds some 35 bytes a pixel for it (vipsthumbnail: 500 MB).
     QTest::newRow("JPEG XL 12 MP with alpha") << "alpha12.jxl" << QSize(4000, 3000) << 480;
+    // Lossless: a 32-bit number for each channel of each pixel, not the lossy coding's 35 bytes.
+    QTest::newRow("lossless JPEG XL 13 MP with alpha") << "lossless13.jxl" << QSize(4000, 3300) << 300;
+    QTest::newRow("interlaced PNG 24 MP with alpha") << "interlaced24.png" << QSize(6000, 4000) << 300;
     QTest::newRow("scanned TIFF 36 MP") << "scan36.tif" << QSize(6960, 5220) << 300;
     QTest::newRow("16-bit TIFF 45 MP") << "export45.tif" << QSize(7800, 5850) << 300;
     QTest::newRow("panorama PNG 80 MP") << "panorama80.png" << QSize(16000, 5000) << 300;
