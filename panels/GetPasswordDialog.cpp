@@ -1,5 +1,6 @@
 #include "GetPasswordDialog.h"
 
+#include "CopyOnlyDrops.h"
 #include "PasswordFieldStyle.h"
 #include "ScreenFunctions.h"
 #include "TextFunctions.h"
@@ -8,6 +9,7 @@ GetPasswordDialog::GetPasswordDialog(QWidget* parent)
     : ModalWindow(parent)
 {
     setupUi(this);
+    CopyOnlyDrops::installOnTextFields(this);
     hiddenButton = new QPushButton(this);
     hiddenButton->hide();
     connect(hiddenButton, &QPushButton::clicked, this, &GetPasswordDialog::reject);
