@@ -264,6 +264,33 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     </message>
 </context>
 <context>
+    <name>HotkeyRefusal</name>
+    <message>
+        <source>%1 quits the program, so it cannot be a hotkey.</source>
+        <translation>%1 beendet das Programm und kann daher kein Tastenkürzel sein.</translation>
+    </message>
+    <message>
+        <source>%1 already shows the cabinet “%2”.</source>
+        <translation>%1 zeigt bereits den Schrank „%2“ an.</translation>
+    </message>
+    <message>
+        <source>%1 is already the hotkey of “%2”.</source>
+        <translation>%1 ist bereits das Tastenkürzel von „%2“.</translation>
+    </message>
+    <message>
+        <source>Show All Cabinets</source>
+        <translation>Alle Schränke anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide All Cabinets</source>
+        <translation>Alle Schränke ausblenden</translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation>Schnellsuche</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyWidget</name>
     <message>
         <source>None</source>
@@ -1146,10 +1173,6 @@ Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der 
 </context>
 <context>
     <name>QuickStartDialog</name>
-    <message>
-        <source>&lt;No Name&gt;</source>
-        <translation>&lt;Kein Name&gt;</translation>
-    </message>
     <message>
         <source>Please select an existing cabinet or create a new cabinet!</source>
         <translation>Bitte wählen Sie einen vorhandenen Schrank aus oder legen Sie einen neuen Schrank an!</translation>

@@ -264,6 +264,33 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
 </context>
 <context>
+    <name>HotkeyRefusal</name>
+    <message>
+        <source>%1 quits the program, so it cannot be a hotkey.</source>
+        <translation>%1 cierra el programa, por eso no puede ser un atajo.</translation>
+    </message>
+    <message>
+        <source>%1 already shows the cabinet “%2”.</source>
+        <translation>%1 ya muestra el armario «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is already the hotkey of “%2”.</source>
+        <translation>%1 ya es el atajo de «%2».</translation>
+    </message>
+    <message>
+        <source>Show All Cabinets</source>
+        <translation>Mostrar todos los armarios</translation>
+    </message>
+    <message>
+        <source>Hide All Cabinets</source>
+        <translation>Ocultar todos los armarios</translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation>Búsqueda rápida</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyWidget</name>
     <message>
         <source>None</source>
@@ -1146,10 +1173,6 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
 </context>
 <context>
     <name>QuickStartDialog</name>
-    <message>
-        <source>&lt;No Name&gt;</source>
-        <translation>&lt;Sin nombre&gt;</translation>
-    </message>
     <message>
         <source>Please select an existing cabinet or create a new cabinet!</source>
         <translation>¡Selecciona un armario existente o crea un armario nuevo!</translation>

@@ -1,4 +1,5 @@
 #include "RunningVorenda.h"
+#include "ShelfMenuPanel.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 
@@ -32,10 +33,6 @@ private:
     void seedCabinet() const;
     // The editable field nearest right of (or below) the node named `label` in `window`.
     static QRect fieldBeside(const TextProbe::Window& window, const QString& label);
-    // Opens the panel of `entry` ("General", "Preferences...") from the menu of the
-    // cabinet `window`'s free shelf; the panel, once it shows `label`.
-    static TextProbe::Window openPanel(const TextProbe& probe, const QString& window, const QString& entry,
-                                       const QString& label);
 
     RunningVorenda vorenda;
 };
@@ -147,24 +144,6 @@ QRect TestFieldDrops::fieldBeside(const TextProbe::Window& window, const QString
     return below;
 }
 
-TextProbe::Window TestFieldDrops::openPanel(const TextProbe& probe, const QString& window, const QString& entry,
-                                            const QString& label)
-{
-    const QRect geometry = RunningVorenda::windowGeometry(window);
-    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
-    if (!RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y()),
-                                  QStringLiteral("click"), QStringLiteral("3")}))
-        return {};
-    const QString personalize = QStringLiteral("Personalize");
-    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), personalize);
-    if (menu.isNull() || !RunningVorenda::clickAt(menu.rectOf(personalize).center()))
-        return {};
-    const TextProbe::Window submenu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry);
-    if (submenu.isNull() || !RunningVorenda::clickAt(submenu.rectOf(entry).center()))
-        return {};
-    return probe.waitForWindow(QString(), label);
-}
-
 void TestFieldDrops::textFieldsAnswerCopy_data()
 {
     QTest::addColumn<QString>("field");
@@ -203,7 +182,7 @@ void TestFieldDrops::textFieldsAnswerCopy()
     if (field.startsWith(QLatin1String("Cabinet ")) || field == QLatin1String("Show All Cabinets:")) {
         const QString entry = field.startsWith(QLatin1String("Cabinet ")) ? QStringLiteral("General")
                                                                           : QStringLiteral("Preferences...");
-        panel = openPanel(probe, cabinet, entry, field);
+        panel = openFromShelfMenu(probe, cabinet, {QStringLiteral("Personalize"), entry}, field);
         QVERIFY(!panel.isNull());
         target = fieldBeside(panel, field);
     } else if (field == QLatin1String("search")) {
