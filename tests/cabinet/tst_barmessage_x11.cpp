@@ -1,0 +1,149 @@
+#include "RunningVorenda.h"
+#include "TestEnvironment.h"
+#include "TextProbe.h"
+
+#include <QDir>
+
+#include <memory>
+
+// The real program on a real X server: a message longer than the cabinet's bar is cut
+// to the bar with an ellipsis, whole in its tooltip, and the window keeps its size, on
+// the screen and in the data file. The message is the one a paste gives when the
+// program that holds the clipboard does not answer, long in every language.
+class TestBarMessage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void longMessageKeepsTheWindowSize_data();
+    void longMessageKeepsTheWindowSize();
+
+private:
+    // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
+    void seedCabinet() const;
+    // The widths the cabinet's data file keeps for its window.
+    QStringList savedWidths() const;
+
+    RunningVorenda vorenda;
+    std::unique_ptr<QProcess> owner;
+};
+
+namespace {
+
+const QByteArray cabinetId = "0123456789abcdef0123456789abcdef";
+
+} // namespace
+
+void TestBarMessage::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    QVERIFY(vorenda.configure());
+}
+
+void TestBarMessage::cleanup()
+{
+    owner.reset();
+    vorenda.stop();
+    vorenda.useTextProbe(nullptr);
+}
+
+void TestBarMessage::seedCabinet() const
+{
+    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
+    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    QVERIFY(main.open(QIODevice::WriteOnly));
+    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
+               + cabinetId + "\"/></Cabinets></Root>\n");
+    QFile cabinet(vorenda.dataFile(QString::fromLatin1(cabinetId)));
+    QVERIFY(cabinet.open(QIODevice::WriteOnly));
+    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings></Root>\n");
+}
+
+QStringList TestBarMessage::savedWidths() const
+{
+    const QString data = vorenda.dataFile(QString::fromLatin1(cabinetId));
+    QStringList widths;
+    for (const char* element : {"Shown", "Docked", "Undocked"})
+        widths << RunningVorenda::attributeValues(data, QLatin1String(element), QStringLiteral("width"));
+    return widths;
+}
+
+void TestBarMessage::longMessageKeepsTheWindowSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English") << "en"
+                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
+    QTest::newRow("German") << "de"
+                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
+    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+}
+
+void TestBarMessage::longMessageKeepsTheWindowSize()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
+    QFile offered(path);
+    QVERIFY(offered.open(QIODevice::WriteOnly));
+    offered.write(QFile::encodeName(path));
+    offered.close();
+
+    // A first run settles the window's size and saves it.
+    vorenda.resetToFirstStart();
+    seedCabinet();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.setLanguage(language));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(!RunningVorenda::waitForCabinet().isEmpty());
+    QVERIFY(vorenda.terminate());
+    const QStringList widths = savedWidths();
+    QVERIFY(!widths.isEmpty());
+
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    // Measured once it has the size it was saved with.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return RunningVorenda::windowGeometry(cabinet).width() == widths.first().toInt(); }, 15000));
+    const QRect before = RunningVorenda::windowGeometry(cabinet);
+
+    owner = std::make_unique<QProcess>();
+    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"),
+                 {QStringLiteral("--silent"), QStringLiteral("UTF8_STRING"), path});
+    QVERIFY(owner->waitForStarted(10000));
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor([&] { return (said += owner->readAllStandardOutput()).contains("owning\n"); }, 10000));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    const TextProbe::Window window = probe.waitForWindow(QString(), told, 30000);
+    QVERIFY(!window.isNull());
+    QCOMPARE(RunningVorenda::windowGeometry(cabinet).size(), before.size());
+
+    // Cut short, it shows whole where the pointer rests on it.
+    const QRect bar = window.rectOf(told);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(bar.center().x()),
+                                     QString::number(bar.center().y())}));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const TextProbe::Window& shown : probe.windows()) {
+                if (shown.title() == told)
+                    return true;
+            }
+            return false;
+        },
+        15000));
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(savedWidths(), widths);
+}
+
+VORENDA_TEST_MAIN(TestBarMessage)
+#include "tst_barmessage_x11.moc"
