@@ -164,7 +164,8 @@ void ShelfPaste::addLinkForText(QMimeData& data)
     if (!data.hasText() || data.hasUrls() || data.hasFormat(QLatin1String(MIME_WEBURLSWITHTITLES))
         || data.hasFormat(QLatin1String(MIME_TEXTURL)))
         return;
-    const QString text = data.text();
+    // What a terminal or `echo` copies ends in a line feed.
+    const QString text = data.text().trimmed();
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
         return;
     QUrl url = QUrl::fromEncoded(text.toLatin1());
