@@ -9,6 +9,7 @@
 #include "MessageDialog.h"
 #include "PathFunctions.h"
 #include "ScreenFunctions.h"
+#include "SelectedTabLook.h"
 #include "StoreFolderCopy.h"
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
@@ -80,6 +81,7 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
 
     buttonGroup->setId(generalButton, 0);
     buttonGroup->setId(cabinetsButton, 1);
+    SelectedTabLook::apply(buttonGroup);
     connect(cancelButton, &QPushButton::clicked, this, &PreferencesWidget::reject);
     connect(okButton, &QPushButton::clicked, this, &PreferencesWidget::accept);
     connect(buttonGroup, &QButtonGroup::idPressed, this, qOverload<int>(&PreferencesWidget::showPanel));

@@ -10,6 +10,7 @@
 #include "PersonalizationLink.h"
 #include "QuickStartDialog.h"
 #include "ScreenFunctions.h"
+#include "SelectedTabLook.h"
 #include "SetPasswordDialog.h"
 #include "ShowCabinetEntry.h"
 #include "VorendaGlobal.h"
@@ -81,6 +82,7 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
     buttonGroup->setId(generalButton, 0);
     buttonGroup->setId(appearanceButton, 1);
     buttonGroup->setId(styleButton, 2);
+    SelectedTabLook::apply(buttonGroup);
 
     connect(okButton, &QPushButton::clicked, this, qOverload<>(&PersonalizationWidget::accept));
     connect(cancelButton, &QPushButton::clicked, this, &PersonalizationWidget::reject);

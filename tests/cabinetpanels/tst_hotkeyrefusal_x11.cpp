@@ -129,6 +129,11 @@ void TestHotkeyRefusal::refusedKeyIsNotKept()
         QVERIFY(RunningVorenda::pressKeys({press}));
     }
     QVERIFY(!probe.waitForWindow(QString(), reason).isNull());
+    // Kept for a look at the reason beside its field.
+    QString picture = QStringLiteral("hotkey-refused-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()));
+    picture.replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')).remove(QLatin1Char('\''));
+    const QRect shown = probe.window(QString(), reason).rect();
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(shown), picture));
 
     // OK leaves the panel as it is; Cancel closes it. Had OK taken the key, the files
     // would hold it.
