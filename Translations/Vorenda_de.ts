@@ -91,6 +91,21 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     </message>
 </context>
 <context>
+    <name>FeedbackMail</name>
+    <message>
+        <source>Vorenda %1</source>
+        <translation>Vorenda %1</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Rückmeldung zu Vorenda</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Bitte schreiben Sie an %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorText</name>
     <message>
         <source>No space left on device</source>
@@ -2088,7 +2103,7 @@ If you quit now, their latest changes are lost. %2</source>
 
 %1
 
-Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation>
+Wenn Sie jetzt beenden, gehen Ihre letzten Änderungen verloren. %2</translation>
     </message>
     <message>
         <source>Make room on the disk, then try again.</source>
@@ -2196,10 +2211,6 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     <message>
         <source>%1 Style</source>
         <translation>Stil %1</translation>
-    </message>
-    <message>
-        <source>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</source>
-        <translation>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</translation>
     </message>
     <message>
         <source>Enter Kiosk Password</source>
@@ -2829,10 +2840,6 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <translation>Ansicht</translation>
     </message>
     <message>
-        <source>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</source>
-        <translation>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</translation>
-    </message>
-    <message>
         <source>Stay On Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
@@ -3248,6 +3255,24 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
     <message>
         <source>The picture %1 cannot be used as a thumbnail: %2</source>
         <translation>Das Bild %1 kann nicht als Vorschaubild verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>(before “%1”)</source>
+        <translation>(vor „%1“)</translation>
+    </message>
+    <message>
+        <source>(after “%1”)</source>
+        <translation>(nach „%1“)</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <comment>a line of the list of files not saved</comment>
+        <translation>ein Schrank ohne Namen</translation>
+    </message>
+    <message>
+        <source>the cabinet &quot;%1&quot;</source>
+        <comment>a line of the list of files not saved</comment>
+        <translation>der Schrank „%1“</translation>
     </message>
 </context>
 <context>

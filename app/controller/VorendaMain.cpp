@@ -3,6 +3,7 @@
 #include "AddProgressWidget.h"
 #include "DynamicAction.h"
 #include "FailedSavesHold.h"
+#include "FeedbackMail.h"
 #include "GetPasswordDialog.h"
 #include "InPlaceEdit.h"
 #include "HelpWidget.h"
@@ -304,7 +305,7 @@ void VorendaMain::onHelp()
 
 void VorendaMain::onSendFeedback()
 {
-    QDesktopServices::openUrl(QUrl(tr("mailto:support@vorenda.org?Subject=Customer Feedback&Message=' '")));
+    FeedbackMail::send(nullptr);
 }
 
 void VorendaMain::onHomePage()
