@@ -3,13 +3,15 @@
 #include "TextProbe.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <memory>
 
 // The real program on a real X server: a message longer than the cabinet's bar is cut
 // to the bar with an ellipsis, whole in its tooltip, and the window keeps its size, on
 // the screen and in the data file. The message is the one a paste gives when the
-// program that holds the clipboard does not answer, long in every language.
+// program that holds the clipboard does not answer, long in every language. A paste
+// from a browser reads all its links.
 class TestBarMessage : public QObject
 {
     Q_OBJECT
@@ -19,10 +21,13 @@ private slots:
     void cleanup();
     void longMessageKeepsTheWindowSize_data();
     void longMessageKeepsTheWindowSize();
+    void everyBrowserLinkIsRead();
 
 private:
     // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
     void seedCabinet() const;
+    // Starts the clipboard owner offering `targets` (a target, then the file of its bytes).
+    bool startOwner(const QStringList& targets, const QStringList& options = {});
     // The widths the cabinet's data file keeps for its window.
     QStringList savedWidths() const;
 
@@ -44,6 +49,10 @@ void TestBarMessage::initTestCase()
 
 void TestBarMessage::cleanup()
 {
+    if (owner) {
+        owner->kill();
+        owner->waitForFinished(10000);
+    }
     owner.reset();
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
@@ -60,6 +69,17 @@ void TestBarMessage::seedCabinet() const
     QVERIFY(cabinet.open(QIODevice::WriteOnly));
     cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
                   "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings></Root>\n");
+}
+
+bool TestBarMessage::startOwner(const QStringList& targets, const QStringList& options)
+{
+    owner = std::make_unique<QProcess>();
+    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"), options + targets);
+    if (!owner->waitForStarted(10000))
+        return false;
+    QByteArray said;
+    return QTest::qWaitFor([&] { return (said += owner->readAllStandardOutput()).contains("owning\n"); }, 10000);
 }
 
 QStringList TestBarMessage::savedWidths() const
@@ -116,13 +136,7 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
         [&] { return RunningVorenda::windowGeometry(cabinet).width() == widths.first().toInt(); }, 15000));
     const QRect before = RunningVorenda::windowGeometry(cabinet);
 
-    owner = std::make_unique<QProcess>();
-    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"),
-                 {QStringLiteral("--silent"), QStringLiteral("UTF8_STRING"), path});
-    QVERIFY(owner->waitForStarted(10000));
-    QByteArray said;
-    QVERIFY(QTest::qWaitFor([&] { return (said += owner->readAllStandardOutput()).contains("owning\n"); }, 10000));
+    QVERIFY(startOwner({QStringLiteral("UTF8_STRING"), path}, {QStringLiteral("--silent")}));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     const TextProbe::Window window = probe.waitForWindow(QString(), told, 30000);
     QVERIFY(!window.isNull());
@@ -143,6 +157,50 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
         15000));
     QVERIFY(vorenda.terminate());
     QCOMPARE(savedWidths(), widths);
+}
+
+// A browser's copy of two links, the first to a program: Qt hands the first over alone,
+// so the program reads the browser's own list, leaves the program out and adds the page.
+void TestBarMessage::everyBrowserLinkIsRead()
+{
+    const QString root = TestEnvironment::instance()->root();
+    const QString program = root + QStringLiteral("/tool.desktop");
+    QFile entry(program);
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n");
+    entry.close();
+    // A page saved beside it: a file, whose picture the program makes at once.
+    const QString page = root + QStringLiteral("/page.txt");
+    QFile pageFile(page);
+    QVERIFY(pageFile.open(QIODevice::WriteOnly));
+    pageFile.close();
+    const QString links = QStringLiteral("%1\nTool\n%2\nPage")
+                              .arg(QUrl::fromLocalFile(program).toString(QUrl::FullyEncoded),
+                                   QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
+    const QString mozFile = root + QStringLiteral("/links.moz");
+    const QString textFile = root + QStringLiteral("/links.txt");
+    QFile moz(mozFile);
+    QVERIFY(moz.open(QIODevice::WriteOnly));
+    moz.write(reinterpret_cast<const char*>(links.utf16()), links.size() * 2);
+    moz.close();
+    QFile text(textFile);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QFile::encodeName(page));
+    text.close();
+
+    vorenda.resetToFirstStart();
+    seedCabinet();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(startOwner({QStringLiteral("text/x-moz-url"), mozFile, QStringLiteral("UTF8_STRING"), textFile}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 1, 30000);
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(vorenda.savedItems().value(0).target, page);
 }
 
 VORENDA_TEST_MAIN(TestBarMessage)
