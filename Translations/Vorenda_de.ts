@@ -1147,10 +1147,6 @@ Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der 
 <context>
     <name>QuickStartDialog</name>
     <message>
-        <source>&lt;No Name&gt;</source>
-        <translation>&lt;Kein Name&gt;</translation>
-    </message>
-    <message>
         <source>Please select an existing cabinet or create a new cabinet!</source>
         <translation>Bitte wählen Sie einen vorhandenen Schrank aus oder legen Sie einen neuen Schrank an!</translation>
     </message>
@@ -2085,7 +2081,7 @@ If you quit now, their latest changes are lost. %2</source>
 
 %1
 
-Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation>
+Wenn Sie jetzt beenden, gehen Ihre letzten Änderungen verloren. %2</translation>
     </message>
     <message>
         <source>Make room on the disk, then try again.</source>
@@ -2193,10 +2189,6 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
     <message>
         <source>%1 Style</source>
         <translation>Stil %1</translation>
-    </message>
-    <message>
-        <source>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</source>
-        <translation>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</translation>
     </message>
     <message>
         <source>Enter Kiosk Password</source>
@@ -2834,10 +2826,6 @@ Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren. %2</translation
         <translation>Ansicht</translation>
     </message>
     <message>
-        <source>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</source>
-        <translation>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</translation>
-    </message>
-    <message>
         <source>Stay On Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
@@ -3257,6 +3245,24 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
             <numerusform>Die aufbewahrten Kopien seiner beschädigten Datendatei (%n, mit &quot;.damaged-&quot; im Namen, im Ablageordner) werden ebenfalls gelöscht. Sie können Objekte enthalten, die der Schrank nicht lesen konnte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(before “%1”)</source>
+        <translation>(vor „%1“)</translation>
+    </message>
+    <message>
+        <source>(after “%1”)</source>
+        <translation>(nach „%1“)</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <comment>a line of the list of files not saved</comment>
+        <translation>ein Schrank ohne Namen</translation>
+    </message>
+    <message>
+        <source>the cabinet &quot;%1&quot;</source>
+        <comment>a line of the list of files not saved</comment>
+        <translation>der Schrank „%1“</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>
@@ -3371,6 +3377,48 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
     <message>
         <source>it could not be read</source>
         <translation>es konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackMail</name>
+    <message>
+        <source>Vorenda %1</source>
+        <translation>Vorenda %1</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Rückmeldung zu Vorenda</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Bitte schreiben Sie an %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRefusal</name>
+    <message>
+        <source>%1 quits the program, so it cannot be a hotkey.</source>
+        <translation>%1 beendet das Programm und kann daher kein Tastenkürzel sein.</translation>
+    </message>
+    <message>
+        <source>%1 already shows the cabinet “%2”.</source>
+        <translation>%1 zeigt bereits den Schrank „%2“ an.</translation>
+    </message>
+    <message>
+        <source>%1 is already the hotkey of “%2”.</source>
+        <translation>%1 ist bereits das Tastenkürzel von „%2“.</translation>
+    </message>
+    <message>
+        <source>Show All Cabinets</source>
+        <translation>Alle Schränke anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide All Cabinets</source>
+        <translation>Alle Schränke ausblenden</translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation>Schnellsuche</translation>
     </message>
 </context>
 </TS>

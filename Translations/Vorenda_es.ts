@@ -46,7 +46,7 @@
     <name>BookmarksWarningDialogClass</name>
     <message>
         <source>Bookmarks contain subfolders. What would you like to do?</source>
-        <translation>Los marcadores contienen subcarpetas. ¿Qué quieres hacer?</translation>
+        <translation>Los marcadores contienen subcarpetas. ¿Qué desea hacer?</translation>
     </message>
     <message>
         <source>Create subcategories for those subfolders and keep the same hierarchy.</source>
@@ -192,7 +192,7 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>is a folder. What would you like to do?</source>
-        <translation>es una carpeta. ¿Qué quieres hacer?</translation>
+        <translation>es una carpeta. ¿Qué desea hacer?</translation>
     </message>
     <message>
         <source>Create a new %1 for this folder and add its contents.</source>
@@ -223,11 +223,11 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <name>GetPasswordDialog</name>
     <message>
         <source>The password is incorrect. Please try again.</source>
-        <translation>La contraseña no es correcta. Inténtalo de nuevo.</translation>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Remember the password is case sensitive.</source>
-        <translation>Recuerda que la contraseña distingue entre mayúsculas y minúsculas.</translation>
+        <translation>Recuerde que la contraseña distingue entre mayúsculas y minúsculas.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>The password is incorrect. Please try again.</source>
-        <translation>La contraseña no es correcta. Inténtalo de nuevo.</translation>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -301,7 +301,7 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <name>ItemPropertiesDialog</name>
     <message>
         <source>Are you sure you want to delete the tag &apos;%1&apos;? This action cannot be undone.</source>
-        <translation>¿Seguro que quieres eliminar la etiqueta «%1»? Esta acción no se puede deshacer.</translation>
+        <translation>¿Seguro que desea eliminar la etiqueta «%1»? Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>Tags:  (Select from all available tags below)</source>
-        <translation>Etiquetas:  (elige entre todas las de abajo)</translation>
+        <translation>Etiquetas:  (elija entre todas las de abajo)</translation>
     </message>
     <message>
         <source>Add Tag</source>
@@ -393,7 +393,7 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <name>NewVersionDialog</name>
     <message>
         <source>Vorenda %1.%2.%3 is available for download. It is recommended that you install this new version to keep your product updated.</source>
-        <translation>Vorenda %1.%2.%3 ya se puede descargar. Te recomendamos instalar esta nueva versión para tener el programa siempre al día.</translation>
+        <translation>Vorenda %1.%2.%3 ya se puede descargar. Le recomendamos instalar esta nueva versión para tener el programa siempre al día.</translation>
     </message>
 </context>
 <context>
@@ -463,7 +463,7 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>Enter Kiosk Password</source>
-        <translation>Introduce la contraseña del modo quiosco</translation>
+        <translation>Introduzca la contraseña del modo quiosco</translation>
     </message>
     <message>
         <source>Set Kiosk Password</source>
@@ -535,11 +535,11 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>This color cannot be removed because it isn&apos;t user-defined or is currently used in one or more styles.</source>
-        <translation>No se puede quitar este color porque no lo has creado tú o porque se usa en uno o varios estilos.</translation>
+        <translation>No se puede quitar este color porque no lo ha creado usted o porque se usa en uno o varios estilos.</translation>
     </message>
     <message>
         <source>This pattern cannot be removed because it isn&apos;t user-defined or is currently used in one or more styles.</source>
-        <translation>No se puede quitar este patrón porque no lo has creado tú o porque se usa en uno o varios estilos.</translation>
+        <translation>No se puede quitar este patrón porque no lo ha creado usted o porque se usa en uno o varios estilos.</translation>
     </message>
     <message>
         <source>The style &quot;%1&quot; could not be saved: %2</source>
@@ -793,11 +793,11 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>Wait</source>
-        <translation>Espera</translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>Please restart the program to apply the new language.</source>
-        <translation>Reinicia el programa para aplicar el nuevo idioma.</translation>
+        <translation>Reinicie el programa para aplicar el nuevo idioma.</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -805,15 +805,15 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>The Store Folder cannot be moved into itself. Please select a folder outside the current Store Folder.</source>
-        <translation>La carpeta de almacenamiento no se puede mover dentro de sí misma. Elige una carpeta que esté fuera de la carpeta de almacenamiento actual.</translation>
+        <translation>La carpeta de almacenamiento no se puede mover dentro de sí misma. Elija una carpeta que esté fuera de la carpeta de almacenamiento actual.</translation>
     </message>
     <message>
         <source>Please restart the application to use the configuration from the selected Store Folder.</source>
-        <translation>Reinicia el programa para usar la configuración de la carpeta de almacenamiento elegida.</translation>
+        <translation>Reinicie el programa para usar la configuración de la carpeta de almacenamiento elegida.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation>Espera...</translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Change Store Folder...</source>
@@ -1014,7 +1014,7 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <name>QuickSearchWidget</name>
     <message>
         <source>Results will be shown in your web browser</source>
-        <translation>Los resultados se mostrarán en tu navegador web</translation>
+        <translation>Los resultados se mostrarán en su navegador web</translation>
     </message>
     <message>
         <source>Vorenda</source>
@@ -1147,12 +1147,8 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
 <context>
     <name>QuickStartDialog</name>
     <message>
-        <source>&lt;No Name&gt;</source>
-        <translation>&lt;Sin nombre&gt;</translation>
-    </message>
-    <message>
         <source>Please select an existing cabinet or create a new cabinet!</source>
-        <translation>¡Selecciona un armario existente o crea un armario nuevo!</translation>
+        <translation>¡Seleccione un armario existente o cree un armario nuevo!</translation>
     </message>
     <message>
         <source>%1 Style</source>
@@ -1199,7 +1195,7 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>Remember to right-click anywhere on the cabinet, categories and items to show up the contextual menu with more related commands</source>
-        <translation>Recuerda: haz clic con el botón derecho en el armario, en una categoría o en un elemento para abrir el menú contextual con más comandos relacionados.</translation>
+        <translation>Recuerde: haga clic con el botón derecho en el armario, en una categoría o en un elemento para abrir el menú contextual con más comandos relacionados.</translation>
     </message>
     <message>
         <source>340x455</source>
@@ -1251,11 +1247,11 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <name>SetPasswordDialog</name>
     <message>
         <source>The passwords didn&apos;t match. Please try again.</source>
-        <translation>Las contraseñas no coinciden. Inténtalo de nuevo.</translation>
+        <translation>Las contraseñas no coinciden. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>To remove the password leave both fields blank.</source>
-        <translation>Para quitar la contraseña, deja los dos campos en blanco.</translation>
+        <translation>Para quitar la contraseña, deje los dos campos en blanco.</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1266,7 @@ Sus últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
     <message>
         <source>The passwords didn&apos;t match. Please try again.</source>
-        <translation>Las contraseñas no coinciden. Inténtalo de nuevo.</translation>
+        <translation>Las contraseñas no coinciden. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2038,7 +2034,7 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
     </message>
     <message>
         <source>contains subfolders. What would you like to do?</source>
-        <translation>contiene subcarpetas. ¿Qué quieres hacer?</translation>
+        <translation>contiene subcarpetas. ¿Qué desea hacer?</translation>
     </message>
     <message>
         <source>Create subcategories for those subfolders and keep the same hierarchy.</source>
@@ -2195,12 +2191,8 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         <translation>Estilo %1</translation>
     </message>
     <message>
-        <source>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</source>
-        <translation>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</translation>
-    </message>
-    <message>
         <source>Enter Kiosk Password</source>
-        <translation>Introduce la contraseña del modo quiosco</translation>
+        <translation>Introduzca la contraseña del modo quiosco</translation>
     </message>
     <message>
         <source>Vorenda</source>
@@ -2220,7 +2212,7 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     </message>
     <message>
         <source>You&apos;re up to date! Vorenda %1.%2.%3 is currently the newest version available.</source>
-        <translation>¡Estás al día! Vorenda %1.%2.%3 es la versión más reciente.</translation>
+        <translation>¡Está al día! Vorenda %1.%2.%3 es la versión más reciente.</translation>
     </message>
     <message>
         <source>Vorenda could not check for updates. %1</source>
@@ -2435,27 +2427,27 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     </message>
     <message>
         <source>Enter Kiosk Password</source>
-        <translation>Introduce la contraseña del modo quiosco</translation>
+        <translation>Introduzca la contraseña del modo quiosco</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the following category and all the subcategories and items it might contain?</source>
-        <translation>¿Seguro que quieres quitar la siguiente categoría con todas las subcategorías y elementos que pueda contener?</translation>
+        <translation>¿Seguro que desea quitar la siguiente categoría con todas las subcategorías y elementos que pueda contener?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the following category and all the items it might contain?</source>
-        <translation>¿Seguro que quieres quitar la siguiente categoría con todos los elementos que pueda contener?</translation>
+        <translation>¿Seguro que desea quitar la siguiente categoría con todos los elementos que pueda contener?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the following categories and all the subcategories and items they might contain?</source>
-        <translation>¿Seguro que quieres quitar las siguientes categorías con todas las subcategorías y elementos que puedan contener?</translation>
+        <translation>¿Seguro que desea quitar las siguientes categorías con todas las subcategorías y elementos que puedan contener?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the following subcategories and all the items they might contain?</source>
-        <translation>¿Seguro que quieres quitar las siguientes subcategorías con todos los elementos que puedan contener?</translation>
+        <translation>¿Seguro que desea quitar las siguientes subcategorías con todos los elementos que puedan contener?</translation>
     </message>
     <message>
         <source>Could not locate &apos;%1&apos;, make sure the file that this item refers to has not been deleted or moved!</source>
-        <translation>No se encuentra «%1». Comprueba que el archivo al que remite este elemento no se haya eliminado ni movido.</translation>
+        <translation>No se encuentra «%1». Compruebe que el archivo al que remite este elemento no se haya eliminado ni movido.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2507,7 +2499,7 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this Cabinet and all the categories, subcategories and items it might contain?</source>
-        <translation>¿Seguro que quieres eliminar este armario con todas las categorías, subcategorías y elementos que contenga?</translation>
+        <translation>¿Seguro que desea eliminar este armario con todas las categorías, subcategorías y elementos que contenga?</translation>
     </message>
     <message>
         <source>Select Image</source>
@@ -2832,10 +2824,6 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     <message>
         <source>View</source>
         <translation>Ver</translation>
-    </message>
-    <message>
-        <source>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</source>
-        <translation>mailto:support@vorenda.org?Subject=Customer Feedback&amp;Message=&apos; &apos;</translation>
     </message>
     <message>
         <source>Stay On Top</source>
@@ -3198,8 +3186,8 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
     <message numerus="yes">
         <source>Are you sure you want to remove the following %n items?</source>
         <translation>
-            <numerusform>¿Seguro que quieres quitar el siguiente elemento?</numerusform>
-            <numerusform>¿Seguro que quieres quitar los siguientes %n elementos?</numerusform>
+            <numerusform>¿Seguro que desea quitar el siguiente elemento?</numerusform>
+            <numerusform>¿Seguro que desea quitar los siguientes %n elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3257,6 +3245,24 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
             <numerusform>Las copias guardadas de su archivo de datos dañado (%n, con &quot;.damaged-&quot; en el nombre, en la carpeta de almacenamiento) también se eliminan. Pueden contener elementos que el armario no pudo leer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(before “%1”)</source>
+        <translation>(antes de «%1»)</translation>
+    </message>
+    <message>
+        <source>(after “%1”)</source>
+        <translation>(después de «%1»)</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <comment>a line of the list of files not saved</comment>
+        <translation>un armario sin nombre</translation>
+    </message>
+    <message>
+        <source>the cabinet &quot;%1&quot;</source>
+        <comment>a line of the list of files not saved</comment>
+        <translation>el armario «%1»</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>
@@ -3299,11 +3305,11 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     <name>WelcomeDialogClass</name>
     <message>
         <source>Welcome to Vorenda</source>
-        <translation>Te damos la bienvenida a Vorenda</translation>
+        <translation>Le damos la bienvenida a Vorenda</translation>
     </message>
     <message>
         <source>Vorenda is ready to add some useful items so that you’ll always have them at hand! Click the &apos;Start&apos; button below to begin or &apos;Finish&apos; to close this wizard.</source>
-        <translation>¡Vorenda está listo para añadir algunos elementos útiles y que los tengas siempre a mano! Haz clic abajo en «Empezar» para comenzar o en «Finalizar» para cerrar este asistente.</translation>
+        <translation>¡Vorenda está listo para añadir algunos elementos útiles y que los tenga siempre a mano! Haga clic abajo en «Empezar» para comenzar o en «Finalizar» para cerrar este asistente.</translation>
     </message>
     <message>
         <source>Desktop Items</source>
@@ -3319,15 +3325,15 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     </message>
     <message>
         <source>Later, you&apos;ll be able to modify or create new cabinets, add categories and items, remove existing ones or reorganize them the way you like.</source>
-        <translation>Más adelante podrás modificar los armarios o crear otros nuevos, añadir categorías y elementos, quitar los que ya haya u organizarlos como prefieras.</translation>
+        <translation>Más adelante podrá modificar los armarios o crear otros nuevos, añadir categorías y elementos, quitar los que ya haya u organizarlos como prefiera.</translation>
     </message>
     <message>
         <source>Want to try another style while the items are added?</source>
-        <translation>¿Quieres probar otro estilo mientras se añaden los elementos?</translation>
+        <translation>¿Desea probar otro estilo mientras se añaden los elementos?</translation>
     </message>
     <message>
         <source>You can fully personalize cabinets and change preferences by using the shortcut menus displayed when right-clicking on a cabinet, category, item or the status icon.</source>
-        <translation>Puedes personalizar por completo los armarios y cambiar las preferencias con los menús contextuales que aparecen al hacer clic derecho en un armario, una categoría, un elemento o el icono de estado.</translation>
+        <translation>Puede personalizar por completo los armarios y cambiar las preferencias con los menús contextuales que aparecen al hacer clic derecho en un armario, una categoría, un elemento o el icono de estado.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3371,6 +3377,48 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     <message>
         <source>it could not be read</source>
         <translation>no se pudo leer</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackMail</name>
+    <message>
+        <source>Vorenda %1</source>
+        <translation>Vorenda %1</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Comentarios sobre Vorenda</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1.</source>
+        <translation>No se pudo abrir ningún programa de correo. Escriba a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRefusal</name>
+    <message>
+        <source>%1 quits the program, so it cannot be a hotkey.</source>
+        <translation>%1 cierra el programa, por eso no puede ser un atajo.</translation>
+    </message>
+    <message>
+        <source>%1 already shows the cabinet “%2”.</source>
+        <translation>%1 ya muestra el armario «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is already the hotkey of “%2”.</source>
+        <translation>%1 ya es el atajo de «%2».</translation>
+    </message>
+    <message>
+        <source>Show All Cabinets</source>
+        <translation>Mostrar todos los armarios</translation>
+    </message>
+    <message>
+        <source>Hide All Cabinets</source>
+        <translation>Ocultar todos los armarios</translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation>Búsqueda rápida</translation>
     </message>
 </context>
 </TS>

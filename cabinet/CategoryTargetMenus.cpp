@@ -18,6 +18,18 @@ QString here()
     return VorendaShelf::tr("(here)");
 }
 
+// The places beside a category are told apart by its name: the menu shows them one
+// above and one below its submenu.
+QString before(const CategoryTreeNode* node)
+{
+    return VorendaShelf::tr("(before “%1”)").arg(ShelfMenuEntries::escaped(node->header->getText()));
+}
+
+QString after(const CategoryTreeNode* node)
+{
+    return VorendaShelf::tr("(after “%1”)").arg(ShelfMenuEntries::escaped(node->header->getText()));
+}
+
 // Takes the category tree below `key`; the nodes are freed when the list goes.
 std::vector<std::unique_ptr<CategoryTreeNode>> treeBelow(const MyThumbnailView* view, int key)
 {
@@ -70,7 +82,7 @@ void CategoryTargetMenus::addPlaces(CategoryTreeNode* node, QMenu* menu, int ski
     if (!node || !node->header || !menu)
         return;
     if (index == 0)
-        shelf.addMenuAction(menu, commands.before, here(), node->key, false, -1);
+        shelf.addMenuAction(menu, commands.before, before(node), node->key, false, -1);
     QMenu* submenu = addCategorySubmenu(node, menu);
     const QList<CategoryTreeNode*>& children = node->children;
     const bool onlySkipped = children.size() == 1 && children.first() && children.first()->key == skippedKey;
@@ -83,7 +95,7 @@ void CategoryTargetMenus::addPlaces(CategoryTreeNode* node, QMenu* menu, int ski
                 addPlaces(child, submenu, skippedKey, j, commands);
         }
     }
-    shelf.addMenuAction(menu, commands.after, here(), node->key, false, -1);
+    shelf.addMenuAction(menu, commands.after, after(node), node->key, false, -1);
 }
 
 QMenu* CategoryTargetMenus::fillAddingCategory(QMenu* menu, int categoryKey, bool deleteIfEmpty)

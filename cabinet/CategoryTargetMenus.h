@@ -6,9 +6,9 @@ class QMenu;
 class VorendaShelf;
 struct CategoryTreeNode;
 
-// Turns the cabinet's category tree into nested submenus whose "(here)" entries point
-// at a place in it: where to move items, where to move a category, where to put a new
-// category. A submenu is titled with its category's own name.
+// Turns the cabinet's category tree into nested submenus whose "(here)", "(before …)"
+// and "(after …)" entries point at a place in it: where to move items, where to move a
+// category, where to put a new category. A submenu is titled with its category's own name.
 class CategoryTargetMenus {
 public:
     explicit CategoryTargetMenus(VorendaShelf& shelf);

@@ -232,7 +232,11 @@ void ShelfDataFile::reportFailure(const QString& file)
 {
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
                                               : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
-    FailedSaves::instance().failed(file, what, saveError, &shelf);
+    // The list of files not saved names it on a line of its own.
+    const QString listedAs = shelf.name.isEmpty()
+        ? VorendaShelf::tr("a cabinet without a name", "a line of the list of files not saved")
+        : VorendaShelf::tr("the cabinet \"%1\"", "a line of the list of files not saved").arg(shelf.name);
+    FailedSaves::instance().failed(file, what, saveError, &shelf, listedAs);
     // The bar says so until the file is saved.
     shelf.updateStatusLabel();
 }

@@ -1,6 +1,7 @@
 #include "ShelfModes.h"
 
 #include "ButtonItem.h"
+#include "CabinetShownName.h"
 #include "CabinetPanels.h"
 #include "CategoryHeaderItem.h"
 #include "DockOption.h"
@@ -142,12 +143,14 @@ QString ShelfModes::nameLabelText() const
 {
     if (shelf.hidename)
         return QString();
+    // A cabinet without a name is called as it is everywhere else; without a hotkey it
+    // shows no empty brackets.
     if (!shelf.shownamewithhotkey)
-        return shelf.name;
+        return cabinetShownName(shelf);
     const QString key = VorendaGlobal::getKeyName(shelf.frame->showHotkey().toString(QKeySequence::NativeText));
-    if (shelf.name.isEmpty())
-        return QStringLiteral("(%1)").arg(key);
-    return QStringLiteral("%1  (%2)").arg(shelf.name, key);
+    if (key.isEmpty())
+        return cabinetShownName(shelf);
+    return QStringLiteral("%1  (%2)").arg(cabinetShownName(shelf), key);
 }
 
 QString ShelfModes::barTextFamily() const

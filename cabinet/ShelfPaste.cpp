@@ -31,8 +31,11 @@ const char* const EnableQuestion = "enablePasteQuestion";
 // Asks the clipboard's owner for its targets on behalf of `shelf`; `answered` runs with
 // the answer while the cabinet lives. A question of that name still open stays, or gives
 // way to this one when `replace` is set.
-void askOwner(VorendaShelf& shelf, const char* name, bool replace,
-              const std::function<void(VorendaShelf&, X11ClipboardTargets::Outcome, const QStringList&)>& answered)
+using OwnerAnswer =
+    std::function<void(VorendaShelf&, X11ClipboardTargets::Outcome, const QStringList&, const QByteArray&)>;
+
+// `withLinks` asks a browser for all its links too (X11ClipboardTargets::browserLinks()).
+void askOwner(VorendaShelf& shelf, const char* name, bool replace, bool withLinks, const OwnerAnswer& answered)
 {
     if (auto* open = shelf.findChild<X11ClipboardTargets*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
         if (!replace)
@@ -41,7 +44,7 @@ void askOwner(VorendaShelf& shelf, const char* name, bool replace,
     }
     // The program's own data is at hand.
     if (!X11ClipboardTargets::hasOwnerToAsk()) {
-        answered(shelf, X11ClipboardTargets::Listed, {});
+        answered(shelf, X11ClipboardTargets::Listed, {}, {});
         return;
     }
     auto* question = new X11ClipboardTargets(&shelf);
@@ -52,9 +55,9 @@ void askOwner(VorendaShelf& shelf, const char* name, bool replace,
                          question->deleteLater();
                          // Gone from the look-up at once: the answer may start the next question.
                          question->setObjectName(QString());
-                         answered(*asker, outcome, offered);
+                         answered(*asker, outcome, offered, question->browserLinks());
                      });
-    question->ask(OwnerAnswerMs);
+    question->ask(OwnerAnswerMs, withLinks);
 }
 
 // Item records may carry long notes; links and text are far smaller.
@@ -164,7 +167,8 @@ void ShelfPaste::addLinkForText(QMimeData& data)
     if (!data.hasText() || data.hasUrls() || data.hasFormat(QLatin1String(MIME_WEBURLSWITHTITLES))
         || data.hasFormat(QLatin1String(MIME_TEXTURL)))
         return;
-    const QString text = data.text();
+    // What a terminal or `echo` copies ends in a line feed.
+    const QString text = data.text().trimmed();
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
         return;
     QUrl url = QUrl::fromEncoded(text.toLatin1());
@@ -209,8 +213,9 @@ void ShelfPaste::paste()
     // Asked first, and without waiting: the owner's own names tell a browser's links from
     // a file manager's files, and an owner that gives no answer would freeze the window
     // while Qt waited for its data.
-    askOwner(shelf, PasteQuestion, false,
-             [](VorendaShelf& asker, X11ClipboardTargets::Outcome outcome, const QStringList& offered) {
+    askOwner(shelf, PasteQuestion, false, true,
+             [](VorendaShelf& asker, X11ClipboardTargets::Outcome outcome, const QStringList& offered,
+                const QByteArray& browserLinks) {
                  // Locked while the owner was asked.
                  if (asker.kiosk)
                      return;
@@ -221,18 +226,22 @@ void ShelfPaste::paste()
                          "Nothing was pasted: the program that holds the clipboard does not answer."));
                      return;
                  }
-                 ShelfPaste(asker).pasteOffered(outcome == X11ClipboardTargets::Listed ? offered
-                                                                                        : unknownOwnerFormats());
+                 ShelfPaste(asker).pasteOffered(
+                     outcome == X11ClipboardTargets::Listed ? offered : unknownOwnerFormats(), browserLinks);
              });
 }
 
-void ShelfPaste::pasteOffered(const QStringList& formats)
+void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& browserLinks)
 {
     int cut = 0;
     const std::unique_ptr<QMimeData> data =
         boundedCopy(QApplication::clipboard()->mimeData(QClipboard::Clipboard), &cut);
     if (!data)
         return;
+    // Every link the browser gave, where Qt handed over the first alone: the ones that
+    // name programs are told as a drop tells them.
+    if (!browserLinks.isEmpty() && !data->hasFormat(QLatin1String(MIME_MOZURL)))
+        data->setData(QLatin1String(MIME_MOZURL), browserLinks);
     restoreBrowserLinks(*data, formats);
     addLinkForText(*data);
     const LinkCount links = boundLinks(*data, MAX_PASTED_LINKS);
@@ -262,8 +271,8 @@ void ShelfPaste::clipboardChanged(QClipboard::Mode mode)
     // Meanwhile Paste is on, so that a paste pressed at once is not lost: it asks again.
     if (X11ClipboardTargets::hasOwnerToAsk())
         shelf.pasteAction->setEnabled(true);
-    askOwner(shelf, EnableQuestion, true,
-             [](VorendaShelf& asker, X11ClipboardTargets::Outcome outcome, const QStringList&) {
+    askOwner(shelf, EnableQuestion, true, false,
+             [](VorendaShelf& asker, X11ClipboardTargets::Outcome outcome, const QStringList&, const QByteArray&) {
                  if (asker.pasteAction)
                      asker.pasteAction->setEnabled(outcome != X11ClipboardTargets::Silent && asker.view->canPaste());
              });

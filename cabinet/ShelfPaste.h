@@ -35,7 +35,9 @@ public:
     // by their own names; one line of text that names an existing path or reads as a web
     // address becomes a link first. When links were left out, a message says how many
     // before the rest is pasted.
-    void pasteOffered(const QStringList& formats);
+    // `browserLinks` are a browser's own "text/x-moz-url" bytes, read where it offered
+    // them; empty for none.
+    void pasteOffered(const QStringList& formats, const QByteArray& browserLinks = QByteArray());
     // Paste is enabled exactly while the view can paste, once the owner answered; the
     // X11 selection is ignored.
     void clipboardChanged(QClipboard::Mode mode);

@@ -4,6 +4,7 @@
 #include "CategoryHeaderItem.h"
 #include "CustomSortFilterProxyModel.h"
 #include "DockableWidget.h"
+#include "FeedbackMail.h"
 #include "FileInfoProvider.h"
 #include "HelpWidget.h"
 #include "InPlaceEdit.h"
@@ -266,6 +267,5 @@ void VorendaShelf::onPreferences()
 
 void VorendaShelf::onSendFeedback()
 {
-    QDesktopServices::openUrl(
-        QUrl(tr("mailto:support@vorenda.org?Subject=Customer Feedback&Message=' '")));
+    FeedbackMail::send(this);
 }

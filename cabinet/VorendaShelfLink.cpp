@@ -1,5 +1,7 @@
 #include "VorendaShelfLink.h"
 
+#include "CabinetShownName.h"
+#include "DockableWidget.h"
 #include "ShelfDataFile.h"
 #include "ShelfParts.h"
 #include "StorePaths.h"
@@ -45,4 +47,14 @@ void VorendaShelfLink::rebaseDataFile(VorendaShelf* shelf, const QString& from, 
 {
     if (shelf)
         ShelfParts::of(*shelf).dataFile.storeMoved(from, to);
+}
+
+QKeySequence VorendaShelfLink::showHotkey(const VorendaShelf* shelf) const
+{
+    return shelf && shelf->frame ? shelf->frame->showHotkey() : QKeySequence();
+}
+
+QString VorendaShelfLink::shownName(const VorendaShelf* shelf) const
+{
+    return shelf ? cabinetShownName(*shelf) : QString();
 }

@@ -15,4 +15,6 @@ public:
     void applyPreferences(VorendaShelf* shelf) override;
     void rebaseStyles(VorendaShelf* shelf, const QString& from, const QString& to) override;
     void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) override;
+    QKeySequence showHotkey(const VorendaShelf* shelf) const override;
+    QString shownName(const VorendaShelf* shelf) const override;
 };

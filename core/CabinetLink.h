@@ -2,8 +2,10 @@
 
 #include "InstalledLink.h"
 
+#include <QKeySequence>
+#include <QString>
+
 class AbstractThumbnailView;
-class QString;
 class VorendaShelf;
 
 // What the panels and dialogs ask of a cabinet. Their libraries lie below the cabinet's
@@ -26,4 +28,16 @@ public:
     // The store folder moved from `from` to `to`: what the cabinet knows of its data
     // file follows it.
     virtual void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) = 0;
+    // The key that shows the cabinet; none by default.
+    virtual QKeySequence showHotkey(const VorendaShelf* shelf) const
+    {
+        Q_UNUSED(shelf)
+        return QKeySequence();
+    }
+    // The cabinet's name as the user sees it, a word for none when it has none.
+    virtual QString shownName(const VorendaShelf* shelf) const
+    {
+        Q_UNUSED(shelf)
+        return QString();
+    }
 };

@@ -21,7 +21,8 @@ int FailedSaves::indexOf(const QString& path) const
     return -1;
 }
 
-void FailedSaves::failed(const QString& path, const QString& what, const QString& systemReason, QWidget* window)
+void FailedSaves::failed(const QString& path, const QString& what, const QString& systemReason, QWidget* window,
+                         const QString& listedAs)
 {
     // Said in the user's language, whichever part of the system gave it.
     const QString reason = FileErrorText::translated(systemReason);
@@ -29,11 +30,12 @@ void FailedSaves::failed(const QString& path, const QString& what, const QString
     if (index >= 0) {
         Failure& failure = failures[index];
         failure.what = what;
+        failure.listedAs = listedAs.isEmpty() ? what : listedAs;
         failure.reason = reason;
         failure.window = window;
         return;
     }
-    failures.append(Failure{path, what, reason, window, false});
+    failures.append(Failure{path, what, listedAs.isEmpty() ? what : listedAs, reason, window, false});
     scheduleMessages();
 }
 
@@ -78,7 +80,7 @@ QStringList FailedSaves::describe() const
 {
     QStringList lines;
     for (const Failure& failure : failures)
-        lines.append(tr("%1 (%2): %3").arg(failure.what, failure.path, failure.reason));
+        lines.append(tr("%1 (%2): %3").arg(failure.listedAs, failure.path, failure.reason));
     return lines;
 }
 

@@ -21,8 +21,10 @@ public:
 
     // `what` names the file for the user, to follow "could not save" (as "the cabinet
     // "Work""); `reason` is kept in the user's language; the message is shown over
-    // `window` (null: over no window).
-    void failed(const QString& path, const QString& what, const QString& reason, QWidget* window = nullptr);
+    // `window` (null: over no window). `listedAs` names it in the list of describe(),
+    // where a language may need another case of the words; empty for `what`.
+    void failed(const QString& path, const QString& what, const QString& reason, QWidget* window = nullptr,
+                const QString& listedAs = QString());
     // `path` was saved, or needs no saving any more.
     void saved(const QString& path);
     // The store folder moved from `from` to `to` (both ending with a separator): the
@@ -52,6 +54,7 @@ private:
     {
         QString path;
         QString what;
+        QString listedAs;
         QString reason;
         QPointer<QWidget> window;
         bool told = false;

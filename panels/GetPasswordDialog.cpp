@@ -1,5 +1,6 @@
 #include "GetPasswordDialog.h"
 
+#include "CopyOnlyDrops.h"
 #include "PasswordFieldStyle.h"
 #include "ScreenFunctions.h"
 #include "SharpPixmap.h"
@@ -10,6 +11,7 @@ GetPasswordDialog::GetPasswordDialog(QWidget* parent)
 {
     setupUi(this);
     keyIcon->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/mac/key48.png")));
+    CopyOnlyDrops::installOnTextFields(this);
     hiddenButton = new QPushButton(this);
     hiddenButton->hide();
     connect(hiddenButton, &QPushButton::clicked, this, &GetPasswordDialog::reject);

@@ -1,6 +1,7 @@
 #include "HotkeyWidget.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -21,6 +22,9 @@ HotkeyWidget::HotkeyWidget(QWidget* parent)
     : QLineEdit(parent)
     , placeholder(tr("None"))
 {
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void HotkeyWidget::setEmptyText(const QString& text)
@@ -161,6 +165,15 @@ void HotkeyWidget::focusOutEvent(QFocusEvent* event)
         sequence = validate(sequence);
         showSequence();
     }
+}
+
+void HotkeyWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void HotkeyWidget::paintEvent(QPaintEvent* event)

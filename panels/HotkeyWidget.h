@@ -7,6 +7,8 @@
 // sequence (modifiers plus one key), shows it in the platform's notation and drops
 // combinations that make no sense as a hotkey. While it is empty and unfocused it shows
 // a grey placeholder. The panels read the result with text() and fill it with setText().
+// It takes keys only: no drop, paste or input method puts text into it, which would
+// leave a hotkey that no longer reads as one.
 class HotkeyWidget : public QLineEdit
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The middle button would paste the X11 selection.
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

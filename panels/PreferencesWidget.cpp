@@ -2,11 +2,14 @@
 
 #include "CabinetLink.h"
 #include "ControllerLink.h"
+#include "CopyOnlyDrops.h"
 #include "FailedSaves.h"
 #include "FailedSavesHold.h"
+#include "HotkeyFieldsCheck.h"
 #include "MessageDialog.h"
 #include "PathFunctions.h"
 #include "ScreenFunctions.h"
+#include "SelectedTabLook.h"
 #include "StoreFolderCopy.h"
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
@@ -21,6 +24,7 @@
 #include <QSettings>
 #include <QTimeLine>
 
+#include <algorithm>
 #include <iterator>
 
 PreferencesWidget* PreferencesWidget::widgetInstance = nullptr;
@@ -51,6 +55,8 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
+    // A drop gives its text; the hotkey fields take none.
+    CopyOnlyDrops::installOnTextFields(this);
     // The list opens as wide as its widest entry: it draws its entries as a menu does,
     // wider than the box measures them, and cut the names short ("Es…ol").
     QAbstractItemView* languages = languageComboBox->view();
@@ -75,6 +81,7 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
 
     buttonGroup->setId(generalButton, 0);
     buttonGroup->setId(cabinetsButton, 1);
+    SelectedTabLook::apply(buttonGroup);
     connect(cancelButton, &QPushButton::clicked, this, &PreferencesWidget::reject);
     connect(okButton, &QPushButton::clicked, this, &PreferencesWidget::accept);
     connect(buttonGroup, &QButtonGroup::idPressed, this, qOverload<int>(&PreferencesWidget::showPanel));
@@ -82,6 +89,7 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     connect(changeStoreFolderButton, &QPushButton::clicked, this, &PreferencesWidget::onChangeStoreFolder);
 
     maxThumbSizeLineEdit->setValidator(new QIntValidator(smallestThumbSize, largestThumbSize, this));
+    setUpHotkeyCheck();
 
     panelAnimation = new QTimeLine(600, this);
     panelAnimation->setUpdateInterval(20);
@@ -136,6 +144,23 @@ void PreferencesWidget::setBusy(bool busy)
         button->setEnabled(!busy);
 }
 
+void PreferencesWidget::setUpHotkeyCheck()
+{
+    hotkeyCheck = new HotkeyFieldsCheck(hotkeyErrorLabel, this);
+    const QList<HotkeyWidget*> fields{showAllLineEdit, hideAllLineEdit, quickSearchLineEdit};
+    for (HotkeyWidget* field : fields) {
+        // The other two fields as they stand, and every cabinet's key.
+        hotkeyCheck->addField(field, [this, fields, field] {
+            QList<HotkeyRefusal::Taken> taken =
+                HotkeyRefusal::commands(HotkeyFieldsCheck::keyOf(showAllLineEdit),
+                                        HotkeyFieldsCheck::keyOf(hideAllLineEdit),
+                                        HotkeyFieldsCheck::keyOf(quickSearchLineEdit));
+            taken.removeAt(int(std::distance(fields.begin(), std::find(fields.begin(), fields.end(), field))));
+            return taken + HotkeyRefusal::cabinets();
+        });
+    }
+}
+
 void PreferencesWidget::show(VorendaMain* shownFor, int panel)
 {
     okButton->setText(tr("OK"));
@@ -144,6 +169,7 @@ void PreferencesWidget::show(VorendaMain* shownFor, int panel)
     maxThumbSizeLineEdit->setText(QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE));
 
     controller = shownFor;
+    hotkeyCheck->clear();
     if (controller)
         fillFromController();
 
@@ -225,6 +251,11 @@ void PreferencesWidget::accept()
     // A second OK while the first still applies a larger size does nothing.
     if (isBusy())
         return;
+    // A refused hotkey keeps the panel open, its reason beside the field.
+    if (controller && !hotkeyCheck->acceptable()) {
+        showPanel(0, true);
+        return;
+    }
     if (controller) {
         applyMaxThumbSize();
         VorendaGlobal::singleClickOpen = singleClickRadioButton->isChecked();

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class HotkeyFieldsCheck;
 class QPushButton;
 class QTimeLine;
 class VorendaMain;
@@ -51,6 +52,7 @@ protected:
 
 private:
     explicit PreferencesWidget(QWidget* parent = nullptr);
+    void setUpHotkeyCheck();
     void fillFromController();
     void applyMaxThumbSize();
     void applyToController();
@@ -68,6 +70,7 @@ private:
     QTimeLine* panelAnimation = nullptr;
     int currentPanel = -1;
     QPushButton* busyButton = nullptr;
+    HotkeyFieldsCheck* hotkeyCheck = nullptr;
 
     static PreferencesWidget* widgetInstance;
 };

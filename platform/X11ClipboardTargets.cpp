@@ -12,6 +12,9 @@
 namespace {
 
 constexpr quint32 MaxTargets = 1024;
+// More links than a paste keeps (see ShelfPaste) are never read whole.
+constexpr quint32 MaxLinkBytes = 8 * 1024 * 1024;
+const char* const BrowserLinks = "text/x-moz-url";
 // The property the answer is asked into; a name of our own, which no other request uses.
 const char* const AnswerProperty = "_VORENDA_CLIPBOARD_TARGETS";
 
@@ -29,18 +32,20 @@ X11ClipboardTargets::X11ClipboardTargets(QObject* parent)
     connect(&deadline, &QTimer::timeout, this, [this] {
         // The answer may wait unread in the connection's queue.
         readEvents();
+        // An owner that listed its targets answered; its links may stay out.
         if (asking)
-            finish(Silent);
+            finish(askingLinks ? Listed : Silent, askingLinks ? listed : QStringList());
     });
 }
 
 X11ClipboardTargets::~X11ClipboardTargets() = default;
 
-void X11ClipboardTargets::ask(int timeoutMs)
+void X11ClipboardTargets::ask(int timeoutMs, bool withBrowserLinks)
 {
     if (asking)
         return;
     asking = true;
+    wantsLinks = withBrowserLinks;
     if (!hasOwnerToAsk()) {
         finishLater(Listed);
         return;
@@ -83,6 +88,10 @@ void X11ClipboardTargets::readEvents()
         std::free(event);
         if (!found)
             continue;
+        if (askingLinks) {
+            readBrowserLinks(answered);
+            return;
+        }
         if (answered == XCB_ATOM_NONE) {
             finish(Unknown);
             return;
@@ -90,12 +99,44 @@ void X11ClipboardTargets::readEvents()
         xcb_atom_t type = XCB_ATOM_NONE;
         const QVector<quint32> atoms = X11Atoms::property32(x, window, answered, XCB_ATOM_ANY, MaxTargets, true, &type);
         // An answer in parts carries a size where the list would be.
-        if (atoms.isEmpty() || type == X11Atoms::intern(x, "INCR"))
+        if (atoms.isEmpty() || type == X11Atoms::intern(x, "INCR")) {
             finish(Unknown);
-        else
-            finish(Listed, X11Atoms::names(x, QVector<xcb_atom_t>(atoms.cbegin(), atoms.cend())));
+            return;
+        }
+        listed = X11Atoms::names(x, QVector<xcb_atom_t>(atoms.cbegin(), atoms.cend()));
+        if (!askForBrowserLinks(listed))
+            finish(Listed, listed);
         return;
     }
+}
+
+bool X11ClipboardTargets::askForBrowserLinks(const QStringList& offered)
+{
+    if (!wantsLinks || !offered.contains(QLatin1String(BrowserLinks)))
+        return false;
+    xcb_connection_t* x = connection.get();
+    askingLinks = true;
+    xcb_convert_selection(x, window, X11Atoms::intern(x, "CLIPBOARD"), X11Atoms::intern(x, BrowserLinks),
+                          X11Atoms::intern(x, AnswerProperty), XCB_CURRENT_TIME);
+    xcb_flush(x);
+    return true;
+}
+
+void X11ClipboardTargets::readBrowserLinks(xcb_atom_t property)
+{
+    xcb_connection_t* x = connection.get();
+    // A refusal, or an answer in parts, leaves the first link Qt hands over.
+    if (property != XCB_ATOM_NONE) {
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(x, 1, window, property, XCB_ATOM_ANY, 0, MaxLinkBytes / 4);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr)) {
+            if (reply->format == 8 && reply->type != X11Atoms::intern(x, "INCR") && reply->bytes_after == 0)
+                links = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                                   xcb_get_property_value_length(reply));
+            std::free(reply);
+        }
+    }
+    finish(Listed, listed);
 }
 
 void X11ClipboardTargets::finish(Outcome outcome, const QStringList& offered)
@@ -103,6 +144,7 @@ void X11ClipboardTargets::finish(Outcome outcome, const QStringList& offered)
     if (!asking)
         return;
     asking = false;
+    askingLinks = false;
     deadline.stop();
     // The answer may arrive inside the notifier's own signal.
     if (notifier) {

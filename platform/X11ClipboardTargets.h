@@ -40,9 +40,13 @@ public:
     ~X11ClipboardTargets() override;
 
     // Asks once; finished() follows on a later turn of the event loop, within about
-    // `timeoutMs` milliseconds.
-    void ask(int timeoutMs = 1000);
+    // `timeoutMs` milliseconds. `withBrowserLinks` asks for browserLinks() too.
+    void ask(int timeoutMs = 1000, bool withBrowserLinks = false);
     bool isAsking() const { return asking; }
+    // A browser's own "text/x-moz-url" bytes, all its links with their titles, asked for
+    // once the owner listed that target within the same time; empty otherwise. Qt hands
+    // over the first link alone, as a URI list.
+    QByteArray browserLinks() const { return links; }
 
 signals:
     void finished(X11ClipboardTargets::Outcome outcome, const QStringList& offered);
@@ -54,6 +58,9 @@ private:
     };
 
     void readEvents();
+    // Asks for the browser's links after its list of targets; false when not offered.
+    bool askForBrowserLinks(const QStringList& offered);
+    void readBrowserLinks(xcb_atom_t property);
     void finish(Outcome outcome, const QStringList& offered = {});
     // Queued, so that no caller sees the answer inside ask().
     void finishLater(Outcome outcome);
@@ -63,4 +70,9 @@ private:
     QTimer deadline;
     xcb_window_t window = XCB_WINDOW_NONE;
     bool asking = false;
+    // The list is in; the browser's links are being asked for.
+    bool askingLinks = false;
+    bool wantsLinks = false;
+    QStringList listed;
+    QByteArray links;
 };

@@ -98,10 +98,11 @@ bool AbstractThumbnailView::canPaste(const QMimeData* data)
         return true;
     if (!data->hasText())
         return false;
-    const QString text = data->text();
     // No address or path is this long; a huge text from another client is not parsed.
-    if (text.size() > MAX_PASTED_TEXT)
+    if (data->text().size() > MAX_PASTED_TEXT)
         return false;
+    // What a terminal or `echo` copies ends in a line feed.
+    const QString text = data->text().trimmed();
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
         return false;
     const QUrl url = QUrl::fromEncoded(text.toLatin1());

@@ -1,5 +1,6 @@
 #include "InPlaceEditor.h"
 
+#include "CopyOnlyDrops.h"
 #include "TextEdit.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ QWidget* create(bool singleLine, bool frameless, int alignment, QObject* filter)
         editor = edit;
     }
     editor->installEventFilter(filter);
+    CopyOnlyDrops::install(editor);
     editor->setContextMenuPolicy(Qt::NoContextMenu);
     return editor;
 }

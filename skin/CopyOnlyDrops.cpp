@@ -5,7 +5,10 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QTextEdit>
 
 CopyOnlyDrops::CopyOnlyDrops(QObject* parent)
     : QObject(parent)
@@ -16,7 +19,22 @@ void CopyOnlyDrops::install(QWidget* field)
 {
     auto* area = qobject_cast<QAbstractScrollArea*>(field);
     QWidget* target = area ? area->viewport() : field;
+    // Once is enough: a second filter would only answer again.
+    if (target->findChild<CopyOnlyDrops*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     target->installEventFilter(new CopyOnlyDrops(target));
+}
+
+void CopyOnlyDrops::installOnTextFields(QWidget* window)
+{
+    for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+        if (line->acceptDrops())
+            install(line);
+    }
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        if ((qobject_cast<QTextEdit*>(area) || qobject_cast<QPlainTextEdit*>(area)) && area->viewport()->acceptDrops())
+            install(area);
+    }
 }
 
 bool CopyOnlyDrops::eventFilter(QObject* watched, QEvent* event)

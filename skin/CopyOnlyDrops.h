@@ -16,6 +16,8 @@ class CopyOnlyDrops : public QObject
 public:
     // Installs it on `field`; on the viewport of a scrolling text field, which gets the drops.
     static void install(QWidget* field);
+    // Installs it on every text field inside `window` that takes drops at all.
+    static void installOnTextFields(QWidget* window);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

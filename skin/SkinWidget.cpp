@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -267,6 +269,8 @@ bool SkinWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint:
         paintEvent(static_cast<QPaintEvent*>(event));
         return filterPaint;
+    case QEvent::ToolTip:
+        return showWholeText(static_cast<QHelpEvent*>(event));
     case QEvent::EnabledChange:
         if (timeLine->state() == QTimeLine::Running) {
             timeLine->stop();
@@ -296,6 +300,39 @@ bool SkinWidget::eventFilter(QObject* watched, QEvent* event)
     default:
         return static_cast<QObject*>(widget)->eventFilter(watched, event);
     }
+}
+
+QRect SkinWidget::textArea() const
+{
+    QRect r = widget->rect();
+    const QPixmap normal = icon[ImageResource::Normal];
+    if (!normal.isNull()) {
+        if (iconAlignment == Qt::AlignLeft)
+            r.setLeft(r.left() + normal.width() + spacing);
+        else if (iconAlignment == Qt::AlignRight)
+            r.setRight(r.right() - normal.width() - spacing);
+    }
+    return r.adjusted(int(margin[MarginProperty::Left]), int(margin[MarginProperty::Top]),
+                      -int(margin[MarginProperty::Right]), -int(margin[MarginProperty::Bottom]));
+}
+
+bool SkinWidget::isTextElided() const
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || label->text().isEmpty())
+        return false;
+    const QFont font = textFont[FontProperty::Normal];
+    return getElidedText(label->text(), font, Qt::ElideRight, textArea().width())
+        != getElidedText(label->text(), font, Qt::ElideRight, QWIDGETSIZE_MAX);
+}
+
+bool SkinWidget::showWholeText(const QHelpEvent* help) const
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !label->toolTip().isEmpty() || !isTextElided())
+        return false;
+    QToolTip::showText(help->globalPos(), label->text(), label);
+    return true;
 }
 
 void SkinWidget::paintEvent(QPaintEvent*)

@@ -17,6 +17,8 @@ class QWidget;
 // and text from per-state records, fades between the normal and the mouse-over look,
 // and can make any widget a push button that emits clicked(). A Qt child of the
 // widget, so it lives and dies with it.
+class QHelpEvent;
+
 class SkinWidget : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ public:
     double getHoverValue() const { return hoverValue; }
 
     bool isUnderCursor() const;
+    // Whether the label's text is cut short to its width, as paintEvent() draws it.
+    bool isTextElided() const;
     // The look state a paint would use now (LookState::State).
     int paintState() const;
 
@@ -86,6 +90,10 @@ private:
     void runHover(QTimeLine::Direction direction);
     void applyNormalFont();
     bool hoverShown() const;
+    // Where the text goes: the widget less its icon and margins.
+    QRect textArea() const;
+    // A label whose text is cut short shows it whole as its tooltip, unless it has one.
+    bool showWholeText(const QHelpEvent* help) const;
 
     QWidget* widget;
     QTimeLine* timeLine;

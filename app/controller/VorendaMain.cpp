@@ -4,6 +4,7 @@
 #include "DockableWidget.h"
 #include "DynamicAction.h"
 #include "FailedSavesHold.h"
+#include "FeedbackMail.h"
 #include "GetPasswordDialog.h"
 #include "InPlaceEdit.h"
 #include "KillPoint.h"
@@ -322,7 +323,7 @@ void VorendaMain::onHelp()
 
 void VorendaMain::onSendFeedback()
 {
-    QDesktopServices::openUrl(QUrl(tr("mailto:support@vorenda.org?Subject=Customer Feedback&Message=' '")));
+    FeedbackMail::send(nullptr);
 }
 
 void VorendaMain::onHomePage()

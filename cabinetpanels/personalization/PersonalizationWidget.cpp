@@ -1,12 +1,16 @@
 #include "PersonalizationWidget.h"
 
 #include "AnswerKeys.h"
+#include "ControllerLink.h"
+#include "CopyOnlyDrops.h"
 #include "DockOption.h"
 #include "DockableWidget.h"
 #include "GetPasswordDialog.h"
+#include "HotkeyFieldsCheck.h"
 #include "PersonalizationLink.h"
 #include "QuickStartDialog.h"
 #include "ScreenFunctions.h"
+#include "SelectedTabLook.h"
 #include "SetPasswordDialog.h"
 #include "ShowCabinetEntry.h"
 #include "VorendaGlobal.h"
@@ -57,6 +61,8 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
 {
     settings.beginGroup(QStringLiteral("Personalization"));
     setupUi(this);
+    // A drop gives its text; the hotkey field takes none.
+    CopyOnlyDrops::installOnTextFields(this);
     listMode = -1;
 
     widgetSizeLabel->hide();
@@ -76,6 +82,7 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
     buttonGroup->setId(generalButton, 0);
     buttonGroup->setId(appearanceButton, 1);
     buttonGroup->setId(styleButton, 2);
+    SelectedTabLook::apply(buttonGroup);
 
     connect(okButton, &QPushButton::clicked, this, qOverload<>(&PersonalizationWidget::accept));
     connect(cancelButton, &QPushButton::clicked, this, &PersonalizationWidget::reject);
@@ -94,6 +101,7 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
     textFontComboBox->clear();
     textFontComboBox->setCurrentIndex(-1);
     showDelayLineEdit->setValidator(new QIntValidator(0, maxShowDelay, showDelayLineEdit));
+    setUpHotkeyCheck();
 
     timeLine = new QTimeLine(slideDuration, this);
     timeLine->setUpdateInterval(slideInterval);
@@ -182,6 +190,20 @@ void PersonalizationWidget::fitPages()
     panelFrame->setMinimumHeight(qMax(panelFrame->minimumHeight(), pagesHeight));
     pageHeight = qMax(pageHeight, layout()->minimumSize().height());
     setFixedSize(pageWidth, pageHeight);
+}
+
+void PersonalizationWidget::setUpHotkeyCheck()
+{
+    hotkeyCheck = new HotkeyFieldsCheck(hotkeyErrorLabel, this);
+    // The program's hotkeys and the other cabinets' keys.
+    hotkeyCheck->addField(hotkeyLineEdit, [this] {
+        QList<HotkeyRefusal::Taken> taken;
+        if (ControllerLink* link = ControllerLink::installed()) {
+            const ControllerPreferences keys = link->preferences(VorendaGlobal::main);
+            taken = HotkeyRefusal::commands(keys.showAllKey, keys.hideAllKey, keys.quickSearchKey);
+        }
+        return taken + HotkeyRefusal::cabinets(shelf);
+    });
 }
 
 void PersonalizationWidget::setUpDockOptions()
@@ -329,6 +351,7 @@ void PersonalizationWidget::loadSettings()
         textFontComboBox->findText(shelf->textfont, Qt::MatchExactly | Qt::MatchCaseSensitive));
     nameLineEdit->setText(shelf->name);
     hotkeyLineEdit->setText(frame->showHotkey().toString(QKeySequence::NativeText));
+    hotkeyCheck->check();
     mousePointerCheckBox->setChecked(frame->showsByMouse());
     showDelayLineEdit->setText(QString::number(frame->showDelay() / 1000));
 
@@ -429,6 +452,15 @@ void PersonalizationWidget::accept()
 
 void PersonalizationWidget::accept(bool close)
 {
+    if (shelf && !hotkeyCheck->acceptable()) {
+        // A refused hotkey keeps the panel open, its reason beside the field; a panel
+        // that moves on to another cabinet keeps this one's key as it was.
+        if (close) {
+            showPanel(0, true);
+            return;
+        }
+        hotkeyLineEdit->setText(shelf->frame->showHotkey().toString(QKeySequence::NativeText));
+    }
     if (shelf) {
         // The cabinet's own slots run by the changes below leave the controls alone.
         applying = true;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class AbstractThumbnailItem;
+class HotkeyFieldsCheck;
 class QTimeLine;
 class StyleItem;
 class VorendaShelf;
@@ -110,6 +111,7 @@ private:
     explicit PersonalizationWidget(QWidget* parent = nullptr);
 
     void fitPages();
+    void setUpHotkeyCheck();
     void setUpDockOptions();
     void setUpStyleEditor();
     void setUpSwatchView(ThumbnailView* view);
@@ -135,6 +137,7 @@ private:
     class PanelLink;
 
     QTimeLine* timeLine = nullptr;
+    HotkeyFieldsCheck* hotkeyCheck = nullptr;
     bool applying = false;
     // Set while OK or Cancel closes the panel, so closeEvent knows who closed it.
     bool answering = false;

@@ -6,14 +6,19 @@
 #include "PathFunctions.h"
 #include "StyleItem.h"
 #include "StyleSwatchFactory.h"
+#include "StyleSwatchNames.h"
 #include "UserStyleFile.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
+#include <QCollator>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -175,7 +180,13 @@ void PersonalizationWidget::fillSwatches()
     viewPatterns->resetModel();
     viewPatterns->updateLayout();
 
-    for (const QString& name : qAsConst(VorendaGlobal::colorNames)) {
+    // In the order of the names the user reads, which the stored ones are not.
+    QStringList names = VorendaGlobal::colorNames;
+    const QCollator collator{QLocale(VorendaGlobal::appLanguage)};
+    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        return collator.compare(StyleSwatchNames::colorName(a), StyleSwatchNames::colorName(b)) < 0;
+    });
+    for (const QString& name : qAsConst(names)) {
         QColor color;
         if (name == QLatin1String("System"))
             color = VorendaGlobal::systemColor;

@@ -1,6 +1,7 @@
 #include "QuickStartDialog.h"
 
 #include "CabinetCommands.h"
+#include "CabinetShownName.h"
 #include "DynamicAction.h"
 #include "MessageDialog.h"
 #include "MyThumbnailView.h"
@@ -143,7 +144,7 @@ void QuickStartDialog::onShelvesChanged()
     refilling = true;
     for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
         if (shelf)
-            selectCabinetComboBox->addItem(shelf->name.isEmpty() ? tr("<No Name>") : shelf->name, identity(shelf));
+            selectCabinetComboBox->addItem(cabinetShownName(*shelf), identity(shelf));
     }
     const int index = indexOf(currentShelf);
     if (index == -1)

@@ -51,6 +51,7 @@ private slots:
     void adviceFitsReasonsInOurWords_data();
     void adviceFitsReasonsInOurWords();
     void sessionEndDuringTheQuestionKeepsMessagesHeld();
+    void listNamesTheCabinetAsItsSubject();
     // Last: the quit it runs ends every later event loop at once.
     void quitTriesAgainUntilSaved();
 
@@ -390,6 +391,23 @@ void TestFailedSaves::adviceFitsReasonsInOurWords()
     const auto forget = qScopeGuard([&] { FailedSaves::instance().saved(path); });
     QCOMPARE(FailedSaves::instance().reason(path), FileErrorText::forCode(code));
     QCOMPARE(UnsavedFilesQuestion::advice(FailedSaves::instance().reasons()), advice);
+}
+
+// The quit question lists the files not saved, each on a line of its own: in German the
+// cabinet stands there as a subject, where the message says whom Vorenda could not save.
+void TestFailedSaves::listNamesTheCabinetAsItsSubject()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_de")));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    VorendaShelf* shelf = newShelf(QStringLiteral("Mine"));
+    const FailedSavesHold hold;
+    QVERIFY2(setFault(QStringLiteral("read-only"), true), qPrintable(SmallFilesystem::why()));
+    shelf->save();
+    const QString file = ShelfDataFile::path(*shelf);
+    QCOMPARE(FailedSaves::instance().describe().filter(file),
+             QStringList{QStringLiteral("der Schrank „Mine“ (%1): %2").arg(file, FailedSaves::instance().reason(file))});
 }
 
 void TestFailedSaves::sessionEndDuringTheQuestionKeepsMessagesHeld()

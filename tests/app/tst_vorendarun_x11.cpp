@@ -126,8 +126,9 @@ void TestVorendaRun::quitKeyQuitsFromACabinet()
     QVERIFY(QFile::exists(vorenda.dataFile(id)));
 }
 
-// Preferences from the cabinet's menu: Ctrl+Q pressed in the field of a hotkey is that
-// hotkey, and OK keeps it.
+// Preferences from the cabinet's menu: Ctrl+Q pressed in the field of a hotkey reaches
+// the field, not the quit path; the field refuses it as a hotkey with its reason, and the
+// saved key stays.
 void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
 {
     TextProbe probe;
@@ -158,14 +159,17 @@ void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
     const QRect label = panel.rectOf(QStringLiteral("Show All Cabinets:"));
     QVERIFY(RunningVorenda::clickAt(QPoint(labelsEnd + 30, label.center().y())));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Ctrl+Q quits the program, so it cannot be a hotkey."))
+                 .isNull());
     QVERIFY(RunningVorenda::clickAt(panel.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(RunningVorenda::clickAt(panel.rectOf(QStringLiteral("Cancel")).center()));
     QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Show All Cabinets:")).isNull(); },
                             10000));
     QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
     QVERIFY(vorenda.terminate());
     QCOMPARE(RunningVorenda::attributeValues(vorenda.store() + QStringLiteral("Vorenda.dat"), QStringLiteral("Hotkeys"),
                                              QStringLiteral("showall")),
-             QStringList{QStringLiteral("Ctrl+Q")});
+             QStringList{QStringLiteral("Ctrl+F10")});
 }
 
 void TestVorendaRun::cabinetMenuQuitsWithoutAStatusArea_data()

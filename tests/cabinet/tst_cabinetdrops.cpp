@@ -88,7 +88,13 @@ void TestCabinetDrops::pastedText_data()
     QTest::newRow("existing file") << path << QUrl::fromLocalFile(path).toString() << false;
     QTest::newRow("bare domain") << "example.org" << "http://example.org" << true;
     QTest::newRow("web address") << "https://example.org/news" << "https://example.org/news" << true;
-    QTest::newRow("domain and a line feed") << "example.org\n" << "" << false;
+    // What a terminal or echo copies: blanks around the line do not count.
+    QTest::newRow("domain and a line feed") << "example.org\n" << "http://example.org" << true;
+    QTest::newRow("web address, blanks and CRLF") << "  https://example.org/news\r\n"
+                                                  << "https://example.org/news" << true;
+    QTest::newRow("file path and a line feed")
+        << path + QLatin1Char('\n') << QUrl::fromLocalFile(path).toString() << false;
+    QTest::newRow("two lines") << "example.org\nexample.com" << "" << false;
     QTest::newRow("words") << "hello world" << "" << false;
     QTest::newRow("missing relative file") << "notes" << "" << false;
     // What a text says is never run: it makes no application item.

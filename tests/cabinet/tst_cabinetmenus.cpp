@@ -679,7 +679,7 @@ void TestCabinetMenus::barMenusRunTheirChoice()
     QVERIFY(!shelf->menuOpen);
 
     // Music (2) is selected: "New Category" places one before Documents.
-    choose({QStringLiteral("New Category"), QStringLiteral("(here)")});
+    choose({QStringLiteral("New Category"), QStringLiteral("(before “Documents”)")});
     shelf->onCategoriesMenu();
     QCOMPARE(shelf->view->getRootCategoryHeaderList().size(), 3);
     QCOMPARE(shelf->view->getRootCategoryHeaderList().first()->getText(), QStringLiteral("Category"));
@@ -706,7 +706,7 @@ void TestCabinetMenus::menuOpenWhenLockedChangesNothing_data()
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<bool>("locked");
     const QStringList style{QStringLiteral("Change Style"), QStringLiteral("Wood #2 Style")};
-    const QStringList newCategory{QStringLiteral("New Category"), QStringLiteral("(here)")};
+    const QStringList newCategory{QStringLiteral("New Category"), QStringLiteral("(before “Documents”)")};
     const QStringList hideTopBar{QStringLiteral("View"), QStringLiteral("Hide Top Bar")};
     const QStringList move{QStringLiteral("Move To"), QStringLiteral("Documents"), QStringLiteral("(here)")};
     // Unlocked, the same entries change the cabinet.

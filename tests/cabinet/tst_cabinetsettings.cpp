@@ -160,9 +160,11 @@ void TestCabinetSettings::nameLabelShowsTheHotkey_data()
     QTest::addColumn<bool>("hideName");
     QTest::addColumn<QString>("label");
     QTest::newRow("named") << "Cabinet 1" << "Ctrl+1" << true << false << "Cabinet 1  (Ctrl+1)";
-    QTest::newRow("unnamed") << "" << "Ctrl+1" << true << false << "(Ctrl+1)";
+    // A cabinet without a name is called as in its menu entry, and no key leaves no brackets.
+    QTest::newRow("unnamed") << "" << "Ctrl+1" << true << false << "<No Name>  (Ctrl+1)";
+    QTest::newRow("unnamed, without the hotkey") << "" << "Ctrl+1" << false << false << "<No Name>";
     QTest::newRow("without the hotkey") << "Cabinet 1" << "Ctrl+1" << false << false << "Cabinet 1";
-    QTest::newRow("no show hotkey") << "Cabinet 1" << "" << true << false << "Cabinet 1  ()";
+    QTest::newRow("no show hotkey") << "Cabinet 1" << "" << true << false << "Cabinet 1";
     QTest::newRow("name hidden") << "Cabinet 1" << "Ctrl+1" << true << true << "";
 }
 

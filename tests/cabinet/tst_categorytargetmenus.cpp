@@ -6,7 +6,7 @@
 
 #include <QMenu>
 
-// The category tree as menus of "(here)" places: where items go, where a category
+// The category tree as menus of "(here)", "(before …)" and "(after …)" places: where items go, where a category
 // moves, where a new category is put.
 class TestCategoryTargetMenus : public QObject {
     Q_OBJECT
@@ -82,9 +82,17 @@ QStringList TestCategoryTargetMenus::dump(const VorendaShelf& shelf, const QMenu
         }
         const MenuCommand command = MenuCommand::unpack(action->data());
         const CategoryHeaderItem* target = shelf.view->getCategoryHeader(command.parameter);
+        // The places beside a category name it.
+        QString label = action->text();
+        if (label == QStringLiteral("(here)"))
+            label = QStringLiteral("here");
+        else if (target && label == QStringLiteral("(before “%1”)").arg(target->getText()))
+            label = QStringLiteral("before");
+        else if (target && label == QStringLiteral("(after “%1”)").arg(target->getText()))
+            label = QStringLiteral("after");
         lines << prefix
                 + QStringLiteral("%1 %2 %3")
-                      .arg(action->text() == QStringLiteral("(here)") ? QStringLiteral("here") : action->text())
+                      .arg(label)
                       .arg(int(command.type))
                       .arg(target ? target->getText() : QString::number(command.parameter));
     }
@@ -97,33 +105,33 @@ void TestCategoryTargetMenus::movingACategory_data()
     QTest::addColumn<QString>("moved");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("C among A(A1,A2), B, C") << QStringLiteral("A(A1,A2) B C") << QStringLiteral("C")
-                                            << QStringList{QStringLiteral("here 10 A"),
+                                            << QStringList{QStringLiteral("before 10 A"),
                                                            QStringLiteral("A>"),
-                                                           QStringLiteral("A| here 10 A1"),
+                                                           QStringLiteral("A| before 10 A1"),
                                                            QStringLiteral("A| A1>"),
                                                            QStringLiteral("A/A1| here 12 A1"),
-                                                           QStringLiteral("A| here 11 A1"),
+                                                           QStringLiteral("A| after 11 A1"),
                                                            QStringLiteral("A| A2>"),
                                                            QStringLiteral("A/A2| here 12 A2"),
-                                                           QStringLiteral("A| here 11 A2"),
-                                                           QStringLiteral("here 11 A"),
+                                                           QStringLiteral("A| after 11 A2"),
+                                                           QStringLiteral("after 11 A"),
                                                            QStringLiteral("B>"),
                                                            QStringLiteral("B| here 12 B"),
-                                                           QStringLiteral("here 11 B")};
+                                                           QStringLiteral("after 11 B")};
     QTest::newRow("the first of two") << QStringLiteral("A B") << QStringLiteral("A")
                                       << QStringList{QStringLiteral("B>"), QStringLiteral("B| here 12 B"),
-                                                     QStringLiteral("here 11 B")};
+                                                     QStringLiteral("after 11 B")};
     QTest::newRow("the second of two") << QStringLiteral("A B") << QStringLiteral("B")
-                                       << QStringList{QStringLiteral("here 10 A"), QStringLiteral("A>"),
-                                                      QStringLiteral("A| here 12 A"), QStringLiteral("here 11 A")};
+                                       << QStringList{QStringLiteral("before 10 A"), QStringLiteral("A>"),
+                                                      QStringLiteral("A| here 12 A"), QStringLiteral("after 11 A")};
     QTest::newRow("the only child") << QStringLiteral("A(A1)") << QStringLiteral("A1")
-                                    << QStringList{QStringLiteral("here 10 A"), QStringLiteral("A>"),
-                                                   QStringLiteral("A| here 12 A"), QStringLiteral("here 11 A")};
+                                    << QStringList{QStringLiteral("before 10 A"), QStringLiteral("A>"),
+                                                   QStringLiteral("A| here 12 A"), QStringLiteral("after 11 A")};
     QTest::newRow("the first of two children")
         << QStringLiteral("A(A1,A2)") << QStringLiteral("A1")
-        << QStringList{QStringLiteral("here 10 A"),     QStringLiteral("A>"),
+        << QStringList{QStringLiteral("before 10 A"),     QStringLiteral("A>"),
                        QStringLiteral("A| A2>"),        QStringLiteral("A/A2| here 12 A2"),
-                       QStringLiteral("A| here 11 A2"), QStringLiteral("here 11 A")};
+                       QStringLiteral("A| after 11 A2"), QStringLiteral("after 11 A")};
     QTest::newRow("a single category") << QStringLiteral("A") << QStringLiteral("A") << QStringList();
 }
 
@@ -157,10 +165,10 @@ void TestCategoryTargetMenus::addingACategory()
     QMenu* places = shelf.createSubmenuForAddingCategory(menu.addMenu(QStringLiteral("New Category")), -1, true);
     QVERIFY(places);
     QCOMPARE(dump(shelf, places),
-             (QStringList{QStringLiteral("here 56 A"), QStringLiteral("A>"), QStringLiteral("A| here 56 A1"),
-                          QStringLiteral("A| A1>"), QStringLiteral("A/A1| here 58 A1"), QStringLiteral("A| here 57 A1"),
-                          QStringLiteral("here 57 A"), QStringLiteral("B>"), QStringLiteral("B| here 58 B"),
-                          QStringLiteral("here 57 B")}));
+             (QStringList{QStringLiteral("before 56 A"), QStringLiteral("A>"), QStringLiteral("A| before 56 A1"),
+                          QStringLiteral("A| A1>"), QStringLiteral("A/A1| here 58 A1"), QStringLiteral("A| after 57 A1"),
+                          QStringLiteral("after 57 A"), QStringLiteral("B>"), QStringLiteral("B| here 58 B"),
+                          QStringLiteral("after 57 B")}));
 
     // A category without subcategories offers no place: the menu goes unless it is kept.
     QPointer<QMenu> empty = menu.addMenu(QStringLiteral("New Subcategory"));

@@ -1,4 +1,5 @@
 #include "RunningVorenda.h"
+#include "ShelfMenuPanel.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 
@@ -15,7 +16,8 @@
 // The real program on a real X server, given text by a drag from another program (this
 // test started a second time): its search box and the text fields of Properties answer
 // Copy, never Move, which would make the source delete what it gave; a source that
-// offers Move alone is refused.
+// offers Move alone is refused. So do the fields of the panels, but for the hotkey
+// fields, which take keys alone: a drop there is refused and OK keeps the hotkey.
 class TestFieldDrops : public QObject
 {
     Q_OBJECT
@@ -122,7 +124,7 @@ void TestFieldDrops::seedCabinet() const
     QFile cabinet(vorenda.dataFile(QString::fromLatin1(id)));
     QVERIFY(cabinet.open(QIODevice::WriteOnly));
     cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                  "<Window name=\"Mine\"/></Settings><Uncategorized><Item name=\"note\" type=\"0\"><target>"
+                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings><Uncategorized><Item name=\"note\" type=\"0\"><target>"
                   + target + "</target></Item></Uncategorized></Root>\n");
 }
 
@@ -152,6 +154,11 @@ void TestFieldDrops::textFieldsAnswerCopy_data()
     QTest::newRow("search box, move alone") << QStringLiteral("search") << int(Qt::MoveAction) << int(Qt::IgnoreAction);
     QTest::newRow("name in Properties") << QStringLiteral("Name:") << copyOrMove << int(Qt::CopyAction);
     QTest::newRow("description in Properties") << QStringLiteral("Description:") << copyOrMove << int(Qt::CopyAction);
+    QTest::newRow("cabinet name in Personalization")
+        << QStringLiteral("Cabinet Name:") << copyOrMove << int(Qt::CopyAction);
+    QTest::newRow("cabinet hotkey in Personalization")
+        << QStringLiteral("Cabinet Hotkey:") << copyOrMove << int(Qt::IgnoreAction);
+    QTest::newRow("hotkey in Preferences") << QStringLiteral("Show All Cabinets:") << copyOrMove << int(Qt::IgnoreAction);
 }
 
 void TestFieldDrops::textFieldsAnswerCopy()
@@ -171,7 +178,14 @@ void TestFieldDrops::textFieldsAnswerCopy()
     QVERIFY(!cabinet.isEmpty());
 
     QRect target;
-    if (field == QLatin1String("search")) {
+    TextProbe::Window panel;
+    if (field.startsWith(QLatin1String("Cabinet ")) || field == QLatin1String("Show All Cabinets:")) {
+        const QString entry = field.startsWith(QLatin1String("Cabinet ")) ? QStringLiteral("General")
+                                                                          : QStringLiteral("Preferences...");
+        panel = openFromShelfMenu(probe, cabinet, {QStringLiteral("Personalize"), entry}, field);
+        QVERIFY(!panel.isNull());
+        target = fieldBeside(panel, field);
+    } else if (field == QLatin1String("search")) {
         // The cabinet's window, by its menu bar.
         const TextProbe::Window window = probe.waitForWindow(QString(), QStringLiteral("Personalize"));
         QVERIFY(!window.isNull());
@@ -217,7 +231,23 @@ void TestFieldDrops::textFieldsAnswerCopy()
     output += source.readAllStandardOutput();
     QCOMPARE(source.exitCode(), 0);
     QVERIFY2(output.contains("drag-source-result " + QByteArray::number(answer)), output.constData());
+    if (panel.isNull()) {
+        QVERIFY(vorenda.terminate());
+        return;
+    }
+
+    // OK keeps the hotkeys as they were, and the name takes the words.
+    QVERIFY(RunningVorenda::clickAt(panel.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), field).isNull(); }, 15000));
     QVERIFY(vorenda.terminate());
+    const QString data = vorenda.dataFile(vorenda.listedIds().value(0));
+    QCOMPARE(RunningVorenda::attributeValues(data, QStringLiteral("Hotkeys"), QStringLiteral("show")),
+             QStringList{QStringLiteral("Ctrl+1")});
+    QCOMPARE(RunningVorenda::attributeValues(vorenda.store() + QStringLiteral("Vorenda.dat"), QStringLiteral("Hotkeys"),
+                                             QStringLiteral("showall")),
+             QStringList{QStringLiteral("Ctrl+F10")});
+    const QString name = RunningVorenda::attributeValues(data, QStringLiteral("Window"), QStringLiteral("name")).value(0);
+    QCOMPARE(name.contains(QLatin1String("dragged words")), field == QLatin1String("Cabinet Name:"));
 }
 
 VORENDA_TEST_MAIN(TestFieldDrops)

@@ -149,6 +149,11 @@ void TestItemMimeData::pasteFollowsTheClipboard()
     QVERIFY(!shelf.pasteAction->isEnabled());
     clipboard->setText(QStringLiteral("https://example.org/"));
     QVERIFY(shelf.pasteAction->isEnabled());
+    clipboard->setText(QStringLiteral("hello world"));
+    QVERIFY(!shelf.pasteAction->isEnabled());
+    // As a terminal copies it, with a line feed.
+    clipboard->setText(QStringLiteral("https://example.org/\n"));
+    QVERIFY(shelf.pasteAction->isEnabled());
     clipboard->setText(QStringLiteral("two words"));
     shelf.pasteAction->setEnabled(true);
     shelf.onClipboardChanged(QClipboard::Selection);

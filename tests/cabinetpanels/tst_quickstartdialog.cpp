@@ -358,12 +358,13 @@ void TestQuickStartDialog::categoryMenuPlacesTheNewCategory()
 
     // Dismissed: nothing is made.
     QCOMPARE(runCommand(shelf, "onNewCategory"),
-             (QStringList{QStringLiteral("(here) :0"), QStringLiteral("Documents >"), QStringLiteral("(here) :0"),
-                          QStringLiteral("Music >"), QStringLiteral("(here) :2")}));
+             (QStringList{QStringLiteral("(before “Documents”) :0"), QStringLiteral("Documents >"),
+                          QStringLiteral("(after “Documents”) :0"), QStringLiteral("Music >"),
+                          QStringLiteral("(after “Music”) :2")}));
     QCOMPARE(shelf->view->getRootCategoryHeaderList().size(), 2);
 
     // The first place is before Documents.
-    choose({QStringLiteral("(here)")});
+    choose({QStringLiteral("(before “Documents”)")});
     panel()->onNewCategory();
     const QList<CategoryHeaderItem*> roots = shelf->view->getRootCategoryHeaderList();
     QCOMPARE(roots.size(), 3);
@@ -510,7 +511,7 @@ void TestQuickStartDialog::lockedWhileAMenuShowsChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("new category") << QByteArray("onNewCategory") << "(here)";
+    QTest::newRow("new category") << QByteArray("onNewCategory") << "(before “Documents”)";
     QTest::newRow("add items") << QByteArray("onAddItems") << "Documents";
     QTest::newRow("personalize") << QByteArray("onPersonalize") << "Appearance";
     QTest::newRow("dock") << QByteArray("onDockToScreenEdge") << "Right";

@@ -7,13 +7,17 @@
 #include "StyleSwatchFactory.h"
 #include "UserStyleFile.h"
 
+#include <QCollator>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTranslator>
+
+#include <algorithm>
 
 // The Style page of the personalization panel: the preview it sends for each edit, the
 // swatches it offers and lets go, and the style files it keeps.
@@ -200,6 +204,9 @@ void TestStyleEditor::swatchesSpeakTheUsersLanguage()
     QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_") + language));
     QCoreApplication::installTranslator(&translator);
     const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString appLanguage = VorendaGlobal::appLanguage;
+    VorendaGlobal::appLanguage = language;
+    const auto restoreLanguage = qScopeGuard([&] { VorendaGlobal::appLanguage = appLanguage; });
     delete PersonalizationWidget::instance();
 
     VorendaShelf* shelf = cabinets.add(QStringLiteral("Words"));
@@ -213,6 +220,16 @@ void TestStyleEditor::swatchesSpeakTheUsersLanguage()
     const StyleItem* colorSwatch = swatchNamed(panel()->viewColors, color);
     QVERIFY(colorSwatch);
     QCOMPARE(StyleSwatchFactory::colorOf(colorSwatch).rgba(), rgb);
+    // The built-in colours stand in the order of their names in that language.
+    QStringList shown;
+    const QList<AbstractThumbnailItem*> colors = panel()->viewColors->getAllItems();
+    for (int i = 0; i < VorendaGlobal::colorNames.size(); ++i)
+        shown << qobject_cast<StyleItem*>(colors.at(i))->getText();
+    QStringList sorted = shown;
+    const QCollator collator{QLocale(language)};
+    std::sort(sorted.begin(), sorted.end(),
+              [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    QCOMPARE(shown, sorted);
 
     record();
     chooseElement(ShelfPattern);

@@ -187,7 +187,8 @@ void TestHelpWidget::guideIsWhole_data()
     QTest::addColumn<QString>("quitKey");
     QTest::newRow("en") << "en" << "Ctrl+Q";
     QTest::newRow("de") << "de" << "Strg+Q";
-    QTest::newRow("es") << "es" << "Ctrl+Q";
+    // As Qt's own Spanish names the key in the program's titles and menus.
+    QTest::newRow("es") << "es" << "Control+Q";
 }
 
 void TestHelpWidget::guideIsWhole()
@@ -221,6 +222,12 @@ void TestHelpWidget::guideIsWhole()
         QVERIFY2(QFile::exists(QStringLiteral(":/Resources/Help/mac/%1/%2").arg(language, picture)), qPrintable(picture));
     // The table of shortcuts has the quit key, which no menu shows where there is no status area.
     QVERIFY(document.toPlainText().contains(quitKey));
+    // The Control key has one name throughout, the one the program's labels use.
+    const QString control = quitKey.chopped(1);
+    for (const QString& other : {QStringLiteral("Ctrl+"), QStringLiteral("Strg+"), QStringLiteral("Control+")}) {
+        if (other != control)
+            QVERIFY2(!document.toPlainText().contains(other), qPrintable(other));
+    }
 }
 
 VORENDA_TEST_MAIN(TestHelpWidget)

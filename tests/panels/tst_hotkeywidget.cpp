@@ -1,12 +1,14 @@
 #include "TestEnvironment.h"
 
+#include "HotkeyRefusal.h"
 #include "HotkeyWidget.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 // The hotkey field: what a press shows, what stays after the release, the grey
-// placeholder, and a field filled by the panel that a lost focus leaves alone.
+// placeholder, and a field filled by the panel that a lost focus leaves alone; why a key
+// is refused as a hotkey.
 class TestHotkeyWidget : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void focusLossReleasesHeldKeys();
     void panelTextSurvivesFocusLoss();
     void placeholderOnlyWhenEmptyAndUnfocused();
+    void refusalNamesTheOtherHotkey_data();
+    void refusalNamesTheOtherHotkey();
 
 private:
     // Two fields in an active window; the second has the focus.
@@ -182,6 +186,28 @@ void TestHotkeyWidget::placeholderOnlyWhenEmptyAndUnfocused()
     w.field->setFocus();
     QTRY_VERIFY(w.field->hasFocus());
     QCOMPARE(w.field->grab().toImage(), withoutPlaceholder());
+}
+
+void TestHotkeyWidget::refusalNamesTheOtherHotkey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("free key") << "Ctrl+Alt+H" << "";
+    QTest::newRow("no key") << "" << "";
+    QTest::newRow("quit key") << "Ctrl+Q" << "Ctrl+Q quits the program, so it cannot be a hotkey.";
+    QTest::newRow("a command's key") << "Ctrl+F11" << "Ctrl+F11 is already the hotkey of “Hide All Cabinets”.";
+    QTest::newRow("a cabinet's key") << "Ctrl+2" << "Ctrl+2 already shows the cabinet “Music”.";
+}
+
+void TestHotkeyWidget::refusalNamesTheOtherHotkey()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, reason);
+    const auto keyOf = [](const char* text) { return QKeySequence::fromString(QLatin1String(text)); };
+    QList<HotkeyRefusal::Taken> taken =
+        HotkeyRefusal::commands(keyOf("Ctrl+F10"), keyOf("Ctrl+F11"), keyOf("Meta+Space"));
+    taken.append({keyOf("Ctrl+2"), QStringLiteral("Music"), true});
+    QCOMPARE(HotkeyRefusal::reason(QKeySequence::fromString(key), taken), reason);
 }
 
 VORENDA_TEST_MAIN(TestHotkeyWidget)

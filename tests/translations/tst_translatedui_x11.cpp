@@ -84,7 +84,7 @@ QStringList TestTranslatedUiX11::firstRunTitles(const QString& language)
     if (language == QLatin1String("de"))
         return {QStringLiteral("Willkommen bei Vorenda"), QStringLiteral("Schnellstart")};
     if (language == QLatin1String("es"))
-        return {QStringLiteral("Te damos la bienvenida a Vorenda"), QString::fromUtf8("Inicio rápido")};
+        return {QStringLiteral("Le damos la bienvenida a Vorenda"), QString::fromUtf8("Inicio rápido")};
     return RunningVorenda::firstRunTitles();
 }
 
@@ -128,7 +128,7 @@ void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage_data()
                             << QStringLiteral("Schrank")
                             << texts({"Neuer Schrank", "Schrank ausblenden\tEsc", "Schrank löschen",
                                       "Vollbild anzeigen", "Immer im Vordergrund", "An Bildschirmrand andocken"});
-    QTest::newRow("Spanish") << QStringLiteral("es") << texts({"Te damos la bienvenida a Vorenda", "Inicio rápido"})
+    QTest::newRow("Spanish") << QStringLiteral("es") << texts({"Le damos la bienvenida a Vorenda", "Inicio rápido"})
                              << texts({"Búsqueda rápida\tMeta+Espacio", "Mostrar todos\tControl+F10",
                                        "Ocultar todos\tControl+F11", "Mostrar armario", "Nuevo armario",
                                        "Ayuda y soporte", "Salir\tControl+Q"})
@@ -210,7 +210,7 @@ void TestTranslatedUiX11::removeQuestionCountsTheItems_data()
     QTest::newRow("German, one") << QStringLiteral("de") << 1
                                  << QStringLiteral("Möchten Sie das folgende Objekt wirklich entfernen?");
     QTest::newRow("Spanish, one") << QStringLiteral("es") << 1
-                                  << QStringLiteral("¿Seguro que quieres quitar el siguiente elemento?");
+                                  << QStringLiteral("¿Seguro que desea quitar el siguiente elemento?");
     QTest::newRow("German, two") << QStringLiteral("de") << 2
                                  << QStringLiteral("Möchten Sie die folgenden 2 Objekte wirklich entfernen?");
 }

@@ -1,0 +1,207 @@
+#include "RunningVorenda.h"
+#include "TestEnvironment.h"
+#include "TextProbe.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <memory>
+
+// The real program on a real X server: a message longer than the cabinet's bar is cut
+// to the bar with an ellipsis, whole in its tooltip, and the window keeps its size, on
+// the screen and in the data file. The message is the one a paste gives when the
+// program that holds the clipboard does not answer, long in every language. A paste
+// from a browser reads all its links.
+class TestBarMessage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void longMessageKeepsTheWindowSize_data();
+    void longMessageKeepsTheWindowSize();
+    void everyBrowserLinkIsRead();
+
+private:
+    // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
+    void seedCabinet() const;
+    // Starts the clipboard owner offering `targets` (a target, then the file of its bytes).
+    bool startOwner(const QStringList& targets, const QStringList& options = {});
+    // The widths the cabinet's data file keeps for its window.
+    QStringList savedWidths() const;
+
+    RunningVorenda vorenda;
+    std::unique_ptr<QProcess> owner;
+};
+
+namespace {
+
+const QByteArray cabinetId = "0123456789abcdef0123456789abcdef";
+
+} // namespace
+
+void TestBarMessage::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    QVERIFY(vorenda.configure());
+}
+
+void TestBarMessage::cleanup()
+{
+    if (owner) {
+        owner->kill();
+        owner->waitForFinished(10000);
+    }
+    owner.reset();
+    vorenda.stop();
+    vorenda.useTextProbe(nullptr);
+}
+
+void TestBarMessage::seedCabinet() const
+{
+    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
+    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    QVERIFY(main.open(QIODevice::WriteOnly));
+    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
+               + cabinetId + "\"/></Cabinets></Root>\n");
+    QFile cabinet(vorenda.dataFile(QString::fromLatin1(cabinetId)));
+    QVERIFY(cabinet.open(QIODevice::WriteOnly));
+    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings></Root>\n");
+}
+
+bool TestBarMessage::startOwner(const QStringList& targets, const QStringList& options)
+{
+    owner = std::make_unique<QProcess>();
+    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"), options + targets);
+    if (!owner->waitForStarted(10000))
+        return false;
+    QByteArray said;
+    return QTest::qWaitFor([&] { return (said += owner->readAllStandardOutput()).contains("owning\n"); }, 10000);
+}
+
+QStringList TestBarMessage::savedWidths() const
+{
+    const QString data = vorenda.dataFile(QString::fromLatin1(cabinetId));
+    QStringList widths;
+    for (const char* element : {"Shown", "Docked", "Undocked"})
+        widths << RunningVorenda::attributeValues(data, QLatin1String(element), QStringLiteral("width"));
+    return widths;
+}
+
+void TestBarMessage::longMessageKeepsTheWindowSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English") << "en"
+                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
+    QTest::newRow("German") << "de"
+                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
+    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+}
+
+void TestBarMessage::longMessageKeepsTheWindowSize()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
+    QFile offered(path);
+    QVERIFY(offered.open(QIODevice::WriteOnly));
+    offered.write(QFile::encodeName(path));
+    offered.close();
+
+    // A first run settles the window's size and saves it.
+    vorenda.resetToFirstStart();
+    seedCabinet();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.setLanguage(language));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(!RunningVorenda::waitForCabinet().isEmpty());
+    QVERIFY(vorenda.terminate());
+    const QStringList widths = savedWidths();
+    QVERIFY(!widths.isEmpty());
+
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    // Measured once it has the size it was saved with.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return RunningVorenda::windowGeometry(cabinet).width() == widths.first().toInt(); }, 15000));
+    const QRect before = RunningVorenda::windowGeometry(cabinet);
+
+    QVERIFY(startOwner({QStringLiteral("UTF8_STRING"), path}, {QStringLiteral("--silent")}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    const TextProbe::Window window = probe.waitForWindow(QString(), told, 30000);
+    QVERIFY(!window.isNull());
+    QCOMPARE(RunningVorenda::windowGeometry(cabinet).size(), before.size());
+
+    // Cut short, it shows whole where the pointer rests on it.
+    const QRect bar = window.rectOf(told);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(bar.center().x()),
+                                     QString::number(bar.center().y())}));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const TextProbe::Window& shown : probe.windows()) {
+                if (shown.title() == told)
+                    return true;
+            }
+            return false;
+        },
+        15000));
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(savedWidths(), widths);
+}
+
+// A browser's copy of two links, the first to a program: Qt hands the first over alone,
+// so the program reads the browser's own list, leaves the program out and adds the page.
+void TestBarMessage::everyBrowserLinkIsRead()
+{
+    const QString root = TestEnvironment::instance()->root();
+    const QString program = root + QStringLiteral("/tool.desktop");
+    QFile entry(program);
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n");
+    entry.close();
+    // A page saved beside it: a file, whose picture the program makes at once.
+    const QString page = root + QStringLiteral("/page.txt");
+    QFile pageFile(page);
+    QVERIFY(pageFile.open(QIODevice::WriteOnly));
+    pageFile.close();
+    const QString links = QStringLiteral("%1\nTool\n%2\nPage")
+                              .arg(QUrl::fromLocalFile(program).toString(QUrl::FullyEncoded),
+                                   QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
+    const QString mozFile = root + QStringLiteral("/links.moz");
+    const QString textFile = root + QStringLiteral("/links.txt");
+    QFile moz(mozFile);
+    QVERIFY(moz.open(QIODevice::WriteOnly));
+    moz.write(reinterpret_cast<const char*>(links.utf16()), links.size() * 2);
+    moz.close();
+    QFile text(textFile);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QFile::encodeName(page));
+    text.close();
+
+    vorenda.resetToFirstStart();
+    seedCabinet();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(startOwner({QStringLiteral("text/x-moz-url"), mozFile, QStringLiteral("UTF8_STRING"), textFile}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 1, 30000);
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(vorenda.savedItems().value(0).target, page);
+}
+
+VORENDA_TEST_MAIN(TestBarMessage)
+#include "tst_barmessage_x11.moc"
