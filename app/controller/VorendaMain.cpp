@@ -330,11 +330,14 @@ void VorendaMain::onQuit()
         if (dialog.exec(tr("Enter Kiosk Password"), VorendaGlobal::kioskPasswordHash) != 1)
             return;
     }
-    UnsavedFilesQuestion::saveBeforeQuit([this] {
+    const bool quitting = UnsavedFilesQuestion::saveBeforeQuit([this] {
         save();
         for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
             shelf->save();
     });
+    // Cancelled: the program goes on with the failures noted and still on the bars.
+    if (!quitting)
+        return;
     VorendaGlobal::quitting = true;
     QCoreApplication::quit();
 }

@@ -225,6 +225,8 @@ void WelcomeDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         break;
     case Qt::Key_Escape:
+        // Leaves the wizard as Finish does: what it added stays, and the guide opens.
+        finish();
         event->accept();
         break;
     default:
