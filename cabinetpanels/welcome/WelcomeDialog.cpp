@@ -13,13 +13,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSystemTrayIcon>
 
 WelcomeDialog::WelcomeDialog(QWidget* parent)
     : ModalWindow(parent)
 {
     setupUi(this);
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // Where the desktop shows no status icon, there is none to right-click.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        hintLabel->setText(tr("You can fully personalize cabinets and change preferences by using the shortcut "
+                              "menus displayed when right-clicking on a cabinet, category or item."));
     connect(startButton, &QPushButton::clicked, this, &WelcomeDialog::start);
     connect(finishButton, &QPushButton::clicked, this, &WelcomeDialog::finish);
 

@@ -160,7 +160,7 @@ void TestWelcomeDialog::stylesListedOnceWithTheLaterKey()
     QCOMPARE(wizard.styleComboBox->itemData(1).toInt(), 2);
     QCOMPARE(wizard.styleComboBox->itemData(2).toInt(), 4);
     QCOMPARE(wizard.styleComboBox->maxVisibleItems(), 3);
-    QVERIFY(isStayOnTopWindow(&wizard));
+    QVERIFY(isOwnedDialogWindow(&wizard));
 }
 
 void TestWelcomeDialog::withoutCabinetCountsWhatItFinds()

@@ -31,4 +31,23 @@ QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t ty
     return values;
 }
 
+QStringList stackingOrder()
+{
+    const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
+    QVector<quint32> windows = property32(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    if (windows.isEmpty()) {
+        xcb_connection_t* connection = QX11Info::connection();
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            windows = QVector<quint32>(children, children + xcb_query_tree_children_length(tree));
+            std::free(tree);
+        }
+    }
+    QStringList order;
+    for (const quint32 window : qAsConst(windows))
+        order << QString::number(window);
+    return order;
+}
+
 } // namespace X11Properties
