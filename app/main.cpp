@@ -1,5 +1,7 @@
 #include "ImagePluginAllowList.h"
 #include "MyQApplication.h"
+#include "ShowRequest.h"
+#include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
@@ -12,8 +14,11 @@ int main(int argc, char** argv)
 {
     // Termination requests from the first moment on end the program the orderly way.
     TerminationSignals::install();
-    if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
+    if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex"))) {
+        // Started again from a menu or a launcher: the running program shows its cabinets.
+        ShowRequest::send(QStringLiteral("vorenda.show"));
         return 0;
+    }
     StartUp::preferX11();
     ImagePluginAllowList::apply();
     MyQApplication app(argc, argv);
@@ -34,5 +39,10 @@ int main(int argc, char** argv)
     VorendaGlobal::load();
 
     VorendaMain controller(&app);
+    ShowRequestListener laterStarts;
+    QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
+                     &VorendaMain::bringCabinetsToFront);
+    laterStarts.listen(QStringLiteral("vorenda.show"));
+    controller.keepWithinReach();
     return app.exec();
 }
