@@ -17,5 +17,7 @@ QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t ty
 // decimal (as xdotool names them): the window manager's list where one runs, else the
 // root window's children.
 QStringList stackingOrder();
+// Asks `window` to close (WM_DELETE_WINDOW), as a title bar's close button does.
+void requestClose(xcb_window_t window);
 
 } // namespace X11Properties
