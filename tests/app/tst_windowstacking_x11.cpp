@@ -9,7 +9,8 @@
 // The real program's panels and questions under a window manager: each is the dialog of
 // the cabinet it was opened from (WM_TRANSIENT_FOR) and stands above that cabinet, but
 // another program's window that the user brings forward covers it as it covers the
-// cabinet; it does not float over the whole desktop.
+// cabinet; it does not float over the whole desktop. A second start of the program
+// brings its cabinet in front of that window.
 class TestWindowStackingX11 : public QObject
 {
     Q_OBJECT
@@ -19,12 +20,16 @@ private slots:
     void cleanup();
     void dialogsGoBehindAnotherProgramWithTheirCabinet_data();
     void dialogsGoBehindAnotherProgramWithTheirCabinet();
+    void secondStartBringsTheCabinetAboveAnotherProgram();
 
 private:
     // Whether the window manager stacks the windows of `bottomFirst` in that order
     // (others may lie between them).
     static bool stackedInOrder(const QStringList& bottomFirst);
     static bool activate(const QString& window);
+    // A start past the first, whose cabinet shows without a status area; the cabinet's
+    // window, empty when any of it failed.
+    QString startWithACabinet();
 
     WindowManagerRun windowManager;
     RunningVorenda vorenda;
@@ -63,6 +68,18 @@ bool TestWindowStackingX11::activate(const QString& window)
     return RunningVorenda::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
 }
 
+QString TestWindowStackingX11::startWithACabinet()
+{
+    vorenda.resetToFirstStart();
+    if (!vorenda.start() || vorenda.waitForCabinet().isEmpty() || !RunningVorenda::dismissFirstRunWindows()
+        || !QTest::qWaitFor([this] { return vorenda.listedIds().size() == 1; }, 10000) || !vorenda.terminate())
+        return QString();
+    vorenda.useTextProbe(&probe);
+    if (!vorenda.start())
+        return QString();
+    return RunningVorenda::waitForCabinet();
+}
+
 void TestWindowStackingX11::dialogsGoBehindAnotherProgramWithTheirCabinet_data()
 {
     QTest::addColumn<QStringList>("menuPath");
@@ -76,16 +93,7 @@ void TestWindowStackingX11::dialogsGoBehindAnotherProgramWithTheirCabinet()
 {
     QFETCH(QStringList, menuPath);
     QFETCH(QString, title);
-    vorenda.resetToFirstStart();
-    QVERIFY(vorenda.start());
-    QVERIFY(!vorenda.waitForCabinet().isEmpty());
-    QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    QVERIFY(QTest::qWaitFor([this] { return vorenda.listedIds().size() == 1; }, 10000));
-    QVERIFY(vorenda.terminate());
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    // Without a status area the start shows the cabinet.
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = startWithACabinet();
     QVERIFY(!cabinet.isEmpty());
 
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
@@ -132,6 +140,28 @@ void TestWindowStackingX11::dialogsGoBehindAnotherProgramWithTheirCabinet()
     QVERIFY(activate(cabinet));
     QVERIFY2(QTest::qWaitFor([&] { return stackedInOrder({other, cabinet, dialog}); }, 10000),
              qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' '))));
+    QVERIFY(vorenda.terminate());
+}
+
+// Started again while a browser covers its cabinet: the running program brings the
+// cabinet in front of the browser.
+void TestWindowStackingX11::secondStartBringsTheCabinetAboveAnotherProgram()
+{
+    const QString cabinet = startWithACabinet();
+    QVERIFY(!cabinet.isEmpty());
+    QWidget browser;
+    browser.setWindowTitle(QStringLiteral("Browser"));
+    browser.resize(RunningVorenda::windowGeometry(cabinet).size() * 2);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    const QString other = QString::number(browser.winId());
+    QVERIFY(activate(other));
+    QVERIFY(QTest::qWaitFor([&] { return stackedInOrder({cabinet, other}); }, 10000));
+
+    QVERIFY(RunningVorenda::startAgain());
+    QVERIFY2(QTest::qWaitFor([&] { return stackedInOrder({other, cabinet}); }, 10000),
+             qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" cabinet ") + cabinet
+                        + QStringLiteral(" browser ") + other));
     QVERIFY(vorenda.terminate());
 }
 

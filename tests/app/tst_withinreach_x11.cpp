@@ -3,8 +3,6 @@
 #include "TextProbe.h"
 #include "TrayHost.h"
 
-#include <QProcess>
-
 #include <memory>
 
 // The real program on a desktop with and without a status area: it is always within the
@@ -36,9 +34,6 @@ private:
     // A first start, its windows put away and its cabinet listed, ended again: the next
     // start is an ordinary one. False when any of it failed.
     bool pastTheFirstStart();
-    // Starts the program once more beside the running one; true when that start ended
-    // by itself with code 0.
-    static bool startAgain();
     // Right-clicks the free shelf of the cabinet `window` and chooses the entries of
     // `path`, menu after submenu, through the probe loaded into the program.
     bool chooseFromMenu(const QString& window, const QStringList& path);
@@ -75,17 +70,6 @@ bool TestWithinReachX11::pastTheFirstStart()
     vorenda.resetToFirstStart();
     return vorenda.start() && !vorenda.waitForCabinet().isEmpty() && RunningVorenda::dismissFirstRunWindows()
         && QTest::qWaitFor([this] { return vorenda.listedIds().size() == 1; }, 10000) && vorenda.terminate();
-}
-
-bool TestWithinReachX11::startAgain()
-{
-    QProcess again;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    again.setProcessEnvironment(environment);
-    again.setProcessChannelMode(QProcess::ForwardedChannels);
-    again.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
-    return again.waitForFinished(60000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
 }
 
 bool TestWithinReachX11::chooseFromMenu(const QString& window, const QStringList& path)
@@ -149,7 +133,7 @@ void TestWithinReachX11::secondStartBringsTheCabinetsForward()
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F11")}));
     QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
 
-    QVERIFY(startAgain());
+    QVERIFY(RunningVorenda::startAgain());
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 30000));
     QVERIFY(vorenda.terminate());
     QCOMPARE(vorenda.listedIds().size(), 1);
