@@ -7,8 +7,8 @@
 #include <QScreen>
 
 // The real program's first start on a real X server: the welcome wizard fills the new
-// cabinet from a prepared desktop and the menus' programs, Finish opens the guide along
-// the right screen edge, and F3 renames and tags an item for good.
+// cabinet from a prepared desktop and the menus' programs, Escape leaves it as Finish does
+// and opens the guide along the right screen edge, and F3 renames and tags an item for good.
 class TestFirstRun : public QObject
 {
     Q_OBJECT
