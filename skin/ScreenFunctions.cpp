@@ -76,9 +76,10 @@ QPoint cascadedTopLeft(const QRect& from, const QSize& size)
     const int step = 32;
     const QRect screen = screenGeometryAt(from.center());
     QPoint topLeft = from.topLeft() + QPoint(step, step);
-    if (topLeft.x() + size.width() > screen.right() + 1)
+    // A window partly off the screen, as one slid out of sight, leaves one that is on it.
+    if (topLeft.x() < screen.left() || topLeft.x() + size.width() > screen.right() + 1)
         topLeft.setX(screen.left());
-    if (topLeft.y() + size.height() > screen.bottom() + 1)
+    if (topLeft.y() < screen.top() || topLeft.y() + size.height() > screen.bottom() + 1)
         topLeft.setY(screen.top());
     return topLeft;
 }

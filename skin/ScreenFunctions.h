@@ -20,7 +20,7 @@ void resizeOnScreen(QWidget* widget, int percent);
 
 // The top left of a window of `size` that opens beside one at `from` (a frame), so that
 // neither hides the other: a step down and to the right, on the screen that holds
-// `from`; back to that screen's left or top edge where it would leave the screen.
+// `from`; at that screen's left or top edge where it would leave the screen.
 QPoint cascadedTopLeft(const QRect& from, const QSize& size);
 
 // The size a panel's hidden size label gives as "width x height" ("340x455"), so a
