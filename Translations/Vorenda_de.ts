@@ -2099,6 +2099,10 @@ Wenn Sie jetzt beenden, gehen Ihre letzten Änderungen verloren. %2</translation
         <source>Remove the cause, then try again.</source>
         <translation>Beheben Sie die Ursache und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>VorendaMain</name>
@@ -3299,6 +3303,10 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
             <numerusform>%n Objekt hinzugefügt</numerusform>
             <numerusform>%n Objekte hinzugefügt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>You can fully personalize cabinets and change preferences by using the shortcut menus displayed when right-clicking on a cabinet, category or item.</source>
+        <translation>Über die Kontextmenüs, die ein Rechtsklick auf einen Schrank, eine Kategorie oder ein Objekt öffnet, können Sie Schränke ganz nach Ihren Wünschen gestalten und die Einstellungen ändern.</translation>
     </message>
 </context>
 <context>

@@ -2099,6 +2099,10 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         <source>Remove the cause, then try again.</source>
         <translation>Elimine la causa y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>VorendaMain</name>
@@ -3299,6 +3303,10 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
             <numerusform>%n elemento añadido</numerusform>
             <numerusform>%n elementos añadidos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>You can fully personalize cabinets and change preferences by using the shortcut menus displayed when right-clicking on a cabinet, category or item.</source>
+        <translation>Puede personalizar por completo los armarios y cambiar las preferencias con los menús contextuales que aparecen al hacer clic derecho en un armario, una categoría o un elemento.</translation>
     </message>
 </context>
 <context>

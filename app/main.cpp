@@ -2,6 +2,8 @@
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
+#include "ShowRequest.h"
+#include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
 #include "TerminationSignals.h"
@@ -20,8 +22,11 @@ int main(int argc, char** argv)
         return 0;
     // Termination requests from the first moment on end the program the orderly way.
     TerminationSignals::install();
-    if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex")))
+    if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex"))) {
+        // Started again from a menu or a launcher: the running program shows its cabinets.
+        ShowRequest::send(QStringLiteral("vorenda.show"));
         return 0;
+    }
     StartUp::preferX11();
     ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
     // Pictures drawn twice as large stand in for their own on a sharp screen.
@@ -49,5 +54,10 @@ int main(int argc, char** argv)
     VorendaGlobal::load();
 
     VorendaMain controller(&app);
+    ShowRequestListener laterStarts;
+    QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
+                     &VorendaMain::bringCabinetsToFront);
+    laterStarts.listen(QStringLiteral("vorenda.show"));
+    controller.keepWithinReach();
     return app.exec();
 }

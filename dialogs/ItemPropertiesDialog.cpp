@@ -5,6 +5,7 @@
 #include "ItemTextLimits.h"
 #include "MessageDialog.h"
 #include "MyThumbnailItem.h"
+#include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 #include "TagItem.h"
 #include "ThumbnailViewRegistry.h"
@@ -84,7 +85,8 @@ ItemPropertiesDialog::ItemPropertiesDialog(QWidget* parent)
     const int minimumHeight = x < 0 ? 0 : sizeText.mid(x + 1).toInt();
 
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // The dialog of the window that opens it (QuestionStacking), above that window only.
+    setWindowFlags(Qt::Dialog);
 
     for (QWidget* field : {static_cast<QWidget*>(nameLineEdit), static_cast<QWidget*>(targetLineEdit),
                            static_cast<QWidget*>(tagLineEdit), static_cast<QWidget*>(descriptionTextEdit)})
@@ -185,6 +187,7 @@ void ItemPropertiesDialog::show(MyThumbnailItem* edited)
         }
     }
 
+    QuestionStacking::placePanel(this, nullptr);
     QWidget::show();
     raise();
     activateWindow();

@@ -74,7 +74,8 @@ QMessageBox::StandardButton MessageDialog::callStandard(QWidget* parent, const Q
     return clicked;
 }
 
-int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices)
+int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
+                          int escapeChoice)
 {
     const QMessageBox::Icon icon = iconOf(type);
     if (icon == QMessageBox::NoIcon || choices.isEmpty())
@@ -82,9 +83,12 @@ int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, QMessageBox::NoButton, parent);
     QuestionStacking::placeAbove(box, parent);
     QList<QAbstractButton*> buttons;
-    for (const QString& choice : choices)
-        buttons.append(box->addButton(choice, QMessageBox::ActionRole));
+    for (int i = 0; i < choices.size(); ++i)
+        buttons.append(box->addButton(choices.at(i), i == escapeChoice ? QMessageBox::RejectRole
+                                                                        : QMessageBox::ActionRole));
     box->setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    if (escapeChoice >= 0 && escapeChoice < buttons.size())
+        box->setEscapeButton(buttons.at(escapeChoice));
     box->exec();
     if (!box)
         return -1;

@@ -28,8 +28,10 @@ public:
               Consequence consequence = YesKeeps);
     // Shows `text` in the standard box of `type` with a button for each of `choices`,
     // the first the default. The index of the button pressed; -1 when the box went
-    // with its parent. With more than one choice, only a button closes the box.
-    int choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices);
+    // with its parent. Escape and the window's close button choose `escapeChoice`;
+    // with more than one choice and none given (-1), only a button closes the box.
+    int choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
+               int escapeChoice = -1);
 
 protected:
     // The button that closed the standard box, or NoButton when none was shown or

@@ -1,6 +1,7 @@
 #include "ModalWindow.h"
 
 #include "AnswerKeys.h"
+#include "QuestionStacking.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -12,9 +13,9 @@ ModalWindow::ModalWindow(QWidget* parent)
     , modalTo(parent)
 {
     setWindowIcon(QIcon());
-    // A question about one window is that window's dialog, so the window manager keeps
-    // it with its owner (WM_TRANSIENT_FOR); a free-standing question is a plain window.
-    setWindowFlags(parent ? Qt::Dialog | Qt::WindowStaysOnTopHint : Qt::WindowStaysOnTopHint);
+    // A dialog of the window it is asked from once shown (QuestionStacking), which the
+    // window manager keeps above that window and no higher.
+    setWindowFlags(Qt::Dialog);
     if (parent)
         connect(parent, &QObject::destroyed, this, [this] { finish(0); });
 }
@@ -60,14 +61,10 @@ void ModalWindow::finish(int answer)
 
 void ModalWindow::attachToModalParent()
 {
-    if (!modalTo)
-        return;
-    QWidget* parentWindow = modalTo->window();
-    parentWindow->winId();
-    winId();
-    setWindowModality(Qt::WindowModal);
-    if (windowHandle())
-        windowHandle()->setTransientParent(parentWindow->windowHandle());
+    // Modal to the window it is about; a free-standing question blocks nothing.
+    if (modalTo)
+        setWindowModality(Qt::WindowModal);
+    QuestionStacking::placeAbove(this, modalTo);
 }
 
 void ModalWindow::keyPressEvent(QKeyEvent* event)

@@ -8,20 +8,61 @@
 
 namespace QuestionStacking {
 
+namespace {
+
+// The window `window` belongs to: `owner`'s window, else the active one; none when
+// that is `window` itself or not on the screen.
+QWidget* ownerOf(QWidget* window, QWidget* owner)
+{
+    QWidget* found = owner ? owner->window() : QApplication::activeWindow();
+    if (!found || found == window || !found->isVisible())
+        return nullptr;
+    return found;
+}
+
+void belongTo(QWidget* window, QWidget* owner)
+{
+    // A dialog stays on top only with its owner: a cabinet kept above other windows
+    // keeps its questions with it; any other leaves them in the layer of the programs.
+    const bool onTop = owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    Qt::WindowFlags flags = (window->windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::Dialog;
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    QWindow* before = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    QWindow* wanted = nullptr;
+    if (owner) {
+        owner->winId();
+        wanted = owner->windowHandle();
+    }
+    const bool visible = window->isVisible();
+    if (visible && flags == window->windowFlags() && before == wanted)
+        return;
+    if (visible)
+        window->hide();
+    // New window flags can give the widget a new native window: the transient parent
+    // goes to the one it has afterwards. Without an owner Qt makes it a dialog of the
+    // program's window group.
+    if (flags != window->windowFlags())
+        window->setWindowFlags(flags);
+    window->winId();
+    if (window->windowHandle())
+        window->windowHandle()->setTransientParent(wanted);
+    if (visible)
+        window->show();
+}
+
+} // namespace
+
 void placeAbove(QWidget* question, QWidget* parent)
 {
-    QWidget* asker = parent ? parent->window() : QApplication::activeWindow();
-    // In the layer of the panels that stay on top: a window manager keeps a window that
-    // does not stay on top under them, whoever asked.
-    question->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (!asker || asker == question || !asker->isVisible())
+    belongTo(question, ownerOf(question, parent));
+}
+
+void placePanel(QWidget* panel, QWidget* owner)
+{
+    // Shown again from itself: it keeps the owner it has.
+    if (!owner && panel->isVisible() && QApplication::activeWindow() == panel)
         return;
-    // Its dialog for the window manager (WM_TRANSIENT_FOR), which stacks it above that
-    // window and keeps it there.
-    asker->winId();
-    question->winId();
-    if (question->windowHandle() && asker->windowHandle())
-        question->windowHandle()->setTransientParent(asker->windowHandle());
+    belongTo(panel, ownerOf(panel, owner));
 }
 
 void raiseQuestions()

@@ -1,6 +1,7 @@
 #include "RecoveryNotices.h"
 
 #include "QuestionStacking.h"
+#include "ScreenFunctions.h"
 
 #include <QMessageBox>
 
@@ -22,5 +23,14 @@ void RecoveryNotices::tell(const QString& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     QuestionStacking::placeAbove(box, nullptr);
+    // Beside the notice still open before it, not exactly over it: each can be read.
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (*it && (*it)->isVisible()) {
+            box->move(cascadedTopLeft((*it)->frameGeometry(), box->sizeHint()));
+            break;
+        }
+    }
+    open.removeAll(nullptr);
+    open.append(box);
     box->show();
 }

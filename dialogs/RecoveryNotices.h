@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
+
+class QMessageBox;
 
 // What the program mended in the user's files without being asked (a cabinet read back
 // from a kept copy, cabinets taken back into the list) is told to the user once: each
@@ -20,4 +24,6 @@ private:
     RecoveryNotices() = default;
 
     QStringList texts;
+    // The notices shown, in order; those closed since are null.
+    QList<QPointer<QMessageBox>> open;
 };

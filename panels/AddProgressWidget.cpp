@@ -1,5 +1,6 @@
 #include "AddProgressWidget.h"
 
+#include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,8 @@ AddProgressWidget::AddProgressWidget(QWidget* parent)
 {
     setupUi(this);
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // The dialog of the window that opens it (QuestionStacking), above that window only.
+    setWindowFlags(Qt::Dialog);
     connect(pauseButton, &QPushButton::clicked, this, &AddProgressWidget::pause);
     connect(abortButton, &QPushButton::clicked, this, &AddProgressWidget::abort);
     pauseButton->installEventFilter(this);
@@ -43,6 +45,7 @@ bool AddProgressWidget::visible()
 void AddProgressWidget::show(VorendaShelf* forShelf)
 {
     shelf = forShelf;
+    QuestionStacking::placePanel(this, nullptr);
     QWidget::show();
 }
 

@@ -8,6 +8,7 @@
 #include "HotkeyFieldsCheck.h"
 #include "MessageDialog.h"
 #include "PathFunctions.h"
+#include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 #include "SelectedTabLook.h"
 #include "StoreFolderCopy.h"
@@ -70,7 +71,8 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     if (VorendaGlobal::appLanguage == QLatin1String("de"))
         addingItemsLabel->setWordWrap(true);
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // The dialog of the window that opens it (QuestionStacking), above that window only.
+    setWindowFlags(Qt::Dialog);
 
     busyButton = new QPushButton(this);
     busyButton->hide();
@@ -174,6 +176,7 @@ void PreferencesWidget::show(VorendaMain* shownFor, int panel)
         fillFromController();
 
     showPanel(panel, true);
+    QuestionStacking::placePanel(this, nullptr);
     QWidget::show();
     raise();
     activateWindow();

@@ -112,6 +112,20 @@ void resizeOnScreen(QWidget* widget, int widthPercent, int heightPercent)
     widget->setGeometry(QRect(centredTopLeft(screen, size), size));
 }
 
+QPoint cascadedTopLeft(const QRect& from, const QSize& size)
+{
+    // About a title bar's height: the window below still shows its title.
+    const int step = 32;
+    const QRect screen = screenGeometryAt(from.center());
+    QPoint topLeft = from.topLeft() + QPoint(step, step);
+    // A window partly off the screen, as one slid out of sight, leaves one that is on it.
+    if (topLeft.x() < screen.left() || topLeft.x() + size.width() > screen.right() + 1)
+        topLeft.setX(screen.left());
+    if (topLeft.y() < screen.top() || topLeft.y() + size.height() > screen.bottom() + 1)
+        topLeft.setY(screen.top());
+    return topLeft;
+}
+
 void resizeOnScreen(QWidget* widget, int percent)
 {
     resizeOnScreen(widget, percent, percent);

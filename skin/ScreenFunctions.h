@@ -24,6 +24,11 @@ QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect
 void resizeOnScreen(QWidget* widget, int widthPercent, int heightPercent);
 void resizeOnScreen(QWidget* widget, int percent);
 
+// The top left of a window of `size` that opens beside one at `from` (a frame), so that
+// neither hides the other: a step down and to the right, on the screen that holds
+// `from`; at that screen's left or top edge where it would leave the screen.
+QPoint cascadedTopLeft(const QRect& from, const QSize& size);
+
 // The size a panel's hidden size label gives as "width x height" ("340x455"), so a
 // translation can give a panel another size; an invalid size for any other text.
 QSize sizeFromText(const QString& text);

@@ -26,7 +26,7 @@ bool saysOneOf(const QString& reason, std::initializer_list<int> codes)
 
 } // namespace
 
-void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
+bool UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
 {
     FailedSaves& failures = FailedSaves::instance();
     // The question names every failing file: no message of its own on top.
@@ -39,11 +39,15 @@ void UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
         const QString text = tr("These files could not be saved:\n\n%1\n\nIf you quit now, their latest changes are "
                                 "lost. %2")
                                  .arg(failures.describe().join(QLatin1Char('\n')), advice(failures.reasons()));
+        enum { TryAgain, QuitAnyway, Cancel };
         const int answer = MessageDialog().choose(nullptr, text, MessageDialog::Warning,
-                                                  {tr("Try Again"), tr("Quit Anyway")});
-        if (answer != 0)
-            break;
+                                                  {tr("Try Again"), tr("Quit Anyway"), tr("Cancel")}, Cancel);
+        if (answer == QuitAnyway)
+            return true;
+        if (answer != TryAgain)
+            return false;
     }
+    return true;
 }
 
 QString UnsavedFilesQuestion::advice(const QStringList& reasons)

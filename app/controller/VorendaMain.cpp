@@ -274,6 +274,33 @@ void VorendaMain::createTrayIcon()
     trayIcon->setVisible(true);
 }
 
+bool VorendaMain::hasStatusArea()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void VorendaMain::keepWithinReach()
+{
+    withinReach = true;
+    // No status icon says the program runs: its cabinets do, or a new one. The first
+    // start's welcome makes its own.
+    const bool welcomes = VorendaGlobal::shelves.isEmpty()
+        && !settings.value(QStringLiteral("WelcomeShown"), false).toBool();
+    if (!hasStatusArea() && !welcomes && !TerminationSignals::requested())
+        QTimer::singleShot(0, this, &VorendaMain::bringCabinetsToFront);
+}
+
+void VorendaMain::bringCabinetsToFront()
+{
+    if (VorendaGlobal::quitting)
+        return;
+    if (VorendaGlobal::shelves.isEmpty()) {
+        onCreateNewShelf(QString(), 0, defaultStyleKey);
+        return;
+    }
+    emit showAll();
+}
+
 void VorendaMain::onAboutToShowTrayIconMenu()
 {
     const bool kiosk = hasAnyKiosk();
@@ -349,11 +376,14 @@ void VorendaMain::onQuit()
         if (dialog.exec(tr("Enter Kiosk Password"), VorendaGlobal::kioskPasswordHash) != 1)
             return;
     }
-    UnsavedFilesQuestion::saveBeforeQuit([this] {
+    const bool quitting = UnsavedFilesQuestion::saveBeforeQuit([this] {
         save();
         for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
             shelf->save();
     });
+    // Cancelled: the program goes on with the failures noted and still on the bars.
+    if (!quitting)
+        return;
     VorendaGlobal::quitting = true;
     QCoreApplication::quit();
 }

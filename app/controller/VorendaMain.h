@@ -42,6 +42,11 @@ public:
     // bound to their targets and the menu entries re-texted.
     void setHotkeys(const QKeySequence& showAll, const QKeySequence& hideAll, const QKeySequence& quickSearch);
 
+    // From now on the program stays within the user's reach without a status area: the
+    // cabinets show at once, and deleting the last one makes a new one. The program
+    // calls it once started; tests of the controller alone leave it off.
+    void keepWithinReach();
+
     // The main data file (VorendaMainData.cpp).
     bool load(const QString& path);
     bool save(const QString& path);
@@ -99,6 +104,9 @@ signals:
     void shelvesChanged();
 
 public slots:
+    // Shows every cabinet in front of other windows; makes one when there is none. For
+    // a later start of the program, and for a start without a status area.
+    void bringCabinetsToFront();
     void quit();
     void save();
     void endSession();
@@ -132,6 +140,8 @@ private:
     void createMenuBar();
     void chooseDefaultStyle();
     void createTrayIcon();
+    // Whether the desktop shows status icons, so the program can be reached without a window.
+    static bool hasStatusArea();
     void startUpdateCheck(bool silent);
     void bindHotkeys();
     void unbindHotkeys();
@@ -151,6 +161,8 @@ private:
     // Whether an open cabinet keeps its items in the data file `fileName`.
     static bool hasDataFile(const QString& fileName);
     void wireShelf(VorendaShelf* shelf);
+    // Puts the new `shelf` a step down and to the right of `other`, on its screen.
+    static void placeBeside(VorendaShelf* shelf, const VorendaShelf* other);
     // The place (1 to 10, the keys Ctrl+1 to Ctrl+9 and Ctrl+0) of the first show key no
     // cabinet holds; 0 when all are held.
     int freeShowHotkeyPlace() const;
@@ -177,4 +189,6 @@ private:
     std::unique_ptr<FailedSavesHold> quitHold;
     // A quit the user asked for is asking its questions.
     bool quitAsked = false;
+    // Set by keepWithinReach().
+    bool withinReach = false;
 };

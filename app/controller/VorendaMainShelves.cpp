@@ -5,6 +5,7 @@
 #include "PersonalizationWidget.h"
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
+#include "ScreenFunctions.h"
 #include "ShowCabinetEntry.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
@@ -12,7 +13,10 @@
 #include "WelcomeDialog.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QTimer>
 #include <QUuid>
 
 int VorendaMain::freeShowHotkeyPlace() const
@@ -61,8 +65,14 @@ VorendaShelf* VorendaMain::onCreateNewShelf(const QString& id, uint date, int st
                 return shelf;
     }
 
-    auto* shelf = new VorendaShelf(nullptr);
     const bool brandNew = id.isEmpty();
+    // A new cabinet opens beside the one it was made from, else beside the last one shown.
+    VorendaShelf* beside = brandNew ? qobject_cast<VorendaShelf*>(sender()) : nullptr;
+    for (auto it = VorendaGlobal::shelves.crbegin(); brandNew && !beside && it != VorendaGlobal::shelves.crend(); ++it) {
+        if ((*it)->isVisible())
+            beside = *it;
+    }
+    auto* shelf = new VorendaShelf(nullptr);
     if (brandNew) {
         // The name carries the number of its show key where it can, so that a cabinet
         // named after a renamed one is not shown by another one's number.
@@ -90,6 +100,8 @@ VorendaShelf* VorendaMain::onCreateNewShelf(const QString& id, uint date, int st
     emptyAction->setVisible(false);
 
     if (brandNew) {
+        if (beside && beside->isVisible())
+            placeBeside(shelf, beside);
         shelf->show();
         emit shelvesChanged();
         // A new cabinet is on disk at once, not only when the program quits.
@@ -97,6 +109,19 @@ VorendaShelf* VorendaMain::onCreateNewShelf(const QString& id, uint date, int st
         QuickStartDialog::instance()->show(shelf);
     }
     return shelf;
+}
+
+void VorendaMain::placeBeside(VorendaShelf* shelf, const VorendaShelf* other)
+{
+    const QRect from = other->frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(from.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The size a new cabinet has on that screen.
+    const QSize size(screen->geometry().width() * 40 / 100, screen->geometry().height() * 80 / 100);
+    shelf->setGeometry(QRect(cascadedTopLeft(from, size), size));
 }
 
 void VorendaMain::wireShelf(VorendaShelf* shelf)
@@ -161,4 +186,8 @@ void VorendaMain::onShelfDeleted(VorendaShelf* shelf)
         PersonalizationWidget::instance()->close();
     save();
     emit shelvesChanged();
+    // Without a status area nothing would be left to reach the program by: a new
+    // cabinet takes the last one's place.
+    if (withinReach && VorendaGlobal::shelves.isEmpty() && !hasStatusArea())
+        QTimer::singleShot(0, this, &VorendaMain::bringCabinetsToFront);
 }

@@ -8,6 +8,7 @@
 #include "GetPasswordDialog.h"
 #include "HotkeyFieldsCheck.h"
 #include "PersonalizationLink.h"
+#include "QuestionStacking.h"
 #include "QuickStartDialog.h"
 #include "ScreenFunctions.h"
 #include "SelectedTabLook.h"
@@ -71,7 +72,8 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
     pageHeight = size.height();
 
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // The dialog of the window that opens it (QuestionStacking), above that window only.
+    setWindowFlags(Qt::Dialog);
 
     // The radio buttons carry the desktop's names of their keys.
     CtrlRadioButton->setText(modifierName(Qt::META));
@@ -310,6 +312,7 @@ void PersonalizationWidget::show(VorendaShelf* target, int panel, StyleElement e
     setCurrentElement(element);
     showPanel(panel, true);
 
+    QuestionStacking::placePanel(this, target);
     QWidget::show();
     raise();
     activateWindow();

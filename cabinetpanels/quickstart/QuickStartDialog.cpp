@@ -5,6 +5,7 @@
 #include "DynamicAction.h"
 #include "MessageDialog.h"
 #include "MyThumbnailView.h"
+#include "QuestionStacking.h"
 #include "QuickStartLink.h"
 #include "ScreenFunctions.h"
 #include "SharpPixmap.h"
@@ -32,7 +33,8 @@ QuickStartDialog::QuickStartDialog(QWidget* parent)
         panelSize = size();
 
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // The dialog of the window that opens it (QuestionStacking), above that window only.
+    setWindowFlags(Qt::Dialog);
 
     connect(okButton, &QPushButton::clicked, this, &QuickStartDialog::ok);
     connect(selectCabinetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -128,6 +130,7 @@ void QuickStartDialog::show(VorendaShelf* cabinet)
     }
     if (!currentShelf)
         selectCabinetComboBox->setCurrentIndex(-1);
+    QuestionStacking::placePanel(this, currentShelf);
     QWidget::show();
     raise();
     activateWindow();

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSystemTrayIcon>
 
 WelcomeDialog::WelcomeDialog(QWidget* parent)
     : ModalWindow(parent)
@@ -23,7 +24,10 @@ WelcomeDialog::WelcomeDialog(QWidget* parent)
     thumbQuickLaunch->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/mac/AppsFolderIcon.png")));
     label->setPixmap(sharpPixmap(QStringLiteral(":/Resources/Images/customize.png")));
     setWindowIcon(QIcon());
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // Where the desktop shows no status icon, there is none to right-click.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        hintLabel->setText(tr("You can fully personalize cabinets and change preferences by using the shortcut "
+                              "menus displayed when right-clicking on a cabinet, category or item."));
     connect(startButton, &QPushButton::clicked, this, &WelcomeDialog::start);
     connect(finishButton, &QPushButton::clicked, this, &WelcomeDialog::finish);
 
@@ -229,6 +233,8 @@ void WelcomeDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         break;
     case Qt::Key_Escape:
+        // Leaves the wizard as Finish does: what it added stays, and the guide opens.
+        finish();
         event->accept();
         break;
     default:

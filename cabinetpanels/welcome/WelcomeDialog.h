@@ -15,7 +15,7 @@ class VorendaShelf;
 // The first-run wizard: fills a cabinet with the user's desktop items, the
 // applications and the utilities, each group in a category of its own, while the
 // user may try the styles on that cabinet; at the end it opens the getting-started
-// guide. exec() waits until Finish (or Abort, which is the same) and answers 0.
+// guide. exec() waits until Finish (or Abort or Escape, which are the same) and answers 0.
 //
 // Applications are the ".desktop" entries of the desktop's menus: those of the menu
 // category "Utility" go to "Utilities", all others to "Applications".
@@ -51,7 +51,7 @@ protected:
     // Shows `pixmap` in `label`, scaled down to fit when it is larger.
     void setThumbnail(QLabel* label, QPixmap pixmap);
 
-    // Return and Enter start, or finish once started; Escape does nothing.
+    // Return and Enter start, or finish once started; Escape finishes.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

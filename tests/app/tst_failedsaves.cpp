@@ -53,6 +53,8 @@ private slots:
     void sessionEndDuringTheQuestionKeepsMessagesHeld();
     void listNamesTheCabinetAsItsSubject();
     // Last: the quit it runs ends every later event loop at once.
+    void cancelKeepsTheProgramRunning_data();
+    void cancelKeepsTheProgramRunning();
     void quitTriesAgainUntilSaved();
 
 private:
@@ -271,14 +273,15 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
         }
     });
     int saves = 0;
-    UnsavedFilesQuestion::saveBeforeQuit([&] {
+    const bool quits = UnsavedFilesQuestion::saveBeforeQuit([&] {
         ++saves;
         controller->save();
         shelf->save();
     });
     QVERIFY(question.ran());
+    QVERIFY(quits);
     QCOMPARE(saves, 1);
-    QCOMPARE(buttons, (QStringList{QStringLiteral("Try Again"), QStringLiteral("Quit Anyway")}));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Try Again"), QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")}));
     QVERIFY2(text.contains(QStringLiteral("the cabinet \"Lost\" (%1): %2").arg(file, readOnlyReason())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("the list of cabinets and the preferences (%1): %2")
                                .arg(VorendaMain::dataFilePath(), readOnlyReason())),
@@ -472,6 +475,58 @@ void TestFailedSaves::quitTriesAgainUntilSaved()
     QVERIFY(FailedSaves::instance().isEmpty());
     QVERIFY(readAll(file).contains("name=\"After\""));
     QVERIFY(readAll(VorendaMain::dataFilePath()).contains(shelf->id.toLatin1()));
+}
+
+void TestFailedSaves::cancelKeepsTheProgramRunning_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel") << QStringLiteral("Cancel");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("close button") << QStringLiteral("close");
+}
+
+// The quit's question is not a trap: Cancel, Escape and the window's close button each
+// leave the program running with the failure noted, and the next quit asks again.
+void TestFailedSaves::cancelKeepsTheProgramRunning()
+{
+    QFETCH(QString, answer);
+    VorendaShelf* shelf = newShelf(QStringLiteral("Before"));
+    const QString file = ShelfDataFile::path(*shelf);
+    QVERIFY(SmallFilesystem::setReadOnly(store, true));
+    shelf->name = QStringLiteral("After");
+    // An end of the session in a test before has set it.
+    VorendaGlobal::quitting = false;
+
+    QuestionDriver question(QuestionDriver::visible<QMessageBox>(), [&](QWidget* window) {
+        auto* box = static_cast<QMessageBox*>(window);
+        if (answer == QLatin1String("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (answer == QLatin1String("close")) {
+            closeFromTitleBar(box);
+        } else {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        }
+    });
+    controller->quitAction->trigger();
+    QVERIFY(question.ran());
+    QVERIFY(!question.timedOut());
+    settle();
+    QVERIFY(!VorendaGlobal::quitting);
+    QVERIFY(FailedSaves::instance().contains(file));
+    QVERIFY(!readAll(file).contains("name=\"After\""));
+
+    // The next quit asks again. (A quit that went through would end every later wait
+    // of this test program.)
+    QuestionDriver again(QuestionDriver::visible<QMessageBox>(), [&](QWidget* window) {
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    controller->quitAction->trigger();
+    QVERIFY(again.ran());
+    QVERIFY(!VorendaGlobal::quitting);
+    QVERIFY(FailedSaves::instance().contains(file));
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestFailedSaves)

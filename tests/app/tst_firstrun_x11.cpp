@@ -7,8 +7,8 @@
 #include <QScreen>
 
 // The real program's first start on a real X server: the welcome wizard fills the new
-// cabinet from a prepared desktop and the menus' programs, Finish opens the guide along
-// the right screen edge, and F3 renames and tags an item for good.
+// cabinet from a prepared desktop and the menus' programs, Escape leaves it as Finish does
+// and opens the guide along the right screen edge, and F3 renames and tags an item for good.
 class TestFirstRun : public QObject
 {
     Q_OBJECT
@@ -83,10 +83,7 @@ void TestFirstRun::welcomeGuideAndProperties()
     QTest::qWait(500);
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(wizard), QStringLiteral("welcome-start.png")));
 
-    // Escape leaves the wizard up; Return starts it.
-    QVERIFY(key(wizard, {QStringLiteral("Escape")}));
-    QTest::qWait(300);
-    QCOMPARE(RunningVorenda::visibleWindows(QStringLiteral("^Welcome to Vorenda$")), QStringList{wizard});
+    // Return starts it.
     QVERIFY(key(wizard, {QStringLiteral("Return")}));
 
     // Each group is saved with the cabinet as soon as its walk ends; the utilities come last.
@@ -99,8 +96,8 @@ void TestFirstRun::welcomeGuideAndProperties()
     QTest::qWait(500);
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(wizard), QStringLiteral("welcome-done.png")));
 
-    // Return now finishes, and the guide opens along the right edge of the screen.
-    QVERIFY(key(wizard, {QStringLiteral("Return")}));
+    // Escape leaves it as Finish does, and the guide opens along the right edge of the screen.
+    QVERIFY(key(wizard, {QStringLiteral("Escape")}));
     const QString help = RunningVorenda::waitForWindow(QStringLiteral("^Vorenda Quick Start Guide$"));
     QVERIFY(!help.isEmpty());
     QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Welcome to Vorenda$")).isEmpty());

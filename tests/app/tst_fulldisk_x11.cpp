@@ -17,7 +17,7 @@
 // runs: the saves at SIGTERM fail, the files of the last good save stay to the byte,
 // the log says so, and the next start with room again finds everything. While the
 // disk is full the cabinet's bar says so whatever the user does, and Ctrl+Q asks
-// before it quits, above the panel it was pressed in.
+// before it quits, above the panel it was pressed in, a question the user may cancel.
 class TestFullDiskX11 : public QObject
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ private slots:
     void fullDiskKeepsTheOldFiles();
     void failedSaveIsToldWhileRunning();
     void failedSaveStaysSaidUntilQuit();
+    void quitQuestionCanBeCancelled_data();
+    void quitQuestionCanBeCancelled();
     void quitQuestionStandsAboveThePanel_data();
     void quitQuestionStandsAboveThePanel();
     void reasonIsSaidInTheUsersLanguage_data();
@@ -268,6 +270,55 @@ void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
     QCOMPARE(storeFiles(), saved);
 }
 
+void TestFullDiskX11::quitQuestionCanBeCancelled_data()
+{
+    QTest::addColumn<bool>("byCloseButton");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("close button") << true;
+}
+
+// The question is no trap: Escape or the window's close button cancels the quit, and
+// the program runs on with the change unsaved and still said on the bar, so the user
+// can make room; the next Ctrl+Q asks again.
+void TestFullDiskX11::quitQuestionCanBeCancelled()
+{
+    QFETCH(bool, byCloseButton);
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    seedCabinet(id);
+    if (QTest::currentTestFailed())
+        return;
+    const QString cabinet = failOneSave();
+    QVERIFY(!cabinet.isEmpty());
+    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"));
+    QVERIFY(!message.isNull());
+    QVERIFY(RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+
+    const QString notSaved = QStringLiteral("Not saved: ") + QString::fromLocal8Bit(std::strerror(ENOSPC));
+    for (int asked = 1; asked <= 2; ++asked) {
+        QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+        QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Quit Anyway")).isNull());
+        QStringList windows;
+        QVERIFY(QTest::qWaitFor([&] { return (windows = RunningVorenda::cabinetWindows()).size() == 2; }, 10000));
+        windows.removeAll(cabinet);
+        const QString question = windows.first();
+        if (asked == 2)
+            break;
+        if (byCloseButton) {
+            X11Properties::requestClose(xcb_window_t(question.toUInt()));
+        } else {
+            QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question}));
+            QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{cabinet}; }, 10000));
+        QVERIFY(shows([&](const QString& name) { return name == notSaved; }));
+    }
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"));
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
+    QVERIFY(vorenda.waitForExit());
+}
+
 QStringList TestFullDiskX11::stackingOrder()
 {
     const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
@@ -301,8 +352,8 @@ void TestFullDiskX11::quitQuestionStandsAboveThePanel_data()
     }
 }
 
-// Both panels stay on top. Ctrl+Q pressed in one with a save failing asks whether to
-// quit anyway; the question shows above the panel, or the panel seems frozen.
+// Ctrl+Q pressed in a panel with a save failing asks whether to quit anyway; the
+// question shows above the panel, or the panel seems frozen.
 void TestFullDiskX11::quitQuestionStandsAboveThePanel()
 {
     QFETCH(bool, windowManager);

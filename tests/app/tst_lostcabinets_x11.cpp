@@ -1,6 +1,7 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
+#include "TrayHost.h"
 
 #include <QDir>
 #include <QSet>
@@ -263,6 +264,10 @@ void TestLostCabinetsX11::unlistedCabinetsAreTakenIn()
 // A cabinet the user deletes leaves no file, and no kept copy, that a start would take in.
 void TestLostCabinetsX11::deletedCabinetIsNotTakenInAgain()
 {
+    // With a status area the program runs on without a cabinet; without one it would
+    // make a new one at once.
+    TrayHost tray;
+    QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
     writeList(vorenda.store() + QStringLiteral("Vorenda.dat"), {id});
     QVERIFY(write(vorenda.dataFile(id), cabinetFile(QStringLiteral("Gone"), 2)));
     QVERIFY(write(vorenda.dataFile(id) + QStringLiteral(".damaged-20261212-101010"), cabinetFile(QStringLiteral("Gone"), 1)));

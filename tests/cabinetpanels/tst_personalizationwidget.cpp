@@ -84,7 +84,7 @@ void TestPersonalizationWidget::builtHiddenOnTheGeneralPage()
         QVERIFY2(page->layout()->minimumSize().width() <= page->width(), qPrintable(page->objectName()));
     }
     QCOMPARE(p->panelsFrame->width(), 3 * p->width());
-    QVERIFY(isStayOnTopWindow(p));
+    QVERIFY(isOwnedDialogWindow(p));
     // The modifier keys read as the desktop names them; "Cmd" is the Control key.
     QCOMPARE(p->CmdRadioButton->text(), QStringLiteral("Ctrl"));
     QCOMPARE(p->CtrlRadioButton->text(), QStringLiteral("Meta"));

@@ -173,7 +173,7 @@ void TestQuickStartDialog::builtFromItsForm()
     QVERIFY(!p->isVisible());
     QVERIFY(!p->currentShelf);
     QCOMPARE(p->windowTitle(), QStringLiteral("Quick Start"));
-    QVERIFY(isStayOnTopWindow(p));
+    QVERIFY(isOwnedDialogWindow(p));
     QVERIFY(p->windowIcon().isNull());
     // The size label's size, or more where the font needs it; never resizable.
     QVERIFY(p->widgetSizeLabel->isHidden());

@@ -52,6 +52,8 @@ private slots:
     void fillsTheCabinet();
     void styleChoiceRestylesTheCabinet();
     void keys();
+    void escapeFinishes_data();
+    void escapeFinishes();
     void titleBarCloseStopsWithoutTheGuide();
     void abortStopsTheWalk();
     void deletedCabinetIsLeftAlone();
@@ -158,7 +160,7 @@ void TestWelcomeDialog::stylesListedOnceWithTheLaterKey()
     QCOMPARE(wizard.styleComboBox->itemData(1).toInt(), 2);
     QCOMPARE(wizard.styleComboBox->itemData(2).toInt(), 4);
     QCOMPARE(wizard.styleComboBox->maxVisibleItems(), 3);
-    QVERIFY(isStayOnTopWindow(&wizard));
+    QVERIFY(isOwnedDialogWindow(&wizard));
 }
 
 void TestWelcomeDialog::withoutCabinetCountsWhatItFinds()
@@ -244,20 +246,39 @@ void TestWelcomeDialog::styleChoiceRestylesTheCabinet()
 void TestWelcomeDialog::keys()
 {
     WelcomeDialog wizard;
-    bool stillWaiting = false;
     bool started = false;
     const int answer = run(wizard, nullptr, [&](WelcomeDialog* w) {
-        QTest::keyClick(w, Qt::Key_Escape);
-        stillWaiting = w->isVisible() && w->isWaiting();
         QTest::keyClick(w, Qt::Key_Return);
         started = !w->startButton->isEnabled() && w->finishButton->text() == QLatin1String("Abort");
         // Return once started finishes, as Finish or Abort does.
         QTest::keyClick(w, Qt::Key_Enter);
     });
     QCOMPARE(answer, 0);
-    QVERIFY(stillWaiting);
     QVERIFY(started);
     QVERIFY(!wizard.isVisible());
+    QVERIFY(HelpWidget::visible());
+}
+
+// Escape before the start and during the walk leaves the wizard as Finish does: the guide opens.
+void TestWelcomeDialog::escapeFinishes_data()
+{
+    QTest::addColumn<bool>("startFirst");
+    QTest::newRow("before the start") << false;
+    QTest::newRow("while it walks") << true;
+}
+
+void TestWelcomeDialog::escapeFinishes()
+{
+    QFETCH(bool, startFirst);
+    WelcomeDialog wizard;
+    const int answer = run(wizard, nullptr, [&](WelcomeDialog* w) {
+        if (startFirst)
+            w->startButton->click();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QCOMPARE(answer, 0);
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(wizard.operation() >= 3);
     QVERIFY(HelpWidget::visible());
 }
 

@@ -70,7 +70,7 @@ private slots:
     void bookmarksAnswers();
     void removeAnswersAndLists_data();
     void removeAnswersAndLists();
-    void windowsStayOnTopWithoutParent();
+    void windowsAreDialogsWithoutParent();
     void removeIsModalToItsParentOnly();
     void losingTheParentCancels();
     void waitEndsExactlyOnce();
@@ -316,7 +316,7 @@ void TestChoiceDialogs::removeAnswersAndLists()
     QVERIFY(driver.ran());
 }
 
-void TestChoiceDialogs::windowsStayOnTopWithoutParent()
+void TestChoiceDialogs::windowsAreDialogsWithoutParent()
 {
     FolderWarningDialog folder;
     SubfoldersWarningDialog subfolders;
@@ -325,7 +325,7 @@ void TestChoiceDialogs::windowsStayOnTopWithoutParent()
     const QList<QWidget*> windows{&folder, &subfolders, &bookmarks, &remove};
     for (QWidget* window : windows) {
         QVERIFY(window->isWindow());
-        QVERIFY(isStayOnTopWindow(window));
+        QVERIFY(isOwnedDialogWindow(window));
         QVERIFY(!window->parentWidget());
         QVERIFY(window->windowIcon().isNull());
     }
@@ -352,9 +352,11 @@ void TestChoiceDialogs::removeIsModalToItsParentOnly()
     RemoveWarningDialog dialog(&cabinet);
     QVERIFY(!dialog.parentWidget());
     QCOMPARE(dialog.windowType(), Qt::Dialog);
-    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QuestionDriver driver(waiting(&dialog), [&](QWidget*) {
         QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+        // Its cabinet does not stay on top, so neither does it.
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(dialog.windowHandle()->transientParent(), cabinet.windowHandle());
         clickThroughWindow(cabinetButton);
         clickThroughWindow(otherButton);
         QCOMPARE(blockedClicks.count(), 0);

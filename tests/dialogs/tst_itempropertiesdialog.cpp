@@ -121,7 +121,7 @@ void TestItemPropertiesDialog::noKnownTagsStartsEmpty()
 {
     dialog()->show(addItem(*view, QStringLiteral("Notes")));
     QVERIFY(dialog()->tagsView->getAllItems().isEmpty());
-    QVERIFY(isStayOnTopWindow(dialog()));
+    QVERIFY(isOwnedDialogWindow(dialog()));
     QCOMPARE(dialog()->minimumSize(), QSize(450, 450));
     QVERIFY(!dialog()->widgetSizeLabel->isVisible());
 }

@@ -231,7 +231,7 @@ void TestMessageDialog::chooseTellsTheButtonPressed()
 void TestMessageDialog::ownFormFollowsTheQuestionPattern()
 {
     MessageDialog dialog;
-    QVERIFY(isStayOnTopWindow(&dialog));
+    QVERIFY(isOwnedDialogWindow(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vorenda"));
     QCOMPARE(dialog.size(), QSize(484, 114));
     QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));

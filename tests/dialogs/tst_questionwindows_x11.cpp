@@ -3,13 +3,16 @@
 #include "X11Properties.h"
 
 #include "GetPasswordDialog.h"
+#include "RecoveryNotices.h"
 #include "RemoveWarningDialog.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QX11Info>
 
-// What the window manager is told about the question windows on a real X server.
+// What the window manager is told about the question windows on a real X server:
+// whose dialogs they are, and above which windows they stay.
 class TestQuestionWindowsX11 : public QObject
 {
     Q_OBJECT
@@ -21,13 +24,41 @@ private slots:
         if (!QX11Info::isPlatformX11())
             QSKIP("needs an X server");
     }
+    void removeConfirmationBelongsToItsCabinet_data();
     void removeConfirmationBelongsToItsCabinet();
-    void parentlessQuestionStaysAbove();
+    void parentlessQuestionStaysAboveNothing();
+    void recoveryNoticesStayAboveNothingAndCascade();
 };
 
+namespace {
+
+QVector<quint32> statesOf(QWidget& window)
+{
+    return X11Properties::property32(xcb_window_t(window.windowHandle()->winId()), "_NET_WM_STATE", XCB_ATOM_ATOM);
+}
+
+QVector<quint32> transientForOf(QWidget& window)
+{
+    return X11Properties::property32(xcb_window_t(window.windowHandle()->winId()), "WM_TRANSIENT_FOR",
+                                     XCB_ATOM_WINDOW);
+}
+
+} // namespace
+
+void TestQuestionWindowsX11::removeConfirmationBelongsToItsCabinet_data()
+{
+    QTest::addColumn<bool>("cabinetOnTop");
+    QTest::newRow("cabinet among the other windows") << false;
+    QTest::newRow("cabinet kept on top") << true;
+}
+
+// The question is its cabinet's dialog, modal to it alone, and stays above other
+// programs' windows only with a cabinet that does.
 void TestQuestionWindowsX11::removeConfirmationBelongsToItsCabinet()
 {
+    QFETCH(bool, cabinetOnTop);
     QWidget cabinet;
+    cabinet.setWindowFlag(Qt::WindowStaysOnTopHint, cabinetOnTop);
     cabinet.resize(400, 300);
     auto* button = new QPushButton(QStringLiteral("Add"), &cabinet);
     cabinet.show();
@@ -39,8 +70,8 @@ void TestQuestionWindowsX11::removeConfirmationBelongsToItsCabinet()
     QVector<quint32> states;
     QuestionDriver driver(waiting(&dialog), [&](QWidget*) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        transientFor = X11Properties::property32(xcb_window_t(dialog.winId()), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
-        states = X11Properties::property32(xcb_window_t(dialog.winId()), "_NET_WM_STATE", XCB_ATOM_ATOM);
+        transientFor = transientForOf(dialog);
+        states = statesOf(dialog);
         clickThroughWindow(button);
         typeKey(&dialog, Qt::Key_Escape);
     });
@@ -48,23 +79,53 @@ void TestQuestionWindowsX11::removeConfirmationBelongsToItsCabinet()
     QVERIFY(driver.ran());
     QCOMPARE(transientFor, QVector<quint32>{quint32(cabinet.winId())});
     QVERIFY(states.contains(X11Properties::atom("_NET_WM_STATE_MODAL")));
-    QVERIFY(states.contains(X11Properties::atom("_NET_WM_STATE_ABOVE")));
+    QCOMPARE(states.contains(X11Properties::atom("_NET_WM_STATE_ABOVE")), cabinetOnTop);
     QCOMPARE(clicks.count(), 0);
 }
 
-void TestQuestionWindowsX11::parentlessQuestionStaysAbove()
+// A question of the whole program, asked while none of its windows is active, belongs
+// to the program and floats over no other program's windows.
+void TestQuestionWindowsX11::parentlessQuestionStaysAboveNothing()
 {
     GetPasswordDialog dialog;
     QVector<quint32> states;
     QuestionDriver driver(waiting(&dialog), [&](QWidget*) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        states = X11Properties::property32(xcb_window_t(dialog.winId()), "_NET_WM_STATE", XCB_ATOM_ATOM);
+        states = statesOf(dialog);
         closeFromTitleBar(&dialog);
     });
     QCOMPARE(dialog.exec(QStringLiteral("Enter Kiosk Password"), QStringLiteral("5ebe2294ecd0e0f08eab7690d2a6ee69")), 0);
     QVERIFY(driver.ran());
-    QVERIFY(states.contains(X11Properties::atom("_NET_WM_STATE_ABOVE")));
+    QVERIFY(!states.contains(X11Properties::atom("_NET_WM_STATE_ABOVE")));
     QVERIFY(!states.contains(X11Properties::atom("_NET_WM_STATE_MODAL")));
+}
+
+// Notices told one after another while the program starts: none floats over the
+// desktop, and each opens a step beside the one before, not hidden exactly under it.
+void TestQuestionWindowsX11::recoveryNoticesStayAboveNothingAndCascade()
+{
+    RecoveryNotices::instance().forget();
+    RecoveryNotices::instance().tell(QStringLiteral("The cabinet \"One\" was read back from a kept copy."));
+    RecoveryNotices::instance().tell(QStringLiteral("The cabinet \"Two\" was read back from a kept copy."));
+    QList<QMessageBox*> notices;
+    QVERIFY(QTest::qWaitFor([&] {
+        notices.clear();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                notices << box;
+        }
+        return notices.size() == 2;
+    }, 10000));
+    for (QMessageBox* notice : notices)
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+    std::sort(notices.begin(), notices.end(), [](QMessageBox* a, QMessageBox* b) {
+        return a->text() < b->text();
+    });
+    for (QMessageBox* notice : notices)
+        QVERIFY(!statesOf(*notice).contains(X11Properties::atom("_NET_WM_STATE_ABOVE")));
+    const QPoint step = notices.last()->pos() - notices.first()->pos();
+    QVERIFY2(step.x() > 0 && step.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+    qDeleteAll(notices);
 }
 
 VORENDA_TEST_MAIN(TestQuestionWindowsX11)

@@ -1,5 +1,6 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TrayHost.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -121,8 +122,11 @@ void TestQuickSearchRun::searchesCabinetsThenTheWeb()
     QVERIFY(writeCabinet(work, {QStringLiteral("Report"), QStringLiteral("Old invoice")}));
     QVERIFY(writeMainDataFile({bills, work}));
 
+    // With a status area listed cabinets start hidden; the hotkey works once the
+    // program has bound it.
+    TrayHost tray;
+    QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
     QVERIFY(vorenda.start());
-    // Listed cabinets start hidden; the hotkey works once the program has bound it.
     QString window;
     QVERIFY(QTest::qWaitFor(
         [&] {

@@ -77,7 +77,7 @@ void TestVersionDialogs::newVersionAnswers()
 void TestVersionDialogs::newVersionTexts()
 {
     NewVersionDialog dialog;
-    QVERIFY(isStayOnTopWindow(&dialog));
+    QVERIFY(isOwnedDialogWindow(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vorenda"));
     QVERIFY(dialog.okButton->isDefault());
     QCOMPARE(dialog.okButton->text(), QStringLiteral("Download"));
@@ -161,7 +161,7 @@ void TestVersionDialogs::aboutEnds()
 
     AboutDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Vorenda"));
-    QVERIFY(isStayOnTopWindow(&dialog));
+    QVERIFY(isOwnedDialogWindow(&dialog));
     QVERIFY(dialog.label->pixmap() && !dialog.label->pixmap()->isNull());
     QuestionDriver driver(waiting(&dialog), [&](QWidget*) {
         if (key == 0)

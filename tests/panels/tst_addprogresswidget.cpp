@@ -49,7 +49,7 @@ void TestAddProgressWidget::oneWindowWithItsForm()
     QCOMPARE(AddProgressWidget::instance(), window);
     QVERIFY(!AddProgressWidget::visible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Adding items to Vorenda"));
-    QVERIFY(isStayOnTopWindow(window));
+    QVERIFY(isOwnedDialogWindow(window));
     QCOMPARE(window->thumbnail->minimumSize(), QSize(60, 60));
     QCOMPARE(window->thumbnail->maximumSize(), QSize(60, 60));
     QVERIFY(window->pauseButton->isDefault());

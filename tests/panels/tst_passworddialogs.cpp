@@ -254,7 +254,7 @@ void TestPasswordDialogs::windowsAndTexts()
     GetPasswordDialog getDialog;
     SetPasswordDialog setDialog;
     for (QWidget* window : {static_cast<QWidget*>(&getDialog), static_cast<QWidget*>(&setDialog)}) {
-        QVERIFY(isStayOnTopWindow(window));
+        QVERIFY(isOwnedDialogWindow(window));
         QVERIFY(window->windowIcon().isNull());
     }
     QCOMPARE(getDialog.passwordLineEdit->echoMode(), QLineEdit::Password);

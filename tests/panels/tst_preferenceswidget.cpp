@@ -202,7 +202,7 @@ void TestPreferencesWidget::sizeFollowsTheSizeLabel()
     QCOMPARE(panel()->panelsFrame->width(), 2 * size.width());
     QCOMPARE(panel()->panelFrame->width(), size.width());
     QVERIFY(!panel()->widgetSizeLabel->isVisible());
-    QVERIFY(isStayOnTopWindow(panel()));
+    QVERIFY(isOwnedDialogWindow(panel()));
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
 }

@@ -26,6 +26,8 @@ private slots:
     void hashes_data();
     void hashes();
     void screenPlacement();
+    void cascadedPlacement_data();
+    void cascadedPlacement();
     void visibleRect();
     void placeClearOfOthers_data();
     void placeClearOfOthers();
@@ -186,6 +188,30 @@ void TestPathTextFunctions::screenPlacement()
 
     centerOnScreen(static_cast<QWidget*>(nullptr));
     resizeOnScreen(nullptr, 10);
+}
+
+void TestPathTextFunctions::cascadedPlacement_data()
+{
+    // Places on the primary screen, given by its edges: a window of 200 x 100 beside
+    // one at `from` (100 x 100) opens at `expected`.
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTest::newRow("a step down and right") << QPoint(screen.left() + 10, screen.top() + 20)
+                                           << QPoint(screen.left() + 42, screen.top() + 52);
+    QTest::newRow("past the right edge") << QPoint(screen.right() - 150, screen.top() + 20)
+                                         << QPoint(screen.left(), screen.top() + 52);
+    QTest::newRow("past the bottom edge") << QPoint(screen.left() + 10, screen.bottom() - 80)
+                                          << QPoint(screen.left() + 42, screen.top());
+    QTest::newRow("slid out to the left") << QPoint(screen.left() - 90, screen.top() + 20)
+                                          << QPoint(screen.left(), screen.top() + 52);
+}
+
+void TestPathTextFunctions::cascadedPlacement()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, expected);
+    QCOMPARE(cascadedTopLeft(QRect(from, QSize(100, 100)), QSize(200, 100)), expected);
 }
 
 void TestPathTextFunctions::visibleRect()

@@ -144,12 +144,12 @@ inline void chooseOption(QAbstractButton* option)
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
-// A plain top-level window that stays on top: no dialog, tool or frameless kind,
-// the platform's usual decorations.
-inline bool isStayOnTopWindow(const QWidget* window)
+// A top-level dialog with the platform's usual decorations that stays above no other
+// program's windows by itself: it stands above the window it belongs to.
+inline bool isOwnedDialogWindow(const QWidget* window)
 {
     const Qt::WindowFlags flags = window->windowFlags();
-    return window->isWindow() && window->windowType() == Qt::Window && flags.testFlag(Qt::WindowStaysOnTopHint)
+    return window->isWindow() && window->windowType() == Qt::Dialog && !flags.testFlag(Qt::WindowStaysOnTopHint)
         && !flags.testFlag(Qt::FramelessWindowHint) && !flags.testFlag(Qt::CustomizeWindowHint);
 }
 

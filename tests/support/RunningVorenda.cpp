@@ -121,6 +121,15 @@ bool RunningVorenda::start()
     return true;
 }
 
+bool RunningVorenda::startAgain()
+{
+    QProcess again;
+    useTestEnvironment(again);
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
+    return again.waitForFinished(60000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
+}
+
 void RunningVorenda::setEnvironment(const QString& name, const QString& value)
 {
     if (value.isEmpty())

@@ -59,6 +59,9 @@ public:
 
     // Starts the program from the build's bin folder.
     bool start();
+    // Starts the program once more while it runs, as a user starting it again from the
+    // applications menu does; true when that start ended by itself with code 0.
+    static bool startAgain();
     // Sets `name` to `value` in the environment of the next starts; an empty value
     // removes it again.
     void setEnvironment(const QString& name, const QString& value);

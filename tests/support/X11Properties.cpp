@@ -31,4 +31,37 @@ QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t ty
     return values;
 }
 
+QStringList stackingOrder()
+{
+    const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
+    QVector<quint32> windows = property32(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    if (windows.isEmpty()) {
+        xcb_connection_t* connection = QX11Info::connection();
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            windows = QVector<quint32>(children, children + xcb_query_tree_children_length(tree));
+            std::free(tree);
+        }
+    }
+    QStringList order;
+    for (const quint32 window : qAsConst(windows))
+        order << QString::number(window);
+    return order;
+}
+
+void requestClose(xcb_window_t window)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
 } // namespace X11Properties

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QVector>
 
 #include <xcb/xcb.h>
@@ -12,5 +13,11 @@ xcb_atom_t atom(const char* name);
 // The values of a 32-bit property of `window` (the first 64 of them); none when the
 // window lacks the property or it has another format.
 QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t type);
+// The top-level windows as the X server stacks them, bottom first, by their ids in
+// decimal (as xdotool names them): the window manager's list where one runs, else the
+// root window's children.
+QStringList stackingOrder();
+// Asks `window` to close (WM_DELETE_WINDOW), as a title bar's close button does.
+void requestClose(xcb_window_t window);
 
 } // namespace X11Properties

@@ -1,0 +1,40 @@
+#include "ShowRequestListener.h"
+
+#include "RuntimeFolder.h"
+#include "VorendaGlobal.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+ShowRequestListener::ShowRequestListener(QObject* parent)
+    : QObject(parent)
+    , server(new QLocalServer(this))
+{
+    connect(server, &QLocalServer::newConnection, this, &ShowRequestListener::onNewConnection);
+}
+
+bool ShowRequestListener::listen(const QString& name)
+{
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return false;
+    const QString path = folder + name;
+    QLocalServer::removeServer(path);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path)) {
+        VorendaGlobal::addToLog(QStringLiteral("ShowRequestListener: Cannot listen on %1: %2")
+                                    .arg(path, server->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void ShowRequestListener::onNewConnection()
+{
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        // The connection is the request; what it sends is not read.
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromServer();
+        emit showRequested();
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QLocalServer;
+
+// The running program's ear for later starts: a socket beside the single-instance lock
+// in the user's private runtime folder. Each start that finds the program running
+// connects there (ShowRequest) and ends; the program then brings its cabinets to the
+// front, as single-instance programs do when started again.
+class ShowRequestListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ShowRequestListener(QObject* parent = nullptr);
+
+    // Listens on the socket `name`; only the holder of the single-instance lock may, so
+    // a socket left there by an ended run is replaced. False, with a log line, when it
+    // cannot listen: later starts then end without showing anything.
+    bool listen(const QString& name);
+
+signals:
+    void showRequested();
+
+private:
+    void onNewConnection();
+
+    QLocalServer* server = nullptr;
+};
