@@ -91,6 +91,21 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     </message>
 </context>
 <context>
+    <name>FeedbackMail</name>
+    <message>
+        <source>Vorenda %1</source>
+        <translation>Vorenda %1</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Rückmeldung zu Vorenda</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Bitte schreiben Sie an %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorText</name>
     <message>
         <source>No space left on device</source>
@@ -261,6 +276,33 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     <message>
         <source>Vorenda Quick Start Guide</source>
         <translation>Vorenda – Erste Schritte</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRefusal</name>
+    <message>
+        <source>%1 quits the program, so it cannot be a hotkey.</source>
+        <translation>%1 beendet das Programm und kann daher kein Tastenkürzel sein.</translation>
+    </message>
+    <message>
+        <source>%1 already shows the cabinet “%2”.</source>
+        <translation>%1 zeigt bereits den Schrank „%2“ an.</translation>
+    </message>
+    <message>
+        <source>%1 is already the hotkey of “%2”.</source>
+        <translation>%1 ist bereits das Tastenkürzel von „%2“.</translation>
+    </message>
+    <message>
+        <source>Show All Cabinets</source>
+        <translation>Alle Schränke anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide All Cabinets</source>
+        <translation>Alle Schränke ausblenden</translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation>Schnellsuche</translation>
     </message>
 </context>
 <context>
@@ -783,6 +825,41 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRefusal</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file that holds a picture</source>
+        <translation>es ist keine Datei, die ein Bild enthält</translation>
+    </message>
+    <message>
+        <source>it is not a picture Vorenda can read</source>
+        <translation>es ist kein Bild, das Vorenda lesen kann</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 × %2 pixels)</source>
+        <translation>es ist zu groß (%1 × %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es ist zu groß</translation>
+    </message>
+    <message>
+        <source>reading it took too long</source>
+        <translation>das Lesen hat zu lange gedauert</translation>
+    </message>
+    <message>
+        <source>its thumbnail could not be saved</source>
+        <translation>sein Vorschaubild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>es konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -3350,83 +3427,6 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
     <message>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRefusal</name>
-    <message>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
-        <source>it is not a file that holds a picture</source>
-        <translation>es ist keine Datei, die ein Bild enthält</translation>
-    </message>
-    <message>
-        <source>it is not a picture Vorenda can read</source>
-        <translation>es ist kein Bild, das Vorenda lesen kann</translation>
-    </message>
-    <message>
-        <source>it is too large (%1 × %2 pixels)</source>
-        <translation>es ist zu groß (%1 × %2 Pixel)</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>es ist zu groß</translation>
-    </message>
-    <message>
-        <source>reading it took too long</source>
-        <translation>das Lesen hat zu lange gedauert</translation>
-    </message>
-    <message>
-        <source>its thumbnail could not be saved</source>
-        <translation>sein Vorschaubild konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>it could not be read</source>
-        <translation>es konnte nicht gelesen werden</translation>
-    </message>
-</context>
-<context>
-    <name>FeedbackMail</name>
-    <message>
-        <source>Vorenda %1</source>
-        <translation>Vorenda %1</translation>
-    </message>
-    <message>
-        <source>Customer Feedback</source>
-        <translation>Rückmeldung zu Vorenda</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened. Please write to %1.</source>
-        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Bitte schreiben Sie an %1.</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyRefusal</name>
-    <message>
-        <source>%1 quits the program, so it cannot be a hotkey.</source>
-        <translation>%1 beendet das Programm und kann daher kein Tastenkürzel sein.</translation>
-    </message>
-    <message>
-        <source>%1 already shows the cabinet “%2”.</source>
-        <translation>%1 zeigt bereits den Schrank „%2“ an.</translation>
-    </message>
-    <message>
-        <source>%1 is already the hotkey of “%2”.</source>
-        <translation>%1 ist bereits das Tastenkürzel von „%2“.</translation>
-    </message>
-    <message>
-        <source>Show All Cabinets</source>
-        <translation>Alle Schränke anzeigen</translation>
-    </message>
-    <message>
-        <source>Hide All Cabinets</source>
-        <translation>Alle Schränke ausblenden</translation>
-    </message>
-    <message>
-        <source>Quick Search</source>
-        <translation>Schnellsuche</translation>
     </message>
 </context>
 </TS>

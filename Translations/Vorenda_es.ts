@@ -91,6 +91,21 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
 </context>
 <context>
+    <name>FeedbackMail</name>
+    <message>
+        <source>Vorenda %1</source>
+        <translation>Vorenda %1</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Comentarios sobre Vorenda</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1.</source>
+        <translation>No se pudo abrir ningún programa de correo. Escriba a %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorText</name>
     <message>
         <source>No space left on device</source>
@@ -261,6 +276,33 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <message>
         <source>Vorenda Quick Start Guide</source>
         <translation>Guía de inicio rápido de Vorenda</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRefusal</name>
+    <message>
+        <source>%1 quits the program, so it cannot be a hotkey.</source>
+        <translation>%1 cierra el programa, por eso no puede ser un atajo.</translation>
+    </message>
+    <message>
+        <source>%1 already shows the cabinet “%2”.</source>
+        <translation>%1 ya muestra el armario «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is already the hotkey of “%2”.</source>
+        <translation>%1 ya es el atajo de «%2».</translation>
+    </message>
+    <message>
+        <source>Show All Cabinets</source>
+        <translation>Mostrar todos los armarios</translation>
+    </message>
+    <message>
+        <source>Hide All Cabinets</source>
+        <translation>Ocultar todos los armarios</translation>
+    </message>
+    <message>
+        <source>Quick Search</source>
+        <translation>Búsqueda rápida</translation>
     </message>
 </context>
 <context>
@@ -783,6 +825,41 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRefusal</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file that holds a picture</source>
+        <translation>no es un archivo que contenga una imagen</translation>
+    </message>
+    <message>
+        <source>it is not a picture Vorenda can read</source>
+        <translation>no es una imagen que Vorenda pueda leer</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 × %2 pixels)</source>
+        <translation>es demasiado grande (%1 × %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>reading it took too long</source>
+        <translation>su lectura tardó demasiado</translation>
+    </message>
+    <message>
+        <source>its thumbnail could not be saved</source>
+        <translation>no se pudo guardar su miniatura</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
     </message>
 </context>
 <context>
@@ -3350,83 +3427,6 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRefusal</name>
-    <message>
-        <source>there is no such file</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <source>it is not a file that holds a picture</source>
-        <translation>no es un archivo que contenga una imagen</translation>
-    </message>
-    <message>
-        <source>it is not a picture Vorenda can read</source>
-        <translation>no es una imagen que Vorenda pueda leer</translation>
-    </message>
-    <message>
-        <source>it is too large (%1 × %2 pixels)</source>
-        <translation>es demasiado grande (%1 × %2 píxeles)</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>es demasiado grande</translation>
-    </message>
-    <message>
-        <source>reading it took too long</source>
-        <translation>su lectura tardó demasiado</translation>
-    </message>
-    <message>
-        <source>its thumbnail could not be saved</source>
-        <translation>no se pudo guardar su miniatura</translation>
-    </message>
-    <message>
-        <source>it could not be read</source>
-        <translation>no se pudo leer</translation>
-    </message>
-</context>
-<context>
-    <name>FeedbackMail</name>
-    <message>
-        <source>Vorenda %1</source>
-        <translation>Vorenda %1</translation>
-    </message>
-    <message>
-        <source>Customer Feedback</source>
-        <translation>Comentarios sobre Vorenda</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened. Please write to %1.</source>
-        <translation>No se pudo abrir ningún programa de correo. Escriba a %1.</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyRefusal</name>
-    <message>
-        <source>%1 quits the program, so it cannot be a hotkey.</source>
-        <translation>%1 cierra el programa, por eso no puede ser un atajo.</translation>
-    </message>
-    <message>
-        <source>%1 already shows the cabinet “%2”.</source>
-        <translation>%1 ya muestra el armario «%2».</translation>
-    </message>
-    <message>
-        <source>%1 is already the hotkey of “%2”.</source>
-        <translation>%1 ya es el atajo de «%2».</translation>
-    </message>
-    <message>
-        <source>Show All Cabinets</source>
-        <translation>Mostrar todos los armarios</translation>
-    </message>
-    <message>
-        <source>Hide All Cabinets</source>
-        <translation>Ocultar todos los armarios</translation>
-    </message>
-    <message>
-        <source>Quick Search</source>
-        <translation>Búsqueda rápida</translation>
     </message>
 </context>
 </TS>
