@@ -415,10 +415,12 @@ QRect RunningVorenda::changedArea(const QImage& before, const QImage& after)
 
 bool RunningVorenda::dismissFirstRunWindows(int timeout, const QStringList& titles)
 {
-    const QString firstRunWindows = exactPattern(titles);
-    if (!QTest::qWaitFor([&] { return !visibleWindows(firstRunWindows).isEmpty(); }, timeout)) {
-        qWarning("no first-run window (%s) showed within %d ms", qPrintable(titles.join(QStringLiteral(", "))),
-                 timeout);
+    // The welcome wizard comes last and stays: the quick-start panel is shown and closed
+    // again before it. A wait for either one could end before the wizard shows; it would
+    // then come up later over whatever the test clicks.
+    const QString wizard = exactPattern(titles.mid(0, 1));
+    if (!QTest::qWaitFor([&] { return !visibleWindows(wizard).isEmpty(); }, timeout)) {
+        qWarning("the first-run window \"%s\" did not show within %d ms", qPrintable(titles.value(0)), timeout);
         return false;
     }
     unmapFirstRunWindows(titles);
