@@ -180,8 +180,6 @@ void VorendaMain::createActions()
     const QKeySequence quitKey = QKeySequence::fromString(tr("Ctrl+Q"), QKeySequence::PortableText);
     quitAction = new QAction(tr("Quit\t%1").arg(quitKey.toString(QKeySequence::NativeText)), this);
     connect(quitAction, &QAction::triggered, this, &VorendaMain::onQuit);
-    // The cabinets' menus find it by name where there is no status area.
-    quitAction->setObjectName(QStringLiteral("quitAction"));
     // The menu shows the key; every window of the program answers it, with or without
     // a status icon.
     new QuitKey(quitKey, quitAction, this);
