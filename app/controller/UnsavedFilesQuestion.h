@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -16,7 +17,7 @@ public:
     // `saveAll` saves every file of the program; returns once all saved or the user
     // chose to quit anyway.
     static void saveBeforeQuit(const std::function<void()>& saveAll);
-    // What the user can do about saves that failed for `reasons` (the system's texts):
-    // one sentence for each kind of cause among them.
-    static QString advice(const QStringList& reasons);
+    // What the user can do about saves that failed with `errorNumbers` (0 for a reason
+    // without one): one sentence for each kind of cause among them.
+    static QString advice(const QList<int>& errorNumbers);
 };
