@@ -361,7 +361,10 @@ QRect RunningVorenda::windowGeometry(const QString& window)
 {
     QProcess query;
     query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    query.waitForFinished(5000);
+    // As long as any xdotool run may take on a busy machine: a geometry given up on
+    // early sent the next click to the screen's corner.
+    if (!query.waitForFinished(30000))
+        qWarning("xdotool gave no geometry of window %s", qPrintable(window));
     QHash<QString, int> values;
     for (const QString& line : QString::fromLatin1(query.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const int equals = line.indexOf(QLatin1Char('='));
