@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace StoreFolderCopy {
@@ -105,6 +108,32 @@ bool copyFile(const QString& source, const QString& destination, QString& reason
     }
     return written;
 }
+
+// Files with more than one name below the store (the cache links a picture under each
+// name that shows it): the first name of each is copied, the others are made links to
+// that copy, so the new folder holds them once, as the old one did.
+class HardLinks
+{
+public:
+    // The staged copy that `source` is to be linked to; empty when it is to be copied
+    // (its first name, or a file with one name). Notes `staged` as the copy of it.
+    QString linkTarget(const QString& source, const QString& staged)
+    {
+        struct stat info;
+        if (::lstat(QFile::encodeName(source).constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || info.st_nlink < 2)
+            return QString();
+        const QPair<quint64, quint64> key(quint64(info.st_dev), quint64(info.st_ino));
+        const auto found = copies.constFind(key);
+        if (found != copies.constEnd())
+            return found.value();
+        copies.insert(key, staged);
+        return QString();
+    }
+
+private:
+    QHash<QPair<quint64, quint64>, QString> copies;
+};
 
 bool renameOver(const QString& from, const QString& to)
 {
@@ -268,6 +297,7 @@ QStringList copy(const QString& from, const QString& to, QString* reason)
 
     // Everything is copied and checked before anything is moved into place.
     QStringList failed;
+    HardLinks links;
     for (const Entry& entry : entries) {
         const QString staged = files.absoluteFilePath(entry.relative);
         QString error;
@@ -276,8 +306,17 @@ QStringList copy(const QString& from, const QString& to, QString* reason)
             made = QDir().mkpath(staged);
             if (!made)
                 error = QStringLiteral("cannot create the folder %1").arg(staged);
+        } else if (!QDir().mkpath(QFileInfo(staged).absolutePath())) {
+            made = false;
         } else {
-            made = QDir().mkpath(QFileInfo(staged).absolutePath()) && copyFile(entry.source, staged, error);
+            const QString linkedTo = links.linkTarget(entry.source, staged);
+            if (linkedTo.isEmpty()) {
+                made = copyFile(entry.source, staged, error);
+            } else {
+                made = ::link(QFile::encodeName(linkedTo).constData(), QFile::encodeName(staged).constData()) == 0;
+                if (!made)
+                    error = systemError();
+            }
         }
         if (!made) {
             failed.append(target.absoluteFilePath(entry.relative));

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +90,7 @@ private slots:
     void fullTargetThenRoomAgain_data();
     void fullTargetThenRoomAgain();
     void failedCopyPutsBackWhatItReplaced();
+    void hardLinksStayLinked();
 
 private:
     // Two cabinets of three and four items, saved with the main data file.
@@ -270,6 +273,40 @@ void TestStoreFolderMove::failedCopyPutsBackWhatItReplaced()
     QMap<QString, QByteArray> after = filesBelow(from);
     after.insert(QStringLiteral("notes.txt"), "notes");
     QCOMPARE(filesBelow(to), after);
+}
+
+// The cache links one picture under the names of every item that shows it: the copy
+// keeps one file with all those names, not a file for each.
+void TestStoreFolderMove::hardLinksStayLinked()
+{
+    const QString from = TestEnvironment::instance()->root() + QStringLiteral("/linked source");
+    const QString to = TestEnvironment::instance()->root() + QStringLiteral("/linked target");
+    QDir(from).removeRecursively();
+    QDir(to).removeRecursively();
+    QVERIFY(QDir().mkpath(to));
+    QVERIFY(writeFile(from + QStringLiteral("/Cache/first."), "one picture"));
+    QVERIFY(QDir().mkpath(from + QStringLiteral("/Cache/More")));
+    const QStringList names{QStringLiteral("Cache/first."), QStringLiteral("Cache/second."),
+                            QStringLiteral("Cache/More/third.")};
+    for (const QString& name : names.mid(1))
+        QVERIFY(::link(QFile::encodeName(from + QStringLiteral("/Cache/first.")).constData(),
+                       QFile::encodeName(from + QLatin1Char('/') + name).constData()) == 0);
+    QVERIFY(writeFile(from + QStringLiteral("/Cache/alone."), "another picture"));
+
+    QString reason;
+    const QStringList failed = StoreFolderCopy::copy(from, to, &reason);
+    QVERIFY2(failed.isEmpty(), qPrintable(reason + QLatin1Char(' ') + failed.join(QLatin1Char(' '))));
+    QCOMPARE(filesBelow(to), filesBelow(from));
+    const auto inodeOf = [&](const QString& name) {
+        struct stat info;
+        return ::stat(QFile::encodeName(to + QLatin1Char('/') + name).constData(), &info) == 0 ? qint64(info.st_ino)
+                                                                                              : qint64(-1);
+    };
+    const qint64 shared = inodeOf(names.first());
+    QVERIFY(shared >= 0);
+    for (const QString& name : names)
+        QCOMPARE(inodeOf(name), shared);
+    QVERIFY(inodeOf(QStringLiteral("Cache/alone.")) != shared);
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreFolderMove)
