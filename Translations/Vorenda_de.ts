@@ -822,8 +822,12 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     <message>
         <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.
 
+Reason: %2
+
 The current Store Folder stays in use.</source>
         <translation>Der Ablageordner konnte nicht an den neuen Ort verschoben werden. Nicht kopiert werden konnten: %1.
+
+Grund: %2
 
 Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>

@@ -822,8 +822,12 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     <message>
         <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.
 
+Reason: %2
+
 The current Store Folder stays in use.</source>
         <translation>No se pudo mover la carpeta de almacenamiento a la nueva ubicación. No se pudo copiar: %1.
+
+Motivo: %2
 
 Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>

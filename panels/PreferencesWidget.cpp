@@ -4,6 +4,7 @@
 #include "ControllerLink.h"
 #include "FailedSaves.h"
 #include "FailedSavesHold.h"
+#include "FileErrorText.h"
 #include "MessageDialog.h"
 #include "PathFunctions.h"
 #include "ScreenFunctions.h"
@@ -416,8 +417,9 @@ void PreferencesWidget::copyStoreFolder(const QString& oldRoot, const QString& n
         MessageDialog message;
         message.exec(this,
                      tr("The Store Folder could not be moved to the new location. Items that could not be "
-                        "copied: %1.\n\nThe current Store Folder stays in use.")
-                         .arg(failed.size()),
+                        "copied: %1.\n\nReason: %2\n\nThe current Store Folder stays in use.")
+                         .arg(failed.size())
+                         .arg(FileErrorText::translated(reason)),
                      MessageDialog::Critical, MessageDialog::OkButton);
         return;
     }

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "CabinetTestFixtures.h"
+#include "FileErrorText.h"
 #include "ControllerFixture.h"
 #include "MyThumbnailItem.h"
 #include "PreferencesWidget.h"
@@ -91,6 +92,7 @@ private slots:
     void fullTargetThenRoomAgain();
     void failedCopyPutsBackWhatItReplaced();
     void hardLinksStayLinked();
+    void readOnlyTargetSaysWhy();
 
 private:
     // Two cabinets of three and four items, saved with the main data file.
@@ -307,6 +309,32 @@ void TestStoreFolderMove::hardLinksStayLinked()
     for (const QString& name : names)
         QCOMPARE(inodeOf(name), shared);
     QVERIFY(inodeOf(QStringLiteral("Cache/alone.")) != shared);
+}
+
+// A move onto a filesystem mounted read-only: the message says why nothing was copied.
+void TestStoreFolderMove::readOnlyTargetSaysWhy()
+{
+    const QString target = TestEnvironment::instance()->root() + QStringLiteral("/read-only disk");
+    QDir(target).removeRecursively();
+    QVERIFY(QDir().mkpath(target));
+    if (!SmallFilesystem::mount(target, 1024 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    mounted = target;
+    QVERIFY(SmallFilesystem::setReadOnly(target, true));
+    seedStore();
+    if (QTest::currentTestFailed())
+        return;
+
+    PreferencesWidget* panel = PreferencesWidget::instance();
+    panel->show(controller.get(), 0);
+    bool chooserShown = false;
+    const QStringList messages = changeStoreFolderTo(panel, target, &chooserShown);
+    QVERIFY(chooserShown);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QStringLiteral("Reason: ") + FileErrorText::forCode(EROFS)),
+             qPrintable(messages.first()));
+    QCOMPARE(VorendaGlobal::storeFolder, originalStore);
+    SmallFilesystem::setReadOnly(target, false);
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreFolderMove)
