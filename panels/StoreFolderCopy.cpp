@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPair>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ const QString mainDataFile = QStringLiteral("Vorenda.dat");
 // The hidden folder inside the target that a copy is made in first; one left by a
 // copy that never ended is removed by the next.
 const QString stagingPrefix = QStringLiteral(".vorenda-copy-");
+// The settings' name for the target of a copy under way.
+const QString copyUnderWay = QStringLiteral("Main/StoreFolderCopyTarget");
 
 QString resolved(const QString& folder)
 {
@@ -150,15 +153,38 @@ void syncFolder(const QString& folder)
     ::close(handle);
 }
 
-void removeLeftStagingFolders(const QString& to)
+QStringList removeLeftStagingFolders(const QString& to)
 {
+    QStringList removed;
     const QFileInfoList left = QDir(to).entryInfoList({stagingPrefix + QLatin1Char('*')},
                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : left) {
-        if (!folder.isSymLink())
-            QDir(folder.absoluteFilePath()).removeRecursively();
+        if (!folder.isSymLink() && QDir(folder.absoluteFilePath()).removeRecursively())
+            removed << folder.absoluteFilePath();
     }
+    return removed;
 }
+
+// Names `to` in the settings while it lives.
+class CopyUnderWay
+{
+public:
+    explicit CopyUnderWay(const QString& to)
+    {
+        settings.setValue(copyUnderWay, to);
+        settings.sync();
+    }
+    ~CopyUnderWay()
+    {
+        settings.remove(copyUnderWay);
+        settings.sync();
+    }
+    CopyUnderWay(const CopyUnderWay&) = delete;
+    CopyUnderWay& operator=(const CopyUnderWay&) = delete;
+
+private:
+    QSettings settings;
+};
 
 // The files moved into the target, so that a failure half-way takes them out again
 // and puts back what they replaced.
@@ -263,6 +289,17 @@ bool isWithin(const QString& folder, const QString& root)
     return inner == outer || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
 }
 
+QStringList removeLeftCopies(const QString& storeFolder)
+{
+    QSettings settings;
+    const QString target = settings.value(copyUnderWay).toString();
+    QStringList removed = removeLeftStagingFolders(storeFolder);
+    if (!target.isEmpty() && QDir::cleanPath(target) != QDir::cleanPath(storeFolder))
+        removed += removeLeftStagingFolders(target);
+    settings.remove(copyUnderWay);
+    return removed;
+}
+
 bool holdsStore(const QString& folder)
 {
     const QFileInfo main(QDir(folder).absoluteFilePath(mainDataFile));
@@ -287,6 +324,7 @@ QStringList copy(const QString& from, const QString& to, QString* reason)
     }
 
     removeLeftStagingFolders(to);
+    const CopyUnderWay underWay(to);
     QTemporaryDir staging(target.absoluteFilePath(stagingPrefix + QStringLiteral("XXXXXX")));
     if (!staging.isValid()) {
         why = staging.errorString();

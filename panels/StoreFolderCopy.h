@@ -23,6 +23,12 @@ bool holdsStore(const QString& folder);
 // all of them.
 // Returns the paths below `to` that could not be made, empty when everything was
 // copied; `reason` (when given) says why the first of them failed.
+// While it runs, the settings name `to`, so that a copy cut short by a kill is found.
 QStringList copy(const QString& from, const QString& to, QString* reason = nullptr);
+
+// Removes the hidden folder a copy cut short (the program killed during it) left in its
+// target, named by the settings, and in `storeFolder`; returns the folders removed.
+// Run at start, before anything else may copy.
+QStringList removeLeftCopies(const QString& storeFolder);
 
 } // namespace StoreFolderCopy

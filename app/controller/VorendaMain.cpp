@@ -13,6 +13,7 @@
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
 #include "QuitKey.h"
+#include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
 #include "VersionChecker.h"
@@ -41,6 +42,9 @@ VorendaMain::VorendaMain(QObject* parent)
 
     VorendaGlobal::addToLog(QString());
     VorendaGlobal::addToLog(QStringLiteral("--- NEW SESSION STARTED ---\n"));
+    // A store move killed half-way leaves a full hidden copy in its target.
+    for (const QString& left : StoreFolderCopy::removeLeftCopies(VorendaGlobal::getRootLocation()))
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Removed what a store move cut short left: %1").arg(left));
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &VorendaMain::quit);
     if (auto* application = qobject_cast<MyQApplication*>(qApp))

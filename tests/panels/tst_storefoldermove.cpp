@@ -93,6 +93,7 @@ private slots:
     void failedCopyPutsBackWhatItReplaced();
     void hardLinksStayLinked();
     void readOnlyTargetSaysWhy();
+    void leftCopyIsRemovedAtStart();
 
 private:
     // Two cabinets of three and four items, saved with the main data file.
@@ -335,6 +336,32 @@ void TestStoreFolderMove::readOnlyTargetSaysWhy()
              qPrintable(messages.first()));
     QCOMPARE(VorendaGlobal::storeFolder, originalStore);
     SmallFilesystem::setReadOnly(target, false);
+}
+
+// A move killed half-way leaves its hidden full copy in the target, which the store does
+// not name: the next start finds it by the settings and removes it, and the user's own
+// files there stay.
+void TestStoreFolderMove::leftCopyIsRemovedAtStart()
+{
+    const QString target = TestEnvironment::instance()->root() + QStringLiteral("/killed move");
+    QDir(target).removeRecursively();
+    QVERIFY(writeFile(target + QStringLiteral("/notes.txt"), "notes"));
+    QVERIFY(writeFile(target + QStringLiteral("/.vorenda-copy-Ab12Cd/files/Data/a.dat"), "a full copy"));
+    QVERIFY(writeFile(originalStore + QStringLiteral(".vorenda-copy-Ef34Gh/files/Data/a.dat"), "an older one"));
+    QSettings().setValue(QStringLiteral("Main/StoreFolderCopyTarget"), target);
+
+    controller.reset();
+    ControllerFixture::deleteShelves();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("notes.txt")});
+    QVERIFY(!QFile::exists(originalStore + QStringLiteral(".vorenda-copy-Ef34Gh")));
+    QVERIFY(!QSettings().contains(QStringLiteral("Main/StoreFolderCopyTarget")));
+
+    // A copy names its target only while it runs.
+    QString reason;
+    QVERIFY2(StoreFolderCopy::copy(originalStore, target, &reason).isEmpty(), qPrintable(reason));
+    QVERIFY(!QSettings().contains(QStringLiteral("Main/StoreFolderCopyTarget")));
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreFolderMove)
