@@ -812,6 +812,18 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
         <translation>Bitte starten Sie das Programm neu, um die Einstellungen aus dem gewählten Ablageordner zu verwenden.</translation>
     </message>
     <message>
+        <source>These files of the current Store Folder could not be saved:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved into the current Store Folder with the next change once the cause is removed; if you quit before, they are lost.</source>
+        <translation>Diese Dateien des bisherigen Ablageordners konnten nicht gespeichert werden:
+
+%1
+
+Ihre letzten Änderungen sind noch nicht auf dem Datenträger. Sie werden mit der nächsten Änderung in den bisherigen Ablageordner gespeichert, sobald die Ursache behoben ist; wenn Sie das Programm vorher beenden, gehen sie verloren.</translation>
+    </message>
+    <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
     </message>

@@ -812,6 +812,18 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
         <translation>Reinicia el programa para usar la configuración de la carpeta de almacenamiento elegida.</translation>
     </message>
     <message>
+        <source>These files of the current Store Folder could not be saved:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved into the current Store Folder with the next change once the cause is removed; if you quit before, they are lost.</source>
+        <translation>No se pudieron guardar estos archivos de la carpeta de almacenamiento actual:
+
+%1
+
+Sus últimos cambios aún no están en el disco. Se guardan en la carpeta de almacenamiento actual con el siguiente cambio, una vez que usted elimine la causa; si sale del programa antes, se pierden.</translation>
+    </message>
+    <message>
         <source>Please wait...</source>
         <translation>Espera...</translation>
     </message>
