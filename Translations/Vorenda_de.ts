@@ -897,14 +897,6 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
         <translation>Ordner ändern...</translation>
     </message>
     <message>
-        <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.
-
-The current Store Folder stays in use.</source>
-        <translation>Der Ablageordner konnte nicht an den neuen Ort verschoben werden. Nicht kopiert werden konnten: %1.
-
-Der bisherige Ablageordner wird weiter verwendet.</translation>
-    </message>
-    <message>
         <source>The new Store Folder could not be recorded in the settings.
 
 The current Store Folder stays in use.</source>
@@ -927,6 +919,30 @@ Their latest changes are not on the disk yet. They are saved with the next chang
 %1
 
 Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
+    </message>
+    <message>
+        <source>These files of the current Store Folder could not be saved:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved into the current Store Folder with the next change once the cause is removed; if you quit before, they are lost.</source>
+        <translation>Diese Dateien des bisherigen Ablageordners konnten nicht gespeichert werden:
+
+%1
+
+Ihre letzten Änderungen sind noch nicht auf dem Datenträger. Sie werden mit der nächsten Änderung in den bisherigen Ablageordner gespeichert, sobald die Ursache behoben ist; wenn Sie das Programm vorher beenden, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.
+
+Reason: %2
+
+The current Store Folder stays in use.</source>
+        <translation>Der Ablageordner konnte nicht an den neuen Ort verschoben werden. Nicht kopiert werden konnten: %1.
+
+Grund: %2
+
+Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>

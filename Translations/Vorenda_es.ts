@@ -897,14 +897,6 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
         <translation>Cambiar carpeta...</translation>
     </message>
     <message>
-        <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.
-
-The current Store Folder stays in use.</source>
-        <translation>No se pudo mover la carpeta de almacenamiento a la nueva ubicación. No se pudo copiar: %1.
-
-Se sigue usando la carpeta de almacenamiento actual.</translation>
-    </message>
-    <message>
         <source>The new Store Folder could not be recorded in the settings.
 
 The current Store Folder stays in use.</source>
@@ -927,6 +919,30 @@ Their latest changes are not on the disk yet. They are saved with the next chang
 %1
 
 Sus últimos cambios aún no están en el disco. Se guardarán con el próximo cambio en cuanto se elimine la causa.</translation>
+    </message>
+    <message>
+        <source>These files of the current Store Folder could not be saved:
+
+%1
+
+Their latest changes are not on the disk yet. They are saved into the current Store Folder with the next change once the cause is removed; if you quit before, they are lost.</source>
+        <translation>No se pudieron guardar estos archivos de la carpeta de almacenamiento actual:
+
+%1
+
+Sus últimos cambios aún no están en el disco. Se guardan en la carpeta de almacenamiento actual con el siguiente cambio, una vez que usted elimine la causa; si sale del programa antes, se pierden.</translation>
+    </message>
+    <message>
+        <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.
+
+Reason: %2
+
+The current Store Folder stays in use.</source>
+        <translation>No se pudo mover la carpeta de almacenamiento a la nueva ubicación. No se pudo copiar: %1.
+
+Motivo: %2
+
+Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #include "QuitMenuEntry.h"
 
-#include <QAction>
-#include <QApplication>
+#include "ControllerLink.h"
+#include "VorendaGlobal.h"
+
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -9,8 +10,8 @@ void QuitMenuEntry::addTo(QMenu* menu)
 {
     if (!menu || QSystemTrayIcon::isSystemTrayAvailable())
         return;
-    // Found by name, so that the cabinet needs nothing of the controller's class.
-    QAction* quit = qApp->findChild<QAction*>(QStringLiteral("quitAction"));
+    ControllerLink* link = ControllerLink::installed();
+    QAction* quit = link ? link->quitAction(VorendaGlobal::main) : nullptr;
     if (!quit)
         return;
     menu->addSeparator();

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QString>
 
+class QAction;
 class VorendaMain;
 
 // The controller's switches and global hotkeys that the preferences panel edits.
@@ -40,4 +41,6 @@ public:
     // QSystemTrayIcon::MessageIcon.
     virtual void showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
                                  int msecs) = 0;
+    // The controller's Quit, which shows the quit key; null without a controller.
+    virtual QAction* quitAction(const VorendaMain* controller) const = 0;
 };

@@ -21,21 +21,26 @@ int FailedSaves::indexOf(const QString& path) const
     return -1;
 }
 
+QString FailedSaves::Failure::reason() const
+{
+    return errorNumber != 0 ? FileErrorText::forCode(errorNumber) : FileErrorText::translated(systemReason);
+}
+
 void FailedSaves::failed(const QString& path, const QString& what, const QString& systemReason, QWidget* window,
                          const QString& listedAs)
 {
-    // Said in the user's language, whichever part of the system gave it.
-    const QString reason = FileErrorText::translated(systemReason);
+    const int errorNumber = FileErrorText::codeOf(systemReason);
     const int index = indexOf(path);
     if (index >= 0) {
         Failure& failure = failures[index];
         failure.what = what;
         failure.listedAs = listedAs.isEmpty() ? what : listedAs;
-        failure.reason = reason;
+        failure.systemReason = systemReason;
+        failure.errorNumber = errorNumber;
         failure.window = window;
         return;
     }
-    failures.append(Failure{path, what, listedAs.isEmpty() ? what : listedAs, reason, window, false});
+    failures.append(Failure{path, what, listedAs.isEmpty() ? what : listedAs, systemReason, errorNumber, window, false});
     scheduleMessages();
 }
 
@@ -65,14 +70,14 @@ bool FailedSaves::contains(const QString& path) const
 QString FailedSaves::reason(const QString& path) const
 {
     const int index = indexOf(path);
-    return index >= 0 ? failures.at(index).reason : QString();
+    return index >= 0 ? failures.at(index).reason() : QString();
 }
 
-QStringList FailedSaves::reasons() const
+QList<int> FailedSaves::errorNumbers() const
 {
-    QStringList all;
+    QList<int> all;
     for (const Failure& failure : failures)
-        all.append(failure.reason);
+        all.append(failure.errorNumber);
     return all;
 }
 
@@ -80,7 +85,7 @@ QStringList FailedSaves::describe() const
 {
     QStringList lines;
     for (const Failure& failure : failures)
-        lines.append(tr("%1 (%2): %3").arg(failure.listedAs, failure.path, failure.reason));
+        lines.append(tr("%1 (%2): %3").arg(failure.listedAs, failure.path, failure.reason()));
     return lines;
 }
 
@@ -126,7 +131,7 @@ void FailedSaves::tellPending()
         failure.told = true;
         const QString text = tr("Vorenda could not save %1 to %2:\n%3\n\nThe latest changes are not on the disk yet. "
                                 "They are saved with the next change once the cause is removed.")
-                                 .arg(failure.what, failure.path, failure.reason);
+                                 .arg(failure.what, failure.path, failure.reason());
         const QPointer<QWidget> window = failure.window;
         MessageDialog().exec(window, text, MessageDialog::Warning, MessageDialog::OkButton);
     }

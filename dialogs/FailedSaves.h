@@ -20,9 +20,11 @@ public:
     static FailedSaves& instance();
 
     // `what` names the file for the user, to follow "could not save" (as "the cabinet
-    // "Work""); `reason` is kept in the user's language; the message is shown over
-    // `window` (null: over no window). `listedAs` names it in the list of describe(),
-    // where a language may need another case of the words; empty for `what`.
+    // "Work""); `reason` is what the system said. Its error number is taken now, while
+    // the system's words are those of this moment; the user's words for it are made
+    // each time it is shown. The message is shown over `window` (null: over no window).
+    // `listedAs` names it in the list of describe(), where a language may need another
+    // case of the words; empty for `what`.
     void failed(const QString& path, const QString& what, const QString& reason, QWidget* window = nullptr,
                 const QString& listedAs = QString());
     // `path` was saved, or needs no saving any more.
@@ -33,10 +35,12 @@ public:
 
     bool isEmpty() const { return failures.isEmpty(); }
     bool contains(const QString& path) const;
-    // Why the last save of `path` failed; empty while it is not failing.
+    // Why the last save of `path` failed, in the user's language; empty while it is not
+    // failing.
     QString reason(const QString& path) const;
-    // The reasons of every failing file, in the order they first failed.
-    QStringList reasons() const;
+    // The error numbers of every failing file, in the order they first failed; 0 for a
+    // reason that has none (a folder not made, a file cut short).
+    QList<int> errorNumbers() const;
     // One line per failing file: what it is and why it failed.
     QStringList describe() const;
 
@@ -55,9 +59,13 @@ private:
         QString path;
         QString what;
         QString listedAs;
-        QString reason;
+        QString systemReason; // as the system said it
+        int errorNumber = 0;
         QPointer<QWidget> window;
         bool told = false;
+
+        // The reason in the user's language of now.
+        QString reason() const;
     };
 
     FailedSaves() = default;

@@ -44,6 +44,14 @@ QString untranslatedSystemText(int code)
     return plain ? QString::fromLocal8Bit(strerror_l(code, plain)) : QString();
 }
 
+// Whether `said` (trimmed) is the system's text for `code`, in any of its wordings.
+bool says(const QString& said, int code)
+{
+    return said.compare(qt_error_string(code), Qt::CaseInsensitive) == 0
+        || said.compare(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive) == 0
+        || said.compare(untranslatedSystemText(code), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 QString FileErrorText::forCode(int code)
@@ -63,10 +71,20 @@ QString FileErrorText::translated(const QString& reason)
     if (said == QLatin1String(SaveFileReasons::notOpen))
         return tr("The file is not open.");
     for (const Known& known : knownCodes) {
-        if (said.compare(qt_error_string(known.code), Qt::CaseInsensitive) == 0
-            || said.compare(QString::fromLocal8Bit(std::strerror(known.code)), Qt::CaseInsensitive) == 0
-            || said.compare(untranslatedSystemText(known.code), Qt::CaseInsensitive) == 0)
+        if (says(said, known.code))
             return tr(known.text);
     }
     return reason;
+}
+
+int FileErrorText::codeOf(const QString& reason)
+{
+    const QString said = reason.trimmed();
+    if (said.isEmpty())
+        return 0;
+    for (const Known& known : knownCodes) {
+        if (says(said, known.code))
+            return known.code;
+    }
+    return 0;
 }

@@ -18,4 +18,9 @@ public:
     // `reason` in the user's language when it is the system's text for an error number
     // or one of the reasons of the save functions; otherwise `reason` as it is.
     static QString translated(const QString& reason);
+    // The error number a save meets that `reason` is the system's text of, as Qt or the
+    // C library worded it (in the system's language or the C locale's); 0 when it is
+    // none of them. Asked where the system gave the text: the words depend on the
+    // language it had then.
+    static int codeOf(const QString& reason);
 };

@@ -5,6 +5,7 @@
 #include "CopyOnlyDrops.h"
 #include "FailedSaves.h"
 #include "FailedSavesHold.h"
+#include "FileErrorText.h"
 #include "HotkeyFieldsCheck.h"
 #include "MessageDialog.h"
 #include "PathFunctions.h"
@@ -407,9 +408,20 @@ void PreferencesWidget::onChangeStoreFolder()
             return;
         VorendaGlobal::addToLog(
             QStringLiteral("PreferencesWidget: \"%1\" holds a store folder; it is used from the next start").arg(newRoot));
+        QString text = tr("Please restart the application to use the configuration from the selected Store Folder.");
+        // Changes still waiting for their save belong to the folder left behind: a quit
+        // before they are saved loses them, which the user must know before restarting.
+        FailedSaves& failures = FailedSaves::instance();
+        if (!failures.isEmpty()) {
+            text += QStringLiteral("\n\n")
+                + tr("These files of the current Store Folder could not be saved:\n\n%1\n\nTheir latest changes are "
+                     "not on the disk yet. They are saved into the current Store Folder with the next change once "
+                     "the cause is removed; if you quit before, they are lost.")
+                      .arg(failures.describe().join(QLatin1Char('\n')));
+            failures.markAllTold();
+        }
         MessageDialog message;
-        message.exec(this, tr("Please restart the application to use the configuration from the selected Store Folder."),
-                     MessageDialog::Warning, MessageDialog::OkButton);
+        message.exec(this, text, MessageDialog::Warning, MessageDialog::OkButton);
         return;
     }
     copyStoreFolder(oldRoot, newRoot);
@@ -450,8 +462,9 @@ void PreferencesWidget::copyStoreFolder(const QString& oldRoot, const QString& n
         MessageDialog message;
         message.exec(this,
                      tr("The Store Folder could not be moved to the new location. Items that could not be "
-                        "copied: %1.\n\nThe current Store Folder stays in use.")
-                         .arg(failed.size()),
+                        "copied: %1.\n\nReason: %2\n\nThe current Store Folder stays in use.")
+                         .arg(failed.size())
+                         .arg(FileErrorText::translated(reason)),
                      MessageDialog::Critical, MessageDialog::OkButton);
         return;
     }

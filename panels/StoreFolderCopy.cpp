@@ -7,7 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace StoreFolderCopy {
@@ -25,6 +29,8 @@ const QString mainDataFile = QStringLiteral("Vorenda.dat");
 // The hidden folder inside the target that a copy is made in first; one left by a
 // copy that never ended is removed by the next.
 const QString stagingPrefix = QStringLiteral(".vorenda-copy-");
+// The settings' name for the target of a copy under way.
+const QString copyUnderWay = QStringLiteral("Main/StoreFolderCopyTarget");
 
 QString resolved(const QString& folder)
 {
@@ -106,6 +112,32 @@ bool copyFile(const QString& source, const QString& destination, QString& reason
     return written;
 }
 
+// Files with more than one name below the store (the cache links a picture under each
+// name that shows it): the first name of each is copied, the others are made links to
+// that copy, so the new folder holds them once, as the old one did.
+class HardLinks
+{
+public:
+    // The staged copy that `source` is to be linked to; empty when it is to be copied
+    // (its first name, or a file with one name). Notes `staged` as the copy of it.
+    QString linkTarget(const QString& source, const QString& staged)
+    {
+        struct stat info;
+        if (::lstat(QFile::encodeName(source).constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || info.st_nlink < 2)
+            return QString();
+        const QPair<quint64, quint64> key(quint64(info.st_dev), quint64(info.st_ino));
+        const auto found = copies.constFind(key);
+        if (found != copies.constEnd())
+            return found.value();
+        copies.insert(key, staged);
+        return QString();
+    }
+
+private:
+    QHash<QPair<quint64, quint64>, QString> copies;
+};
+
 bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -121,15 +153,38 @@ void syncFolder(const QString& folder)
     ::close(handle);
 }
 
-void removeLeftStagingFolders(const QString& to)
+QStringList removeLeftStagingFolders(const QString& to)
 {
+    QStringList removed;
     const QFileInfoList left = QDir(to).entryInfoList({stagingPrefix + QLatin1Char('*')},
                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : left) {
-        if (!folder.isSymLink())
-            QDir(folder.absoluteFilePath()).removeRecursively();
+        if (!folder.isSymLink() && QDir(folder.absoluteFilePath()).removeRecursively())
+            removed << folder.absoluteFilePath();
     }
+    return removed;
 }
+
+// Names `to` in the settings while it lives.
+class CopyUnderWay
+{
+public:
+    explicit CopyUnderWay(const QString& to)
+    {
+        settings.setValue(copyUnderWay, to);
+        settings.sync();
+    }
+    ~CopyUnderWay()
+    {
+        settings.remove(copyUnderWay);
+        settings.sync();
+    }
+    CopyUnderWay(const CopyUnderWay&) = delete;
+    CopyUnderWay& operator=(const CopyUnderWay&) = delete;
+
+private:
+    QSettings settings;
+};
 
 // The files moved into the target, so that a failure half-way takes them out again
 // and puts back what they replaced.
@@ -234,6 +289,17 @@ bool isWithin(const QString& folder, const QString& root)
     return inner == outer || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
 }
 
+QStringList removeLeftCopies(const QString& storeFolder)
+{
+    QSettings settings;
+    const QString target = settings.value(copyUnderWay).toString();
+    QStringList removed = removeLeftStagingFolders(storeFolder);
+    if (!target.isEmpty() && QDir::cleanPath(target) != QDir::cleanPath(storeFolder))
+        removed += removeLeftStagingFolders(target);
+    settings.remove(copyUnderWay);
+    return removed;
+}
+
 bool holdsStore(const QString& folder)
 {
     const QFileInfo main(QDir(folder).absoluteFilePath(mainDataFile));
@@ -258,6 +324,7 @@ QStringList copy(const QString& from, const QString& to, QString* reason)
     }
 
     removeLeftStagingFolders(to);
+    const CopyUnderWay underWay(to);
     QTemporaryDir staging(target.absoluteFilePath(stagingPrefix + QStringLiteral("XXXXXX")));
     if (!staging.isValid()) {
         why = staging.errorString();
@@ -268,6 +335,7 @@ QStringList copy(const QString& from, const QString& to, QString* reason)
 
     // Everything is copied and checked before anything is moved into place.
     QStringList failed;
+    HardLinks links;
     for (const Entry& entry : entries) {
         const QString staged = files.absoluteFilePath(entry.relative);
         QString error;
@@ -276,8 +344,17 @@ QStringList copy(const QString& from, const QString& to, QString* reason)
             made = QDir().mkpath(staged);
             if (!made)
                 error = QStringLiteral("cannot create the folder %1").arg(staged);
+        } else if (!QDir().mkpath(QFileInfo(staged).absolutePath())) {
+            made = false;
         } else {
-            made = QDir().mkpath(QFileInfo(staged).absolutePath()) && copyFile(entry.source, staged, error);
+            const QString linkedTo = links.linkTarget(entry.source, staged);
+            if (linkedTo.isEmpty()) {
+                made = copyFile(entry.source, staged, error);
+            } else {
+                made = ::link(QFile::encodeName(linkedTo).constData(), QFile::encodeName(staged).constData()) == 0;
+                if (!made)
+                    error = systemError();
+            }
         }
         if (!made) {
             failed.append(target.absoluteFilePath(entry.relative));

@@ -2,29 +2,9 @@
 
 #include "FailedSaves.h"
 #include "FailedSavesHold.h"
-#include "FileErrorText.h"
 #include "MessageDialog.h"
 
 #include <cerrno>
-#include <cstring>
-
-namespace {
-
-// Whether `reason` says one of `codes`: in our words, as the failed saves keep it, or
-// in the system's (Qt words some codes in English of its own, the C library in the
-// system's language).
-bool saysOneOf(const QString& reason, std::initializer_list<int> codes)
-{
-    for (const int code : codes) {
-        if (reason.contains(FileErrorText::forCode(code), Qt::CaseInsensitive)
-            || reason.contains(qt_error_string(code), Qt::CaseInsensitive)
-            || reason.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
 {
@@ -38,7 +18,7 @@ bool UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
         failures.markAllTold();
         const QString text = tr("These files could not be saved:\n\n%1\n\nIf you quit now, their latest changes are "
                                 "lost. %2")
-                                 .arg(failures.describe().join(QLatin1Char('\n')), advice(failures.reasons()));
+                                 .arg(failures.describe().join(QLatin1Char('\n')), advice(failures.errorNumbers()));
         enum { TryAgain, QuitAnyway, Cancel };
         const int answer = MessageDialog().choose(nullptr, text, MessageDialog::Warning,
                                                   {tr("Try Again"), tr("Quit Anyway"), tr("Cancel")}, Cancel);
@@ -50,21 +30,29 @@ bool UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
     return true;
 }
 
-QString UnsavedFilesQuestion::advice(const QStringList& reasons)
+QString UnsavedFilesQuestion::advice(const QList<int>& errorNumbers)
 {
     bool full = false;
     bool denied = false;
     bool readOnly = false;
     bool other = false;
-    for (const QString& reason : reasons) {
-        if (saysOneOf(reason, {ENOSPC, EDQUOT}))
+    for (const int errorNumber : errorNumbers) {
+        switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
             full = true;
-        else if (saysOneOf(reason, {EACCES, EPERM}))
+            break;
+        case EACCES:
+        case EPERM:
             denied = true;
-        else if (saysOneOf(reason, {EROFS}))
+            break;
+        case EROFS:
             readOnly = true;
-        else
+            break;
+        default:
             other = true;
+            break;
+        }
     }
     QStringList sentences;
     if (full)

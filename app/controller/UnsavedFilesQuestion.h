@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -17,7 +18,7 @@ public:
     // to quit anyway; false when the user cancelled the quit (Cancel, Escape or the
     // window's close button): the failures stay noted, and the program goes on.
     static bool saveBeforeQuit(const std::function<void()>& saveAll);
-    // What the user can do about saves that failed for `reasons` (the system's texts):
-    // one sentence for each kind of cause among them.
-    static QString advice(const QStringList& reasons);
+    // What the user can do about saves that failed with `errorNumbers` (0 for a reason
+    // without one): one sentence for each kind of cause among them.
+    static QString advice(const QList<int>& errorNumbers);
 };

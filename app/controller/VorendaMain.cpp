@@ -16,6 +16,7 @@
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
 #include "QuitKey.h"
+#include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
 #include "VersionChecker.h"
@@ -46,6 +47,9 @@ VorendaMain::VorendaMain(QObject* parent)
 
     VorendaGlobal::addToLog(QString());
     VorendaGlobal::addToLog(QStringLiteral("--- NEW SESSION STARTED ---\n"));
+    // A store move killed half-way leaves a full hidden copy in its target.
+    for (const QString& left : StoreFolderCopy::removeLeftCopies(VorendaGlobal::getRootLocation()))
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Removed what a store move cut short left: %1").arg(left));
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &VorendaMain::quit);
     if (auto* application = qobject_cast<MyQApplication*>(qApp))
@@ -188,8 +192,6 @@ void VorendaMain::createActions()
     const QKeySequence quitKey = QKeySequence::fromString(tr("Ctrl+Q"), QKeySequence::PortableText);
     quitAction = new QAction(tr("Quit\t%1").arg(quitKey.toString(QKeySequence::NativeText)), this);
     connect(quitAction, &QAction::triggered, this, &VorendaMain::onQuit);
-    // The cabinets' menus find it by name where there is no status area.
-    quitAction->setObjectName(QStringLiteral("quitAction"));
     // The menu shows the key; every window of the program answers it, with or without
     // a status icon.
     new QuitKey(quitKey, quitAction, this);

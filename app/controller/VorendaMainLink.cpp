@@ -56,3 +56,8 @@ void VorendaMainLink::showTrayMessage(VorendaMain* controller, const QString& ti
     if (controller && controller->trayIcon)
         controller->trayIcon->showMessage(title, text, QSystemTrayIcon::MessageIcon(icon), msecs);
 }
+
+QAction* VorendaMainLink::quitAction(const VorendaMain* controller) const
+{
+    return controller ? controller->quitAction : nullptr;
+}

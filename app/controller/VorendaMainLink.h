@@ -15,4 +15,5 @@ public:
     void storeMoved(VorendaMain* controller, const QString& from, const QString& to) override;
     void showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
                          int msecs) override;
+    QAction* quitAction(const VorendaMain* controller) const override;
 };

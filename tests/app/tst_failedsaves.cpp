@@ -50,6 +50,7 @@ private slots:
     void adviceFitsReasonsInTheUsersLanguage();
     void adviceFitsReasonsInOurWords_data();
     void adviceFitsReasonsInOurWords();
+    void reasonIsWordedWhenShown();
     void sessionEndDuringTheQuestionKeepsMessagesHeld();
     void listNamesTheCabinetAsItsSubject();
     // Last: the quit it runs ends every later event loop at once.
@@ -61,6 +62,9 @@ private:
     VorendaShelf* newShelf(const QString& name);
     static QByteArray readAll(const QString& path);
     static QString readOnlyReason() { return QString::fromLocal8Bit(std::strerror(EROFS)); }
+    // The quit's advice for files that failed for `reasons`, the system's texts: each
+    // is noted as the failure of a file of its own, then forgotten again.
+    QString adviceFor(const QStringList& reasons) const;
     // Makes the store read-only or full, or takes that away again.
     bool setFault(const QString& fault, bool on);
     // Runs the event loop until what was posted before has run.
@@ -286,7 +290,7 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
     QVERIFY2(text.contains(QStringLiteral("the list of cabinets and the preferences (%1): %2")
                                .arg(VorendaMain::dataFilePath(), readOnlyReason())),
              qPrintable(text));
-    QVERIFY2(text.endsWith(UnsavedFilesQuestion::advice({readOnlyReason()})), qPrintable(text));
+    QVERIFY2(text.endsWith(UnsavedFilesQuestion::advice({EROFS})), qPrintable(text));
     QCOMPARE(readAll(file), before);
     QCOMPARE(readAll(VorendaMain::dataFilePath()), listBefore);
 
@@ -294,6 +298,20 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
     MessageReader messages;
     settle();
     QCOMPARE(messages.texts, QStringList());
+}
+
+QString TestFailedSaves::adviceFor(const QStringList& reasons) const
+{
+    const FailedSavesHold hold;
+    QStringList paths;
+    for (const QString& reason : reasons) {
+        paths << store + QStringLiteral("/advised-%1.dat").arg(paths.size());
+        FailedSaves::instance().failed(paths.last(), QStringLiteral("a file"), reason);
+    }
+    const QString advice = UnsavedFilesQuestion::advice(FailedSaves::instance().errorNumbers());
+    for (const QString& path : paths)
+        FailedSaves::instance().saved(path);
+    return advice;
 }
 
 void TestFailedSaves::adviceFitsTheReasons_data()
@@ -323,7 +341,7 @@ void TestFailedSaves::adviceFitsTheReasons()
 {
     QFETCH(QStringList, reasons);
     QFETCH(QStringList, advice);
-    QCOMPARE(UnsavedFilesQuestion::advice(reasons), advice.join(QLatin1Char(' ')));
+    QCOMPARE(adviceFor(reasons), advice.join(QLatin1Char(' ')));
 }
 
 void TestFailedSaves::adviceFitsReasonsInTheUsersLanguage_data()
@@ -362,7 +380,7 @@ void TestFailedSaves::adviceFitsReasonsInTheUsersLanguage()
         QSKIP("no German messages of the C library here");
     // A file's error as Qt words it, and the C library's text of the same code.
     for (const QString& reason : {qt_error_string(code), QString::fromLocal8Bit(std::strerror(code))})
-        QVERIFY2(UnsavedFilesQuestion::advice({reason}) == advice, qPrintable(reason));
+        QVERIFY2(adviceFor({reason}) == advice, qPrintable(reason));
 }
 
 void TestFailedSaves::adviceFitsReasonsInOurWords_data()
@@ -393,7 +411,31 @@ void TestFailedSaves::adviceFitsReasonsInOurWords()
     FailedSaves::instance().failed(path, QStringLiteral("a file"), qt_error_string(code));
     const auto forget = qScopeGuard([&] { FailedSaves::instance().saved(path); });
     QCOMPARE(FailedSaves::instance().reason(path), FileErrorText::forCode(code));
-    QCOMPARE(UnsavedFilesQuestion::advice(FailedSaves::instance().reasons()), advice);
+    QCOMPARE(UnsavedFilesQuestion::advice(FailedSaves::instance().errorNumbers()), advice);
+}
+
+// The reason is kept as the system's error number and worded when it is shown: a
+// language chosen after the failure is the one it is said in, and the advice still
+// fits.
+void TestFailedSaves::reasonIsWordedWhenShown()
+{
+    const QString path = store + QStringLiteral("/later.dat");
+    const FailedSavesHold hold;
+    FailedSaves::instance().failed(path, QStringLiteral("a file"), readOnlyReason());
+    const auto forget = qScopeGuard([&] { FailedSaves::instance().saved(path); });
+    QCOMPARE(FailedSaves::instance().reason(path), QStringLiteral("Read-only file system"));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_de")));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString german = QStringLiteral("Das Dateisystem ist schreibgeschützt");
+    QCOMPARE(FailedSaves::instance().reason(path), german);
+    QVERIFY2(FailedSaves::instance().describe().join(QLatin1Char('\n')).contains(german),
+             qPrintable(FailedSaves::instance().describe().join(QLatin1Char('\n'))));
+    QCOMPARE(UnsavedFilesQuestion::advice(FailedSaves::instance().errorNumbers()),
+             QStringLiteral("Das Dateisystem ist schreibgeschützt eingehängt: Machen Sie es beschreibbar und "
+                            "versuchen Sie es dann erneut."));
 }
 
 // The quit question lists the files not saved, each on a line of its own: in German the

@@ -157,7 +157,11 @@ void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
     for (const char* label : {"Show All Cabinets:", "Hide All Cabinets:", "Quick Search:"})
         labelsEnd = qMax(labelsEnd, panel.rectOf(QLatin1String(label)).right());
     const QRect label = panel.rectOf(QStringLiteral("Show All Cabinets:"));
-    QVERIFY(RunningVorenda::clickAt(QPoint(labelsEnd + 30, label.center().y())));
+    const QPoint field(labelsEnd + 30, label.center().y());
+    QVERIFY(RunningVorenda::clickAt(field));
+    // Until the program has made the panel active and the field its focus, the key goes
+    // to the window that had the focus, the cabinet, where it quits.
+    QVERIFY(probe.waitForFocusAt(field));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
     QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Ctrl+Q quits the program, so it cannot be a hotkey."))
                  .isNull());

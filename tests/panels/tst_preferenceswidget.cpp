@@ -4,6 +4,7 @@
 #include "CabinetLink.h"
 #include "CabinetTestFixtures.h"
 #include "ControllerFixture.h"
+#include "FailedSaves.h"
 #include "HotkeyManager.h"
 #include "HotkeyWidget.h"
 #include "PathFunctions.h"
@@ -20,6 +21,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -53,6 +56,7 @@ private slots:
     void targetInsideTheStoreIsRefused_data();
     void targetInsideTheStoreIsRefused();
     void failedCopyKeepsTheOldFolder();
+    void targetHoldingAStoreTellsWhatIsUnsaved();
 
 private:
     static PreferencesWidget* panel() { return PreferencesWidget::instance(); }
@@ -638,6 +642,31 @@ void TestPreferencesWidget::failedCopyKeepsTheOldFolder()
     // Nothing was written there.
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Data")});
+}
+
+// A failed save is pending while the user picks a folder that holds a store: the restart
+// message says which changes are not on the disk and that a quit before their save
+// loses them.
+void TestPreferencesWidget::targetHoldingAStoreTellsWhatIsUnsaved()
+{
+    const QString target = makeFolder(TestEnvironment::instance()->root() + QStringLiteral("/store with a failure"));
+    QVERIFY(writeFile(target + QStringLiteral("/Vorenda.dat"),
+                      "<?xml version=\"1.0\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets/></Root>\n"));
+    const QString failing = originalStore + QStringLiteral("Data/0123456789abcdef0123456789abcdef.dat");
+    FailedSaves::instance().failed(failing, QStringLiteral("the cabinet \"Work\""),
+                                   QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    // Its own message was shown when it failed.
+    FailedSaves::instance().markAllTold();
+    const auto forget = qScopeGuard([&] { FailedSaves::instance().saved(failing); });
+    panel()->show(controller.get(), 0);
+    changeStoreFolderTo(target);
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QStringLiteral("Please restart the application")), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(QStringLiteral("the cabinet \"Work\" (%1): No space left on device").arg(failing)),
+             qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(QStringLiteral("if you quit before, they are lost.")), qPrintable(messages.first()));
+    QCOMPARE(VorendaGlobal::storeFolder, originalStore);
 }
 
 VORENDA_TEST_MAIN(TestPreferencesWidget)

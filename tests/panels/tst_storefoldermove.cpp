@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "CabinetTestFixtures.h"
+#include "FileErrorText.h"
 #include "ControllerFixture.h"
 #include "MyThumbnailItem.h"
 #include "PreferencesWidget.h"
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +91,9 @@ private slots:
     void fullTargetThenRoomAgain_data();
     void fullTargetThenRoomAgain();
     void failedCopyPutsBackWhatItReplaced();
+    void hardLinksStayLinked();
+    void readOnlyTargetSaysWhy();
+    void leftCopyIsRemovedAtStart();
 
 private:
     // Two cabinets of three and four items, saved with the main data file.
@@ -270,6 +276,92 @@ void TestStoreFolderMove::failedCopyPutsBackWhatItReplaced()
     QMap<QString, QByteArray> after = filesBelow(from);
     after.insert(QStringLiteral("notes.txt"), "notes");
     QCOMPARE(filesBelow(to), after);
+}
+
+// The cache links one picture under the names of every item that shows it: the copy
+// keeps one file with all those names, not a file for each.
+void TestStoreFolderMove::hardLinksStayLinked()
+{
+    const QString from = TestEnvironment::instance()->root() + QStringLiteral("/linked source");
+    const QString to = TestEnvironment::instance()->root() + QStringLiteral("/linked target");
+    QDir(from).removeRecursively();
+    QDir(to).removeRecursively();
+    QVERIFY(QDir().mkpath(to));
+    QVERIFY(writeFile(from + QStringLiteral("/Cache/first."), "one picture"));
+    QVERIFY(QDir().mkpath(from + QStringLiteral("/Cache/More")));
+    const QStringList names{QStringLiteral("Cache/first."), QStringLiteral("Cache/second."),
+                            QStringLiteral("Cache/More/third.")};
+    for (const QString& name : names.mid(1))
+        QVERIFY(::link(QFile::encodeName(from + QStringLiteral("/Cache/first.")).constData(),
+                       QFile::encodeName(from + QLatin1Char('/') + name).constData()) == 0);
+    QVERIFY(writeFile(from + QStringLiteral("/Cache/alone."), "another picture"));
+
+    QString reason;
+    const QStringList failed = StoreFolderCopy::copy(from, to, &reason);
+    QVERIFY2(failed.isEmpty(), qPrintable(reason + QLatin1Char(' ') + failed.join(QLatin1Char(' '))));
+    QCOMPARE(filesBelow(to), filesBelow(from));
+    const auto inodeOf = [&](const QString& name) {
+        struct stat info;
+        return ::stat(QFile::encodeName(to + QLatin1Char('/') + name).constData(), &info) == 0 ? qint64(info.st_ino)
+                                                                                              : qint64(-1);
+    };
+    const qint64 shared = inodeOf(names.first());
+    QVERIFY(shared >= 0);
+    for (const QString& name : names)
+        QCOMPARE(inodeOf(name), shared);
+    QVERIFY(inodeOf(QStringLiteral("Cache/alone.")) != shared);
+}
+
+// A move onto a filesystem mounted read-only: the message says why nothing was copied.
+void TestStoreFolderMove::readOnlyTargetSaysWhy()
+{
+    const QString target = TestEnvironment::instance()->root() + QStringLiteral("/read-only disk");
+    QDir(target).removeRecursively();
+    QVERIFY(QDir().mkpath(target));
+    if (!SmallFilesystem::mount(target, 1024 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    mounted = target;
+    QVERIFY(SmallFilesystem::setReadOnly(target, true));
+    seedStore();
+    if (QTest::currentTestFailed())
+        return;
+
+    PreferencesWidget* panel = PreferencesWidget::instance();
+    panel->show(controller.get(), 0);
+    bool chooserShown = false;
+    const QStringList messages = changeStoreFolderTo(panel, target, &chooserShown);
+    QVERIFY(chooserShown);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QStringLiteral("Reason: ") + FileErrorText::forCode(EROFS)),
+             qPrintable(messages.first()));
+    QCOMPARE(VorendaGlobal::storeFolder, originalStore);
+    SmallFilesystem::setReadOnly(target, false);
+}
+
+// A move killed half-way leaves its hidden full copy in the target, which the store does
+// not name: the next start finds it by the settings and removes it, and the user's own
+// files there stay.
+void TestStoreFolderMove::leftCopyIsRemovedAtStart()
+{
+    const QString target = TestEnvironment::instance()->root() + QStringLiteral("/killed move");
+    QDir(target).removeRecursively();
+    QVERIFY(writeFile(target + QStringLiteral("/notes.txt"), "notes"));
+    QVERIFY(writeFile(target + QStringLiteral("/.vorenda-copy-Ab12Cd/files/Data/a.dat"), "a full copy"));
+    QVERIFY(writeFile(originalStore + QStringLiteral(".vorenda-copy-Ef34Gh/files/Data/a.dat"), "an older one"));
+    QSettings().setValue(QStringLiteral("Main/StoreFolderCopyTarget"), target);
+
+    controller.reset();
+    ControllerFixture::deleteShelves();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("notes.txt")});
+    QVERIFY(!QFile::exists(originalStore + QStringLiteral(".vorenda-copy-Ef34Gh")));
+    QVERIFY(!QSettings().contains(QStringLiteral("Main/StoreFolderCopyTarget")));
+
+    // A copy names its target only while it runs.
+    QString reason;
+    QVERIFY2(StoreFolderCopy::copy(originalStore, target, &reason).isEmpty(), qPrintable(reason));
+    QVERIFY(!QSettings().contains(QStringLiteral("Main/StoreFolderCopyTarget")));
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreFolderMove)

@@ -402,7 +402,10 @@ QRect RunningVorenda::windowGeometry(const QString& window)
 {
     QProcess query;
     query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    query.waitForFinished(5000);
+    // As long as any xdotool run may take on a busy machine: a geometry given up on
+    // early sent the next click to the screen's corner.
+    if (!query.waitForFinished(30000))
+        qWarning("xdotool gave no geometry of window %s", qPrintable(window));
     QHash<QString, int> values;
     for (const QString& line : QString::fromLatin1(query.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const int equals = line.indexOf(QLatin1Char('='));
@@ -456,10 +459,12 @@ QRect RunningVorenda::changedArea(const QImage& before, const QImage& after)
 
 bool RunningVorenda::dismissFirstRunWindows(int timeout, const QStringList& titles)
 {
-    const QString firstRunWindows = exactPattern(titles);
-    if (!QTest::qWaitFor([&] { return !visibleWindows(firstRunWindows).isEmpty(); }, timeout)) {
-        qWarning("no first-run window (%s) showed within %d ms", qPrintable(titles.join(QStringLiteral(", "))),
-                 timeout);
+    // The welcome wizard comes last and stays: the quick-start panel is shown and closed
+    // again before it. A wait for either one could end before the wizard shows; it would
+    // then come up later over whatever the test clicks.
+    const QString wizard = exactPattern(titles.mid(0, 1));
+    if (!QTest::qWaitFor([&] { return !visibleWindows(wizard).isEmpty(); }, timeout)) {
+        qWarning("the first-run window \"%s\" did not show within %d ms", qPrintable(titles.value(0)), timeout);
         return false;
     }
     unmapFirstRunWindows(titles);

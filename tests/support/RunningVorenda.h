@@ -127,8 +127,8 @@ public:
     // between its bars and off the shelf boards that span its width.
     static QRect changedArea(const QImage& before, const QImage& after);
     // Waits for the windows a first start shows beside its new cabinet (the welcome
-    // wizard, the quick-start panel; titled `titles`) and unmaps them, so that they
-    // neither cover the cabinet nor take its keys.
+    // wizard, the quick-start panel; titled `titles`, the wizard first) and unmaps them,
+    // so that they neither cover the cabinet nor take its keys.
     static bool dismissFirstRunWindows(int timeout = 10000, const QStringList& titles = firstRunTitles());
     // Presses the show-hotkey until the program has bound it and one cabinet shows.
     static bool showCabinetByHotkey(int timeout = 30000);

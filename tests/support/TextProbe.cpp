@@ -39,6 +39,14 @@ QRect TextProbe::Window::rectOf(const QString& name) const
     return QRect();
 }
 
+QRect TextProbe::Window::focusRect() const
+{
+    for (const Node& node : nodes)
+        if (node.shown && node.focused)
+            return node.rect;
+    return QRect();
+}
+
 TextProbe::TextProbe() = default;
 
 void TextProbe::addTo(QProcessEnvironment& environment) const
@@ -65,7 +73,9 @@ QList<TextProbe::Window> TextProbe::windows() const
         Node node;
         node.depth = fields.at(0).toInt();
         node.role = fields.at(1);
-        node.shown = fields.at(2) == QLatin1String("shown");
+        const QStringList states = fields.at(2).split(QLatin1Char(' '));
+        node.shown = states.contains(QLatin1String("shown"));
+        node.focused = states.contains(QLatin1String("focused"));
         node.rect = QRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt());
         node.name = unescaped(fields.at(4));
         if (node.depth == 0)
@@ -91,4 +101,23 @@ TextProbe::Window TextProbe::waitForWindow(const QString& role, const QString& n
         qWarning("no %s window with \"%s\" showed within %d ms", role.isEmpty() ? "shown" : qPrintable(role),
                  qPrintable(name), timeout);
     return match;
+}
+
+bool TextProbe::waitForFocusAt(const QPoint& screenPoint, int timeout) const
+{
+    const auto focusedThere = [&] {
+        for (const Window& shown : windows())
+            if (shown.focusRect().contains(screenPoint))
+                return true;
+        return false;
+    };
+    if (QTest::qWaitFor(focusedThere, timeout))
+        return true;
+    QString where = QStringLiteral("no window");
+    for (const Window& shown : windows())
+        if (!shown.focusRect().isNull())
+            where = QStringLiteral("\"%1\" at %2,%3").arg(shown.title()).arg(shown.focusRect().x()).arg(shown.focusRect().y());
+    qWarning("no field at %d,%d had the focus within %d ms; it was in %s", screenPoint.x(), screenPoint.y(), timeout,
+             qPrintable(where));
+    return false;
 }

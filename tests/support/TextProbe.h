@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,7 @@
 class QProcessEnvironment;
 
 // The texts of a program under test as a screen reader gets them: a plug-in loaded
-// into the program (tests/support/textprobe) writes the accessible tree of every shown
+// into the program (tests/support/textprobe) writes the accessible tree of every
 // window to a file, which this side reads.
 class TextProbe
 {
@@ -19,6 +20,7 @@ public:
         int depth = 0;
         QString role;  // QAccessible::Role by name: "PopupMenu", "MenuItem", "Window" ...
         bool shown = false;
+        bool focused = false; // it has the keyboard focus
         QRect rect;    // on the screen
         QString name;  // the accessible name: a menu entry's text, a label's, a window's title
     };
@@ -34,6 +36,8 @@ public:
         QStringList names() const;
         // The first shown node named `name` (blanks around it ignored); null rect if none.
         QRect rectOf(const QString& name) const;
+        // Where the node with the keyboard focus lies; null while the window has none.
+        QRect focusRect() const;
     };
 
     TextProbe();
@@ -48,6 +52,10 @@ public:
     // Waits until window(role, name) finds one; null if none shows within `timeout`
     // milliseconds.
     Window waitForWindow(const QString& role, const QString& name, int timeout = 15000) const;
+    // Waits until the node with the keyboard focus lies at `screenPoint`: a field clicked
+    // there takes keys only once the program has given it the focus, and keys sent before
+    // reach whichever window had it. False if that does not happen within `timeout` ms.
+    bool waitForFocusAt(const QPoint& screenPoint, int timeout = 15000) const;
 
 private:
     QTemporaryDir folder;

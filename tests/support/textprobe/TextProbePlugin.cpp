@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -18,10 +19,13 @@ QString escaped(QString text)
         .replace(QLatin1Char('\t'), QLatin1String("\\t"));
 }
 
-// Every few hundred milliseconds, the accessible tree of each shown top-level window
-// into the file named by VORENDA_TEXT_PROBE, one node a line:
-// depth <tab> role <tab> "shown" or "hidden" <tab> x,y,width,height <tab> name.
-// The file is replaced whole, and only when its text changes.
+// Every few hundred milliseconds, the accessible tree of each top-level window on the
+// screen into the file named by VORENDA_TEXT_PROBE, one node a line:
+// depth <tab> role <tab> "shown" or "hidden", then " focused" for the node with the
+// keyboard focus <tab> x,y,width,height <tab> name.
+// A window counts once the X server has shown it (exposed), not when the program asked
+// for it: a click sent earlier would land in the window below. The file is replaced
+// whole, and only when its text changes.
 class TextProbe : public QObject
 {
 public:
@@ -41,7 +45,7 @@ private:
         QString text;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* window : windows)
-            if (window->isVisible())
+            if (window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed())
                 describe(QAccessible::queryAccessibleInterface(window), 0, text);
         if (text == written)
             return;
@@ -57,10 +61,12 @@ private:
             return;
         static const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
         const QRect rect = node->rect();
-        text += QStringLiteral("%1\t%2\t%3\t%4,%5,%6,%7\t%8\n")
+        const QAccessible::State state = node->state();
+        text += QStringLiteral("%1\t%2\t%3%4\t%5,%6,%7,%8\t%9\n")
                     .arg(depth)
                     .arg(QString::fromLatin1(roles.valueToKey(node->role())))
-                    .arg(node->state().invisible ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                    .arg(state.invisible ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                    .arg(state.focused ? QStringLiteral(" focused") : QString())
                     .arg(rect.x())
                     .arg(rect.y())
                     .arg(rect.width())
