@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>VorendaMain</name>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n character that is not UTF-8 was read as Latin-1.</numerusform>
+            <numerusform>%n characters that are not UTF-8 were read as Latin-1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n character that could not be read was replaced by &quot;%1&quot;.</numerusform>
+            <numerusform>%n characters that could not be read were replaced by &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VorendaShelf</name>
     <message numerus="yes">
         <source>%n Categories</source>
@@ -43,6 +60,27 @@
         <translation>
             <numerusform>%n link to a program left out: a link brings an address, never a program to run.</numerusform>
             <numerusform>%n links to programs left out: a link brings an address, never a program to run.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n character that is not UTF-8 was read as Latin-1.</numerusform>
+            <numerusform>%n characters that are not UTF-8 were read as Latin-1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n character that could not be read was replaced by &quot;%1&quot;.</numerusform>
+            <numerusform>%n characters that could not be read were replaced by &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) there could not be read whole.</source>
+        <translation>
+            <numerusform>%n item there could not be read whole.</numerusform>
+            <numerusform>%n items there could not be read whole.</numerusform>
         </translation>
     </message>
 </context>
