@@ -384,8 +384,12 @@ bool ShelfDataFile::load(const QString& path)
             return loadKeptCopy(path, kept, true);
         }
     }
-    if (!repairs.isEmpty())
+    if (!repairs.isEmpty()) {
+        // One message: the sentences after the first start anew.
+        for (int i = 1; i < repairs.size(); ++i)
+            repairs[i].replace(0, 1, repairs[i].left(1).toUpper());
         RepairedFileNotice::tell(shelf, repairs.join(QLatin1Char(' ')), path);
+    }
     return read;
 }
 

@@ -1030,6 +1030,8 @@ void TestShelfDataFile::emptyOrUnreadableFileIsReadFromAWholeCopy_data()
     QTest::newRow("missing beside a whole copy") << QByteArray("missing") << true << "was missing. Its items were "
                                                  << false;
     QTest::newRow("zero-length alone") << QByteArray() << false << "held nothing, so the cabinet is empty" << false;
+    QTest::newRow("garbled alone") << garbled << false << "nothing in it could be read, and the cabinet is empty."
+                                   << true;
 }
 
 void TestShelfDataFile::emptyOrUnreadableFileIsReadFromAWholeCopy()
