@@ -1,5 +1,7 @@
 #include "RepairedUtf8.h"
 
+#include <QIODevice>
+
 #include <cstring>
 
 namespace {
@@ -102,6 +104,34 @@ bool RepairedUtf8::isSound(const QByteArray& data)
     const auto* begin = reinterpret_cast<const uchar*>(data.constData());
     const uchar* end = begin + data.size();
     return firstUnsound(begin, end) == end || namesAnotherEncoding(data);
+}
+
+bool RepairedUtf8::isSound(QIODevice& device)
+{
+    constexpr qint64 pieceSize = qint64(1) << 16;
+    // The start of a sequence that the piece cut off, looked at again with the next one.
+    QByteArray pending;
+    bool first = true;
+    for (;;) {
+        QByteArray piece = device.read(pieceSize);
+        if (piece.isEmpty())
+            return pending.isEmpty() && device.atEnd();
+        piece.prepend(pending);
+        pending.clear();
+        if (first && namesAnotherEncoding(piece))
+            return true;
+        first = false;
+        const auto* begin = reinterpret_cast<const uchar*>(piece.constData());
+        const uchar* end = begin + piece.size();
+        const uchar* bad = firstUnsound(begin, end);
+        if (bad == end)
+            continue;
+        if (end - bad < 4 && bad[0] >= 0xC2 && bad[0] <= 0xF4) {
+            pending = piece.right(int(end - bad));
+            continue;
+        }
+        return false;
+    }
 }
 
 RepairedUtf8 RepairedUtf8::of(const QByteArray& data)

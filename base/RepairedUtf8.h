@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 // The data files are UTF-8, and an XML reader refuses the whole block it decodes at the
 // first byte that is not: one byte from another editor's encoding would cost every
 // record around it. Such bytes are mended before the reader sees them, each costing at
@@ -14,6 +16,9 @@ struct RepairedUtf8
     // carries, or a file whose BOM or declaration names another encoding, which the
     // reader decodes itself.
     static bool isSound(const QByteArray& data);
+    // The same for what `device` reads from where it stands to its end, read a piece at
+    // a time: a sound file need not be held whole.
+    static bool isSound(QIODevice& device);
     // `data` mended; `bytes` is `data` itself when it is sound.
     static RepairedUtf8 of(const QByteArray& data);
     // True when a BOM or the XML declaration of `data` names an encoding other than UTF-8.

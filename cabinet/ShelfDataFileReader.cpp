@@ -76,7 +76,12 @@ void ShelfDataFileReader::run()
     if (device->size() > largestHeldFile) {
         reader.setDevice(device);
         end = walkDataFile(reader, sink);
+    } else if (RepairedUtf8::isSound(*device) && device->seek(0)) {
+        // As a rule the file is sound, and read as it comes.
+        reader.setDevice(device);
+        end = walkDataFile(reader, *device, sink);
     } else {
+        device->seek(0);
         const RepairedUtf8 text = RepairedUtf8::of(device->readAll());
         end = walkDataFile(reader, text.bytes, sink);
         end.replacedCharacters = text.replaced;

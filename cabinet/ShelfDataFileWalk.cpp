@@ -5,6 +5,7 @@
 #include "ShelfDataWriter.h"
 #include "XmlAttributes.h"
 
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -70,9 +71,10 @@ QByteArray enclosingElement(const QByteArray& data, qint64 from)
 class Walk
 {
 public:
-    Walk(QXmlStreamReader& reader, const QByteArray* data, ShelfDataSink& sink)
+    Walk(QXmlStreamReader& reader, const QByteArray* data, ShelfDataSink& sink, QIODevice* source = nullptr)
         : reader(reader)
         , data(data)
+        , source(source)
         , sink(sink)
     {
     }
@@ -90,6 +92,9 @@ private:
     QXmlStreamReader& reader;
     // The file held whole, where the walk can read on past a fault; else null.
     const QByteArray* data;
+    // The file the reader reads as it comes, held whole at the first fault.
+    QIODevice* source;
+    QByteArray held;
     ShelfDataSink& sink;
     ShelfDataWalkEnd end;
     PrefixedBytes device;
@@ -109,13 +114,18 @@ ShelfDataWalkEnd Walk::run()
 {
     if (data)
         startAt(0, QByteArray(), 0);
-    // A file in an encoding of its own is not read on past a fault: the reader, resumed
-    // without its declaration, would not know the encoding.
-    const bool recovering = data && !RepairedUtf8::namesAnotherEncoding(*data);
     for (;;) {
         walk();
         if (end.refused || sink.stopped() || !reader.hasError())
             break;
+        if (!data && source && source->seek(0)) {
+            // The reader read the file from its start, with nothing before it.
+            held = source->readAll();
+            data = &held;
+        }
+        // A file in an encoding of its own is not read on past a fault: the reader,
+        // resumed without its declaration, would not know the encoding.
+        const bool recovering = data && !RepairedUtf8::namesAnotherEncoding(*data);
         const qint64 faultAt = recovering ? byteOffset(reader.characterOffset()) : 0;
         if (!end.damaged) {
             end.damaged = true;
@@ -247,6 +257,13 @@ ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, const QByteArray& data, 
 {
     const ShelfDataWalkEnd end = Walk(reader, &data, sink).run();
     // The walk's device is gone.
+    reader.setDevice(nullptr);
+    return end;
+}
+
+ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, QIODevice& file, ShelfDataSink& sink)
+{
+    const ShelfDataWalkEnd end = Walk(reader, nullptr, sink, &file).run();
     reader.setDevice(nullptr);
     return end;
 }

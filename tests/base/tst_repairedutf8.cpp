@@ -2,6 +2,7 @@
 
 #include "RepairedUtf8.h"
 
+#include <QBuffer>
 #include <QTest>
 
 // The bytes of a data file as the XML reader gets them: sound UTF-8 passes as it is,
@@ -37,6 +38,11 @@ void TestRepairedUtf8::mendsEachByteAlone_data()
     QTest::newRow("non-characters") << QByteArray("\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD")
                                     << fffd + fffd + fffd << 2 << 0;
     // Eight bytes at a time and one at a time read alike.
+    // Read from a device a piece of 64 KiB at a time, a sequence may span two pieces.
+    QTest::newRow("sequence across two pieces") << QByteArray(65535, 'x') + "\xC3\xA9"
+                                                << QString(65535, QLatin1Char('x')) + u("\u00E9") << 0 << 0;
+    QTest::newRow("sequence cut across two pieces") << QByteArray(65535, 'x') + "\xC3x"
+                                                    << QString(65535, QLatin1Char('x')) + u("\u00C3x") << 0 << 1;
     QTest::newRow("fault after a long ASCII run") << QByteArray(1001, 'x') + "\x01" + QByteArray(7, 'y')
                                                   << QString(1001, QLatin1Char('x')) + fffd + QString(7, QLatin1Char('y')) << 1 << 0;
 }
@@ -49,6 +55,9 @@ void TestRepairedUtf8::mendsEachByteAlone()
     QFETCH(int, asLatin1);
 
     QCOMPARE(RepairedUtf8::isSound(bytes), replaced == 0 && asLatin1 == 0);
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QCOMPARE(RepairedUtf8::isSound(device), replaced == 0 && asLatin1 == 0);
     const RepairedUtf8 repaired = RepairedUtf8::of(bytes);
     QCOMPARE(QString::fromUtf8(repaired.bytes), text);
     QCOMPARE(repaired.replaced, replaced);
