@@ -1,5 +1,6 @@
 #include "ShelfDataFileWalk.h"
 
+#include "CategoryDepthLimit.h"
 #include "PrefixedBytes.h"
 #include "RepairedUtf8.h"
 #include "ShelfDataWriter.h"
@@ -145,11 +146,15 @@ ShelfDataWalkEnd Walk::run()
             end.cut = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
             break;
         }
-        // An item reads on in the category it stood in; a category at the top.
+        // An item reads on in the category it stood in; a category at the top. Below
+        // the deepest level every category's items go to the one at that level, so
+        // the walk resumes no deeper: a hostile depth costs each fault no more.
         if (!next.item)
             open.clear();
         else if (open.empty())
             open.push_back(enclosingElement(*data, next.at));
+        if (open.size() > size_t(CategoryDepthLimit::deepestLevel))
+            open.resize(size_t(CategoryDepthLimit::deepestLevel));
         QByteArray prefix = QByteArrayLiteral("<Root>");
         for (const QByteArray& element : open)
             prefix += '<' + element + '>';
