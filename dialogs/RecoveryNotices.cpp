@@ -2,6 +2,7 @@
 
 #include "QuestionStacking.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 RecoveryNotices& RecoveryNotices::instance()
@@ -22,5 +23,7 @@ void RecoveryNotices::tell(const QString& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     QuestionStacking::placeAbove(box, nullptr);
+    // A notice still open when the session ends goes with it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, &QObject::deleteLater);
     box->show();
 }
