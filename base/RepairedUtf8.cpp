@@ -83,10 +83,19 @@ const uchar* firstUnsound(const uchar* p, const uchar* end)
         if (end - p >= 8) {
             quint64 word;
             std::memcpy(&word, p, 8);
-            // No byte with its high bit set, nor below the space.
-            if ((word & highBits) == 0 && ((word - spaces) & ~word & highBits) == 0) {
-                p += 8;
-                continue;
+            // No byte with its high bit set, nor below the space but for line breaks
+            // and tabs, which every line of a data file has.
+            if ((word & highBits) == 0) {
+                bool plain = ((word - spaces) & ~word & highBits) == 0;
+                if (!plain) {
+                    plain = true;
+                    for (int i = 0; i < 8 && plain; ++i)
+                        plain = p[i] >= 0x20 || p[i] == '\n' || p[i] == '\t' || p[i] == '\r';
+                }
+                if (plain) {
+                    p += 8;
+                    continue;
+                }
             }
         }
         const int length = sequenceLength(p, end);
