@@ -2347,6 +2347,32 @@ Wenn Sie jetzt beenden, gehen Ihre letzten Änderungen verloren. %2</translation
             <numerusform>Die Liste der Schränke nannte nicht jeden Schrank im Ablageordner. Diese werden wieder angezeigt: %1 und %n weitere.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The list of cabinets held nothing. It was read from the copy kept as %1, and is written anew.</source>
+        <translation>Die Liste der Schränke enthielt nichts. Sie wurde aus der als %1 aufbewahrten Kopie gelesen und wird neu geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n Zeichen, das kein UTF-8 ist, wurde als Latin-1 gelesen.</numerusform>
+            <numerusform>%n Zeichen, die kein UTF-8 sind, wurden als Latin-1 gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n Zeichen, das nicht gelesen werden konnte, wurde durch „%1“ ersetzt.</numerusform>
+            <numerusform>%n Zeichen, die nicht gelesen werden konnten, wurden durch „%1“ ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of cabinets and the preferences was not read quite as its file says: %1
+
+The file as it was is kept as %2, with &quot;.damaged-&quot; and the date and time added to its name, when it is next saved.</source>
+        <translation>Die Liste der Schränke und die Einstellungen wurden nicht ganz so gelesen, wie ihre Datei es angibt: %1
+
+Die Datei, wie sie war, wird beim nächsten Speichern als %2 aufbewahrt, mit „.damaged-“ sowie Datum und Uhrzeit am Ende ihres Namens.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3359,6 +3385,56 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
         <source>the cabinet &quot;%1&quot;</source>
         <comment>a line of the list of files not saved</comment>
         <translation>der Schrank „%1“</translation>
+    </message>
+    <message>
+        <source>%1 was not read quite as its file says: %2
+
+The file as it was is kept as %3, with &quot;.damaged-&quot; and the date and time added to its name, when the cabinet is next saved.</source>
+        <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
+        <translation>%1 wurde nicht ganz so gelesen, wie seine Datei es angibt: %2
+
+Die Datei, wie sie war, wird beim nächsten Speichern des Schranks als %3 aufbewahrt, mit „.damaged-“ sowie Datum und Uhrzeit am Ende ihres Namens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n Zeichen, das kein UTF-8 ist, wurde als Latin-1 gelesen.</numerusform>
+            <numerusform>%n Zeichen, die kein UTF-8 sind, wurden als Latin-1 gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n Zeichen, das nicht gelesen werden konnte, wurde durch „%1“ ersetzt.</numerusform>
+            <numerusform>%n Zeichen, die nicht gelesen werden konnten, wurden durch „%1“ ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ends early, at line %1; whatever stood after that is lost.</source>
+        <translation>sie endet zu früh, in Zeile %1; was danach stand, ist verloren.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1; every item before and after the damage is kept.</source>
+        <translation>sie ist in Zeile %1 beschädigt; jedes Objekt vor und nach der beschädigten Stelle bleibt erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) there could not be read whole.</source>
+        <translation>
+            <numerusform>%n Objekt an dieser Stelle konnte nicht vollständig gelesen werden.</numerusform>
+            <numerusform>%n Objekte an dieser Stelle konnten nicht vollständig gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The data file %1 of a cabinet held nothing, so the cabinet is empty.</source>
+        <translation>Die Datendatei %1 eines Schranks enthielt nichts, daher ist der Schrank leer.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 could not be read. Its items were read from the copy kept as %2, and the file is written anew.</source>
+        <translation>Die Datendatei von %1 konnte nicht gelesen werden. Ihre Elemente wurden aus der als %2 aufbewahrten Kopie gelesen, und die Datei wird neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>nothing in it could be read, and the cabinet is empty.</source>
+        <translation>nichts darin konnte gelesen werden, und der Schrank ist leer.</translation>
     </message>
 </context>
 <context>

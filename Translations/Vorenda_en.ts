@@ -11,6 +11,20 @@
             <numerusform>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n character that is not UTF-8 was read as Latin-1.</numerusform>
+            <numerusform>%n characters that are not UTF-8 were read as Latin-1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n character that could not be read was replaced by &quot;%1&quot;.</numerusform>
+            <numerusform>%n characters that could not be read were replaced by &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -61,6 +75,27 @@
         <translation>
             <numerusform>The copy kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) is deleted too. It may hold items the cabinet could not read.</numerusform>
             <numerusform>The copies kept of its damaged data file (%n, named with &quot;.damaged-&quot; in the Store Folder) are deleted too. They may hold items the cabinet could not read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n character that is not UTF-8 was read as Latin-1.</numerusform>
+            <numerusform>%n characters that are not UTF-8 were read as Latin-1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n character that could not be read was replaced by &quot;%1&quot;.</numerusform>
+            <numerusform>%n characters that could not be read were replaced by &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) there could not be read whole.</source>
+        <translation>
+            <numerusform>%n item there could not be read whole.</numerusform>
+            <numerusform>%n items there could not be read whole.</numerusform>
         </translation>
     </message>
 </context>

@@ -2347,6 +2347,32 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
             <numerusform>La lista de armarios no nombraba todos los armarios de la carpeta de almacenamiento. Estos se muestran de nuevo: %1 y %n más.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The list of cabinets held nothing. It was read from the copy kept as %1, and is written anew.</source>
+        <translation>La lista de armarios no contenía nada. Se leyó de la copia guardada como %1 y se escribe de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n carácter que no es UTF-8 se leyó como Latin-1.</numerusform>
+            <numerusform>%n caracteres que no son UTF-8 se leyeron como Latin-1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n carácter que no se pudo leer se sustituyó por «%1».</numerusform>
+            <numerusform>%n caracteres que no se pudieron leer se sustituyeron por «%1».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of cabinets and the preferences was not read quite as its file says: %1
+
+The file as it was is kept as %2, with &quot;.damaged-&quot; and the date and time added to its name, when it is next saved.</source>
+        <translation>La lista de armarios y las preferencias no se leyeron tal como indica su archivo: %1
+
+El archivo tal como estaba se guarda como %2, con «.damaged-» y la fecha y la hora añadidas a su nombre, cuando se guarde la próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3359,6 +3385,56 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
         <source>the cabinet &quot;%1&quot;</source>
         <comment>a line of the list of files not saved</comment>
         <translation>el armario «%1»</translation>
+    </message>
+    <message>
+        <source>%1 was not read quite as its file says: %2
+
+The file as it was is kept as %3, with &quot;.damaged-&quot; and the date and time added to its name, when the cabinet is next saved.</source>
+        <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
+        <translation>%1 no se leyó tal como indica su archivo: %2
+
+El archivo tal como estaba se guarda como %3, con «.damaged-» y la fecha y la hora añadidas a su nombre, cuando el armario se guarde la próxima vez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
+        <translation>
+            <numerusform>%n carácter que no es UTF-8 se leyó como Latin-1.</numerusform>
+            <numerusform>%n caracteres que no son UTF-8 se leyeron como Latin-1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that could not be read were replaced by &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n carácter que no se pudo leer se sustituyó por «%1».</numerusform>
+            <numerusform>%n caracteres que no se pudieron leer se sustituyeron por «%1».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ends early, at line %1; whatever stood after that is lost.</source>
+        <translation>termina antes de tiempo, en la línea %1; lo que venía después se ha perdido.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1; every item before and after the damage is kept.</source>
+        <translation>está dañado en la línea %1; se conservan todos los elementos antes y después del daño.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) there could not be read whole.</source>
+        <translation>
+            <numerusform>%n elemento en ese punto no se pudo leer entero.</numerusform>
+            <numerusform>%n elementos en ese punto no se pudieron leer enteros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The data file %1 of a cabinet held nothing, so the cabinet is empty.</source>
+        <translation>El archivo de datos %1 de un armario no contenía nada, por lo que el armario está vacío.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 could not be read. Its items were read from the copy kept as %2, and the file is written anew.</source>
+        <translation>No se pudo leer el archivo de datos de %1. Sus elementos se leyeron de la copia guardada como %2, y el archivo se escribe de nuevo.</translation>
+    </message>
+    <message>
+        <source>nothing in it could be read, and the cabinet is empty.</source>
+        <translation>no se pudo leer nada de él, y el armario está vacío.</translation>
     </message>
 </context>
 <context>

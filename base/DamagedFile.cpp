@@ -1,6 +1,7 @@
 #include "DamagedFile.h"
 
 #include "KillPoint.h"
+#include "RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,7 +32,7 @@ bool copyTo(const QString& path, const QString& name)
 bool DamagedFile::keepAside(const QString& path, QString* kept)
 {
     kept->clear();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || holdsNothing(path))
         return true;
     const QString base = QStringLiteral("%1.damaged-%2")
                              .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
@@ -85,7 +86,7 @@ QString DamagedFile::latestKept(const QString& path)
         if (!match.hasMatch() || name.size() != info.fileName().size() + match.capturedLength())
             continue;
         const QString candidate = info.dir().absoluteFilePath(name);
-        if (QFileInfo(candidate).isSymLink())
+        if (QFileInfo(candidate).isSymLink() || holdsNothing(candidate))
             continue;
         const QString stamp = match.captured(1);
         const int number = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
@@ -96,4 +97,25 @@ QString DamagedFile::latestKept(const QString& path)
         }
     }
     return latest;
+}
+
+bool DamagedFile::holdsNothing(const QString& path)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return false;
+    // A file that holds something shows it in its first bytes, as a rule.
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = file.read(buffer, sizeof buffer);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        for (qint64 i = 0; i < read; ++i) {
+            const char c = buffer[i];
+            if (c != '\0' && c != ' ' && c != '\t' && c != '\n' && c != '\r')
+                return false;
+        }
+    }
 }

@@ -11,12 +11,18 @@ class DamagedFile
 {
 public:
     // True when a copy of `path` now lies under `*kept`, or when there is no file at
-    // `path` (`*kept` empty). False when no copy could be made. What is no plain file
+    // `path` or one that holds nothing (`*kept` empty). False when no copy could be made. What is no plain file
     // (a folder, a FIFO, a symbolic link) is moved to `*kept` instead.
     static bool keepAside(const QString& path, QString* kept);
 
-    // The copy of `path` kept last, a regular file; empty when there is none.
+    // The copy of `path` kept last, a regular file that holds something; empty when
+    // there is none.
     static QString latestKept(const QString& path);
+
+    // True when `path` is a regular file that holds nothing: no bytes, or only zero
+    // bytes and white space, as a crash can leave a file. Such a file is never kept
+    // aside nor read in place of a copy: there is nothing in it to lose.
+    static bool holdsNothing(const QString& path);
 
     // Removes every copy kept of `path`: what was deleted must not come back from one.
     static void removeKept(const QString& path);

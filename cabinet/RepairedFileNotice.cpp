@@ -1,16 +1,55 @@
 #include "RepairedFileNotice.h"
 
 #include "RecoveryNotices.h"
+#include "ShelfDataFileWalk.h"
 #include "VorendaShelf.h"
 
-void RepairedFileNotice::tell(VorendaShelf& shelf, const QString& change)
+#include <QDir>
+#include <QLocale>
+
+void RepairedFileNotice::tell(VorendaShelf& shelf, const QString& change, const QString& file)
 {
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("A cabinet without a name")
                                               : VorendaShelf::tr("The cabinet \"%1\"").arg(shelf.name);
+    if (!file.isEmpty()) {
+        RecoveryNotices::instance().tell(
+            VorendaShelf::tr("%1 was not read quite as its file says: %2\n\nThe file as it was is kept as %3, with "
+                             "\".damaged-\" and the date and time added to its name, when the cabinet is next "
+                             "saved.",
+                             "the cabinet, then what was changed, then the file's path")
+                .arg(what, change, QDir::toNativeSeparators(file)));
+        return;
+    }
     const QString text = VorendaShelf::tr("%1 was not read quite as its file says: %2\n\nThe file as it was is kept "
                                           "in the same folder, under a name with \".damaged-\", when the cabinet is "
                                           "next saved.",
                                           "the cabinet, then what was changed")
                              .arg(what, change);
     RecoveryNotices::instance().tell(text);
+}
+
+QStringList RepairedFileNotice::changesOf(const ShelfDataWalkEnd& end)
+{
+    QStringList changes;
+    if (end.latin1Characters > 0) {
+        changes << VorendaShelf::tr("%n character(s) that are not UTF-8 were read as Latin-1.", "",
+                                    end.latin1Characters);
+    }
+    if (end.replacedCharacters > 0) {
+        changes << VorendaShelf::tr("%n character(s) that could not be read were replaced by \"%1\".", "",
+                                    end.replacedCharacters)
+                       .arg(QChar(0xFFFD));
+    }
+    if (end.damaged) {
+        const QString line = QLocale().toString(end.line);
+        changes << (end.cut ? VorendaShelf::tr("it ends early, at line %1; whatever stood after that is lost.")
+                                  .arg(line)
+                            : VorendaShelf::tr("it is damaged at line %1; every item before and after the damage "
+                                               "is kept.")
+                                  .arg(line));
+        const int notWhole = end.lostItems + end.partItems;
+        if (notWhole > 0)
+            changes << VorendaShelf::tr("%n item(s) there could not be read whole.", "", notWhole);
+    }
+    return changes;
 }

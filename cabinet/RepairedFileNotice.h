@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+struct ShelfDataWalkEnd;
 class VorendaShelf;
 
 // Tells the user once, through the program's recovery notices, that a cabinet was read otherwise than its
@@ -10,6 +12,10 @@ class VorendaShelf;
 // reads as it is.
 namespace RepairedFileNotice {
 
-void tell(VorendaShelf& shelf, const QString& change);
+// `file`, where given, is the file read: the text names where its copy is kept.
+void tell(VorendaShelf& shelf, const QString& change, const QString& file = QString());
+// What a walk over a file that met faults or characters it could not read changed, as
+// sentences for tell(); none for a sound file.
+QStringList changesOf(const ShelfDataWalkEnd& end);
 
 } // namespace RepairedFileNotice

@@ -358,37 +358,71 @@ private:
 bool ShelfDataFile::load(const QString& path)
 {
     dataFileRead = true;
-    // A file that is gone while a copy of it was kept aside (a kill between keeping
-    // the copy and the save, by an older version that moved the file away) is read
+    repairs.clear();
+    // A file that is gone or holds nothing while a copy of it was kept aside (a kill
+    // between keeping the copy and the save, a crash that left the file empty) is read
     // from that copy; the next save writes the file again.
     const QFileInfo info(path);
-    if (!path.isEmpty() && !info.exists() && !info.isSymLink()) {
+    const bool named = !path.isEmpty() && !info.isSymLink();
+    const bool present = info.exists();
+    const bool empty = named && present && DamagedFile::holdsNothing(path);
+    if (named && (!present || empty)) {
         const QString kept = DamagedFile::latestKept(path);
         if (!kept.isEmpty())
-            return loadKeptCopy(path, kept);
+            return loadKeptCopy(path, kept, present);
     }
-    return loadFile(path);
+    const bool read = loadFile(path);
+    if (empty) {
+        // Nothing is lost, and nothing is kept aside: the user is told that the cabinet is empty.
+        repairs.clear();
+        RecoveryNotices::instance().tell(
+            VorendaShelf::tr("The data file %1 of a cabinet held nothing, so the cabinet is empty.")
+                .arg(QDir::toNativeSeparators(path)));
+        return read;
+    }
+    // Nothing at all could be read of it: a whole copy kept aside holds more.
+    if (named && present && partsRead == 0 && damagedFile == path && !loadCutShort) {
+        const QString kept = DamagedFile::latestKept(path);
+        if (!kept.isEmpty()) {
+            repairs.clear();
+            return loadKeptCopy(path, kept, true);
+        }
+    }
+    if (!repairs.isEmpty()) {
+        // One message: the sentences after the first start anew.
+        for (int i = 1; i < repairs.size(); ++i)
+            repairs[i].replace(0, 1, repairs[i].left(1).toUpper());
+        RepairedFileNotice::tell(shelf, repairs.join(QLatin1Char(' ')), path);
+    }
+    return read;
 }
 
-bool ShelfDataFile::loadKeptCopy(const QString& path, const QString& kept)
+bool ShelfDataFile::loadKeptCopy(const QString& path, const QString& kept, bool present)
 {
-    ShelfLog::write(shelf, QStringLiteral("%1 is missing; read from the copy kept as %2").arg(path, kept));
+    ShelfLog::write(shelf, QStringLiteral("%1 is %2; read from the copy kept as %3")
+                               .arg(path, present ? QStringLiteral("unreadable") : QStringLiteral("missing"), kept));
     const bool read = loadFile(kept);
-    // The copy stays as it is: no save writes over it, nor keeps it once more.
-    damagedFile.clear();
+    // The copy stays as it is: no save writes over it, nor keeps it once more. What
+    // stands in the file's place is kept aside, if it holds anything.
+    damagedFile = present ? path : QString();
+    repairs.clear();
     if (!read)
         return false;
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
                                               : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
     RecoveryNotices::instance().tell(
-        VorendaShelf::tr("The data file of %1 was missing. Its items were read from the copy kept as %2, and the "
-                         "file is written anew.")
-            .arg(what, QDir::toNativeSeparators(kept)));
+        present ? VorendaShelf::tr("The data file of %1 could not be read. Its items were read from the copy kept "
+                                   "as %2, and the file is written anew.")
+                      .arg(what, QDir::toNativeSeparators(kept))
+                : VorendaShelf::tr("The data file of %1 was missing. Its items were read from the copy kept as %2, "
+                                   "and the file is written anew.")
+                      .arg(what, QDir::toNativeSeparators(kept)));
     return true;
 }
 
 bool ShelfDataFile::loadFile(const QString& path)
 {
+    partsRead = 0;
     QFile file(path);
     // Only a regular file is read: a FIFO would block the program for good.
     if (!openRegularFile(file)) {
@@ -406,6 +440,7 @@ bool ShelfDataFile::loadFile(const QString& path)
     ShelfDataFileReader reader(&file);
     ShelfDataFileReader::Part part;
     while (!stopLoading() && reader.next(part)) {
+        ++partsRead;
         switch (part.kind) {
         case ShelfDataFileReader::Part::Settings:
             sink.settings(reader.xml());
@@ -426,17 +461,32 @@ bool ShelfDataFile::loadFile(const QString& path)
     if (refused || end.damaged) {
         damagedFile = path;
         ShelfLog::write(shelf, refused ? QStringLiteral("%1 is not a cabinet data file").arg(path)
-                                       : QStringLiteral("%1 is damaged at line %2: %3")
+                                       : QStringLiteral("%1 is damaged at line %2: %3; %4 items lost, %5 read in part")
                                              .arg(path)
                                              .arg(end.line)
-                                             .arg(end.error));
+                                             .arg(end.error)
+                                             .arg(end.lostItems)
+                                             .arg(end.partItems));
+    }
+    if (end.replacedCharacters > 0 || end.latin1Characters > 0) {
+        damagedFile = path;
+        ShelfLog::write(shelf, QStringLiteral("%1 holds bytes that are not UTF-8: %2 read as U+FFFD, %3 as Latin-1")
+                                   .arg(path)
+                                   .arg(end.replacedCharacters)
+                                   .arg(end.latin1Characters));
     }
     // What the cabinet holds is no longer what the file says: the file is kept as it
-    // is beside the next save, and the user is told.
+    // is beside the next save, and the user is told once the load is over.
+    if (!refused) {
+        // Nothing read at all is told as such.
+        repairs << (partsRead == 0 && end.damaged
+                        ? QStringList{VorendaShelf::tr("nothing in it could be read, and the cabinet is empty.")}
+                        : RepairedFileNotice::changesOf(end));
+    }
     const auto keepAside = [&](const QString& logged, const QString& told) {
         damagedFile = path;
         ShelfLog::write(shelf, logged + QStringLiteral(", and the file is kept aside at the next save"));
-        RepairedFileNotice::tell(shelf, told);
+        repairs << told;
     };
     if (!refused && categoryDepths.cut())
         keepAside(QStringLiteral("%1 nests categories deeper than %2 levels: the items of the deeper ones are in the "

@@ -79,8 +79,9 @@ private:
                        const QList<AbstractThumbnailItem*>& items);
     bool keepDamagedDataFile(const QString& path);
     bool loadFile(const QString& path);
-    // Reads the cabinet from `kept`, the copy of its missing file `path`, and tells the user.
-    bool loadKeptCopy(const QString& path, const QString& kept);
+    // Reads the cabinet from `kept`, the copy of its file `path`, which is missing or
+    // (`present`) of no use, and tells the user.
+    bool loadKeptCopy(const QString& path, const QString& kept, bool present);
     // Tells the user at once in the status label, and once in a message.
     void reportFailure(const QString& file);
     // Where a category read from a file goes (`key` -1: a free one); its items go to
@@ -96,6 +97,10 @@ private:
 
     VorendaShelf& shelf;
     QString damagedFile;
+    // What the load in progress read otherwise than the file says, told once it is over.
+    QStringList repairs;
+    // The parts (settings, categories, items) the last load read.
+    int partsRead = 0;
     // Why the last save(path) failed, as the system said it.
     QString saveError;
     // Saves wait until the file was read, so a change made earlier cannot overwrite it.

@@ -1,5 +1,7 @@
 #include "ShelfDataFileReader.h"
 
+#include "RepairedUtf8.h"
+
 namespace {
 // Parts handed on at a time, and batches read ahead before the reader waits: enough
 // to keep the threads busy, little enough to keep the records' memory small.
@@ -7,6 +9,9 @@ constexpr size_t batchSize = 128;
 constexpr size_t batchesAhead = 32;
 // Completing a record costs about half of reading it.
 constexpr int completingThreads = 2;
+// A file up to this size is read whole, so the walk can read on past a fault and bytes
+// that are not UTF-8 can be mended; a larger one is read as it comes.
+constexpr qint64 largestHeldFile = qint64(512) << 20;
 } // namespace
 
 class ShelfDataFileReader::QueueSink : public ShelfDataSink
@@ -53,7 +58,7 @@ public:
 };
 
 ShelfDataFileReader::ShelfDataFileReader(QIODevice* device)
-    : reader(device)
+    : device(device)
 {
     completers.setMaxThreadCount(completingThreads);
     thread = std::thread(&ShelfDataFileReader::run, this);
@@ -67,7 +72,21 @@ ShelfDataFileReader::~ShelfDataFileReader()
 void ShelfDataFileReader::run()
 {
     QueueSink sink(*this);
-    const ShelfDataWalkEnd end = walkDataFile(reader, sink);
+    ShelfDataWalkEnd end;
+    if (device->size() > largestHeldFile) {
+        reader.setDevice(device);
+        end = walkDataFile(reader, sink);
+    } else if (RepairedUtf8::isSound(*device) && device->seek(0)) {
+        // As a rule the file is sound, and read as it comes.
+        reader.setDevice(device);
+        end = walkDataFile(reader, *device, sink);
+    } else {
+        device->seek(0);
+        const RepairedUtf8 text = RepairedUtf8::of(device->readAll());
+        end = walkDataFile(reader, text.bytes, sink);
+        end.replacedCharacters = text.replaced;
+        end.latin1Characters = text.asLatin1;
+    }
     flush(sink.parts);
     std::lock_guard<std::mutex> lock(mutex);
     walkEnd = end;

@@ -62,6 +62,7 @@ private:
     void flush(std::vector<Part>& parts, bool handOver = false);
     void complete(const std::shared_ptr<Batch>& batch);
 
+    QIODevice* device;
     QXmlStreamReader reader;
     ShelfDataWalkEnd walkEnd;
 

@@ -2,8 +2,10 @@
 
 #include "ShelfDataFileRecords.h"
 
+#include <QByteArray>
 #include <QString>
 
+class QIODevice;
 class QXmlStreamReader;
 
 // Receives the parts of a data file in the order they stand in it.
@@ -26,13 +28,32 @@ struct ShelfDataWalkEnd
 {
     // Another kind of file: a different document type or top element.
     bool refused = false;
+    // A fault in the markup; the line and the reader's words of the first one.
     bool damaged = false;
     qint64 line = 0;
     QString error;
+    // The file ends inside an element: whatever followed is gone.
+    bool cut = false;
+    // Items that faults cost whole, and items read only up to a fault.
+    int lostItems = 0;
+    int partItems = 0;
+    // Characters of the file that were not UTF-8 (or not characters XML carries):
+    // read as U+FFFD, or as Latin-1.
+    int replacedCharacters = 0;
+    int latin1Characters = 0;
 };
 
-// Walks a whole data file: Root, its Settings and its categories; unknown elements are
-// skipped whole.
+// Walks a whole data file, `data` its bytes: Root, its Settings and its categories;
+// unknown elements are skipped whole. Past a fault in the markup the walk reads on
+// from the next Item or category element that starts after it, in the category it
+// stood in, so a fault costs only the records it hits. A consumer of the settings
+// reads them with `reader`.
+ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, const QByteArray& data, ShelfDataSink& sink);
+// The same over what `reader` reads from the start of `file` as it comes; the file is
+// read whole only when the walk meets a fault.
+ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, QIODevice& file, ShelfDataSink& sink);
+// The same over what `reader` reads as it is set up, to the first fault: for a file
+// too large to hold.
 ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, ShelfDataSink& sink);
 // Walks the Category or Uncategorized element the reader stands on, to its end,
 // with the category elements nested in it.

@@ -3,6 +3,7 @@
 #include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 RecoveryNotices& RecoveryNotices::instance()
@@ -32,5 +33,7 @@ void RecoveryNotices::tell(const QString& text)
     }
     open.removeAll(nullptr);
     open.append(box);
+    // A notice still open when the session ends goes with it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, &QObject::deleteLater);
     box->show();
 }

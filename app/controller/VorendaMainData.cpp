@@ -12,6 +12,7 @@
 #include "StoredCabinetId.h"
 #include "QuickSearchWidget.h"
 #include "RecoveryNotices.h"
+#include "RepairedUtf8.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -166,22 +167,29 @@ bool VorendaMain::save(const QString& path)
 
 bool VorendaMain::load(const QString& path)
 {
-    // A list that is gone while a copy of it was kept aside is read from that copy.
+    // A list that is gone or holds nothing while a copy of it was kept aside is read
+    // from that copy.
     const QFileInfo info(path);
-    const QString kept = info.exists() || info.isSymLink() ? QString() : DamagedFile::latestKept(path);
+    const bool empty = info.exists() && !info.isSymLink() && DamagedFile::holdsNothing(path);
+    const QString kept =
+        (info.exists() || info.isSymLink()) && !empty ? QString() : DamagedFile::latestKept(path);
     bool read = false;
     if (kept.isEmpty()) {
         read = readList(path);
     } else {
-        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" is missing; read from the copy kept as \"%2\"")
-                                    .arg(path, kept));
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" is %2; read from the copy kept as \"%3\"")
+                                    .arg(path, empty ? QStringLiteral("empty") : QStringLiteral("missing"), kept));
         read = readList(kept);
         // The copy stays as it is; the next save writes the list anew.
         damagedPath.clear();
         if (read) {
             RecoveryNotices::instance().tell(
-                tr("The list of cabinets was missing. It was read from the copy kept as %1, and is written anew.")
-                    .arg(QDir::toNativeSeparators(kept)));
+                empty ? tr("The list of cabinets held nothing. It was read from the copy kept as %1, and is written "
+                           "anew.")
+                            .arg(QDir::toNativeSeparators(kept))
+                      : tr("The list of cabinets was missing. It was read from the copy kept as %1, and is written "
+                           "anew.")
+                            .arg(QDir::toNativeSeparators(kept)));
         }
     }
     // Every cabinet file in the data folder belongs in the list, whatever the list says:
@@ -226,7 +234,18 @@ bool VorendaMain::readList(const QString& path)
         // Something is there that is no file to read (a FIFO, a folder, no permission).
         return refuseDamagedFile(path, QStringLiteral("\"%1\" cannot be read as a file").arg(path));
     }
-    QXmlStreamReader xml(&file);
+    // Bytes another editor left in its own encoding cost their characters alone: read
+    // whole, the list is mended before the reader sees it. A list far larger than any
+    // user's is read as it comes.
+    constexpr qint64 largestMendedList = qint64(64) << 20;
+    RepairedUtf8 text;
+    QXmlStreamReader xml;
+    if (file.size() > largestMendedList) {
+        xml.setDevice(&file);
+    } else {
+        text = RepairedUtf8::of(file.readAll());
+        xml.addData(text.bytes);
+    }
     bool inRoot = false;
     shelfListCut = false;
     while (!xml.atEnd() && !xml.hasError()) {
@@ -257,6 +276,26 @@ bool VorendaMain::readList(const QString& path)
                                                "are opened")
                                     .arg(path)
                                     .arg(maxShelves));
+    }
+    if (text.replaced > 0 || text.asLatin1 > 0) {
+        damagedPath = path;
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" holds bytes that are not UTF-8: %2 read as U+FFFD, "
+                                               "%3 as Latin-1")
+                                    .arg(path)
+                                    .arg(text.replaced)
+                                    .arg(text.asLatin1));
+        QStringList changes;
+        if (text.asLatin1 > 0)
+            changes << tr("%n character(s) that are not UTF-8 were read as Latin-1.", "", text.asLatin1);
+        if (text.replaced > 0) {
+            changes << tr("%n character(s) that could not be read were replaced by \"%1\".", "", text.replaced)
+                           .arg(QChar(0xFFFD));
+        }
+        RecoveryNotices::instance().tell(
+            tr("The list of cabinets and the preferences was not read quite as its file says: %1\n\nThe file as it "
+               "was is kept as %2, with \".damaged-\" and the date and time added to its name, when it is next "
+               "saved.")
+                .arg(changes.join(QLatin1Char(' ')), QDir::toNativeSeparators(path)));
     }
     if (xml.hasError()) {
         damagedPath = path;

@@ -150,6 +150,28 @@ void TestLostCabinetsX11::killDuringTheFirstSaveKeepsTheDamagedFile()
 
     vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QString());
     QVERIFY(vorenda.start());
+    // The cut is told, once; the message is answered before the cabinet is shown.
+    const QString told = QStringLiteral("The cabinet \"Mine\" was not read quite as its file says: it ends early");
+    TextProbe::Window notice;
+    const auto findNotice = [&] {
+        notice = TextProbe::Window();
+        for (const TextProbe::Window& window : probe.windows()) {
+            for (const QString& name : window.names()) {
+                if (name.startsWith(told))
+                    notice = window;
+            }
+        }
+        return !notice.isNull();
+    };
+    QVERIFY2(QTest::qWaitFor(findNotice, 30000), qPrintable(lastRun().join(QLatin1Char('\n'))));
+    // A click that comes while the message is still being placed is lost: it is
+    // clicked again where it stands now.
+    for (int attempt = 0; attempt < 5 && findNotice(); ++attempt) {
+        QVERIFY(RunningVorenda::clickAt(notice.rectOf(QStringLiteral("OK")).center()));
+        if (QTest::qWaitFor([&] { return !findNotice(); }, 5000))
+            break;
+    }
+    QVERIFY(!findNotice());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QVERIFY(vorenda.terminate());
     QCOMPARE(RunningVorenda::itemsOf(file).size(), 300);

@@ -3,6 +3,7 @@
 #include "ControllerFixture.h"
 #include "DamagedFile.h"
 #include "HotkeyManager.h"
+#include "RecoveryNotices.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
 #include "VorendaShelf.h"
@@ -42,6 +43,9 @@ private slots:
     void tooManyCabinetsAreRefused();
     void otherDocumentTypeIsRefusedAndKept();
     void damagedXmlKeepsWhatWasRead();
+    void bytesThatAreNotUtf8CostTheirCharacters_data();
+    void bytesThatAreNotUtf8CostTheirCharacters();
+    void emptyFileIsReadFromAWholeCopy();
     void damagedFileIsNeverOverwritten();
     void readOnlyConfigurationWritesNothing();
     void failedSaveIsLoggedAsFailure();
@@ -446,9 +450,10 @@ void TestMainDataFile::hostileFilesKeepTheCabinets()
                                .arg(VorendaGlobal::getDataLocation())
                                .arg(ids.size() - (content.contains("<Cabinet id") && loads ? 1 : 0))));
 
-    // The next save keeps the damaged thing aside and lists what was found.
+    // The next save keeps the damaged thing aside, unless it holds nothing, and lists
+    // what was found.
     controller->save();
-    QCOMPARE(keptFiles().size(), damaged ? 1 : 0);
+    QCOMPARE(keptFiles().size(), damaged && content != QByteArray() ? 1 : 0);
     cleanup();
     controller = std::make_unique<VorendaMain>(nullptr); // reads the file again
     QCOMPARE(shelfIds(), ids);
@@ -521,6 +526,79 @@ void TestMainDataFile::damagedXmlKeepsWhatWasRead()
     controller->save();
     QCOMPARE(keptFiles().size(), 1);
     QVERIFY(logLines().contains(QStringLiteral("VorendaMain: Done!")));
+}
+
+void TestMainDataFile::bytesThatAreNotUtf8CostTheirCharacters_data()
+{
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QByteArray>("tags");
+    QTest::addColumn<QStringList>("readTags");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("Latin-1 byte in a comment") << QByteArray("<!-- Einstellungen f\xFCr Vorenda -->")
+                                               << QByteArray("caf\xE9,work") << QStringList{QStringLiteral("caf\u00E9"), QStringLiteral("work")}
+                                               << "2 character";
+    QTest::newRow("byte that is not UTF-8 beside UTF-8")
+        << QByteArray("<!-- \xC3\xBC \xFC -->") << QByteArray("work") << QStringList{QStringLiteral("work")} << "replaced by";
+}
+
+// A byte from another editor's encoding costs its character: every preference and
+// cabinet is read, the user is told, and the file as it was is kept aside.
+void TestMainDataFile::bytesThatAreNotUtf8CostTheirCharacters()
+{
+    QFETCH(QByteArray, comment);
+    QFETCH(QByteArray, tags);
+    QFETCH(QStringList, readTags);
+    QFETCH(QString, told);
+
+    RecoveryNotices::instance().forget();
+    const QByteArray id = "0123456789abcdef0123456789abcdef";
+    writeCabinetFile(QString::fromLatin1(id), "Mine");
+    writeFile(comment + "\n<Root><Preferences><General maxthumbsize=\"200\" autoupdates=\"0\" tags=\"" + tags
+              + "\"/><Hotkeys showall=\"Ctrl+Shift+F2\"/></Preferences><Cabinets><Cabinet id=\"" + id
+              + "\"/></Cabinets></Root>\n");
+    QFile original(path());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
+    QVERIFY(controller->load(path()));
+    QCOMPARE(VorendaGlobal::SHELF_MAXTHUMBSIZE, 200);
+    QCOMPARE(controller->autoUpdates, false);
+    QCOMPARE(VorendaGlobal::tags, readTags);
+    QCOMPARE(controller->showAllKey, QKeySequence::fromString(QStringLiteral("Ctrl+Shift+F2"), QKeySequence::PortableText));
+    QCOMPARE(shelfIds(), QStringList{QString::fromLatin1(id)});
+    const QStringList texts = RecoveryNotices::instance().told();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(told) && texts.first().contains(QDir::toNativeSeparators(path())),
+             qPrintable(texts.first()));
+
+    controller->save();
+    const QStringList kept = keptFiles();
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(QDir(VorendaGlobal::getRootLocation()).filePath(kept.first()));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), bytes);
+}
+
+// An empty list beside a whole copy is read from the copy; a copy that holds nothing
+// is never chosen, nor is the empty list kept aside.
+void TestMainDataFile::emptyFileIsReadFromAWholeCopy()
+{
+    RecoveryNotices::instance().forget();
+    writeFile("<Root><Preferences><General maxthumbsize=\"96\"/></Preferences></Root>\n");
+    QVERIFY(QFile::rename(path(), path() + QStringLiteral(".damaged-20261201-101010")));
+    QFile(path() + QStringLiteral(".damaged-20261202-101010")).open(QIODevice::WriteOnly);
+    QFile(path()).open(QIODevice::WriteOnly);
+
+    QVERIFY(controller->load(path()));
+    QCOMPARE(VorendaGlobal::SHELF_MAXTHUMBSIZE, 96);
+    QCOMPARE(RecoveryNotices::instance().told().size(), 1);
+    QVERIFY2(RecoveryNotices::instance().told().first().contains(QLatin1String(".damaged-20261201-101010")),
+             qPrintable(RecoveryNotices::instance().told().first()));
+    controller->save();
+    QCOMPARE(keptFiles().size(), 2);
+    QVERIFY(QFileInfo(path()).size() > 0);
 }
 
 void TestMainDataFile::damagedFileIsNeverOverwritten()

@@ -150,6 +150,34 @@ QStringList filesIn(const QString& folder)
     return files;
 }
 
+
+// A cabinet of `count` items in two categories, "First" and "Second", each half of
+// them; `stray` is put into the item `hit` where `where` says: "name" (in its name),
+// "notes" (in its notes), "tag" (in its start tag) or "before" (before its start).
+QByteArray cabinetWithFault(int count, int hit, const QByteArray& where, const QByteArray& stray)
+{
+    QByteArray categories = "<Category name=\"First\" key=\"0\">\n";
+    for (int i = 0; i < count; ++i) {
+        if (i == count / 2)
+            categories += "</Category>\n<Category name=\"Second\" key=\"1\">\n";
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray here = i == hit ? stray : QByteArray();
+        categories += (where == "before" ? here : QByteArray()) + "  <Item name=\"item " + n
+                      + (where == "name" ? here : QByteArray()) + "\" type=\"0\"" + (where == "tag" ? here : QByteArray())
+                      + ">\n    <target>/srv/none/" + n + "</target>\n    <notes>note " + n
+                      + (where == "notes" ? here : QByteArray()) + "</notes>\n  </Item>\n";
+    }
+    return document("<Window name=\"Faults\"/>", categories + "</Category>\n");
+}
+
+QStringList itemNames(VorendaShelf& shelf, int key)
+{
+    QStringList names;
+    for (AbstractThumbnailItem* item : shelf.view->getItems(key, false, false))
+        names << static_cast<MyThumbnailItem*>(item)->properties.name;
+    return names;
+}
+
 } // namespace
 
 // The cabinet data file: what is written, in which form, and what every kind of
@@ -175,6 +203,10 @@ private slots:
     void overlongTextsAreCutWhileReading();
     void malformedFilesLoadWithoutHarm_data();
     void malformedFilesLoadWithoutHarm();
+    void faultsCostOnlyTheRecordsTheyHit_data();
+    void faultsCostOnlyTheRecordsTheyHit();
+    void emptyOrUnreadableFileIsReadFromAWholeCopy_data();
+    void emptyOrUnreadableFileIsReadFromAWholeCopy();
     void damagedFileIsKeptAsideBeforeTheNextSave();
     void failedWriteKeepsTheOldFile();
     void missingStyleKeepsItsName();
@@ -201,8 +233,13 @@ void TestShelfDataFile::initTestCase()
 
 void TestShelfDataFile::init()
 {
-    // Each test is a session of its own: what a load repairs is told again.
+    // Each test is a session of its own: what a load repairs is told again, and what an
+    // earlier one told is gone.
     RecoveryNotices::instance().forget();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(window) && window->isVisible())
+            window->close();
+    }
     VorendaGlobal::logEnabled = true;
     QDir(VorendaGlobal::getDataLocation()).removeRecursively();
     QDir(VorendaGlobal::getCacheLocation()).removeRecursively();
@@ -838,7 +875,7 @@ void TestShelfDataFile::malformedFilesLoadWithoutHarm_data()
     QTest::newRow("element inside a text element")
         << head + "<Uncategorized><Item name=\"odd\"><target>/a<b/></target></Item><Item name=\"never\"/>"
                   "</Uncategorized></Root>"
-        << true << "Kept" << "[odd]";
+        << true << "Kept" << "[odd,never]";
     QTest::newRow("empty file") << QByteArray() << true << "before" << "[]";
     // Well-formed, but another kind of file: refused, never taken for an empty cabinet.
     const QByteArray items = "<Settings><Window name=\"Wrong\"/></Settings><Uncategorized><Item name=\"x\"/>"
@@ -890,6 +927,164 @@ void TestShelfDataFile::malformedFilesLoadWithoutHarm()
     QCOMPARE(shelf->name, name);
     QCOMPARE(treeOf(*shelf), tree);
     QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
+}
+
+void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("hit");
+    QTest::addColumn<QByteArray>("where");
+    QTest::addColumn<QByteArray>("stray");
+    // The name the item hit is read with; empty when it is lost.
+    QTest::addColumn<QString>("hitName");
+    QTest::addColumn<int>("notWhole");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("Latin-1 byte in the first name")
+        << 40 << 0 << QByteArray("name") << QByteArray("\xE9") << QStringLiteral("item 0\u00E9") << 0
+        << "1 character";
+    QTest::newRow("byte that is not UTF-8 beside UTF-8")
+        << 40 << 5 << QByteArray("name") << QByteArray("\xC3\xBC\xE9") << QStringLiteral("item 5\u00FC\uFFFD") << 0
+        << "replaced by";
+    QTest::newRow("zero bytes in notes") << 40 << 7 << QByteArray("notes") << QByteArray(3, '\0') << "item 7" << 0
+                                         << "3 character";
+    QTest::newRow("stray markup in notes, under 8 KiB")
+        << 40 << 20 << QByteArray("notes") << QByteArray("<</\x01&") << "item 20" << 1 << "damaged at line";
+    QTest::newRow("stray bytes in a start tag") << 40 << 20 << QByteArray("tag") << QByteArray("\"<<") << QString() << 1
+                                                << "damaged at line";
+    QTest::newRow("stray bytes between two items") << 40 << 20 << QByteArray("before") << QByteArray("<<>>&\xFF")
+                                                   << "item 20" << 0 << "every item before and after";
+    QByteArray noise = "<\x01&";
+    QRandomGenerator random(20261213);
+    while (noise.size() < 200)
+        noise += char(random.bounded(256));
+    QTest::newRow("200 stray bytes in the middle of 5,000 items")
+        << 5000 << 2500 << QByteArray("notes") << noise << "item 2500" << 1 << "damaged at line";
+    QTest::newRow("200 stray bytes before the first item of a category")
+        << 5000 << 2500 << QByteArray("before") << noise << "item 2500" << 0 << "damaged at line";
+}
+
+void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit()
+{
+    QFETCH(int, count);
+    QFETCH(int, hit);
+    QFETCH(QByteArray, where);
+    QFETCH(QByteArray, stray);
+    QFETCH(QString, hitName);
+    QFETCH(int, notWhole);
+    QFETCH(QString, told);
+
+    auto shelf = newShelf();
+    const QString path = ShelfDataFile::path(*shelf);
+    writeFile(path, cabinetWithFault(count, hit, where, stray));
+    shelf->initialize();
+    QCOMPARE(shelf->name, QStringLiteral("Faults"));
+
+    // Every other item is there, in its category and in its place; the one hit is
+    // there with what could be read of it, or not at all.
+    for (int key = 0; key < 2; ++key) {
+        QStringList expected;
+        for (int i = key * count / 2; i < (key + 1) * count / 2; ++i) {
+            if (i != hit)
+                expected << QStringLiteral("item %1").arg(i);
+            else if (!hitName.isEmpty())
+                expected << hitName;
+        }
+        const QStringList names = itemNames(*shelf, key);
+        QCOMPARE(names.size(), expected.size());
+        QVERIFY(names == expected);
+    }
+    QVERIFY(itemNames(*shelf, -1).isEmpty());
+
+    // The user is told once what it cost, and the file as it was is kept aside.
+    const QString text = toldOfRepair();
+    QVERIFY2(text.startsWith(QLatin1String("The cabinet \"Faults\" was not read quite as its file says: ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(QLatin1String(".damaged-")),
+             qPrintable(text));
+    const QRegularExpression notRead(QStringLiteral("(\\d+) items?(\\(s\\))? there could not be read whole"));
+    const QRegularExpressionMatch match = notRead.match(text);
+    QCOMPARE(match.hasMatch() ? match.captured(1).toInt() : 0, notWhole);
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
+    QCOMPARE(RecoveryNotices::instance().told().size(), 1);
+}
+
+void TestShelfDataFile::emptyOrUnreadableFileIsReadFromAWholeCopy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("told");
+    // Whether what stood in the file's place is kept aside as one more copy.
+    QTest::addColumn<bool>("keptAside");
+
+    QByteArray garbled(4096, '\0');
+    QRandomGenerator random(61);
+    for (char& byte : garbled)
+        byte = char(random.bounded(256));
+    QTest::newRow("zero-length beside a whole copy") << QByteArray() << true << "could not be read. Its items were "
+                                                     << false;
+    QTest::newRow("zero bytes beside a whole copy") << QByteArray(8192, '\0') << true << "could not be read. Its "
+                                                    << false;
+    QTest::newRow("garbled beside a whole copy") << garbled << true << "could not be read. Its items were " << true;
+    QTest::newRow("missing beside a whole copy") << QByteArray("missing") << true << "was missing. Its items were "
+                                                 << false;
+    QTest::newRow("zero-length alone") << QByteArray() << false << "held nothing, so the cabinet is empty" << false;
+    QTest::newRow("garbled alone") << garbled << false << "nothing in it could be read, and the cabinet is empty."
+                                   << true;
+}
+
+void TestShelfDataFile::emptyOrUnreadableFileIsReadFromAWholeCopy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, whole);
+    QFETCH(QString, told);
+    QFETCH(bool, keptAside);
+
+    auto shelf = newShelf();
+    const QString path = ShelfDataFile::path(*shelf);
+    QDir().mkpath(VorendaGlobal::getDataLocation());
+    if (content != "missing")
+        writeFile(path, content);
+    // The whole copy, and a newer one that holds nothing: never chosen.
+    const QString wholeCopy = path + QStringLiteral(".damaged-20261201-101010");
+    const QString emptyCopy = path + QStringLiteral(".damaged-20261202-101010");
+    if (whole) {
+        writeFile(wholeCopy, document("<Window name=\"Whole\"/>",
+                                      "<Uncategorized><Item name=\"a\"/><Item name=\"b\"/></Uncategorized>"));
+        writeFile(emptyCopy, QByteArray());
+    }
+    const QStringList before = filesIn(VorendaGlobal::getDataLocation());
+    shelf->initialize();
+    QCOMPARE(shelf->name, QString(whole ? QStringLiteral("Whole") : QString()));
+    QCOMPARE(treeOf(*shelf), QString(whole ? QStringLiteral("[a,b]") : QStringLiteral("[]")));
+    const QStringList texts = RecoveryNotices::instance().told();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(told), qPrintable(texts.first()));
+    if (whole)
+        QVERIFY2(texts.first().contains(QDir::toNativeSeparators(wholeCopy)), qPrintable(texts.first()));
+    QVERIFY(toldOfRepair().startsWith(texts.first().left(20)));
+
+    // The save writes the file anew; only what held something is kept aside.
+    shelf->save();
+    QStringList after = filesIn(VorendaGlobal::getDataLocation());
+    QStringList expected = before;
+    if (!expected.contains(path))
+        expected << path;
+    for (const QString& file : after) {
+        if (file != path && !before.contains(file)) {
+            QVERIFY2(keptAside && file.startsWith(path + QStringLiteral(".damaged-")), qPrintable(file));
+            QCOMPARE(readAll(file), content);
+            expected << file;
+        }
+    }
+    expected.sort();
+    QCOMPARE(after, expected);
+    QCOMPARE(after.size(), before.size() + (content == "missing" ? 1 : 0) + (keptAside ? 1 : 0));
+    auto reloaded = newShelf();
+    QVERIFY(reloaded->load(path));
+    QCOMPARE(treeOf(*reloaded), treeOf(*shelf));
+    QVERIFY(ShelfParts::of(*reloaded).dataFile.damagedDataFile().isEmpty());
 }
 
 void TestShelfDataFile::damagedFileIsKeptAsideBeforeTheNextSave()
