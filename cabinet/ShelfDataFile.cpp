@@ -6,6 +6,7 @@
 #include "FailedSaves.h"
 #include "FileInfoProvider.h"
 #include "ItemTextLimits.h"
+#include "KillPoint.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
 #include "RecoveryNotices.h"
@@ -453,6 +454,7 @@ bool ShelfDataFile::loadFile(const QString& path)
             sink.item(std::move(part.item));
             break;
         }
+        KillPoint::reached("cabinet-part-read");
     }
     reader.stop();
     // A load cut short never reached what the reader found further on.

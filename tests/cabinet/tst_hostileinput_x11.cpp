@@ -177,9 +177,14 @@ void TestHostileInputX11::terminationStopsALongLoad()
     const QByteArray cabinetBefore = fileBytes(vorenda.dataFile(id));
 
     // SIGTERM while the cabinet is being read: the program ends at once and leaves the
-    // cabinet's file as it was, rather than writing a cabinet it read only in part.
-    QVERIFY(vorenda.start());
-    QTest::qWait(1000);
+    // cabinet's file as it was, rather than writing a cabinet it read only in part. It
+    // pauses after the first part it read, so that the signal comes amid the load
+    // however fast or slow the machine is.
+    vorenda.setEnvironment(QStringLiteral("VORENDA_PAUSE_AT"), QStringLiteral("cabinet-part-read"));
+    const bool started = vorenda.start();
+    vorenda.setEnvironment(QStringLiteral("VORENDA_PAUSE_AT"), QString());
+    QVERIFY(started);
+    QVERIFY(vorenda.waitForPause());
     QVERIFY(vorenda.terminate(30000));
     QCOMPARE(fileBytes(vorenda.dataFile(id)), cabinetBefore);
     QCOMPARE(vorenda.listedIds(), QStringList{id});

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 // A window of another program that takes drops and keeps what they carried.
@@ -169,25 +171,37 @@ void TestVorendaMenus::menusMakeACategoryAndMoveItemsIntoIt()
     const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
     QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
     QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("3")}));
-    QTest::qWait(500);
+    QVERIFY(RunningVorenda::waitForMenus(1));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                   QStringLiteral("Return")}));
-    QTest::qWait(500);
-    // The new category's name is being edited.
+    // The new category's name is being edited from when it is made; it is saved a
+    // while later.
+    QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::attributeValues(vorenda.dataFile(vorenda.listedIds().value(0)),
+                                                              QStringLiteral("Category"), QStringLiteral("name")),
+                              QStringList{QStringLiteral("Category")}, 30000);
     QVERIFY(RunningVorenda::xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("Docs")}));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return"), QStringLiteral("ctrl+a")}));
-    QTest::qWait(500);
 
     // Items menu, last entry "Move To", its second entry "Docs", and there "(here)".
     const QPoint items = menuButton(2);
     QVERIFY(!items.isNull());
     QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(items.x()), QString::number(items.y())}));
     QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("1")}));
-    QTest::qWait(500);
+    // Input is handled in the order it was sent: with this menu open, the name and the
+    // selection above were taken.
+    QVERIFY(RunningVorenda::waitForMenus(1));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Right"),
                   QStringLiteral("Return")}));
-    QTest::qWait(1000);
+    // The move is saved a while later.
+    const auto inDocs = [&] {
+        const QList<RunningVorenda::SavedItem> items = vorenda.savedItems();
+        return items.size() == 2
+            && std::all_of(items.cbegin(), items.cend(), [](const RunningVorenda::SavedItem& item) {
+                   return item.category == QStringLiteral("Docs");
+               });
+    };
+    QVERIFY(QTest::qWaitFor(inDocs, 30000));
 
     QVERIFY(vorenda.terminate());
     const QList<RunningVorenda::SavedItem> saved = vorenda.savedItems();
@@ -275,17 +289,21 @@ void TestVorendaMenus::copyPutsTheFilePathOnTheClipboard()
     QVERIFY(
         pointer({QStringLiteral("mousemove"), QString::number(item.center().x()), QString::number(item.center().y())}));
     QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("1")}));
+    // What the CLIPBOARD offers as `type`, split into lines.
+    const auto offered = [](const QString& type) {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                              QStringLiteral("clipboard"), QStringLiteral("-t"), type});
+        if (!xclip.waitForFinished(10000) || xclip.exitCode() != 0)
+            return QStringList{QStringLiteral("<nothing>")};
+        return QString::fromUtf8(xclip.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    // The pasted list leaves the CLIPBOARD first, so that only the copy can put it back.
+    QVERIFY(vorenda.holdOnClipboard("placeholder", QStringLiteral("text/plain")));
+    QTRY_COMPARE_WITH_TIMEOUT(offered(QStringLiteral("text/plain")), QStringList{QStringLiteral("placeholder")}, 30000);
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+c")}));
-    QTest::qWait(500);
-
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                 QStringLiteral("text/uri-list")});
-    QVERIFY(xclip.waitForFinished(10000));
-    QCOMPARE(xclip.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(xclip.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
-             QStringList{QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded())});
+    QTRY_COMPARE_WITH_TIMEOUT(offered(QStringLiteral("text/uri-list")),
+                              QStringList{QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded())}, 30000);
 }
 
 // Each of the six menu-bar menus opens just under its button, over the cabinet; a
@@ -305,14 +323,20 @@ void TestVorendaMenus::menuBarMenusOpenUnderTheirButtons()
         const QImage closed = RunningVorenda::grabScreen(shot);
         QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y())}));
         QVERIFY(pointer({QStringLiteral("click"), QStringLiteral("1")}));
-        QTest::qWait(700);
-        const QImage open = RunningVorenda::grabScreen(shot);
-        QVERIFY(RunningVorenda::saveScreenshot(open, QStringLiteral("menubar-%1.png").arg(names.at(i))));
-        // Just below the button's left part the menu now covers the shelves.
+        QVERIFY2(RunningVorenda::waitForMenus(1), qPrintable(names.at(i)));
+        // Just below the button's left part the menu covers the shelves once it is drawn.
         const QPoint below = button - shot.topLeft() + QPoint(0, 40);
-        QVERIFY2(closed.pixel(below) != open.pixel(below), qPrintable(names.at(i)));
+        QImage open;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         open = RunningVorenda::grabScreen(shot);
+                         return closed.pixel(below) != open.pixel(below);
+                     },
+                     30000),
+                 qPrintable(names.at(i)));
+        QVERIFY(RunningVorenda::saveScreenshot(open, QStringLiteral("menubar-%1.png").arg(names.at(i))));
         QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
-        QTest::qWait(300);
+        QVERIFY2(RunningVorenda::waitForMenus(0), qPrintable(names.at(i)));
     }
     // Escape closed each menu and left the cabinet shown.
     QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{cabinet});

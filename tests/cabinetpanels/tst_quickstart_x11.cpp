@@ -4,6 +4,8 @@
 #include "QuickStartDialog.h"
 #include "VorendaGlobal.h"
 
+#include <QProcess>
+
 // The real program on a real X server: its cabinet's Quick Start command opens the
 // quick-start panel, whose "Add Category / Subcategory" makes the first category of
 // the empty cabinet; the category is in the cabinet's data file once the program ends.
@@ -25,6 +27,8 @@ private:
     // A click that lasts as long as a hand's: the panel is active before the button
     // is let go, as it is for a user.
     static bool click(const QPoint& screenPoint);
+    // The id of the window that has the keyboard focus, as xdotool tells it.
+    static QString focusedWindow();
 
     RunningVorenda vorenda;
 };
@@ -75,6 +79,15 @@ bool TestQuickStartX11::click(const QPoint& screenPoint)
     return RunningVorenda::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+QString TestQuickStartX11::focusedWindow()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
 void TestQuickStartX11::panelRunsTheCabinetsCommands()
 {
     QVERIFY(vorenda.start());
@@ -87,9 +100,10 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     QVERIFY(keys(cabinet, {QStringLiteral("ctrl+F1")}));
     const QString panel = RunningVorenda::waitForWindow(QStringLiteral("^Quick Start$"));
     QVERIFY(!panel.isEmpty());
-    QTest::qWait(500);
+    // Mapped before it has its size, on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::windowGeometry(panel).size(), QuickStartDialog::instance()->size(),
+                              30000);
     const QRect window = RunningVorenda::windowGeometry(panel);
-    QCOMPARE(window.size(), QuickStartDialog::instance()->size());
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(panel), QStringLiteral("quickstart.png")));
 
     // A command's menu pops up beside its button.
@@ -114,11 +128,21 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     // The new cabinet has no category: the command makes the first one and opens its
     // name for editing in the cabinet.
     QVERIFY(click(onScreen(form->newCategoryButton, window)));
-    QTest::qWait(700);
+    // The category is saved a while after it is made, with its name's editor open
+    // since then; the typing goes to the cabinet once it has the focus.
+    QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::attributeValues(vorenda.dataFile(vorenda.listedIds().value(0)),
+                                                              QStringLiteral("Category"), QStringLiteral("name")),
+                              QStringList{QStringLiteral("Category")}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), cabinet, 30000);
     QVERIFY(RunningVorenda::xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("Docs")}));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    QTest::qWait(500);
+    // Input reaches the program in the order it was sent: once the menu asked for after
+    // the name is open, the name's keys were all handled.
+    QVERIFY(click(onScreen(form->dockToScreenButton, window)));
+    QVERIFY(RunningVorenda::waitForMenus(1));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY(RunningVorenda::waitForMenus(0));
 
     QVERIFY(vorenda.terminate());
     const QStringList ids = vorenda.listedIds();

@@ -157,6 +157,29 @@ bool RunningVorenda::waitForKill(int timeout)
     return true;
 }
 
+bool RunningVorenda::waitForPause(int timeout)
+{
+    if (!vorenda) {
+        qWarning("vorenda was not started");
+        return false;
+    }
+    // "pid (name) state ...": 'T' once it has stopped itself.
+    const auto paused = [this] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(vorenda->processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const int nameEnd = line.lastIndexOf(')');
+        return nameEnd > 0 && line.mid(nameEnd + 2, 1) == "T";
+    };
+    if (!QTest::qWaitFor([&] { return vorenda->state() == QProcess::NotRunning || paused(); }, timeout)
+        || vorenda->state() == QProcess::NotRunning) {
+        qWarning("vorenda did not pause within %d ms", timeout);
+        return false;
+    }
+    return true;
+}
+
 bool RunningVorenda::exitedCleanly() const
 {
     if (vorenda->exitStatus() != QProcess::NormalExit || vorenda->exitCode() != 0) {
@@ -244,6 +267,8 @@ bool RunningVorenda::terminate(int timeout)
         QTest::qWait(20);
     }
     ::kill(pid_t(vorenda->processId()), SIGTERM);
+    // A program stopped at a step takes the signal only once it runs on.
+    ::kill(pid_t(vorenda->processId()), SIGCONT);
     if (!vorenda->waitForFinished(timeout)) {
         qWarning("vorenda still runs %d ms after SIGTERM", timeout);
         return false;

@@ -68,7 +68,10 @@ public:
     // Waits for the program to be killed by SIGKILL (a kill point it was started with),
     // within `timeout` milliseconds.
     bool waitForKill(int timeout = 60000);
-    // SIGTERM, then a normal exit with code 0 within `timeout` milliseconds.
+    // Waits for the program to stop itself at the step it was started to pause at
+    // (VORENDA_PAUSE_AT), within `timeout` milliseconds; terminate() lets it go on.
+    bool waitForPause(int timeout = 60000);
+    // SIGTERM (and SIGCONT, for a program paused at a step), then a normal exit with code 0 within `timeout` milliseconds.
     bool terminate(int timeout = 30000);
     // Waits for the program to end by itself (a quit the test asked for through its
     // windows) with code 0, within `timeout` milliseconds.
