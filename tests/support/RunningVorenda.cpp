@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -465,21 +466,79 @@ QRect RunningVorenda::changedArea(const QImage& before, const QImage& after)
 {
     if (before.size() != after.size())
         return QRect();
-    QRect area;
+    const int width = before.width();
+    const int height = before.height();
     // The bars above and below the shelves change with the counts; the shelves lie between.
-    const int top = before.height() / 8;
-    const int bottom = before.height() * 7 / 8;
-    for (int y = top; y < bottom; ++y) {
-        QRect row;
-        for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y))
-                row |= QRect(x, y, 1, 1);
+    const int top = height / 8;
+    const int bottom = height * 7 / 8;
+    std::vector<int> sums(size_t(width + 1) * size_t(height + 1), 0); // changed pixels above and left
+    const auto sum = [&](int x, int y) -> int& { return sums[size_t(y) * size_t(width + 1) + size_t(x)]; };
+    for (int y = 0; y < height; ++y) {
+        std::vector<char> changed(size_t(width), 0);
+        int first = width;
+        int last = -1;
+        if (y >= top && y < bottom) {
+            for (int x = 0; x < width; ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    changed[size_t(x)] = 1;
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+            }
         }
         // A shelf board drawn under a new row of items spans the whole width.
-        if (row.width() < before.width() / 2)
-            area |= row;
+        if (last - first + 1 >= width / 2)
+            std::fill(changed.begin(), changed.end(), 0);
+        int row = 0;
+        for (int x = 0; x < width; ++x) {
+            row += changed[size_t(x)];
+            sum(x + 1, y + 1) = sum(x + 1, y) + row;
+        }
     }
-    return area;
+    // What an item drew is solid; a focus mark that moved off another item changes thin
+    // lines only: a pixel counts where the whole square around it changed.
+    constexpr int reach = 3;
+    std::vector<char> solid(size_t(width) * size_t(height), 0);
+    for (int y = reach; y + reach < height; ++y) {
+        for (int x = reach; x + reach < width; ++x) {
+            const int changed = sum(x + reach + 1, y + reach + 1) - sum(x - reach, y + reach + 1)
+                - sum(x + reach + 1, y - reach) + sum(x - reach, y - reach);
+            solid[size_t(y) * size_t(width) + size_t(x)] = changed == (2 * reach + 1) * (2 * reach + 1);
+        }
+    }
+    // Of the solid areas, the largest: the new item, not a scroll bar that came with it.
+    QRect largest;
+    qint64 largestCount = 0;
+    std::vector<int> stack;
+    for (int start = 0; start < width * height; ++start) {
+        if (!solid[size_t(start)])
+            continue;
+        QRect box;
+        qint64 count = 0;
+        solid[size_t(start)] = 0;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            box |= QRect(x, y, 1, 1);
+            ++count;
+            for (const int next : {at - 1, at + 1, at - width, at + width}) {
+                if (next < 0 || next >= width * height || (next % width != x && next / width != y))
+                    continue;
+                if (solid[size_t(next)]) {
+                    solid[size_t(next)] = 0;
+                    stack.push_back(next);
+                }
+            }
+        }
+        if (count > largestCount) {
+            largestCount = count;
+            largest = box;
+        }
+    }
+    return largest.isEmpty() ? largest : largest.adjusted(-reach, -reach, reach, reach);
 }
 
 bool RunningVorenda::dismissFirstRunWindows(int timeout, const QStringList& titles)

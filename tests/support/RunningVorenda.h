@@ -126,8 +126,9 @@ public:
     static QImage grabWindow(const QString& window);
     // What the screen shows in `area`.
     static QImage grabScreen(const QRect& area);
-    // The bounding box of the pixels that differ between two grabs of a cabinet,
-    // between its bars and off the shelf boards that span its width.
+    // The bounding box of the largest solid area that differs between two grabs of a
+    // cabinet, between its bars and off the shelf boards that span its width: the picture
+    // of a new item, not a focus mark that moved off another or a scroll bar that came.
     static QRect changedArea(const QImage& before, const QImage& after);
     // Waits for the windows a first start shows beside its new cabinet (the welcome
     // wizard, the quick-start panel; titled `titles`, the wizard first) and unmaps them,
