@@ -139,6 +139,11 @@ void TestMenuAccessLetters::barLettersOpenTheirMenus()
     QVERIFY(!clicked.isEmpty());
     const QKeySequence key = QKeySequence::mnemonic(names.at(bar)->property("accessLetterText").toString());
     QCOMPARE(key.count(), 1);
+    // The window's shortcuts answer once it is active again after the menu: on a busy
+    // machine that can come after the menu has gone.
+    shelf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shelf));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     const QStringList typed = opened([&] {
         QTest::keyClick(&shelf, Qt::Key(key[0] & ~Qt::KeyboardModifierMask), Qt::AltModifier);
     });
