@@ -24,8 +24,11 @@ VORENDA_PACKAGES=(
 # libvips-tools, libheif-examples, libjxl-tools: the vips, heif-enc and cjxl commands write
 # Dovalin's large test pictures.
 # appstream: appstreamcli validates the installed metainfo file.
+# libc-l10n: the C library's own messages in German and Spanish, which the error texts are
+# told apart from.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
-    xkb-data libvips-tools libheif-examples libjxl-tools appstream)
+    xkb-data libvips-tools libheif-examples libjxl-tools appstream
+    libc-l10n)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {
