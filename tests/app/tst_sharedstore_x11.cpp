@@ -108,14 +108,28 @@ void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second) const
 
 bool TestSharedStoreX11::answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host)
 {
-    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"), 60000);
-    if (message.isNull()) {
+    // The probe may see the box before its text is set: the text is waited for too.
+    const QString said = QStringLiteral("is in use by Vorenda on the computer \"%1\"").arg(host);
+    TextProbe::Window message;
+    const bool told = QTest::qWaitFor(
+        [&] {
+            for (const TextProbe::Window& window : probe.windows()) {
+                const QStringList names = window.names();
+                if (names.contains(QStringLiteral("OK"))) {
+                    message = window;
+                    if (names.join(QLatin1Char('\n')).contains(said))
+                        return true;
+                }
+            }
+            return false;
+        },
+        60000);
+    if (!told && message.isNull()) {
         qWarning("no message came up");
         return false;
     }
     const QString text = message.names().join(QLatin1Char('\n'));
-    if (!text.contains(QStringLiteral("is in use by Vorenda on the computer \"%1\"").arg(host))
-        || !text.contains(QStringLiteral("vorenda-store"))) {
+    if (!text.contains(said) || !text.contains(QStringLiteral("vorenda-store"))) {
         qWarning("the message does not say where the store is in use: %s", qPrintable(text));
         return false;
     }
