@@ -40,23 +40,18 @@ bool slidesAlongX(DockableWidget::Mode mode)
     return mode == DockableWidget::DockedLeft || mode == DockableWidget::DockedRight;
 }
 
-// The screen holding the centre of `rect`, else the one it overlaps most.
+// The screen holding the centre of `rect`, else the one it overlaps most, else the
+// nearest: a frame left beside the screens when one went away belongs to one still there.
 QScreen* screenOfRect(const QRect& rect)
 {
     if (QScreen* screen = QGuiApplication::screenAt(rect.center()))
         return screen;
-    QScreen* best = nullptr;
-    int bestArea = 0;
     const auto screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        const QRect common = screen->geometry().intersected(rect);
-        const int area = common.isValid() ? common.width() * common.height() : 0;
-        if (area > bestArea) {
-            best = screen;
-            bestArea = area;
-        }
-    }
-    return best;
+    QList<QRect> geometries;
+    for (const QScreen* screen : screens)
+        geometries << screen->geometry();
+    const int nearest = nearestScreen(rect, geometries);
+    return nearest >= 0 ? screens.at(nearest) : nullptr;
 }
 
 // The top-left of a rect of `size` at the mode's edge of `area`, `inside` pixels of it within.
@@ -293,12 +288,41 @@ void DockableWidget::parentResized(QEvent* event)
 void DockableWidget::desktopResized(int screen)
 {
     Q_UNUSED(screen)
+    if (widget && topLevel && !isDocked()) {
+        keepOnScreen();
+        return;
+    }
     if (!widget || !topLevel || !isDocked() || slides())
         return;
     if (stretched && !maximized)
         applyStretch();
     widgetResized(nullptr);
     setFrameGeometry(slideState == Hidden ? dockedGeometry : shownGeometry);
+}
+
+void DockableWidget::keepOnScreen()
+{
+    if (!widget || !topLevel || isDocked())
+        return;
+    // A window the desktop does not hold wholly, on a monitor that went away or beyond
+    // a shrunk resolution, is out of the user's reach: desktops move their own windows
+    // onto a screen, and so does the frame.
+    const QRect frame = maximized ? widget->geometry() : widget->frameGeometry();
+    const QRect placed = placedOnNearestScreen(frame);
+    if (placed == frame)
+        return;
+    if (maximized) {
+        // A full-screen window fills the screen it is now on.
+        const auto screens = QGuiApplication::screens();
+        QList<QRect> geometries;
+        for (const QScreen* one : screens)
+            geometries << one->geometry();
+        const int nearest = nearestScreen(frame, geometries);
+        if (nearest >= 0)
+            widget->setGeometry(geometries.at(nearest));
+        return;
+    }
+    setFrameGeometry(placed);
 }
 
 void DockableWidget::updateRects(int x, int y)
@@ -501,6 +525,8 @@ void DockableWidget::show()
 {
     if (!widget)
         return;
+    if (!isDocked())
+        keepOnScreen();
     bringToFront();
     if (!isDocked()) {
         emit shown();

@@ -130,6 +130,8 @@ private:
     QPoint dockedPosition(const QRect& frame) const;
     void updateFrameRange();
     void setFrameGeometry(QRect frame);
+    // Undocked: moves the window onto the nearest screen when no screen holds it whole.
+    void keepOnScreen();
     void applyStretch();
     void undoStretch();
     void startHiding();

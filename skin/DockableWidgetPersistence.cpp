@@ -261,12 +261,11 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
     }
     setFrameGeometry(dockedGeometry);
     if (topLevel && !isValid(widget->frameGeometry(), dockMode)) {
-        // Its screen is gone: back as an ordinary window.
-        const Mode lost = dockMode;
-        stretched = false;
-        setMode(Undocked, false);
-        VorendaGlobal::addToLog(QStringLiteral("DockableWidget: The edge of mode %1 is on no screen, undocked").arg(lost));
-        return false;
+        // Its screen is gone: the frame docks at the same edge of the screens there are
+        // (below), as it does when a screen goes away while it runs, and keeps its mode.
+        VorendaGlobal::addToLog(
+            QStringLiteral("DockableWidget: The edge of mode %1 is on no screen, docked at that edge of the screens there are")
+                .arg(dockMode));
     }
     if (!rectsRead && !fromSettings)
         return false;

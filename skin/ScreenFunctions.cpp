@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,6 +48,53 @@ bool isVisibleRect(const QRect& rect, bool partly)
             return true;
     }
     return false;
+}
+
+int nearestScreen(const QRect& rect, const QList<QRect>& screens)
+{
+    int nearest = -1;
+    qint64 mostCommon = 0;
+    qint64 leastDistance = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect& screen = screens.at(i);
+        const QRect common = screen.intersected(rect);
+        const qint64 area = common.isValid() ? qint64(common.width()) * common.height() : 0;
+        // The gaps between the two along each axis; 0 where they overlap on it.
+        const qint64 dx = qMax(0, qMax(screen.left() - rect.right(), rect.left() - screen.right()));
+        const qint64 dy = qMax(0, qMax(screen.top() - rect.bottom(), rect.top() - screen.bottom()));
+        const qint64 distance = dx * dx + dy * dy;
+        if (area > mostCommon || (mostCommon == 0 && area == 0 && distance < leastDistance)) {
+            nearest = i;
+            mostCommon = area;
+            leastDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+QRect placedOnNearestScreen(const QRect& window, const QList<QRect>& screens)
+{
+    for (const QRect& screen : screens) {
+        if (screen.contains(window))
+            return window;
+    }
+    const int index = nearestScreen(window, screens);
+    if (index < 0 || !window.isValid())
+        return window;
+    const QRect& screen = screens.at(index);
+    QRect placed(window.topLeft(), window.size().boundedTo(screen.size()));
+    placed.moveLeft(qBound(screen.left(), placed.left(), screen.right() + 1 - placed.width()));
+    placed.moveTop(qBound(screen.top(), placed.top(), screen.bottom() + 1 - placed.height()));
+    return placed;
+}
+
+QRect placedOnNearestScreen(const QRect& window)
+{
+    QList<QRect> geometries;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens)
+        geometries << screen->geometry();
+    return placedOnNearestScreen(window, geometries);
 }
 
 QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen)
@@ -124,6 +172,27 @@ QPoint cascadedTopLeft(const QRect& from, const QSize& size)
     if (topLeft.y() < screen.top() || topLeft.y() + size.height() > screen.bottom() + 1)
         topLeft.setY(screen.top());
     return topLeft;
+}
+
+QList<QPoint> cascadedApart(const QList<QRect>& windows)
+{
+    QList<QRect> placed;
+    QList<QPoint> topLefts;
+    for (const QRect& window : windows) {
+        QRect place = window;
+        // Each step moves it off one place; a cascade that comes round to a taken place
+        // again (at a screen's edge) ends after as many steps as there are windows.
+        for (int step = 0; step <= placed.size(); ++step) {
+            const auto taken = std::find_if(placed.cbegin(), placed.cend(),
+                                            [&](const QRect& other) { return other.topLeft() == place.topLeft(); });
+            if (taken == placed.cend())
+                break;
+            place.moveTopLeft(cascadedTopLeft(*taken, place.size()));
+        }
+        placed << place;
+        topLefts << place.topLeft();
+    }
+    return topLefts;
 }
 
 void resizeOnScreen(QWidget* widget, int percent)

@@ -11,6 +11,18 @@ class QWidget;
 // True when a screen holds the rect whole (or, with `partly`, touches it at all).
 bool isVisibleRect(const QRect& rect, bool partly);
 
+// Of `screens`, the index of the one `rect` overlaps most, else of the one nearest to it;
+// -1 without screens.
+int nearestScreen(const QRect& rect, const QList<QRect>& screens);
+
+// Where a window at `window` (a frame) stands wholly on one of `screens`, as desktops keep
+// their own windows: where it is when one holds it, else moved the least way onto the
+// nearest screen, and made as small as that screen where it is larger. `window` itself
+// without screens.
+QRect placedOnNearestScreen(const QRect& window, const QList<QRect>& screens);
+// The same on the screens there are.
+QRect placedOnNearestScreen(const QRect& window);
+
 // Centre a widget (by its frame) or a rect on its screen.
 void centerOnScreen(QWidget* widget);
 void centerOnScreen(QRect& rect);
@@ -28,6 +40,11 @@ void resizeOnScreen(QWidget* widget, int percent);
 // neither hides the other: a step down and to the right, on the screen that holds
 // `from`; at that screen's left or top edge where it would leave the screen.
 QPoint cascadedTopLeft(const QRect& from, const QSize& size);
+
+// The top lefts at which `windows` (frames, in the order they were placed) stand apart: one
+// at exactly the top left of one before it, as two moved onto a screen from a monitor that
+// is gone, is cascaded from that one (cascadedTopLeft) until its place is free.
+QList<QPoint> cascadedApart(const QList<QRect>& windows);
 
 // The size a panel's hidden size label gives as "width x height" ("340x455"), so a
 // translation can give a panel another size; an invalid size for any other text.

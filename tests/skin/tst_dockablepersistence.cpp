@@ -21,7 +21,8 @@ private slots:
     void attributes_data();
     void attributes();
     void unknownNestedElementIsSkipped();
-    void dockedOnRemovedScreenComesBackUndocked();
+    void dockedOnRemovedScreenDocksAtTheSameEdge_data();
+    void dockedOnRemovedScreenDocksAtTheSameEdge();
     void dockedFrameFollowsGrownScreen();
     void showHotkeyRoundTripRebindsGlobally();
     void settingsWithoutModeChangeNothing();
@@ -227,22 +228,45 @@ void TestDockablePersistence::unknownNestedElementIsSkipped()
     QVERIFY(frame.showsByMouse());
 }
 
-void TestDockablePersistence::dockedOnRemovedScreenComesBackUndocked()
+void TestDockablePersistence::dockedOnRemovedScreenDocksAtTheSameEdge_data()
 {
+    // Saved docked on a screen far right of the one there is; 300 x 200, nothing left inside.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("docked");
+    const QRect there = screen();
+    QTest::newRow("left") << int(DockableWidget::DockedLeft) << QRect(there.left() - 300, 100, 300, 200);
+    // Along the edge it comes as far as the screen that exists.
+    QTest::newRow("top") << int(DockableWidget::DockedTop) << QRect(there.right() - 299, there.top() - 200, 300, 200);
+    QTest::newRow("right") << int(DockableWidget::DockedRight) << QRect(there.right() + 1, 100, 300, 200);
+    QTest::newRow("bottom") << int(DockableWidget::DockedBottom) << QRect(there.right() - 299, there.bottom() + 1, 300, 200);
+}
+
+void TestDockablePersistence::dockedOnRemovedScreenDocksAtTheSameEdge()
+{
+    QFETCH(int, mode);
+    QFETCH(QRect, docked);
     QWidget* widget = window(QRect(10, 10, 50, 50), false);
     DockableWidget frame(widget, 0);
-    const QRect far(screen().right() + 4000, 100, 300, 200);
-    const QString xml = QStringLiteral("<Window><Attributes mode='1' autohide='1' autohidedelay='2000' "
+    const int far = screen().right() + 4000;
+    const QString xml = QStringLiteral("<Window><Attributes mode='%1' autohide='1' autohidedelay='2000' "
                                        "animduration='600'/>"
-                                       "<Docked x='%1' y='100' width='300' height='200'/>"
-                                       "<Shown x='%2' y='100' width='300' height='200'/>"
+                                       "<Docked x='%2' y='100' width='300' height='200'/>"
+                                       "<Shown x='%3' y='100' width='300' height='200'/>"
                                        "<Undocked x='100' y='120' width='300' height='200'/></Window>")
-                            .arg(far.left())
-                            .arg(far.left() + 300);
-    QVERIFY(!restored(frame, xml));
-    QCOMPARE(frame.mode(), DockableWidget::Undocked);
-    QVERIFY(widget->isVisible());
-    QCOMPARE(widget->geometry(), QRect(100, 120, 300, 200));
+                            .arg(mode)
+                            .arg(far)
+                            .arg(far + 300);
+    QVERIFY(restored(frame, xml));
+    QCOMPARE(int(frame.mode()), mode);
+    QCOMPARE(frame.state(), DockableWidget::Hidden);
+    QCOMPARE(frame.dockedRect(), docked);
+    QVERIFY(screen().contains(frame.shownRect()));
+    QCOMPARE(widget->geometry(), docked);
+    QVERIFY(!widget->isVisible());
+    // What the file keeps of the frame but its place stays: the edge and the floating place.
+    const QString again = saved(frame);
+    QCOMPARE(attributesOf(again, QStringLiteral("Attributes")).value(QStringLiteral("mode")).toInt(), mode);
+    QCOMPARE(rectOf(again, QStringLiteral("Undocked")), QRect(100, 120, 300, 200));
 }
 
 void TestDockablePersistence::dockedFrameFollowsGrownScreen()

@@ -32,6 +32,10 @@ private slots:
     void placeClearOfOthers_data();
     void placeClearOfOthers();
     void overrideCursorRestores();
+    void placedOnNearestScreen_data();
+    void placedOnNearestScreen();
+    void cascadedApart_data();
+    void cascadedApart();
 };
 
 void TestPathTextFunctions::trailingSeparators_data()
@@ -268,6 +272,77 @@ void TestPathTextFunctions::placeClearOfOthers()
     QFETCH(QList<QRect>, others);
     QFETCH(QPoint, place);
     QCOMPARE(placeClearOf(window, others, QRect(0, 0, 1280, 800)), place);
+}
+
+void TestPathTextFunctions::placedOnNearestScreen_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QRect>("placed");
+    // Two monitors side by side, the second taller; a cabinet of 512 x 600.
+    const QRect first(0, 0, 1280, 800);
+    const QRect second(1280, 0, 1280, 1024);
+    const QList<QRect> both{first, second};
+    QTest::newRow("wholly on the second: stays") << QRect(1700, 100, 512, 600) << both << QRect(1700, 100, 512, 600);
+    QTest::newRow("second gone: the least way onto the first")
+        << QRect(1700, 100, 512, 600) << QList<QRect>{first} << QRect(768, 100, 512, 600);
+    QTest::newRow("left by a window manager's rescue")
+        << QRect(1229, 100, 512, 600) << QList<QRect>{first} << QRect(768, 100, 512, 600);
+    QTest::newRow("across both, more on the first") << QRect(1000, 100, 512, 600) << both << QRect(768, 100, 512, 600);
+    QTest::newRow("across both, more on the second") << QRect(1100, 100, 512, 600) << both << QRect(1280, 100, 512, 600);
+    QTest::newRow("below the shorter first") << QRect(100, 700, 512, 300) << both << QRect(100, 500, 512, 300);
+    QTest::newRow("resolution shrunk: up and left")
+        << QRect(2000, 1200, 512, 400) << QList<QRect>{QRect(0, 0, 1280, 800)} << QRect(768, 400, 512, 400);
+    QTest::newRow("larger than the screen: as large as it")
+        << QRect(1500, -50, 1600, 900) << QList<QRect>{first} << first;
+    QTest::newRow("touching none: onto the nearest") << QRect(-3000, 2000, 200, 100) << both << QRect(0, 700, 200, 100);
+    QTest::newRow("above a monitor placed lower: onto it")
+        << QRect(1400, 0, 300, 300) << QList<QRect>{first, QRect(1280, 200, 1024, 768)} << QRect(1400, 200, 300, 300);
+    QTest::newRow("no screens: stays") << QRect(1700, 100, 512, 600) << QList<QRect>{} << QRect(1700, 100, 512, 600);
+}
+
+// A floating window no screen holds whole comes wholly onto the nearest screen, moved as
+// little as it can be.
+void TestPathTextFunctions::placedOnNearestScreen()
+{
+    QFETCH(QRect, window);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QRect, placed);
+    QCOMPARE(::placedOnNearestScreen(window, screens), placed);
+}
+
+void TestPathTextFunctions::cascadedApart_data()
+{
+    // Frames on the primary screen, by their offsets from its top left, in the order placed.
+    QTest::addColumn<QList<QRect>>("windows");
+    QTest::addColumn<QList<QPoint>>("topLefts");
+    const QSize size(200, 100);
+    QTest::newRow("apart: stay") << QList<QRect>{QRect(QPoint(10, 20), size), QRect(QPoint(300, 20), size)}
+                                 << QList<QPoint>{QPoint(10, 20), QPoint(300, 20)};
+    QTest::newRow("two at one place") << QList<QRect>{QRect(QPoint(10, 20), size), QRect(QPoint(10, 20), size)}
+                                      << QList<QPoint>{QPoint(10, 20), QPoint(42, 52)};
+    QTest::newRow("three at one place, one larger")
+        << QList<QRect>{QRect(QPoint(10, 20), size), QRect(QPoint(10, 20), size), QRect(QPoint(10, 20), size * 2)}
+        << QList<QPoint>{QPoint(10, 20), QPoint(42, 52), QPoint(74, 84)};
+    QTest::newRow("cascaded onto a later one's place")
+        << QList<QRect>{QRect(QPoint(10, 20), size), QRect(QPoint(42, 52), size), QRect(QPoint(10, 20), size)}
+        << QList<QPoint>{QPoint(10, 20), QPoint(42, 52), QPoint(74, 84)};
+    QTest::newRow("overlapping but not at one place: stay")
+        << QList<QRect>{QRect(QPoint(10, 20), size), QRect(QPoint(20, 20), size)}
+        << QList<QPoint>{QPoint(10, 20), QPoint(20, 20)};
+}
+
+// Windows that would come back at one place, one hiding the other, are cascaded.
+void TestPathTextFunctions::cascadedApart()
+{
+    QFETCH(QList<QRect>, windows);
+    QFETCH(QList<QPoint>, topLefts);
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    for (QRect& window : windows)
+        window.translate(origin);
+    for (QPoint& topLeft : topLefts)
+        topLeft += origin;
+    QCOMPARE(::cascadedApart(windows), topLefts);
 }
 
 VORENDA_TEST_MAIN(TestPathTextFunctions)

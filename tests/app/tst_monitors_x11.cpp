@@ -1,0 +1,298 @@
+#include "MonitorSwitch.h"
+#include "RunningVorenda.h"
+#include "TestEnvironment.h"
+#include "WindowManagerRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <memory>
+
+// The real program on two monitors side by side, under a window manager, when the second
+// monitor goes away or shrinks: while it runs and between two runs. Every cabinet stays
+// where the user can reach it (a floating one wholly on a screen, a docked one at its edge,
+// sliding in on a touch) and nothing of a cabinet's data changes because of it.
+class TestMonitorsX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void monitorChangeWhileRunning_data();
+    void monitorChangeWhileRunning();
+    void restartWithTheMonitorGone();
+
+private:
+    // A cabinet as its data file keeps it: floating at `frame`, or docked at the right
+    // edge with its hidden frame at `frame`.
+    struct Cabinet
+    {
+        QString id;
+        QRect frame;
+        bool docked = false;
+    };
+    // Writes the list of `cabinets` and their data files, three items each.
+    void writeStore(const QList<Cabinet>& cabinets) const;
+    // What a cabinet's data file keeps that a monitor must not change: its name, items,
+    // style, docking option and the frame's docking edge.
+    QStringList keptData(const QString& id) const;
+    // The geometries of the visible cabinet windows.
+    static QList<QRect> cabinetFrames();
+    // Waits until exactly `count` cabinets are visible, each wholly on one monitor.
+    static bool waitForCabinetsOnMonitors(int count);
+    // Clicks a window of another program.
+    bool clickElsewhere();
+    // The cabinet docked at the desktop's right edge, shown or not, hides on a click
+    // elsewhere; a touch on the edge at height `y` slides it in, with its right side at
+    // that edge, and another click elsewhere hides it again.
+    bool dockedSlidesInAndHides(int y);
+
+    WindowManagerRun windowManager;
+    RunningVorenda vorenda;
+    std::unique_ptr<QWidget> elsewhere;
+};
+
+namespace {
+
+const QString floatingId = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+const QString secondFloatingId = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
+const QString dockedId = QStringLiteral("cccccccccccccccccccccccccccccccc");
+// Docked cabinets are lower than floating ones, so that the two are told apart by size.
+const QSize floatingSize(512, 600);
+const QSize dockedSize(460, 500);
+
+QRect desktop()
+{
+    QRect all;
+    for (const QRect& monitor : MonitorSwitch::monitors())
+        all |= monitor;
+    return all;
+}
+
+bool onOneMonitor(const QRect& frame)
+{
+    const QList<QRect> monitors = MonitorSwitch::monitors();
+    return std::any_of(monitors.cbegin(), monitors.cend(), [&](const QRect& monitor) { return monitor.contains(frame); });
+}
+
+} // namespace
+
+void TestMonitorsX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under with-two-monitors)");
+    QVERIFY(vorenda.configure());
+    QString error;
+    QVERIFY2(windowManager.start(&error), qPrintable(error));
+}
+
+void TestMonitorsX11::init()
+{
+    QVERIFY(MonitorSwitch::restore());
+    QDir(vorenda.store()).removeRecursively();
+    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
+}
+
+void TestMonitorsX11::cleanup()
+{
+    vorenda.stop();
+    elsewhere.reset();
+    QVERIFY(MonitorSwitch::restore());
+}
+
+void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
+{
+    QByteArray list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Preferences>"
+                      "<General maxthumbsize=\"128\"/></Preferences><Cabinets>";
+    for (const Cabinet& cabinet : cabinets) {
+        list += "<Cabinet id=\"" + cabinet.id.toLatin1() + "\"/>";
+        // Docked right with nothing left inside: shown, it stands its width left of the edge.
+        const QRect shown = cabinet.docked ? cabinet.frame.translated(-cabinet.frame.width(), 0) : cabinet.frame;
+        const auto rect = [](const char* name, const QRect& r) {
+            return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
+                .arg(QLatin1String(name))
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .toLatin1();
+        };
+        const QByteArray mode = cabinet.docked ? "3" : "0";
+        QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + mode + "\">"
+                          "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
+                          "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\"/>"
+                          + rect("Shown", shown) + rect("Docked", cabinet.frame)
+                          + rect("Undocked", cabinet.docked ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame)
+                          + "<Hotkeys show=\"\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
+                          "<Personalization style=\"Cork #1\" thumbsize=\"64\"/></Settings><Uncategorized>\n";
+        for (int i = 1; i <= 3; ++i) {
+            const QByteArray item = cabinet.id.left(1).toLatin1() + ' ' + QByteArray::number(i);
+            data += "<Item name=\"" + item + "\" type=\"0\"><target>/tmp/" + item + "</target></Item>\n";
+        }
+        data += "</Uncategorized></Root>\n";
+        QFile file(vorenda.dataFile(cabinet.id));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+    }
+    list += "</Cabinets></Root>\n";
+    QFile file(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
+}
+
+QStringList TestMonitorsX11::keptData(const QString& id) const
+{
+    const QString path = vorenda.dataFile(id);
+    QStringList kept;
+    for (const RunningVorenda::SavedItem& item : RunningVorenda::itemsOf(path))
+        kept << item.name + QLatin1Char('=') + item.target;
+    kept << RunningVorenda::attributeValues(path, QStringLiteral("Window"), QStringLiteral("name"))
+         << RunningVorenda::attributeValues(path, QStringLiteral("Window"), QStringLiteral("mode"))
+         << RunningVorenda::attributeValues(path, QStringLiteral("Attributes"), QStringLiteral("mode"))
+         << RunningVorenda::attributeValues(path, QStringLiteral("Personalization"), QStringLiteral("style"));
+    return kept;
+}
+
+QList<QRect> TestMonitorsX11::cabinetFrames()
+{
+    QList<QRect> frames;
+    for (const QString& window : RunningVorenda::cabinetWindows())
+        frames << RunningVorenda::windowGeometry(window);
+    return frames;
+}
+
+bool TestMonitorsX11::waitForCabinetsOnMonitors(int count)
+{
+    QList<QRect> frames;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            frames = cabinetFrames();
+            return frames.size() == count && std::all_of(frames.cbegin(), frames.cend(), onOneMonitor);
+        },
+        30000);
+    if (!placed)
+        qWarning() << "cabinets at" << frames << "on the monitors" << MonitorSwitch::monitors();
+    return placed;
+}
+
+bool TestMonitorsX11::clickElsewhere()
+{
+    // Another program's window, in a corner no cabinet is put in.
+    if (!elsewhere) {
+        elsewhere = std::make_unique<QWidget>();
+        elsewhere->setWindowTitle(QStringLiteral("Elsewhere"));
+        elsewhere->setGeometry(10, 650, 150, 100);
+        elsewhere->show();
+        if (!QTest::qWaitForWindowExposed(elsewhere.get()))
+            return false;
+    }
+    return RunningVorenda::clickAt(elsewhere->geometry().center());
+}
+
+bool TestMonitorsX11::dockedSlidesInAndHides(int y)
+{
+    const auto shown = [] {
+        const QList<QRect> frames = cabinetFrames();
+        return std::any_of(frames.cbegin(), frames.cend(),
+                           [](const QRect& frame) { return frame.height() == dockedSize.height(); });
+    };
+    const auto atTheEdge = [] {
+        const QRect edges = desktop();
+        const QList<QRect> frames = cabinetFrames();
+        return std::any_of(frames.cbegin(), frames.cend(), [&](const QRect& frame) {
+            return frame.height() == dockedSize.height() && frame.right() == edges.right() && onOneMonitor(frame);
+        });
+    };
+    // A start shows it; a click elsewhere hides it.
+    if (!clickElsewhere() || !QTest::qWaitFor([&] { return !shown(); }, 30000)) {
+        qWarning() << "a click elsewhere did not hide the docked cabinet:" << cabinetFrames();
+        return false;
+    }
+    // The pointer rests on the edge's outermost column until the cabinet has come.
+    const int right = desktop().right();
+    if (!RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(right), QString::number(y)})
+        || !QTest::qWaitFor(atTheEdge, 30000)) {
+        qWarning() << "a touch at" << right << y << "showed no cabinet at the edge:" << cabinetFrames();
+        return false;
+    }
+    if (!clickElsewhere() || !QTest::qWaitFor([&] { return !shown(); }, 30000)) {
+        qWarning() << "a click elsewhere did not hide the docked cabinet:" << cabinetFrames();
+        return false;
+    }
+    return true;
+}
+
+void TestMonitorsX11::monitorChangeWhileRunning_data()
+{
+    QTest::addColumn<QRect>("second");     // the second monitor while the program starts
+    QTest::addColumn<QRect>("changed");    // and then; empty for switched off
+    QTest::addColumn<QPoint>("floatingAt"); // the floating cabinet on the second monitor
+    const QRect asStarted(1280, 0, 1280, 1024);
+    QTest::newRow("switched off") << asStarted << QRect() << QPoint(1700, 100);
+    QTest::newRow("resolution shrunk") << QRect(1280, 0, 2560, 1440) << QRect(1280, 0, 1280, 800) << QPoint(3000, 700);
+}
+
+// A floating cabinet on the second monitor comes wholly onto a screen when that monitor
+// goes away or shrinks, and stays there when shown again; one docked at the desktop's right
+// edge follows the edge and still slides in on a touch.
+void TestMonitorsX11::monitorChangeWhileRunning()
+{
+    QFETCH(QRect, second);
+    QFETCH(QRect, changed);
+    QFETCH(QPoint, floatingAt);
+    QVERIFY(MonitorSwitch::switchOn(MonitorSwitch::second, second));
+    const int right = second.right() + 1;
+    writeStore({{floatingId, QRect(floatingAt, floatingSize), false},
+                {dockedId, QRect(QPoint(right, 200), dockedSize), true}});
+    const QStringList floatingData = keptData(floatingId);
+    const QStringList dockedData = keptData(dockedId);
+
+    QVERIFY(vorenda.start());
+    // Without a status area the start shows every cabinet, the docked one slid in.
+    QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().size() == 2; }, 30000));
+    QVERIFY(dockedSlidesInAndHides(300));
+    QVERIFY(waitForCabinetsOnMonitors(1));
+    QCOMPARE(cabinetFrames().first().topLeft(), floatingAt);
+
+    QVERIFY(changed.isNull() ? MonitorSwitch::switchOff() : MonitorSwitch::switchOn(MonitorSwitch::second, changed));
+    QVERIFY(waitForCabinetsOnMonitors(1));
+    QVERIFY(dockedSlidesInAndHides(300));
+    // Shown again by the show-all key, both are wholly on a screen, the docked one slid in.
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+F10")}));
+    QVERIFY(waitForCabinetsOnMonitors(2));
+
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(keptData(floatingId), floatingData);
+    QCOMPARE(keptData(dockedId), dockedData);
+}
+
+// Saved on the second monitor, which is gone at the next start: the floating cabinets come
+// back on the screen there is, and the docked one docked at the same edge of it, sliding in
+// on a touch and hiding on a click elsewhere.
+void TestMonitorsX11::restartWithTheMonitorGone()
+{
+    writeStore({{floatingId, QRect(QPoint(1700, 100), floatingSize), false},
+                {secondFloatingId, QRect(QPoint(1800, 300), floatingSize), false},
+                {dockedId, QRect(QPoint(2560, 250), dockedSize), true}});
+    const QStringList ids{floatingId, secondFloatingId, dockedId};
+    QStringList before;
+    for (const QString& id : ids)
+        before << keptData(id);
+    QVERIFY(MonitorSwitch::switchOff());
+    QVERIFY(MonitorSwitch::waitForScreens({QRect(0, 0, 1280, 800)}));
+
+    QVERIFY(vorenda.start());
+    QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().size() == 3; }, 30000));
+    QVERIFY(dockedSlidesInAndHides(500));
+    QVERIFY(waitForCabinetsOnMonitors(2));
+
+    QVERIFY(vorenda.terminate());
+    QStringList after;
+    for (const QString& id : ids)
+        after << keptData(id);
+    QCOMPARE(after, before);
+}
+
+VORENDA_TEST_MAIN(TestMonitorsX11)
+#include "tst_monitors_x11.moc"
