@@ -16,6 +16,7 @@
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
 #include "QuitKey.h"
+#include "RestoredCabinetPlaces.h"
 #include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
@@ -74,6 +75,7 @@ VorendaMain::VorendaMain(QObject* parent)
 
     chooseDefaultStyle();
     load(dataFilePath());
+    RestoredCabinetPlaces::cascade(VorendaGlobal::shelves);
     if (listMended)
         save();
     KillPoint::reached("list-read");

@@ -268,8 +268,8 @@ void TestMonitorsX11::monitorChangeWhileRunning()
 }
 
 // Saved on the second monitor, which is gone at the next start: the floating cabinets come
-// back on the screen there is, and the docked one docked at the same edge of it, sliding in
-// on a touch and hiding on a click elsewhere.
+// back on the screen there is, not one hiding the other, and the docked one docked at the
+// same edge of it, sliding in on a touch and hiding on a click elsewhere.
 void TestMonitorsX11::restartWithTheMonitorGone()
 {
     writeStore({{floatingId, QRect(QPoint(1700, 100), floatingSize), false},
@@ -286,6 +286,8 @@ void TestMonitorsX11::restartWithTheMonitorGone()
     QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().size() == 3; }, 30000));
     QVERIFY(dockedSlidesInAndHides(500));
     QVERIFY(waitForCabinetsOnMonitors(2));
+    const QList<QRect> floating = cabinetFrames();
+    QVERIFY2(floating.first().topLeft() != floating.last().topLeft(), "both floating cabinets at one place");
 
     QVERIFY(vorenda.terminate());
     QStringList after;
