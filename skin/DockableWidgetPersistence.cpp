@@ -263,9 +263,9 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
     if (topLevel && !isValid(widget->frameGeometry(), dockMode)) {
         // Its screen is gone: the frame docks at the same edge of the screens there are
         // (below), as it does when a screen goes away while it runs, and keeps its mode.
-        VorendaGlobal::addToLog(
-            QStringLiteral("DockableWidget: The edge of mode %1 is on no screen, docked at that edge of the screens there are")
-                .arg(dockMode));
+        VorendaGlobal::addToLog(QStringLiteral("DockableWidget: The edge of mode %1 is on no screen, docked at that "
+                                               "edge of the screens there are")
+                                    .arg(dockMode));
     }
     if (!rectsRead && !fromSettings)
         return false;

@@ -75,7 +75,8 @@ QRect desktop()
 bool onOneMonitor(const QRect& frame)
 {
     const QList<QRect> monitors = MonitorSwitch::monitors();
-    return std::any_of(monitors.cbegin(), monitors.cend(), [&](const QRect& monitor) { return monitor.contains(frame); });
+    return std::any_of(monitors.cbegin(), monitors.cend(),
+                       [&](const QRect& monitor) { return monitor.contains(frame); });
 }
 
 } // namespace
@@ -120,12 +121,13 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                 .toLatin1();
         };
         const QByteArray mode = cabinet.docked ? "3" : "0";
+        const QRect undocked = cabinet.docked ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
                           "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + mode + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
                           "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\"/>"
                           + rect("Shown", shown) + rect("Docked", cabinet.frame)
-                          + rect("Undocked", cabinet.docked ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame)
+                          + rect("Undocked", undocked)
                           + "<Hotkeys show=\"\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
                           "<Personalization style=\"Cork #1\" thumbsize=\"64\"/></Settings><Uncategorized>\n";
         for (int i = 1; i <= 3; ++i) {

@@ -238,7 +238,8 @@ void TestDockablePersistence::dockedOnRemovedScreenDocksAtTheSameEdge_data()
     // Along the edge it comes as far as the screen that exists.
     QTest::newRow("top") << int(DockableWidget::DockedTop) << QRect(there.right() - 299, there.top() - 200, 300, 200);
     QTest::newRow("right") << int(DockableWidget::DockedRight) << QRect(there.right() + 1, 100, 300, 200);
-    QTest::newRow("bottom") << int(DockableWidget::DockedBottom) << QRect(there.right() - 299, there.bottom() + 1, 300, 200);
+    QTest::newRow("bottom") << int(DockableWidget::DockedBottom)
+                            << QRect(there.right() - 299, there.bottom() + 1, 300, 200);
 }
 
 void TestDockablePersistence::dockedOnRemovedScreenDocksAtTheSameEdge()

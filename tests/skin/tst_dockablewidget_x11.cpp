@@ -22,6 +22,8 @@ private slots:
     void stretchedDockFillsTheEdge();
     void switchingStretchAtOneEdgeTakesEffect();
     void showNormalAfterDockingMaximisedKeepsSize();
+    void floatingFrameComesWhollyOnTheScreenWhenShown_data();
+    void floatingFrameComesWhollyOnTheScreenWhenShown();
     void mouseAtEdgeShowsAndLeavingHides();
     void briefTouchWithShowDelayShowsNothing();
     void leftoverAutoHideNeverHidesFreshlyShownFrame();
@@ -160,6 +162,36 @@ void TestDockableWidget::showNormalAfterDockingMaximisedKeepsSize()
 
     frame->setMode(DockableWidget::Undocked);
     QCOMPARE(widget->geometry(), QRect(100, 100, 400, 300));
+}
+
+void TestDockableWidget::floatingFrameComesWhollyOnTheScreenWhenShown_data()
+{
+    QTest::addColumn<QRect>("away");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRect>("shown");
+    QTest::newRow("on the screen: stays") << QRect(100, 100, 400, 300) << false << QRect(100, 100, 400, 300);
+    QTest::newRow("partly beyond the right edge") << QRect(1300, 100, 400, 300) << false << QRect(1040, 100, 400, 300);
+    QTest::newRow("wholly beyond the corner") << QRect(3000, 2000, 400, 300) << false << QRect(1040, 600, 400, 300);
+    QTest::newRow("full screen beyond: fills the screen") << QRect(1440, 0, 1440, 900) << true << QRect(0, 0, 1440, 900);
+}
+
+// Where a monitor that held it went away, a floating window shown again (by its hotkey,
+// the show-all key) comes wholly onto the nearest screen.
+void TestDockableWidget::floatingFrameComesWhollyOnTheScreenWhenShown()
+{
+    QFETCH(QRect, away);
+    QFETCH(bool, maximised);
+    QFETCH(QRect, shown);
+    QWidget* widget = window(QRect(100, 100, 400, 300));
+    auto* frame = new DockableWidget(widget, 0);
+    if (maximised)
+        frame->showMaximized();
+    frame->hide();
+    widget->setGeometry(away);
+    frame->show();
+    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->geometry(), shown);
+    QCOMPARE(frame->isMaximized(), maximised);
 }
 
 void TestDockableWidget::mouseAtEdgeShowsAndLeavingHides()

@@ -289,7 +289,8 @@ void TestPathTextFunctions::placedOnNearestScreen_data()
     QTest::newRow("left by a window manager's rescue")
         << QRect(1229, 100, 512, 600) << QList<QRect>{first} << QRect(768, 100, 512, 600);
     QTest::newRow("across both, more on the first") << QRect(1000, 100, 512, 600) << both << QRect(768, 100, 512, 600);
-    QTest::newRow("across both, more on the second") << QRect(1100, 100, 512, 600) << both << QRect(1280, 100, 512, 600);
+    QTest::newRow("across both, more on the second")
+        << QRect(1100, 100, 512, 600) << both << QRect(1280, 100, 512, 600);
     QTest::newRow("below the shorter first") << QRect(100, 700, 512, 300) << both << QRect(100, 500, 512, 300);
     QTest::newRow("resolution shrunk: up and left")
         << QRect(2000, 1200, 512, 400) << QList<QRect>{QRect(0, 0, 1280, 800)} << QRect(768, 400, 512, 400);
