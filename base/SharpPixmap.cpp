@@ -17,3 +17,9 @@ QPixmap sharpPixmap(const QString& path)
     }
     return QPixmap(path);
 }
+
+QSizeF logicalSize(const QPixmap& pixmap)
+{
+    // A null pixmap has no ratio to divide by.
+    return pixmap.isNull() ? QSizeF(0, 0) : QSizeF(pixmap.size()) / pixmap.devicePixelRatioF();
+}

@@ -1,6 +1,7 @@
 #include "ShelfSkin.h"
 
 #include "DockableWidget.h"
+#include "SharpPixmap.h"
 #include "SkinWidget.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -93,8 +94,9 @@ ShelfSkin::ShelfSkin(VorendaShelf& shelf)
 
 QPixmap paintCloseIcon(QPixmap& pixmap)
 {
-    const double cx = pixmap.width() * 0.5 - 0.5;
-    const double cy = pixmap.height() * 0.5 - 0.5;
+    // The painter draws on a doubled disc in the disc's own measure.
+    const double cx = logicalSize(pixmap).width() * 0.5 - 0.5;
+    const double cy = logicalSize(pixmap).height() * 0.5 - 0.5;
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QBrush(Qt::white), 2.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
@@ -183,8 +185,8 @@ SkinWidget* ShelfSkin::cabinetLabel(QLabel* label, int size, bool bold)
 
 SkinWidget* ShelfSkin::cabinetCloseButton()
 {
-    QPixmap normal(QStringLiteral(":/Resources/Images/cabinetCloseButtonNormal.png"));
-    QPixmap active(QStringLiteral(":/Resources/Images/cabinetCloseButtonActive.png"));
+    QPixmap normal = sharpPixmap(QStringLiteral(":/Resources/Images/cabinetCloseButtonNormal.png"));
+    QPixmap active = sharpPixmap(QStringLiteral(":/Resources/Images/cabinetCloseButtonActive.png"));
     auto* skinWidget = new SkinWidget(shelf.closeButton);
     skinWidget->setBackground(BackgroundProperty(topLeftImage(paintCloseIcon(normal)),
                                                  topLeftImage(paintCloseIcon(active)), BackgroundPainter(),

@@ -3,6 +3,7 @@
 #include "VorendaGlobal.h"
 
 #include "ColorFunctions.h"
+#include "SharpPixmap.h"
 #include "SkinWidget.h"
 #include "SkinWindow.h"
 
@@ -252,8 +253,8 @@ SkinWidget* VorendaGlobal::skinCloseButton(QAbstractButton* button)
 {
     if (!button)
         return nullptr;
-    const QPixmap normal(QStringLiteral(":/Resources/Images/circularButtonNormal.png"));
-    const QPixmap active(QStringLiteral(":/Resources/Images/circularButtonActive.png"));
+    const QPixmap normal = sharpPixmap(QStringLiteral(":/Resources/Images/circularButtonNormal.png"));
+    const QPixmap active = sharpPixmap(QStringLiteral(":/Resources/Images/circularButtonActive.png"));
 
     auto* skin = new SkinWidget(button);
     skin->setIcon(ImageResource(closeCrossIcon()));

@@ -59,7 +59,7 @@ void TestSharpPixmap::loaderTakesTheDoubledPicture_data()
                                 ":/Resources/Images/mac/key48.png"})
         QTest::newRow(picture) << QString::fromLatin1(picture) << 2.0;
     // Without a doubled drawing the picture itself, stretched by the painter.
-    QTest::newRow("no doubled drawing") << QStringLiteral(":/Resources/Images/search.png") << 1.0;
+    QTest::newRow("no doubled drawing") << QStringLiteral(":/Resources/Images/mac/Vorenda16.png") << 1.0;
 }
 
 void TestSharpPixmap::loaderTakesTheDoubledPicture()
