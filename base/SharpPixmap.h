@@ -9,6 +9,10 @@
 // shows crisp rather than stretched; else the picture itself.
 QPixmap sharpPixmap(const QString& path);
 
+// A transparent pixmap `width` by `height` on the screen, of the application's pixel ratio:
+// what is painted on it, in those measures, shows crisp on a sharp screen.
+QPixmap sharpCanvas(int width, int height);
+
 // The size a pixmap covers on the screen: its pixels over its device pixel ratio, so
 // that a doubled drawing lays out like its own at half the size.
 QSizeF logicalSize(const QPixmap& pixmap);

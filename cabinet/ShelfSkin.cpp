@@ -13,13 +13,6 @@
 
 namespace {
 
-QPixmap transparentPixmap(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 // The fixed alpha of an icon's outline or fill, whatever the colour's own alpha; only a
 // fully transparent colour keeps the whole icon invisible.
 int iconAlpha(const QColor& color, int alpha)
@@ -45,7 +38,7 @@ QPixmap triangleIcon(const char* kind, const QColor& color, int height, const QP
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = transparentPixmap(10, height);
+    pixmap = sharpCanvas(10, height);
     QPainter painter(&pixmap);
     prepareIconPainter(painter, color, color);
     painter.drawPolygon(triangle, Qt::OddEvenFill);
@@ -57,8 +50,8 @@ QPixmap triangleIcon(const char* kind, const QColor& color, int height, const QP
 // A framed landscape: a mountain, a sun above it and a one-pixel frame.
 QPixmap pictureIcon(const QColor& color, const QSize& size, int bottomInset, int sunShrink, const QColor& fill)
 {
-    QPixmap pixmap = transparentPixmap(size.width(), size.height());
-    const QRect frame = pixmap.rect().adjusted(0, 3, 0, -bottomInset);
+    QPixmap pixmap = sharpCanvas(size.width(), size.height());
+    const QRect frame = QRect(QPoint(0, 0), size).adjusted(0, 3, 0, -bottomInset);
     const double w = frame.width();
     const double h = frame.height();
     QPainter painter(&pixmap);
@@ -198,7 +191,7 @@ SkinWidget* ShelfSkin::cabinetCloseButton()
 SkinWidget* ShelfSkin::commandsButton(QAbstractButton* button)
 {
     // A small arrow beside the text, on a rounded button that darkens under the mouse.
-    QPixmap arrow = transparentPixmap(9, 9);
+    QPixmap arrow = sharpCanvas(9, 9);
     {
         QPainter painter(&arrow);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -71,8 +71,7 @@ BackgroundPainter borderAnd(const BorderPainter& border, const QColor& fill)
 
 QPixmap menuArrowIcon()
 {
-    QPixmap icon(10, 9);
-    icon.fill(Qt::transparent);
+    QPixmap icon = sharpCanvas(10, 9);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPolygonF triangle({QPointF(1, 1), QPointF(1, 9), QPointF(9, 5.5)});
@@ -84,8 +83,7 @@ QPixmap menuArrowIcon()
 
 QPixmap closeCrossIcon()
 {
-    QPixmap icon(9, 9);
-    icon.fill(Qt::transparent);
+    QPixmap icon = sharpCanvas(9, 9);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
