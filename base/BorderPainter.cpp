@@ -3,6 +3,7 @@
 #include "BorderPathFunctions.h"
 #include "BoundedStreamReaders.h"
 #include "ImageFunctions.h"
+#include "SharpPixmap.h"
 
 #include <QPainter>
 
@@ -76,31 +77,34 @@ void BorderPainter::paint(QPainter* painter, const QRectF& rect) const
     const double y = rect.y();
     const double w = rect.width();
     const double h = rect.height();
-    // A null image measures 0 by 0, so the neighbouring edge runs into its corner.
-    const QPixmap& topLeft = m_images[TopLeftImage];
-    const QPixmap& top = m_images[TopImage];
-    const QPixmap& topRight = m_images[TopRightImage];
-    const QPixmap& right = m_images[RightImage];
-    const QPixmap& bottomRight = m_images[BottomRightImage];
-    const QPixmap& bottom = m_images[BottomImage];
-    const QPixmap& bottomLeft = m_images[BottomLeftImage];
-    const QPixmap& left = m_images[LeftImage];
+    // Pieces are measured on the screen, not in pixels: a doubled drawing covers the place
+    // of its own, twice as fine. A null image measures 0 by 0, so the neighbouring edge
+    // runs into its corner.
+    const QSizeF topLeft = logicalSize(m_images[TopLeftImage]);
+    const QSizeF top = logicalSize(m_images[TopImage]);
+    const QSizeF topRight = logicalSize(m_images[TopRightImage]);
+    const QSizeF right = logicalSize(m_images[RightImage]);
+    const QSizeF bottomRight = logicalSize(m_images[BottomRightImage]);
+    const QSizeF bottom = logicalSize(m_images[BottomImage]);
+    const QSizeF bottomLeft = logicalSize(m_images[BottomLeftImage]);
+    const QSizeF left = logicalSize(m_images[LeftImage]);
 
-    drawCorner(painter, QPointF(x, y), topLeft);
-    drawTiled(painter, QRectF(x + topLeft.width(), y, w - topLeft.width() - topRight.width(), top.height()), top);
-    drawCorner(painter, QPointF(x + w - topRight.width(), y), topRight);
+    drawCorner(painter, QPointF(x, y), m_images[TopLeftImage]);
+    drawTiled(painter, QRectF(x + topLeft.width(), y, w - topLeft.width() - topRight.width(), top.height()),
+              m_images[TopImage]);
+    drawCorner(painter, QPointF(x + w - topRight.width(), y), m_images[TopRightImage]);
     drawTiled(painter, QRectF(x, y + topLeft.height(), left.width(), h - topLeft.height() - bottomLeft.height()),
-              left);
-    drawCorner(painter, QPointF(x, y + h - bottomLeft.height()), bottomLeft);
+              m_images[LeftImage]);
+    drawCorner(painter, QPointF(x, y + h - bottomLeft.height()), m_images[BottomLeftImage]);
     drawTiled(painter,
               QRectF(x + bottomLeft.width(), y + h - bottom.height(), w - bottomLeft.width() - bottomRight.width(),
                      bottom.height()),
-              bottom);
-    drawCorner(painter, QPointF(x + w - bottomRight.width(), y + h - bottomRight.height()), bottomRight);
+              m_images[BottomImage]);
+    drawCorner(painter, QPointF(x + w - bottomRight.width(), y + h - bottomRight.height()), m_images[BottomRightImage]);
     drawTiled(painter,
               QRectF(x + w - right.width(), y + topRight.height(), right.width(),
                      h - topRight.height() - bottomRight.height()),
-              right);
+              m_images[RightImage]);
 
     if (m_clipImages)
         painter->restore();

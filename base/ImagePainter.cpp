@@ -3,6 +3,7 @@
 #include "BoundedStreamReaders.h"
 #include "ImageFunctions.h"
 #include "ScaledPixmapCache.h"
+#include "SharpPixmap.h"
 
 #include <QPainter>
 
@@ -47,15 +48,17 @@ void ImagePainter::setImage(const QPixmap& image)
 QSize ImagePainter::scaledSize(const QSizeF& target) const
 {
     const QSize whole(qRound(target.width()), qRound(target.height()));
+    // On the screen a doubled drawing is as large as its own.
+    const QSize image = logicalSize(m_image).toSize();
     switch (knownStyle(m_style)) {
     case Fit:
-        return m_image.size().scaled(whole, Qt::KeepAspectRatio);
+        return image.scaled(whole, Qt::KeepAspectRatio);
     case Fill:
-        return m_image.size().scaled(whole, Qt::KeepAspectRatioByExpanding);
+        return image.scaled(whole, Qt::KeepAspectRatioByExpanding);
     case Stretch:
         return whole;
     default:
-        return m_image.size();
+        return image;
     }
 }
 
@@ -63,8 +66,11 @@ QPixmap ImagePainter::scaledPixmap(const QSize& target) const
 {
     if (m_cache->holds(target))
         return m_cache->pixmap();
-    // The target already keeps the aspect ratio where the style asks for it.
-    const QPixmap scaled = m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The target already keeps the aspect ratio where the style asks for it. A doubled
+    // drawing is scaled to twice the target, so it keeps its finer pixels.
+    const qreal ratio = m_image.devicePixelRatioF();
+    QPixmap scaled = m_image.scaled(target * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
     m_cache->store(target, scaled);
     return scaled;
 }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QtMath>
 
 QPixmap sharpPixmap(const QString& path)
 {
@@ -16,4 +17,19 @@ QPixmap sharpPixmap(const QString& path)
         }
     }
     return QPixmap(path);
+}
+
+QPixmap sharpCanvas(int width, int height)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap canvas(qCeil(width * ratio), qCeil(height * ratio));
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+QSizeF logicalSize(const QPixmap& pixmap)
+{
+    // A null pixmap has no ratio to divide by.
+    return pixmap.isNull() ? QSizeF(0, 0) : QSizeF(pixmap.size()) / pixmap.devicePixelRatioF();
 }

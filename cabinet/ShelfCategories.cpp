@@ -11,6 +11,7 @@
 #include "NavigatorItem.h"
 #include "OverrideCursor.h"
 #include "RemoveWarningDialog.h"
+#include "SharpPixmap.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "TextItem.h"
@@ -36,8 +37,8 @@ const StateButtonLook& stateButtonLook()
 {
     static StateButtonLook look;
     if (look.normalImage.isNull()) {
-        look.normalImage.load(QStringLiteral(":/Resources/Images/circularButtonNormal.png"));
-        const QPixmap activeImage(QStringLiteral(":/Resources/Images/circularButtonActive.png"));
+        look.normalImage = sharpPixmap(QStringLiteral(":/Resources/Images/circularButtonNormal.png"));
+        const QPixmap activeImage = sharpPixmap(QStringLiteral(":/Resources/Images/circularButtonActive.png"));
         const BackgroundPainter normal(ImagePainter(look.normalImage, ImagePainter::TopLeft));
         const BackgroundPainter active(ImagePainter(activeImage, ImagePainter::TopLeft));
         look.background = BackgroundProperty(normal, active, normal, active, normal);
@@ -54,7 +55,7 @@ ButtonItem* newStateButton()
     button->setIcon(ImageResource(), MarginProperty(0.0), Qt::AlignHCenter | Qt::AlignVCenter);
     button->setBackground(look.background);
     QPainterPath shape;
-    shape.addEllipse(QRectF(look.normalImage.rect()));
+    shape.addEllipse(QRectF(QPointF(0, 0), logicalSize(look.normalImage)));
     button->setShape(shape);
     button->enableVisibleAnimation(true);
     button->setAnimVisibleDuration(700);

@@ -6,6 +6,7 @@
 #include "NavigatorView.h"
 #include "ObjectEventFilter.h"
 #include "SearchBox.h"
+#include "SharpPixmap.h"
 #include "ShelfStatusBar.h"
 #include "ThumbnailItemModel.h"
 #include "VorendaGlobal.h"
@@ -33,7 +34,7 @@ void ShelfFormSetup::searchBox(VorendaShelf& shelf)
 {
     SearchBox* box = shelf.searchBox;
     box->setAttribute(Qt::WA_MacShowFocusRect, false);
-    box->setSearchIcon(QPixmap(QStringLiteral(":/Resources/QuickSearch/searchMenu.png")));
+    box->setSearchIcon(sharpPixmap(QStringLiteral(":/Resources/QuickSearch/searchMenu.png")));
     // Escape takes back what was typed before it hides the cabinet.
     box->setEscapeClears(true);
     // The cabinet search answers the focus-out; the event goes on to the box.

@@ -1,6 +1,7 @@
 #include "ShelfSkin.h"
 
 #include "DockableWidget.h"
+#include "SharpPixmap.h"
 #include "SkinWidget.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -11,13 +12,6 @@
 #include <QPixmapCache>
 
 namespace {
-
-QPixmap transparentPixmap(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 // The fixed alpha of an icon's outline or fill, whatever the colour's own alpha; only a
 // fully transparent colour keeps the whole icon invisible.
@@ -44,7 +38,7 @@ QPixmap triangleIcon(const char* kind, const QColor& color, int height, const QP
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = transparentPixmap(10, height);
+    pixmap = sharpCanvas(10, height);
     QPainter painter(&pixmap);
     prepareIconPainter(painter, color, color);
     painter.drawPolygon(triangle, Qt::OddEvenFill);
@@ -56,8 +50,8 @@ QPixmap triangleIcon(const char* kind, const QColor& color, int height, const QP
 // A framed landscape: a mountain, a sun above it and a one-pixel frame.
 QPixmap pictureIcon(const QColor& color, const QSize& size, int bottomInset, int sunShrink, const QColor& fill)
 {
-    QPixmap pixmap = transparentPixmap(size.width(), size.height());
-    const QRect frame = pixmap.rect().adjusted(0, 3, 0, -bottomInset);
+    QPixmap pixmap = sharpCanvas(size.width(), size.height());
+    const QRect frame = QRect(QPoint(0, 0), size).adjusted(0, 3, 0, -bottomInset);
     const double w = frame.width();
     const double h = frame.height();
     QPainter painter(&pixmap);
@@ -93,8 +87,9 @@ ShelfSkin::ShelfSkin(VorendaShelf& shelf)
 
 QPixmap paintCloseIcon(QPixmap& pixmap)
 {
-    const double cx = pixmap.width() * 0.5 - 0.5;
-    const double cy = pixmap.height() * 0.5 - 0.5;
+    // The painter draws on a doubled disc in the disc's own measure.
+    const double cx = logicalSize(pixmap).width() * 0.5 - 0.5;
+    const double cy = logicalSize(pixmap).height() * 0.5 - 0.5;
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QBrush(Qt::white), 2.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
@@ -183,8 +178,8 @@ SkinWidget* ShelfSkin::cabinetLabel(QLabel* label, int size, bool bold)
 
 SkinWidget* ShelfSkin::cabinetCloseButton()
 {
-    QPixmap normal(QStringLiteral(":/Resources/Images/cabinetCloseButtonNormal.png"));
-    QPixmap active(QStringLiteral(":/Resources/Images/cabinetCloseButtonActive.png"));
+    QPixmap normal = sharpPixmap(QStringLiteral(":/Resources/Images/cabinetCloseButtonNormal.png"));
+    QPixmap active = sharpPixmap(QStringLiteral(":/Resources/Images/cabinetCloseButtonActive.png"));
     auto* skinWidget = new SkinWidget(shelf.closeButton);
     skinWidget->setBackground(BackgroundProperty(topLeftImage(paintCloseIcon(normal)),
                                                  topLeftImage(paintCloseIcon(active)), BackgroundPainter(),
@@ -196,7 +191,7 @@ SkinWidget* ShelfSkin::cabinetCloseButton()
 SkinWidget* ShelfSkin::commandsButton(QAbstractButton* button)
 {
     // A small arrow beside the text, on a rounded button that darkens under the mouse.
-    QPixmap arrow = transparentPixmap(9, 9);
+    QPixmap arrow = sharpCanvas(9, 9);
     {
         QPainter painter(&arrow);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include "MyCustomStyle.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "SharpPixmap.h"
 #include "ShelfParts.h"
 #include "SkinWidget.h"
 #include "SkinWindow.h"
@@ -84,7 +85,7 @@ BackgroundPainter patternPainter(const QColor& color, const QString& pattern)
 BorderPainter innerShadowBorder()
 {
     const auto piece = [](const char* name) {
-        return QPixmap(QStringLiteral(":/Resources/Images/r10InnerShadow%1.png").arg(QLatin1String(name)));
+        return sharpPixmap(QStringLiteral(":/Resources/Images/r10InnerShadow%1.png").arg(QLatin1String(name)));
     };
     BorderPainter border(1.0, 10.0, QColor(0, 0, 0, 100));
     border.setImages(piece("TopLeft"), piece("Top"), piece("TopRight"), piece("Right"), piece("BottomRight"),

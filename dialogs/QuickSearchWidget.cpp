@@ -6,6 +6,7 @@
 #include "ImageResource.h"
 #include "QuickSearchProvider.h"
 #include "ScreenFunctions.h"
+#include "SharpPixmap.h"
 #include "SkinWidget.h"
 #include "SkinWindow.h"
 #include "VorendaGlobal.h"
@@ -52,7 +53,7 @@ QuickSearchWidget::QuickSearchWidget(QWidget* parent)
     VorendaGlobal::skinCloseButton(closeButton);
     VorendaGlobal::skinLabel(matchesLabel, 8, Qt::AlignCenter, false);
     searchBox->setAttribute(Qt::WA_MacShowFocusRect, false);
-    searchBox->setSearchIcon(QPixmap(QStringLiteral(":/Resources/QuickSearch/searchMenu.png")));
+    searchBox->setSearchIcon(sharpPixmap(QStringLiteral(":/Resources/QuickSearch/searchMenu.png")));
     fitWidth();
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

@@ -2,6 +2,7 @@
 
 #include "ItemStateSignals.h"
 #include "ShadowedText.h"
+#include "SharpPixmap.h"
 #include "TextFunctions.h"
 
 #include <QFontMetricsF>
@@ -159,15 +160,20 @@ double ButtonItem::textHeight() const
         + textMargin[MarginProperty::Bottom];
 }
 
+QSizeF ButtonItem::iconSize() const
+{
+    // A doubled drawing takes the room of its own.
+    return logicalSize(icon[ImageResource::Normal]);
+}
+
 double ButtonItem::iconWidth() const
 {
-    return icon[ImageResource::Normal].width() + iconMargin[MarginProperty::Left] + iconMargin[MarginProperty::Right];
+    return iconSize().width() + iconMargin[MarginProperty::Left] + iconMargin[MarginProperty::Right];
 }
 
 double ButtonItem::iconHeight() const
 {
-    return icon[ImageResource::Normal].height() + iconMargin[MarginProperty::Top]
-        + iconMargin[MarginProperty::Bottom];
+    return iconSize().height() + iconMargin[MarginProperty::Top] + iconMargin[MarginProperty::Bottom];
 }
 
 QRectF ButtonItem::boundingRect() const
@@ -196,7 +202,7 @@ void ButtonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 
     const QPixmap stateIcon = icon[ImageResource::State(state)];
     if (!stateIcon.isNull()) {
-        const QSize size = icon[ImageResource::Normal].size();
+        const QSizeF size = iconSize();
         const double w = size.width();
         const double h = size.height();
         const double iw = iconWidth();

@@ -77,6 +77,8 @@ private:
     void connectFade();
     double textWidth() const;
     double textHeight() const;
+    // The normal icon's size on the screen.
+    QSizeF iconSize() const;
     double iconWidth() const;
     double iconHeight() const;
 

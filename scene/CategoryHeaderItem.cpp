@@ -5,6 +5,7 @@
 #include "CopyDropAction.h"
 #include "PasteboardUrls.h"
 #include "SharedBackgrounds.h"
+#include "SharpPixmap.h"
 #include "TextItem.h"
 
 #include <QGraphicsSceneContextMenuEvent>
@@ -68,7 +69,7 @@ void CategoryHeaderItem::adjustBackground(int paintState, bool force)
     const BackgroundPainter painter = background[BackgroundProperty::State(paintState)];
     if (!painter.painterFlags())
         return;
-    if (!force && backgroundCache[ImageResource::State(paintState)].size() == r.size())
+    if (!force && logicalSize(backgroundCache[ImageResource::State(paintState)]).toSize() == r.size())
         return;
     const QPixmap pixmap = SharedBackgrounds::rendered(painter, r.size());
     if (!pixmap.isNull())

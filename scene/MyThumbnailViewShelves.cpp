@@ -3,10 +3,12 @@
 
 #include "AbstractThumbnailItem.h"
 #include "CategoryHeaderItem.h"
+#include "SharpPixmap.h"
 #include "ThumbnailItem.h"
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -29,6 +31,25 @@ QTransform quadTransform(const QPolygonF& from, const QPolygonF& to)
     QTransform transform;
     QTransform::quadToQuad(from, to, transform);
     return transform;
+}
+
+// A transparent picture `width` by `height` in the view's pixels, of the screen's pixel
+// ratio, so that the boards and panels show as fine as the screen.
+QImage screenImage(int width, int height, qreal ratio)
+{
+    QImage image(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The part of `image` from `top`, `height` high, in the view's pixels.
+QImage band(const QImage& image, int top, int height)
+{
+    const qreal ratio = image.devicePixelRatio();
+    QImage part = image.copy(0, qRound(top * ratio), image.width(), qRound(height * ratio));
+    part.setDevicePixelRatio(ratio);
+    return part;
 }
 
 double reflectionOf(const AbstractThumbnailItem* item)
@@ -64,7 +85,7 @@ void MyThumbnailView::paintShelves(QPainter* painter, const QRectF& exposed) con
 {
     if (!shelfRowsValid || !culling.isGathered())
         rebuildShelfRows();
-    const int boardHeight = shelfPixmap.height();
+    const int boardHeight = qRound(logicalSize(shelfPixmap).height());
     const double x = sceneRect().left() + shelfMargin;
     // Only the boards the exposed area reaches are drawn.
     const int first = int(exposed.top()) - boardHeight;
@@ -130,19 +151,20 @@ void MyThumbnailView::adjustShelf(bool force)
     const int width = int(sceneRect().width()) - 2 * shelfMargin;
     if (!shelfPainter.painterFlags())
         return;
-    if (!force && !shelfPixmap.isNull() && shelfPixmap.width() == width)
+    if (!force && !shelfPixmap.isNull() && qRound(logicalSize(shelfPixmap).width()) == width)
         return;
     if (width <= 0 || shelfHeight + shelfThickness <= 0) {
         shelfPixmap = QPixmap();
         return;
     }
 
+    const qreal ratio = viewport()->devicePixelRatioF();
     // The top surface, flat, darkest at its back edge.
-    QPixmap top(width, qMax(0, shelfAngle / 2 + shelfHeight));
+    const int topHeight = qMax(0, shelfAngle / 2 + shelfHeight);
+    QImage top = screenImage(width, topHeight, ratio);
     if (!top.isNull()) {
-        top.fill(Qt::transparent);
         QPainter painter(&top);
-        const QRectF r = top.rect();
+        const QRectF r(0.0, 0.0, width, topHeight);
         shelfPainter.paint(&painter, r);
         BackgroundPainter shading(shade(Qt::Vertical, {{0.0, QColor(0, 0, 0, qMax(backDarknessLevel, 80))},
                                                        {0.8, QColor(0, 0, 0, 0)},
@@ -152,8 +174,7 @@ void MyThumbnailView::adjustShelf(bool force)
     }
 
     const int boardHeight = shelfHeight + shelfThickness;
-    QImage board(width, boardHeight, QImage::Format_ARGB32_Premultiplied);
-    board.fill(Qt::transparent);
+    QImage board = screenImage(width, boardHeight, ratio);
     QPainter painter(&board);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -177,13 +198,13 @@ void MyThumbnailView::adjustShelf(bool force)
     painter.drawLine(QPointF(1.0, boardHeight), QPointF(width - 1.0, boardHeight));
 
     if (!top.isNull()) {
-        const double w = top.width();
-        const double h = top.height();
+        const double w = width;
+        const double h = topHeight;
         painter.setTransform(quadTransform(
             QPolygonF({QPointF(0.0, 0.0), QPointF(0.0, h), QPointF(w, h), QPointF(w, 0.0)}),
             QPolygonF({QPointF(shelfAngle, 0.0), QPointF(0.0, shelfHeight), QPointF(width, shelfHeight),
                        QPointF(width - shelfAngle, 0.0)})));
-        painter.drawPixmap(0, 0, top);
+        painter.drawImage(0, 0, top);
     }
     painter.end();
     shelfPixmap = QPixmap::fromImage(board);
@@ -194,13 +215,14 @@ QPixmap MyThumbnailView::sidePanel(const QRect& area, int depth) const
     // The source, darkening towards the inner edge.
     const int sourceWidth = shelfMargin + shelfAngle + depth / 2;
     const int sourceHeight = area.height() + sidePanelOffset + depth;
-    QPixmap source(qMax(0, sourceWidth), qMax(0, sourceHeight));
+    const qreal ratio = viewport()->devicePixelRatioF();
+    QImage source = screenImage(qMax(0, sourceWidth), qMax(0, sourceHeight), ratio);
     if (!source.isNull()) {
-        source.fill(Qt::transparent);
         QPainter painter(&source);
-        cabinetPainter.paint(&painter, source.rect());
+        const QRectF whole(0.0, 0.0, sourceWidth, sourceHeight);
+        cabinetPainter.paint(&painter, whole);
         shade(Qt::Horizontal, {{0.0, QColor(0, 0, 0, 0)}, {1.0, QColor(0, 0, 0, qMax(backDarknessLevel, 80))}})
-            .paint(&painter, source.rect());
+            .paint(&painter, whole);
         painter.setPen(edgePen());
         painter.drawLine(QPointF(sourceWidth, 1.0), QPointF(sourceWidth, sourceHeight - 1.0));
     }
@@ -210,8 +232,7 @@ QPixmap MyThumbnailView::sidePanel(const QRect& area, int depth) const
     const int height = area.height() + 2 * depth + sidePanelOffset;
     if (width <= 0 || height <= 0)
         return QPixmap();
-    QImage panel(width, height, QImage::Format_ARGB32_Premultiplied);
-    panel.fill(Qt::transparent);
+    QImage panel = screenImage(width, height, ratio);
     if (!source.isNull()) {
         QPainter painter(&panel);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -222,9 +243,9 @@ QPixmap MyThumbnailView::sidePanel(const QRect& area, int depth) const
             QPolygonF({QPointF(w, 0.0), QPointF(0.0, 0.0), QPointF(0.0, h), QPointF(w, h)}),
             QPolygonF({QPointF(width, 0.0), QPointF(0.0, depth), QPointF(0.0, height),
                        QPointF(width, area.height() + depth + sidePanelOffset)})));
-        painter.drawPixmap(0, 0, source);
+        painter.drawImage(0, 0, source);
     }
-    return QPixmap::fromImage(panel.copy(0, depth, width, area.height() + sidePanelOffset));
+    return QPixmap::fromImage(band(panel, depth, area.height() + sidePanelOffset));
 }
 
 void MyThumbnailView::adjustBackground(bool force)
@@ -232,7 +253,7 @@ void MyThumbnailView::adjustBackground(bool force)
     const QRect area(QPoint(0, 0), viewport()->size());
     if (!cabinetPainter.painterFlags())
         return;
-    if (!force && !cabinetPixmap.isNull() && cabinetPixmap.rect() == area)
+    if (!force && !cabinetPixmap.isNull() && logicalSize(cabinetPixmap).toSize() == area.size())
         return;
     if (area.isEmpty()) {
         cabinetPixmap = QPixmap();
@@ -241,22 +262,27 @@ void MyThumbnailView::adjustBackground(bool force)
 
     const int depth = shelfHeight + (shelfHeight * shelfMargin) / shelfAngle;
     const QPixmap left = sidePanel(area, depth);
-    const QPixmap right = left.isNull() ? QPixmap() : QPixmap::fromImage(left.toImage().mirrored(true, false));
+    QPixmap right;
+    if (!left.isNull()) {
+        right = QPixmap::fromImage(left.toImage().mirrored(true, false));
+        right.setDevicePixelRatio(left.devicePixelRatioF());
+    }
+    // Laid out in the view's pixels, whatever the screen's.
+    const int leftWidth = qRound(logicalSize(left).width());
+    const int rightWidth = qRound(logicalSize(right).width());
 
-    QImage body(area.size(), QImage::Format_ARGB32_Premultiplied);
-    body.fill(Qt::transparent);
+    QImage body = screenImage(area.width(), area.height(), viewport()->devicePixelRatioF());
     QPainter painter(&body);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!transparent) {
-        const int backWidth = area.width() - left.width() - right.width();
-        cabinetPainter.paint(&painter, QRectF(left.width(), -backPanelOffset, backWidth,
-                                              area.height() + backPanelOffset));
-        painter.fillRect(QRectF(left.width(), 0, backWidth, area.height()), QColor(0, 0, 0, backDarknessLevel));
+        const int backWidth = area.width() - leftWidth - rightWidth;
+        cabinetPainter.paint(&painter, QRectF(leftWidth, -backPanelOffset, backWidth, area.height() + backPanelOffset));
+        painter.fillRect(QRectF(leftWidth, 0, backWidth, area.height()), QColor(0, 0, 0, backDarknessLevel));
     }
     if (!left.isNull())
         painter.drawPixmap(0, -sidePanelOffset, left);
     if (!right.isNull())
-        painter.drawPixmap(area.width() - right.width(), -sidePanelOffset, right);
+        painter.drawPixmap(area.width() - rightWidth, -sidePanelOffset, right);
     painter.end();
     cabinetPixmap = QPixmap::fromImage(body);
 }

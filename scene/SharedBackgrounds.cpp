@@ -1,5 +1,7 @@
 #include "SharedBackgrounds.h"
 
+#include "SharpPixmap.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -22,10 +24,10 @@ QPixmap SharedBackgrounds::rendered(const BackgroundPainter& painter, const QSiz
     const Look look{painter, size};
     if (const QPixmap* shared = pictures().object(look))
         return *shared;
-    QPixmap pixmap(size);
+    // As fine as the screen: a header's outline stays sharp at twice the pixels.
+    QPixmap pixmap = sharpCanvas(size.width(), size.height());
     if (pixmap.isNull())
         return pixmap;
-    pixmap.fill(Qt::transparent);
     QPainter pixmapPainter(&pixmap);
     painter.paint(&pixmapPainter, QRectF(QPointF(0.0, 0.0), QSizeF(size)));
     pixmapPainter.end();

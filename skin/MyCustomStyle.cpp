@@ -1,5 +1,7 @@
 #include "MyCustomStyle.h"
 
+#include "SharpPixmap.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -36,8 +38,8 @@ bool isHorizontal(const QStyleOption* option)
 MyCustomStyle::MyCustomStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , linePen(QBrush(QColor(0, 0, 0, 120)), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
-    , handleNormal(QStringLiteral(":/Resources/Images/customSliderHandleNormal.png"))
-    , handleActive(QStringLiteral(":/Resources/Images/customSliderHandleActive.png"))
+    , handleNormal(sharpPixmap(QStringLiteral(":/Resources/Images/customSliderHandleNormal.png")))
+    , handleActive(sharpPixmap(QStringLiteral(":/Resources/Images/customSliderHandleActive.png")))
     , buttonGradient(horizontalGradient({{0.0, QColor(0, 0, 0, 60)},
                                          {0.05, QColor(255, 255, 255, 0)},
                                          {0.14, QColor(255, 255, 255, 85)},
@@ -308,7 +310,7 @@ void MyCustomStyle::drawSlider(const QStyleOptionSlider* option, QPainter* paint
             copy.state &= ~(State_Sunken | State_MouseOver);
         const QPixmap& image = copy.state.testFlag(State_Sunken) ? handleActive : handleNormal;
         if (handle.isValid() && !image.isNull()) {
-            QRect outline(QPoint(0, 0), image.size());
+            QRect outline(QPoint(0, 0), logicalSize(image).toSize());
             outline.moveCenter(handle.center());
             outline.adjust(1, 1, -1, -1);
             QPainterPath ellipse;

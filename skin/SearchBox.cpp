@@ -2,6 +2,7 @@
 
 #include "BackgroundProperty.h"
 #include "CopyOnlyDrops.h"
+#include "SharpPixmap.h"
 #include "SkinWidget.h"
 #include "VorendaGlobal.h"
 
@@ -16,7 +17,7 @@ BackgroundPainter frameAndFill()
 {
     BorderPainter border(4.0, 10.0, QColor(0, 0, 0, 0));
     const auto piece = [](const char* name) {
-        return QPixmap(QStringLiteral(":/Resources/Images/search%1.png").arg(QLatin1String(name)));
+        return sharpPixmap(QStringLiteral(":/Resources/Images/search%1.png").arg(QLatin1String(name)));
     };
     border.setImages(piece("TopLeft"), piece("Top"), piece("TopRight"), piece("Right"), piece("BottomRight"),
                      piece("Bottom"), piece("BottomLeft"), piece("Left"), false);
@@ -31,8 +32,8 @@ SearchBox::SearchBox(QWidget* parent)
     : QLineEdit(parent)
     , emptyText(tr("Search"))
 {
-    searchButton = makeButton(QPixmap(QStringLiteral(":/Resources/Images/search.png")));
-    clearButton = makeButton(QPixmap(QStringLiteral(":/Resources/Images/clear.png")));
+    searchButton = makeButton(sharpPixmap(QStringLiteral(":/Resources/Images/search.png")));
+    clearButton = makeButton(sharpPixmap(QStringLiteral(":/Resources/Images/clear.png")));
     connect(searchButton, &QToolButton::clicked, this, &SearchBox::searchButtonClicked);
     connect(clearButton, &QToolButton::clicked, this, &SearchBox::clearButtonClicked);
     connect(this, &QLineEdit::textChanged, this, &SearchBox::updateClearButton);
@@ -57,7 +58,7 @@ QToolButton* SearchBox::makeButton(const QPixmap& icon)
     button->setCursor(Qt::ArrowCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
     button->setIcon(QIcon(icon));
-    button->setIconSize(icon.size());
+    button->setIconSize(logicalSize(icon).toSize());
     button->hide();
     return button;
 }
@@ -76,7 +77,7 @@ void SearchBox::setEmptyText(const QString& text)
 void SearchBox::setSearchIcon(const QPixmap& pixmap)
 {
     searchButton->setIcon(QIcon(pixmap));
-    searchButton->setIconSize(pixmap.size());
+    searchButton->setIconSize(logicalSize(pixmap).toSize());
     updateSize();
     updateControls();
 }
@@ -84,7 +85,7 @@ void SearchBox::setSearchIcon(const QPixmap& pixmap)
 void SearchBox::setClearIcon(const QPixmap& pixmap)
 {
     clearButton->setIcon(QIcon(pixmap));
-    clearButton->setIconSize(pixmap.size());
+    clearButton->setIconSize(logicalSize(pixmap).toSize());
     updateSize();
     updateControls();
 }

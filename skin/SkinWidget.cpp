@@ -1,5 +1,6 @@
 #include "SkinWidget.h"
 
+#include "SharpPixmap.h"
 #include "TextFunctions.h"
 
 #include <QAbstractButton>
@@ -151,7 +152,7 @@ void SkinWidget::setIcon(const ImageResource& icon)
     this->icon = icon;
     if (!widget)
         return;
-    const QPixmap normal = icon[ImageResource::Normal];
+    const QSize normal = iconSize();
     const int width = int(normal.width() + margin[MarginProperty::Left] + margin[MarginProperty::Right]);
     const int height = int(normal.height() + margin[MarginProperty::Top] + margin[MarginProperty::Bottom]);
     if (width > widget->minimumWidth())
@@ -302,15 +303,20 @@ bool SkinWidget::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+QSize SkinWidget::iconSize() const
+{
+    // A doubled drawing takes the room of its own.
+    return logicalSize(icon[ImageResource::Normal]).toSize();
+}
+
 QRect SkinWidget::textArea() const
 {
     QRect r = widget->rect();
-    const QPixmap normal = icon[ImageResource::Normal];
-    if (!normal.isNull()) {
+    if (!icon[ImageResource::Normal].isNull()) {
         if (iconAlignment == Qt::AlignLeft)
-            r.setLeft(r.left() + normal.width() + spacing);
+            r.setLeft(r.left() + iconSize().width() + spacing);
         else if (iconAlignment == Qt::AlignRight)
-            r.setRight(r.right() - normal.width() - spacing);
+            r.setRight(r.right() - iconSize().width() - spacing);
     }
     return r.adjusted(int(margin[MarginProperty::Left]), int(margin[MarginProperty::Top]),
                       -int(margin[MarginProperty::Right]), -int(margin[MarginProperty::Bottom]));
@@ -361,9 +367,8 @@ void SkinWidget::paintEvent(QPaintEvent*)
 
     const QPixmap stateIcon = icon[lookState];
     if (!stateIcon.isNull()) {
-        const QPixmap normal = icon[ImageResource::Normal];
-        const int iw = normal.width();
-        const int ih = normal.height();
+        const int iw = iconSize().width();
+        const int ih = iconSize().height();
         const double left = margin[MarginProperty::Left];
         const double top = margin[MarginProperty::Top];
         const double right = margin[MarginProperty::Right];

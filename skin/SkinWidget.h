@@ -90,6 +90,8 @@ private:
     void runHover(QTimeLine::Direction direction);
     void applyNormalFont();
     bool hoverShown() const;
+    // The normal icon's size on the screen.
+    QSize iconSize() const;
     // Where the text goes: the widget less its icon and margins.
     QRect textArea() const;
     // A label whose text is cut short shows it whole as its tooltip, unless it has one.

@@ -2,6 +2,7 @@
 
 #include "ObjectEventFilter.h"
 #include "SaveFileCommit.h"
+#include "SharpPixmap.h"
 #include "SkinWindowResizeHandler.h"
 
 #include <QAbstractScrollArea>
@@ -216,10 +217,28 @@ void SkinWindow::setChildrenVisible(bool visible)
         child->setVisible(visible);
 }
 
+QPixmap SkinWindow::screenCanvas(const QSize& size) const
+{
+    const qreal ratio = window ? window->devicePixelRatioF() : 1.0;
+    QPixmap canvas(size * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+QBitmap SkinWindow::shapeMask(const QPixmap& picture) const
+{
+    const QBitmap mask = picture.mask();
+    if (picture.devicePixelRatioF() == 1.0 || mask.isNull())
+        return mask;
+    // A mask is set in the window's pixels, whatever the screen's.
+    return QBitmap::fromImage(
+        mask.toImage().scaled(logicalSize(picture).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
 QPixmap SkinWindow::renderChildren(const QSize& size) const
 {
-    QPixmap children(size);
-    children.fill(Qt::transparent);
+    QPixmap children = screenCanvas(size);
     const QList<QWidget*> widgets = directChildWidgets(window);
     for (QWidget* child : widgets) {
         if (child->isVisible())
@@ -232,12 +251,11 @@ QPixmap SkinWindow::grabWindow()
 {
     if (!window || window->size().isEmpty())
         return QPixmap();
-    QPixmap image(window->size());
-    image.fill(Qt::transparent);
+    QPixmap image = screenCanvas(window->size());
     BackgroundPainter painter = skin;
     painter.setImagePainter(ImagePainter(renderChildren(window->size()), ImagePainter::TopLeft));
     QPainter p(&image);
-    painter.paint(&p, QRectF(image.rect()));
+    painter.paint(&p, QRectF(window->rect()));
     return image;
 }
 
@@ -253,19 +271,18 @@ void SkinWindow::update(bool effect)
         window->clearMask();
         return;
     }
-    picture = QPixmap(window->size());
-    picture.fill(Qt::transparent);
+    picture = screenCanvas(window->size());
     {
         QPainter painter(&picture);
-        (fromEffect ? effectPainter : skin).paint(&painter, QRectF(picture.rect()));
+        (fromEffect ? effectPainter : skin).paint(&painter, QRectF(window->rect()));
     }
-    window->setMask(picture.mask());
+    window->setMask(shapeMask(picture));
 }
 
 void SkinWindow::ensurePicture()
 {
     const bool fromEffect = effectInUse();
-    if (picture.size() != window->size() || pictureGeneration != skinGeneration || pictureFromEffect != fromEffect)
+    if (logicalSize(picture).toSize() != window->size() || pictureGeneration != skinGeneration || pictureFromEffect != fromEffect)
         update(fromEffect);
 }
 
@@ -339,12 +356,13 @@ QPixmap SkinWindow::composedPicture()
     if (picture.isNull())
         return QPixmap();
     QPixmap composed = picture;
+    const QSize size = logicalSize(composed).toSize();
     // The skin's border lies over the children.
     BackgroundPainter overlay;
-    overlay.setImagePainter(ImagePainter(renderChildren(composed.size()), ImagePainter::TopLeft));
+    overlay.setImagePainter(ImagePainter(renderChildren(size), ImagePainter::TopLeft));
     overlay.setBorderPainter(skin.borderPainter());
     QPainter painter(&composed);
-    overlay.paint(&painter, QRectF(composed.rect()));
+    overlay.paint(&painter, QRectF(QPoint(0, 0), size));
     return composed;
 }
 

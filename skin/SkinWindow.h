@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class ObjectEventFilter;
+class QBitmap;
 class QEvent;
 class QFrame;
 class QPaintEvent;
@@ -95,6 +96,11 @@ private:
     QPixmap fadedPicture() const;
     QPixmap composedPicture();
     QPixmap renderChildren(const QSize& size) const;
+    // A transparent picture of `size` on the screen, in the window's device pixels, so
+    // that the skin shows as fine as the screen.
+    QPixmap screenCanvas(const QSize& size) const;
+    // The window's shape from a picture of it, in the window's own pixels.
+    QBitmap shapeMask(const QPixmap& picture) const;
     QColor opaqueBase() const;
     bool needsOpaqueBase() const;
     void startEffect(Effect effect, const QRect& rect, int duration, int interval, QTimeLine::CurveShape shape,

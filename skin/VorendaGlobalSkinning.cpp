@@ -3,6 +3,7 @@
 #include "VorendaGlobal.h"
 
 #include "ColorFunctions.h"
+#include "SharpPixmap.h"
 #include "SkinWidget.h"
 #include "SkinWindow.h"
 
@@ -70,8 +71,7 @@ BackgroundPainter borderAnd(const BorderPainter& border, const QColor& fill)
 
 QPixmap menuArrowIcon()
 {
-    QPixmap icon(10, 9);
-    icon.fill(Qt::transparent);
+    QPixmap icon = sharpCanvas(10, 9);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPolygonF triangle({QPointF(1, 1), QPointF(1, 9), QPointF(9, 5.5)});
@@ -83,8 +83,7 @@ QPixmap menuArrowIcon()
 
 QPixmap closeCrossIcon()
 {
-    QPixmap icon(9, 9);
-    icon.fill(Qt::transparent);
+    QPixmap icon = sharpCanvas(9, 9);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -252,8 +251,8 @@ SkinWidget* VorendaGlobal::skinCloseButton(QAbstractButton* button)
 {
     if (!button)
         return nullptr;
-    const QPixmap normal(QStringLiteral(":/Resources/Images/circularButtonNormal.png"));
-    const QPixmap active(QStringLiteral(":/Resources/Images/circularButtonActive.png"));
+    const QPixmap normal = sharpPixmap(QStringLiteral(":/Resources/Images/circularButtonNormal.png"));
+    const QPixmap active = sharpPixmap(QStringLiteral(":/Resources/Images/circularButtonActive.png"));
 
     auto* skin = new SkinWidget(button);
     skin->setIcon(ImageResource(closeCrossIcon()));

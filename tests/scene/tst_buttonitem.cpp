@@ -24,28 +24,35 @@ private slots:
     void copyStartsFresh();
 };
 
-static QPixmap icon16()
+// 16 by 16 on the screen; `ratio` 2 is its doubled drawing, as a sharp screen loads it.
+static QPixmap icon16(int ratio = 1)
 {
-    QPixmap pixmap(16, 16);
+    QPixmap pixmap(16 * ratio, 16 * ratio);
     pixmap.fill(Qt::black);
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
 void TestButtonItem::iconOnlyBounds_data()
 {
     QTest::addColumn<int>("alignment");
-    QTest::newRow("left") << int(Qt::AlignLeft);
-    QTest::newRow("right") << int(Qt::AlignRight);
-    QTest::newRow("top") << int(Qt::AlignTop);
-    QTest::newRow("bottom") << int(Qt::AlignBottom);
-    QTest::newRow("centre") << int(Qt::AlignCenter);
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("left") << int(Qt::AlignLeft) << 1;
+    QTest::newRow("right") << int(Qt::AlignRight) << 1;
+    QTest::newRow("top") << int(Qt::AlignTop) << 1;
+    QTest::newRow("bottom") << int(Qt::AlignBottom) << 1;
+    QTest::newRow("centre") << int(Qt::AlignCenter) << 1;
+    // A doubled drawing takes the room of its own.
+    QTest::newRow("left, doubled icon") << int(Qt::AlignLeft) << 2;
+    QTest::newRow("centre, doubled icon") << int(Qt::AlignCenter) << 2;
 }
 
 void TestButtonItem::iconOnlyBounds()
 {
     QFETCH(int, alignment);
+    QFETCH(int, ratio);
     ButtonItem button;
-    button.setIcon(ImageResource(icon16()), MarginProperty(2.0), Qt::Alignment(alignment));
+    button.setIcon(ImageResource(icon16(ratio)), MarginProperty(2.0), Qt::Alignment(alignment));
     QCOMPARE(button.boundingRect(), QRectF(0, 0, 20, 20));
     QCOMPARE(button.type(), int(QGraphicsItem::UserType + 2));
 }

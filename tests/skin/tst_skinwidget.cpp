@@ -56,6 +56,7 @@ private slots:
     void paintState_data();
     void paintState();
     void hoverFadeTurnsRound();
+    void iconAndTextLayout_data();
     void iconAndTextLayout();
     void iconNeedsOneAlignmentFlag();
     void setIconRaisesMinimumSize();
@@ -161,13 +162,23 @@ void TestSkinWidget::hoverFadeTurnsRound()
     QCOMPARE(centre(label), normalColor);
 }
 
+void TestSkinWidget::iconAndTextLayout_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("plain icon") << 1;
+    // The doubled drawing a sharp screen loads lays out like its own.
+    QTest::newRow("doubled icon") << 2;
+}
+
 void TestSkinWidget::iconAndTextLayout()
 {
+    QFETCH(int, ratio);
     QLabel label(QStringLiteral("W"));
     label.resize(100, 20);
     auto* skin = new SkinWidget(&label);
-    QPixmap icon(16, 16);
+    QPixmap icon(16 * ratio, 16 * ratio);
     icon.fill(Qt::red);
+    icon.setDevicePixelRatio(ratio);
     skin->setMargin(MarginProperty(0.0, 0.0, 0.0, 4.0));
     skin->setSpacing(6);
     skin->setIcon(ImageResource(icon));

@@ -114,7 +114,7 @@ bool RunningVorenda::start()
         started.insert(it.key(), it.value());
     vorenda->setProcessEnvironment(started);
     vorenda->setProcessChannelMode(QProcess::ForwardedChannels);
-    vorenda->start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
+    vorenda->start(program, QStringList());
     if (!vorenda->waitForStarted()) {
         qWarning("vorenda did not start: %s", qPrintable(vorenda->errorString()));
         return false;

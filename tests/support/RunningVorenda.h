@@ -57,8 +57,11 @@ public:
     // The store folder, ending in '/'.
     QString store() const { return storeFolder; }
 
-    // Starts the program from the build's bin folder.
+    // Starts the program from the build's bin folder, or the one set below.
     bool start();
+    // Makes the next starts run the program at `path` (an installed one) in place of the
+    // build's.
+    void setProgram(const QString& path) { program = path; }
     // Starts the program once more while it runs, as a user starting it again from the
     // applications menu does; true when that start ended by itself with code 0.
     static bool startAgain();
@@ -180,4 +183,5 @@ private:
     std::unique_ptr<QProcess> clipboard;
     const TextProbe* textProbe = nullptr;
     QHash<QString, QString> environment;
+    QString program = QStringLiteral(VORENDA_BIN_DIR "/vorenda");
 };

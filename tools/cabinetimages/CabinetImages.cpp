@@ -11,9 +11,11 @@ namespace CabinetImages {
 
 namespace {
 
-QImage transparentCanvas(int width, int height)
+// A canvas `scale` times the size, so that one drawing serves both the plain picture and
+// its doubled one; the painter that draws on it works in the plain picture's pixels.
+QImage transparentCanvas(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -49,14 +51,15 @@ void drawMagnifier(QPainter& painter, const QPointF& lensCentre, const QColor& c
 
 } // namespace
 
-QImage searchFrame()
+QImage searchFrame(int scale)
 {
     // The field fills the rectangle inset by 2, rounded by 10 but at most half its
     // height; the frame hugs that shape.
     constexpr int width = 41;
     constexpr int height = 23;
-    QImage image = transparentCanvas(width, height);
+    QImage image = transparentCanvas(width, height, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
 
@@ -87,22 +90,24 @@ QImage searchFrame()
     return image;
 }
 
-QImage innerShadowFrame()
+QImage innerShadowFrame(int scale)
 {
     constexpr int side = 41;
     constexpr double reach = 7.0;
     const QRectF shape(0.0, 0.0, side, side);
-    QImage image(side, side, QImage::Format_ARGB32);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const double depth = depthInside(QPointF(x + 0.5, y + 0.5), shape, 10.0);
+    // Each pixel sampled at its centre, in the plain picture's measure.
+    const double edge = 0.5 / scale;
+    QImage image(side * scale, side * scale, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double depth = depthInside(QPointF((x + 0.5) / scale, (y + 0.5) / scale), shape, 10.0);
             int alpha = 0;
             if (depth > 0.0 && depth < reach) {
                 const double fade = 1.0 - depth / reach;
                 alpha = qRound(110.0 * fade * fade);
-            } else if (depth > -0.5 && depth <= 0.0) {
-                // The antialiased edge itself.
-                alpha = qRound(110.0 * (depth + 0.5) * 2.0);
+            } else if (depth > -edge && depth <= 0.0) {
+                // The antialiased edge itself, one pixel wide at either size.
+                alpha = qRound(110.0 * (depth + edge) / edge);
             }
             image.setPixel(x, y, qRgba(0, 0, 0, alpha));
         }
@@ -110,19 +115,21 @@ QImage innerShadowFrame()
     return image;
 }
 
-QImage searchIcon()
+QImage searchIcon(int scale)
 {
-    QImage image = transparentCanvas(16, 16);
+    QImage image = transparentCanvas(16, 16, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     // Drawn high: the box seats its buttons slightly below the middle.
     drawMagnifier(painter, QPointF(6.5, 5.8), QColor(80, 80, 80));
     return image;
 }
 
-QImage clearIcon()
+QImage clearIcon(int scale)
 {
-    QImage image = transparentCanvas(16, 16);
+    QImage image = transparentCanvas(16, 16, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(7.5, 6.5);
     painter.setPen(Qt::NoPen);
@@ -134,10 +141,11 @@ QImage clearIcon()
     return image;
 }
 
-QImage searchMenuIcon()
+QImage searchMenuIcon(int scale)
 {
-    QImage image = transparentCanvas(22, 16);
+    QImage image = transparentCanvas(22, 16, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     const QColor color(80, 80, 80);
     drawMagnifier(painter, QPointF(6.5, 5.8), color);
     painter.setPen(Qt::NoPen);
@@ -146,10 +154,11 @@ QImage searchMenuIcon()
     return image;
 }
 
-QImage closeButton(bool pressed)
+QImage closeButton(bool pressed, int scale)
 {
-    QImage image = transparentCanvas(20, 20);
+    QImage image = transparentCanvas(20, 20, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     // Centred where the cabinet paints its cross: half the side less half a pixel.
     const QPointF centre(9.5, 9.5);

@@ -2,21 +2,23 @@
 
 namespace NineSlice {
 
-QVector<QImage> cut(const QImage& frame, int corner)
+QVector<QImage> cut(const QImage& frame, int corner, int scale)
 {
     const int w = frame.width();
     const int h = frame.height();
-    const int midX = w / 2;
-    const int midY = h / 2;
+    // The middle of the plain drawing, so that both sizes slice the same line.
+    const int midX = w / scale / 2 * scale;
+    const int midY = h / scale / 2 * scale;
+    const int side = corner * scale;
     return {
-        frame.copy(0, 0, corner, corner),                 // top-left
-        frame.copy(midX, 0, 1, corner),                   // top
-        frame.copy(w - corner, 0, corner, corner),        // top-right
-        frame.copy(w - corner, midY, corner, 1),          // right
-        frame.copy(w - corner, h - corner, corner, corner), // bottom-right
-        frame.copy(midX, h - corner, 1, corner),          // bottom
-        frame.copy(0, h - corner, corner, corner),        // bottom-left
-        frame.copy(0, midY, corner, 1),                   // left
+        frame.copy(0, 0, side, side),                 // top-left
+        frame.copy(midX, 0, scale, side),             // top
+        frame.copy(w - side, 0, side, side),          // top-right
+        frame.copy(w - side, midY, side, scale),      // right
+        frame.copy(w - side, h - side, side, side),   // bottom-right
+        frame.copy(midX, h - side, scale, side),      // bottom
+        frame.copy(0, h - side, side, side),          // bottom-left
+        frame.copy(0, midY, side, scale),             // left
     };
 }
 

@@ -13,12 +13,12 @@
 
 namespace {
 
-bool writePieces(const QImage& frame, const QDir& folder, const QString& prefix)
+bool writePieces(const QImage& frame, int scale, const QDir& folder, const QString& prefix, const QString& suffix)
 {
-    const QVector<QImage> pieces = NineSlice::cut(frame, CabinetImages::frameCorner);
+    const QVector<QImage> pieces = NineSlice::cut(frame, CabinetImages::frameCorner, scale);
     bool ok = true;
     for (int i = 0; i < pieces.size(); ++i)
-        ok = writePng(pieces[i], folder, prefix + QLatin1String(NineSlice::pieceNames()[i]) + QLatin1String(".png")) && ok;
+        ok = writePng(pieces[i], folder, prefix + QLatin1String(NineSlice::pieceNames()[i]) + suffix) && ok;
     return ok;
 }
 
@@ -37,12 +37,19 @@ int main(int argc, char** argv)
     if (!QDir().mkpath(images.path()) || !QDir().mkpath(quickSearch.path()))
         return 1;
 
-    bool ok = writePieces(CabinetImages::searchFrame(), images, QStringLiteral("search"));
-    ok = writePieces(CabinetImages::innerShadowFrame(), images, QStringLiteral("r10InnerShadow")) && ok;
-    ok = writePng(CabinetImages::searchIcon(), images, QStringLiteral("search.png")) && ok;
-    ok = writePng(CabinetImages::clearIcon(), images, QStringLiteral("clear.png")) && ok;
-    ok = writePng(CabinetImages::closeButton(false), images, QStringLiteral("cabinetCloseButtonNormal.png")) && ok;
-    ok = writePng(CabinetImages::closeButton(true), images, QStringLiteral("cabinetCloseButtonActive.png")) && ok;
-    ok = writePng(CabinetImages::searchMenuIcon(), quickSearch, QStringLiteral("searchMenu.png")) && ok;
+    bool ok = true;
+    // Each picture also drawn at twice its size, which a sharp screen shows in its place.
+    for (const int scale : {1, 2}) {
+        const QString png = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        const auto name = [&png](const char* base) { return QLatin1String(base) + png; };
+        ok = writePieces(CabinetImages::searchFrame(scale), scale, images, QStringLiteral("search"), png) && ok;
+        ok = writePieces(CabinetImages::innerShadowFrame(scale), scale, images, QStringLiteral("r10InnerShadow"), png)
+            && ok;
+        ok = writePng(CabinetImages::searchIcon(scale), images, name("search")) && ok;
+        ok = writePng(CabinetImages::clearIcon(scale), images, name("clear")) && ok;
+        ok = writePng(CabinetImages::closeButton(false, scale), images, name("cabinetCloseButtonNormal")) && ok;
+        ok = writePng(CabinetImages::closeButton(true, scale), images, name("cabinetCloseButtonActive")) && ok;
+        ok = writePng(CabinetImages::searchMenuIcon(scale), quickSearch, name("searchMenu")) && ok;
+    }
     return ok ? 0 : 1;
 }

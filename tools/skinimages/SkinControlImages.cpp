@@ -10,19 +10,22 @@ namespace {
 
 constexpr int imageSize = 18;
 
-QImage transparentCanvas()
+// A canvas `scale` times the size; the painter that draws on it works in the plain
+// picture's pixels, so that one drawing serves both sizes.
+QImage transparentCanvas(int scale)
 {
-    QImage image(imageSize, imageSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(imageSize * scale, imageSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
 } // namespace
 
-QImage circularButton(bool pressed)
+QImage circularButton(bool pressed, int scale)
 {
-    QImage image = transparentCanvas();
+    QImage image = transparentCanvas(scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(0.5, 0.5, imageSize - 1.0, imageSize - 1.0);
 
@@ -52,10 +55,11 @@ QImage circularButton(bool pressed)
     return image;
 }
 
-QImage sliderHandle(bool pressed)
+QImage sliderHandle(bool pressed, int scale)
 {
-    QImage image = transparentCanvas();
+    QImage image = transparentCanvas(scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF knob(1.0, 1.0, 16.0, 16.0);
 

@@ -1,28 +1,13 @@
 // Writes the skin's control images into <source>/Resources/Images.
 // Usage: skinimages <source folder>
 #include "SkinControlImages.h"
+#include "../PngFile.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
-
-namespace {
-
-bool write(const QImage& image, const QDir& folder, const char* name)
-{
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    // Straight alpha keeps the PNG's edge pixels exact.
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,9 +19,15 @@ int main(int argc, char** argv)
     const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("Resources/Images")));
     if (!QDir().mkpath(folder.path()))
         return 1;
-    bool ok = write(SkinControlImages::circularButton(false), folder, "circularButtonNormal.png");
-    ok = write(SkinControlImages::circularButton(true), folder, "circularButtonActive.png") && ok;
-    ok = write(SkinControlImages::sliderHandle(false), folder, "customSliderHandleNormal.png") && ok;
-    ok = write(SkinControlImages::sliderHandle(true), folder, "customSliderHandleActive.png") && ok;
+    bool ok = true;
+    // Each picture also drawn at twice its size, which a sharp screen shows in its place.
+    for (const int scale : {1, 2}) {
+        const QString png = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        const auto name = [&png](const char* base) { return QLatin1String(base) + png; };
+        ok = writePng(SkinControlImages::circularButton(false, scale), folder, name("circularButtonNormal")) && ok;
+        ok = writePng(SkinControlImages::circularButton(true, scale), folder, name("circularButtonActive")) && ok;
+        ok = writePng(SkinControlImages::sliderHandle(false, scale), folder, name("customSliderHandleNormal")) && ok;
+        ok = writePng(SkinControlImages::sliderHandle(true, scale), folder, name("customSliderHandleActive")) && ok;
+    }
     return ok ? 0 : 1;
 }
