@@ -12,15 +12,17 @@ function(vorenda_test_environment variable)
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" PARENT_SCOPE)
 endfunction()
 
-# vorenda_add_test(<name> [X11 | BENCH] [TIMEOUT <seconds>] SOURCES <files...> [LIBS <libs...>])
+# vorenda_add_test(<name> [X11 [TWO_MONITORS] | BENCH] [TIMEOUT <seconds>] SOURCES <files...> [LIBS <libs...>])
 # One test program linking the libraries it tests (LIBS), the base test fixtures
 # (tests/support) and the program's resources and translations. Registered with ctest
 # in a pinned environment; X11 marks a test that needs a real X server (its name ends
-# in "_x11"; label x11, run under an Xvfb of its own). BENCH makes a benchmark instead: built into
+# in "_x11"; label x11, run under an Xvfb of its own). TWO_MONITORS runs an X11 test under
+# an Xorg of its own with two monitors that it can switch (tests/support/with-two-monitors,
+# MonitorSwitch). BENCH makes a benchmark instead: built into
 # bench/, run by hand, not registered with ctest. TIMEOUT (default 300 s) is for a test
 # that runs its program many times over.
 function(vorenda_add_test name)
-    cmake_parse_arguments(ARG "X11;BENCH" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "X11;TWO_MONITORS;BENCH" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_SOURCES)
         message(FATAL_ERROR "vorenda_add_test(${name}): give SOURCES, and LIBS before the libraries")
     endif()
@@ -47,11 +49,18 @@ function(vorenda_add_test name)
     if(ARG_X11 AND NOT x11_name OR x11_name AND NOT ARG_X11)
         message(FATAL_ERROR "vorenda_add_test(${name}): the tests that need X, and only they, say X11 and end in _x11")
     endif()
+    if(ARG_TWO_MONITORS AND NOT ARG_X11)
+        message(FATAL_ERROR "vorenda_add_test(${name}): TWO_MONITORS is for X11 tests")
+    endif()
     if(ARG_X11)
         # Each under an X server of its own, so that they can run side by side with each
         # other and with the rest: grabs, focus, the clipboard and window managers are
         # per server.
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-own-xserver $<TARGET_FILE:${name}>)
+        set(server with-own-xserver)
+        if(ARG_TWO_MONITORS)
+            set(server with-two-monitors)
+        endif()
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/${server} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES LABELS x11)
         # Nothing here draws with OpenGL. Without this, Qt's xcb GLX support loads and
         # unloads the machine's GL driver, whose allocations then show as leaks from a

@@ -26,9 +26,11 @@ VORENDA_PACKAGES=(
 # appstream: appstreamcli validates the installed metainfo file.
 # libc-l10n: the C library's own messages in German and Spanish, which the error texts are
 # told apart from.
+# xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an Xorg with two monitors
+# that a test switches off and on with xrandr (tests/support/with-two-monitors).
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
-    libc-l10n)
+    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {
