@@ -136,18 +136,26 @@ void TestMonitorPlacementX11::windowsOpenOverTheCabinetTheyCameFrom_data()
 {
     QTest::addColumn<QStringList>("menuPath");
     QTest::addColumn<QString>("title"); // of the window that opens over the one it came from
-    QTest::addColumn<bool>("newCabinet"); // the menu makes a cabinet, which the window opens over
+    // How many times the menu is chosen to make a cabinet, which the window opens over; 0:
+    // the menu makes none, and the window opens over the cabinet it was chosen in.
+    QTest::addColumn<int>("made");
+    QTest::addColumn<bool>("centred"); // else along the monitor's right edge
+    const QStringList newCabinet{QStringLiteral("New Cabinet"), QStringLiteral("* Style")};
     QTest::newRow("Preferences") << QStringList{QStringLiteral("Personalize"), QStringLiteral("Preferences...")}
-                                 << QStringLiteral("Vorenda Preferences") << false;
-    QTest::newRow("New Cabinet") << QStringList{QStringLiteral("New Cabinet"), QStringLiteral("* Style")}
-                                 << QStringLiteral("Quick Start") << true;
+                                 << QStringLiteral("Vorenda Preferences") << 0 << true;
+    QTest::newRow("New Cabinet") << newCabinet << QStringLiteral("Quick Start") << 1 << true;
+    QTest::newRow("New Cabinet twice from the same one") << newCabinet << QStringLiteral("Quick Start") << 2 << true;
+    QTest::newRow("Quick Start Guide")
+        << QStringList{QStringLiteral("Help & Support"), QStringLiteral("Quick Start Guide")}
+        << QStringLiteral("Vorenda Quick Start Guide") << 0 << false;
 }
 
 void TestMonitorPlacementX11::windowsOpenOverTheCabinetTheyCameFrom()
 {
     QFETCH(QStringList, menuPath);
     QFETCH(QString, title);
-    QFETCH(bool, newCabinet);
+    QFETCH(int, made);
+    QFETCH(bool, centred);
     const QString cabinet = startOnTheSecondMonitor();
     QVERIFY(!cabinet.isEmpty());
     const QRect from = RunningVorenda::windowGeometry(cabinet);
@@ -157,20 +165,44 @@ void TestMonitorPlacementX11::windowsOpenOverTheCabinetTheyCameFrom()
     QVERIFY(pointAt(first.center()));
 
     QString owner = cabinet;
-    if (newCabinet) {
-        QStringList cabinets;
-        QVERIFY(QTest::qWaitFor([&] { return (cabinets = RunningVorenda::cabinetWindows()).size() == 2; }, 15000));
-        cabinets.removeAll(cabinet);
-        owner = cabinets.first();
-        const QRect made = RunningVorenda::windowGeometry(owner);
-        QVERIFY2(second.contains(made), qPrintable(geometryText(made)));
-        // Cascaded: a step down and to the right, so that both cabinets show their top.
-        QVERIFY2(made.x() > from.x() && made.y() > from.y(), qPrintable(geometryText(made) + QStringLiteral(" from ") + geometryText(from)));
+    QStringList cabinets{cabinet};
+    QList<QPoint> places{from.topLeft()};
+    for (int count = 1; count <= made; ++count) {
+        if (count > 1) {
+            // Once more from the first cabinet, brought in front of the one made from it;
+            // the window over that one is taken off the screen, as if the user had put it
+            // aside, so that the first cabinet's menu opens.
+            RunningVorenda::unmapFirstRunWindows({title});
+            QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), cabinet}));
+            QVERIFY(choose(cabinet, menuPath));
+            QVERIFY(pointAt(first.center()));
+        }
+        QStringList now;
+        QVERIFY(QTest::qWaitFor([&] { return (now = RunningVorenda::cabinetWindows()).size() == count + 1; }, 15000));
+        for (const QString& known : qAsConst(cabinets))
+            now.removeAll(known);
+        QCOMPARE(now.size(), 1);
+        owner = now.first();
+        cabinets << owner;
+        const QRect geometry = RunningVorenda::windowGeometry(owner);
+        QVERIFY2(second.contains(geometry), qPrintable(geometryText(geometry)));
+        // Cascaded: down and to the right of the one it was made from, and on top of no
+        // other, so that every cabinet shows its top.
+        QVERIFY2(geometry.x() > from.x() && geometry.y() > from.y() && !places.contains(geometry.topLeft()),
+                 qPrintable(geometryText(geometry) + QStringLiteral(" from ") + geometryText(from)));
+        places << geometry.topLeft();
     }
     const QString window = RunningVorenda::waitForWindow(QStringLiteral("^") + title + QStringLiteral("$"));
     QVERIFY(!window.isEmpty());
     const QRect over = RunningVorenda::windowGeometry(owner);
     const QRect opened = RunningVorenda::windowGeometry(window);
+    if (!centred) {
+        // Along the monitor's right edge, the window manager's border between them.
+        QVERIFY2(second.contains(opened.center()) && second.right() - opened.right() <= 16,
+                 qPrintable(geometryText(opened)));
+        QVERIFY(vorenda.terminate());
+        return;
+    }
     QVERIFY2(second.contains(opened), qPrintable(geometryText(opened)));
     // Centred over its owner; the window manager's frame may shift it by its title bar.
     const QPoint off = opened.center() - over.center();
