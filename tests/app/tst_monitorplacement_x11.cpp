@@ -169,10 +169,14 @@ void TestMonitorPlacementX11::windowsOpenOverTheCabinetTheyCameFrom()
     QList<QPoint> places{from.topLeft()};
     for (int count = 1; count <= made; ++count) {
         if (count > 1) {
-            // Once more from the first cabinet, brought in front of the one made from it;
-            // the window over that one is taken off the screen, as if the user had put it
-            // aside, so that the first cabinet's menu opens.
-            RunningVorenda::unmapFirstRunWindows({title});
+            // Once more from the first cabinet, brought in front of the one made from it,
+            // once the user has closed the window over that one.
+            const QString pattern = QStringLiteral("^") + title + QStringLiteral("$");
+            const QString over = RunningVorenda::waitForWindow(pattern);
+            QVERIFY(!over.isEmpty());
+            QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), over}));
+            QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+            QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::visibleWindows(pattern).isEmpty(); }, 15000));
             QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), cabinet}));
             QVERIFY(choose(cabinet, menuPath));
             QVERIFY(pointAt(first.center()));
