@@ -388,8 +388,7 @@ void ShelfModes::dockTo(int option)
     if (shelf.kiosk || !DockOption::isValid(option))
         return;
     const DockOption docking = DockOption::of(option);
-    const QScreen* ownScreen = screenHolding(shelf.frame->isShown() ? shelf.frame->managedWidget()->frameGeometry()
-                                                                    : shelf.frame->shownRect());
+    const QScreen* ownScreen = screenHolding(shelf.frame->isShown() ? shelf.frameGeometry() : shelf.frame->shownRect());
     shelf.mode = option;
     shelf.frame->setMode(docking.mode, docking.wholeEdge);
     DockOptionActions::showCurrent(shelf);
