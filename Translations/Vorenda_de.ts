@@ -3436,6 +3436,22 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks als %3 aufbew
         <source>nothing in it could be read, and the cabinet is empty.</source>
         <translation>nichts darin konnte gelesen werden, und der Schrank ist leer.</translation>
     </message>
+    <message>
+        <source>The cabinet is now docked to the TOP edge of screen %1!</source>
+        <translation>Der Schrank ist jetzt am OBEREN Rand des Bildschirms %1 angedockt!</translation>
+    </message>
+    <message>
+        <source>The cabinet is now docked to the RIGHT edge of screen %1!</source>
+        <translation>Der Schrank ist jetzt am RECHTEN Rand des Bildschirms %1 angedockt!</translation>
+    </message>
+    <message>
+        <source>The cabinet is now docked to the BOTTOM edge of screen %1!</source>
+        <translation>Der Schrank ist jetzt am UNTEREN Rand des Bildschirms %1 angedockt!</translation>
+    </message>
+    <message>
+        <source>The cabinet is now docked to the LEFT edge of screen %1!</source>
+        <translation>Der Schrank ist jetzt am LINKEN Rand des Bildschirms %1 angedockt!</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -3436,6 +3436,22 @@ El archivo tal como estaba se guarda como %3, con «.damaged-» y la fecha y la 
         <source>nothing in it could be read, and the cabinet is empty.</source>
         <translation>no se pudo leer nada de él, y el armario está vacío.</translation>
     </message>
+    <message>
+        <source>The cabinet is now docked to the TOP edge of screen %1!</source>
+        <translation>¡El armario ahora está acoplado al borde SUPERIOR de la pantalla %1!</translation>
+    </message>
+    <message>
+        <source>The cabinet is now docked to the RIGHT edge of screen %1!</source>
+        <translation>¡El armario ahora está acoplado al borde DERECHO de la pantalla %1!</translation>
+    </message>
+    <message>
+        <source>The cabinet is now docked to the BOTTOM edge of screen %1!</source>
+        <translation>¡El armario ahora está acoplado al borde INFERIOR de la pantalla %1!</translation>
+    </message>
+    <message>
+        <source>The cabinet is now docked to the LEFT edge of screen %1!</source>
+        <translation>¡El armario ahora está acoplado al borde IZQUIERDO de la pantalla %1!</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -5,12 +5,14 @@
 #include "CabinetPanels.h"
 #include "CategoryHeaderItem.h"
 #include "DockOption.h"
+#include "DockOptionActions.h"
 #include "DockableWidget.h"
 #include "GetPasswordDialog.h"
 #include "ItemPropertiesDialog.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
 #include "PersonalizationLink.h"
+#include "ScreenFunctions.h"
 #include "ShelfActions.h"
 #include "ShelfParts.h"
 #include "SkinWidget.h"
@@ -34,6 +36,22 @@ void setToggleText(QAction* action, bool on, const QString& offText, const QStri
 {
     if (action)
         action->setText(on ? onText : offText);
+}
+
+// The message for a cabinet docked to an edge of another screen than its own; %1 is
+// that screen.
+QString dockedElsewhereMessage(DockableWidget::Mode mode)
+{
+    switch (mode) {
+    case DockableWidget::DockedTop:
+        return VorendaShelf::tr("The cabinet is now docked to the TOP edge of screen %1!");
+    case DockableWidget::DockedRight:
+        return VorendaShelf::tr("The cabinet is now docked to the RIGHT edge of screen %1!");
+    case DockableWidget::DockedBottom:
+        return VorendaShelf::tr("The cabinet is now docked to the BOTTOM edge of screen %1!");
+    default:
+        return VorendaShelf::tr("The cabinet is now docked to the LEFT edge of screen %1!");
+    }
 }
 
 } // namespace
@@ -370,10 +388,20 @@ void ShelfModes::dockTo(int option)
     if (shelf.kiosk || !DockOption::isValid(option))
         return;
     const DockOption docking = DockOption::of(option);
+    const QScreen* ownScreen = screenHolding(shelf.frame->isShown() ? shelf.frameGeometry() : shelf.frame->shownRect());
     shelf.mode = option;
     shelf.frame->setMode(docking.mode, docking.wholeEdge);
+    DockOptionActions::showCurrent(shelf);
     refreshPersonalization();
 
+    // Docking goes to the desktop's outer edge, which the pointer can touch; when that
+    // is another screen's, the user is told which, or the cabinet seems to have vanished.
+    const QScreen* edgeScreen = docking.mode == DockableWidget::Undocked ? nullptr
+                                                                         : screenHolding(shelf.frame->shownRect());
+    if (edgeScreen && ownScreen && edgeScreen != ownScreen) {
+        shelf.showStatusMessage(dockedElsewhereMessage(docking.mode).arg(screenLabel(edgeScreen)));
+        return;
+    }
     QString message;
     switch (docking.mode) {
     case DockableWidget::DockedTop:

@@ -1,6 +1,7 @@
 #include "ShelfSettingsElement.h"
 
 #include "DataFileText.h"
+#include "DockOptionActions.h"
 #include "DockableWidget.h"
 #include "ShelfActions.h"
 #include "ShelfDataWriter.h"
@@ -201,6 +202,7 @@ void ShelfSettingsElement::readWindowRest(QXmlStreamReader& reader)
     // Only the check marks follow the frame; their slots would act on it again.
     ShelfActions::showChecked(shelf.stayOnTopAction, shelf.frame->staysOnTop());
     ShelfActions::showChecked(shelf.autoHideAction, shelf.frame->isAutoHide());
+    DockOptionActions::showCurrent(shelf);
 }
 
 void ShelfSettingsElement::readPersonalization(QXmlStreamReader& reader)

@@ -1,5 +1,6 @@
 #include "ShelfSubmenus.h"
 
+#include "DockOptionActions.h"
 #include "ShelfMenuEntries.h"
 #include "StyleElement.h"
 #include "VorendaGlobal.h"
@@ -95,6 +96,9 @@ void ShelfSubmenus::docking(QMenu* menu)
 {
     if (!menu)
         return;
+    // The mark follows the docking option, which more than these entries can change.
+    DockOptionActions::showCurrent(shelf);
+    QObject::connect(menu, &QMenu::aboutToShow, &shelf, [&shelf = shelf] { DockOptionActions::showCurrent(shelf); });
     addActions(menu,
                {shelf.undockAction, nullptr, shelf.dockTopAction, shelf.dockRightAction, shelf.dockBottomAction,
                 shelf.dockLeftAction, nullptr, shelf.dockTopMaximizedAction, shelf.dockRightMaximizedAction,

@@ -3,6 +3,7 @@
 #include "CabinetPanels.h"
 #include "CategoryHeaderItem.h"
 #include "CustomSortFilterProxyModel.h"
+#include "DockOptionActions.h"
 #include "DockableWidget.h"
 #include "FeedbackMail.h"
 #include "FileInfoProvider.h"
@@ -73,6 +74,7 @@ VorendaShelf::VorendaShelf(QWidget* parent)
     parts->walks.setUp();
 
     ShelfActions::create(*this);
+    DockOptionActions::group(*this);
     parts->search.setUp();
     connect(view, &AbstractThumbnailView::itemSelected, this, &VorendaShelf::onItemSelected);
     connect(view, &AbstractThumbnailView::itemClicked, this, &VorendaShelf::onItemClicked);

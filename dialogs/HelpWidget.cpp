@@ -1,8 +1,11 @@
 #include "HelpWidget.h"
 
+#include "ScreenFunctions.h"
 #include "WindowFrameExtents.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,6 +55,18 @@ QString HelpWidget::guidePath()
 
 void HelpWidget::show()
 {
+    // The guide opens along the right edge of the screen the user works on: that of the
+    // window it is asked from, else the one under the pointer.
+    if (!isVisible()) {
+        const QWidget* from = QApplication::activeWindow();
+        QScreen* screen = from && from != this ? screenHolding(from->frameGeometry()) : nullptr;
+        if (!screen)
+            screen = QGuiApplication::screenAt(QCursor::pos());
+        if (screen && screen != openedOn) {
+            openedOn = screen;
+            placeAlongRightEdge();
+        }
+    }
     QWidget::show();
     raise();
     activateWindow();
@@ -67,7 +82,7 @@ void HelpWidget::anchorClicked(const QUrl& link)
 
 void HelpWidget::placeAlongRightEdge()
 {
-    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    QScreen* screen = openedOn ? openedOn.data() : QGuiApplication::screenAt(frameGeometry().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)

@@ -3,6 +3,8 @@
 #include "ui_HelpWidget.h"
 
 #include <QMargins>
+#include <QPointer>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
@@ -39,7 +41,8 @@ private:
     // The guide's resource in the current language; the English one unless a
     // translation names another.
     static QString guidePath();
-    // Full screen height along the right edge at the designed width, frame included.
+    // Full screen height along the right edge at the designed width, frame included, of
+    // the screen it opened on (before that, the screen it stands on).
     void placeAlongRightEdge();
     // The frame the window manager draws, or will draw, around the window.
     QMargins expectedFrame() const;
@@ -47,4 +50,6 @@ private:
 
     static HelpWidget* widgetInstance;
     bool frameAnswered = false;
+    // Kept: the window system may report an earlier place of the window late.
+    QPointer<QScreen> openedOn;
 };

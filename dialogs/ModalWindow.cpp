@@ -2,6 +2,7 @@
 
 #include "AnswerKeys.h"
 #include "QuestionStacking.h"
+#include "ScreenFunctions.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -64,7 +65,8 @@ void ModalWindow::attachToModalParent()
     // Modal to the window it is about; a free-standing question blocks nothing.
     if (modalTo)
         setWindowModality(Qt::WindowModal);
-    QuestionStacking::placeAbove(this, modalTo);
+    // Over the window it was asked from, on that window's screen.
+    centerOverOwner(this, QuestionStacking::placeAbove(this, modalTo));
 }
 
 void ModalWindow::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #include "QuestionStacking.h"
 
 #include "ModalWindow.h"
+#include "ScreenFunctions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,9 +53,11 @@ void belongTo(QWidget* window, QWidget* owner)
 
 } // namespace
 
-void placeAbove(QWidget* question, QWidget* parent)
+QWidget* placeAbove(QWidget* question, QWidget* parent)
 {
-    belongTo(question, ownerOf(question, parent));
+    QWidget* owner = ownerOf(question, parent);
+    belongTo(question, owner);
+    return owner;
 }
 
 void placePanel(QWidget* panel, QWidget* owner)
@@ -62,7 +65,13 @@ void placePanel(QWidget* panel, QWidget* owner)
     // Shown again from itself: it keeps the owner it has.
     if (!owner && panel->isVisible() && QApplication::activeWindow() == panel)
         return;
-    belongTo(panel, ownerOf(panel, owner));
+    QWidget* found = ownerOf(panel, owner);
+    const QWindow* before = panel->windowHandle() ? panel->windowHandle()->transientParent() : nullptr;
+    const QWindow* wanted = found ? found->windowHandle() : nullptr;
+    const bool opens = !panel->isVisible() || before != wanted;
+    belongTo(panel, found);
+    if (opens)
+        centerOverOwner(panel, found);
 }
 
 void raiseQuestions()

@@ -13,10 +13,14 @@ namespace QuestionStacking {
 // Makes `question`, a top-level window not shown yet, the dialog of the window it is
 // asked from: `parent`'s window, or the active window for a question of the whole
 // program (none when no window of the program is active: then it belongs to the
-// program as a whole and stays above none of its windows in particular).
-void placeAbove(QWidget* question, QWidget* parent);
+// program as a whole and stays above none of its windows in particular). Returns the
+// window it now belongs to, if any.
+QWidget* placeAbove(QWidget* question, QWidget* parent);
 // The same for a panel, shown or not, that `owner` (null: the active window) opens; a
 // shown panel that changes owner is shown anew, which is when the window system learns it.
+// A panel that opens, or changes owner, stands centred over its owner, on the owner's
+// screen (without one, on the screen under the pointer); one shown again from the
+// same owner stays where the user put it.
 void placePanel(QWidget* panel, QWidget* owner);
 // Raises the questions and messages shown now above every other window of the
 // program: for whatever has just raised windows of its own.

@@ -374,9 +374,28 @@ void DockableWidget::setFrameGeometry(QRect frame)
 void DockableWidget::applyStretch()
 {
     // Only the size along the edge and the position across it: where the frame
-    // stands on the sliding axis stays for widgetResized() to decide.
-    const QRect area = screenGeometry(screenNumber());
+    // stands on the sliding axis stays for widgetResized() to decide. The edge is the
+    // desktop's outer one, which may be another screen's than the frame's own: the
+    // frame takes the size of the screen it slides in on.
     const QRect frame = widget->frameGeometry();
+    QRect shown(dockedPosition(frame), frame.size());
+    const int inward = (slidesAlongX(dockMode) ? frame.width() : frame.height()) - visible;
+    switch (dockMode) {
+    case DockedLeft:
+        shown.translate(inward, 0);
+        break;
+    case DockedTop:
+        shown.translate(0, inward);
+        break;
+    case DockedRight:
+        shown.translate(-inward, 0);
+        break;
+    default:
+        shown.translate(0, -inward);
+        break;
+    }
+    QScreen* edgeScreen = screenOfRect(shown);
+    const QRect area = edgeScreen ? edgeScreen->geometry() : screenGeometry(screenNumber());
     if (slidesAlongX(dockMode))
         setFrameGeometry(QRect(QPoint(frame.x(), area.top()), QSize(frame.width(), area.height())));
     else if (dockMode != Undocked)

@@ -1,5 +1,6 @@
 #include "ScreenFunctions.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -22,9 +23,17 @@ QRect screenGeometryAt(const QPoint& point)
     return geometry.isNull() ? primaryGeometry() : geometry;
 }
 
+QScreen* pointerScreen()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// A window not shown yet has no screen of its own but the first: it opens where the
+// user works.
 QRect screenGeometryOf(const QWidget* widget)
 {
-    QScreen* screen = widget->screen();
+    QScreen* screen = widget->isVisible() ? widget->screen() : pointerScreen();
     const QRect geometry = screen ? screen->geometry() : QRect();
     return geometry.isNull() ? primaryGeometry() : geometry;
 }
@@ -193,6 +202,69 @@ QList<QPoint> cascadedApart(const QList<QRect>& windows)
         topLefts << place.topLeft();
     }
     return topLefts;
+}
+
+QPoint centredOver(const QRect& owner, const QSize& size, const QRect& screen)
+{
+    QPoint topLeft = centredTopLeft(owner, size);
+    if (!screen.isValid())
+        return topLeft;
+    // The far edges first: a window larger than the screen keeps its top left in sight.
+    topLeft.setX(qMax(screen.left(), qMin(topLeft.x(), screen.right() + 1 - size.width())));
+    topLeft.setY(qMax(screen.top(), qMin(topLeft.y(), screen.bottom() + 1 - size.height())));
+    return topLeft;
+}
+
+void centerOverOwner(QWidget* window, const QWidget* owner)
+{
+    if (!window)
+        return;
+    // The size the window opens with, as show() would give it.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    const QSize size = window->frameGeometry().size();
+    const QWidget* over = owner ? owner->window() : nullptr;
+    if (over && over != window && over->isVisible()) {
+        const QRect frame = over->frameGeometry();
+        QScreen* screen = screenHolding(frame);
+        window->move(centredOver(frame, size, screen ? screen->availableGeometry() : QRect()));
+        return;
+    }
+    QScreen* screen = pointerScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(centredOver(area, size, area));
+}
+
+QScreen* screenHolding(const QRect& rect)
+{
+    if (!rect.isValid())
+        return nullptr;
+    if (QScreen* screen = QGuiApplication::screenAt(rect.center()))
+        return screen;
+    QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    const auto screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        const QRect common = screen->geometry().intersected(rect);
+        const qint64 area = common.isValid() ? qint64(common.width()) * common.height() : 0;
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+QString screenLabel(const QScreen* screen)
+{
+    if (!screen)
+        return QString();
+    const QString model = screen->model().trimmed();
+    if (model.isEmpty() || model == screen->name())
+        return screen->name();
+    return QStringLiteral("%1 (%2)").arg(screen->name(), model);
 }
 
 void resizeOnScreen(QWidget* widget, int percent)

@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QString;
-
 class QWidget;
 
 // True when a screen holds the rect whole (or, with `partly`, touches it at all).
@@ -23,7 +23,8 @@ QRect placedOnNearestScreen(const QRect& window, const QList<QRect>& screens);
 // The same on the screens there are.
 QRect placedOnNearestScreen(const QRect& window);
 
-// Centre a widget (by its frame) or a rect on its screen.
+// Centre a widget (by its frame) or a rect on its screen. A widget not shown yet opens
+// where the user works: on the screen under the pointer.
 void centerOnScreen(QWidget* widget);
 void centerOnScreen(QRect& rect);
 
@@ -32,7 +33,24 @@ void centerOnScreen(QRect& rect);
 // left, below, above, kept on the screen), else of those the one that covers least.
 QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen);
 
-// Size a widget to a share of its screen and centre it there.
+// The top left of a window of `size` centred over `owner` (a frame), moved as little as
+// it takes to lie within `screen` (or at its top left when larger).
+QPoint centredOver(const QRect& owner, const QSize& size, const QRect& screen);
+
+// Centres `window`, a top-level window about to open, over `owner`'s window on that
+// window's screen; without an owner on the screen, on the screen under the pointer.
+void centerOverOwner(QWidget* window, const QWidget* owner);
+
+// The screen that holds the centre of `rect`, else the one it overlaps most; null when
+// it lies beside every screen.
+QScreen* screenHolding(const QRect& rect);
+
+// A screen as the desktop's display settings name it: its output's name, with the
+// monitor's model when the monitor tells it.
+QString screenLabel(const QScreen* screen);
+
+// Size a widget to a share of its screen and centre it there (a widget not shown yet:
+// the screen under the pointer).
 void resizeOnScreen(QWidget* widget, int widthPercent, int heightPercent);
 void resizeOnScreen(QWidget* widget, int percent);
 

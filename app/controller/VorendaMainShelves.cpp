@@ -121,7 +121,19 @@ void VorendaMain::placeBeside(VorendaShelf* shelf, const VorendaShelf* other)
         return;
     // The size a new cabinet has on that screen.
     const QSize size(screen->geometry().width() * 40 / 100, screen->geometry().height() * 80 / 100);
-    shelf->setGeometry(QRect(cascadedTopLeft(from, size), size));
+    // A step further while another cabinet stands exactly there, as one made before from
+    // the same cabinet: each keeps its top in sight.
+    const auto taken = [shelf](const QPoint& topLeft) {
+        for (const VorendaShelf* one : qAsConst(VorendaGlobal::shelves)) {
+            if (one != shelf && one->isVisible() && one->frameGeometry().topLeft() == topLeft)
+                return true;
+        }
+        return false;
+    };
+    QPoint topLeft = cascadedTopLeft(from, size);
+    for (int step = 0; step < VorendaGlobal::shelves.size() && taken(topLeft); ++step)
+        topLeft = cascadedTopLeft(QRect(topLeft, size), size);
+    shelf->setGeometry(QRect(topLeft, size));
 }
 
 void VorendaMain::wireShelf(VorendaShelf* shelf)

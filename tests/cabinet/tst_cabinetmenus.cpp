@@ -2,6 +2,7 @@
 
 #include "AddProgressWidget.h"
 #include "CabinetTestFixtures.h"
+#include "DockOptionActions.h"
 #include "DockableWidget.h"
 #include "DynamicAction.h"
 #include "HelpWidget.h"
@@ -40,6 +41,8 @@ private slots:
     void addingItemsEntries_data();
     void addingItemsEntries();
     void sharedSubmenus();
+    void dockingMarksTheEdgeInUse_data();
+    void dockingMarksTheEdgeInUse();
     void styleLists();
     void menusOpenOneAtATime();
     void itemMenuRemovesAfterTheQuestion();
@@ -435,13 +438,13 @@ void TestCabinetMenus::sharedSubmenus()
     QMenu docking;
     shelf->createSubmenuForDockingCabinet(&docking);
     QCOMPARE(dump(&docking, 1),
-             (QStringList{QStringLiteral("None (Floating)\tShift+Esc"), QStringLiteral("--"),
-                          QStringLiteral("Top\tCtrl+Up"), QStringLiteral("Right\tCtrl+Right"),
-                          QStringLiteral("Bottom\tCtrl+Down"), QStringLiteral("Left\tCtrl+Left"), QStringLiteral("--"),
-                          QStringLiteral("Top (Maximized)\tCtrl+Shift+Up"),
-                          QStringLiteral("Right (Maximized)\tCtrl+Shift+Right"),
-                          QStringLiteral("Bottom (Maximized)\tCtrl+Shift+Down"),
-                          QStringLiteral("Left (Maximized)\tCtrl+Shift+Left")}));
+             (QStringList{QStringLiteral("None (Floating)\tShift+Esc [x]"), QStringLiteral("--"),
+                          QStringLiteral("Top\tCtrl+Up [ ]"), QStringLiteral("Right\tCtrl+Right [ ]"),
+                          QStringLiteral("Bottom\tCtrl+Down [ ]"), QStringLiteral("Left\tCtrl+Left [ ]"),
+                          QStringLiteral("--"), QStringLiteral("Top (Maximized)\tCtrl+Shift+Up [ ]"),
+                          QStringLiteral("Right (Maximized)\tCtrl+Shift+Right [ ]"),
+                          QStringLiteral("Bottom (Maximized)\tCtrl+Shift+Down [ ]"),
+                          QStringLiteral("Left (Maximized)\tCtrl+Shift+Left [ ]")}));
 
     QMenu view;
     shelf->createSubmenuForViewOptions(&view);
@@ -576,6 +579,52 @@ void TestCabinetMenus::addingItemsEntries()
 }
 
 // Every known style, in key order, as "%1 Style" with the style's key.
+void TestCabinetMenus::dockingMarksTheEdgeInUse_data()
+{
+    // How the cabinet comes to its docking: by an entry (or its key, the same action),
+    // or by its number set elsewhere (the personalization panel, the data file) before
+    // the menu opens.
+    QTest::addColumn<int>("entry"); // the docking option whose entry is triggered; -1 none
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("mode"); // set without an entry
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("Top") << 1 << 1 << 0 << QStringLiteral("Top\tCtrl+Up [x]");
+    QTest::newRow("Left (Maximized)") << 8 << 1 << 0 << QStringLiteral("Left (Maximized)\tCtrl+Shift+Left [x]");
+    QTest::newRow("Top twice") << 1 << 2 << 0 << QStringLiteral("Top\tCtrl+Up [x]");
+    QTest::newRow("docked, then floating") << 0 << 1 << 0 << QStringLiteral("None (Floating)\tShift+Esc [x]");
+    QTest::newRow("Right (Maximized) set elsewhere")
+        << -1 << 0 << 6 << QStringLiteral("Right (Maximized)\tCtrl+Shift+Right [x]");
+    QTest::newRow("a number out of range: floating")
+        << -1 << 0 << 12 << QStringLiteral("None (Floating)\tShift+Esc [x]");
+}
+
+void TestCabinetMenus::dockingMarksTheEdgeInUse()
+{
+    QFETCH(int, entry);
+    QFETCH(int, times);
+    QFETCH(int, mode);
+    QFETCH(QString, checked);
+    auto shelf = filledCabinet();
+    QMenu docking;
+    shelf->createSubmenuForDockingCabinet(&docking);
+    // Docked somewhere else first, so that the mark has to move.
+    shelf->dockBottomAction->trigger();
+    if (entry >= 0) {
+        for (int i = 0; i < times; ++i)
+            DockOptionActions::actionOf(*shelf, entry)->trigger();
+        QCOMPARE(shelf->mode, entry);
+    } else {
+        shelf->mode = mode;
+    }
+    QMetaObject::invokeMethod(&docking, "aboutToShow");
+    QStringList marked;
+    for (const QString& line : dump(&docking, 1)) {
+        if (line.endsWith(QStringLiteral("[x]")))
+            marked << line;
+    }
+    QCOMPARE(marked, QStringList{checked});
+}
+
 void TestCabinetMenus::styleLists()
 {
     VorendaShelf shelf;
