@@ -2366,12 +2366,12 @@ Wenn Sie jetzt beenden, gehen Ihre letzten Änderungen verloren. %2</translation
         </translation>
     </message>
     <message>
-        <source>The list of cabinets and the preferences was not read quite as its file says: %1
+        <source>The list of cabinets and the preferences was repaired as it was read: %1
 
-The file as it was is kept as %2, with &quot;.damaged-&quot; and the date and time added to its name, when it is next saved.</source>
-        <translation>Die Liste der Schränke und die Einstellungen wurden nicht ganz so gelesen, wie ihre Datei es angibt: %1
+When it is next saved, the file as it was is kept beside it, named %2 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>Die Liste der Schränke und die Einstellungen wurden beim Lesen repariert: %1
 
-Die Datei, wie sie war, wird beim nächsten Speichern als %2 aufbewahrt, mit „.damaged-“ sowie Datum und Uhrzeit am Ende ihres Namens.</translation>
+Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %2 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
     </message>
 </context>
 <context>
@@ -3322,13 +3322,13 @@ Die Datei, wie sie war, wird beim nächsten Speichern als %2 aufbewahrt, mit „
         <translation>Der Schrank „%1“</translation>
     </message>
     <message>
-        <source>%1 was not read quite as its file says: %2
+        <source>%1 was repaired as it was read: %2
 
-The file as it was is kept in the same folder, under a name with &quot;.damaged-&quot;, when the cabinet is next saved.</source>
+When the cabinet is next saved, the file as it was is kept in the same folder, under its name followed by &quot;.damaged-&quot; and the date and time.</source>
         <comment>the cabinet, then what was changed</comment>
-        <translation>%1 wurde nicht ganz so gelesen, wie seine Datei es angibt: %2
+        <translation>%1 wurde beim Lesen repariert: %2
 
-Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ordner unter einem Namen mit „.damaged-“ aufbewahrt.</translation>
+Beim nächsten Speichern des Schranks wird die Datei, wie sie war, im selben Ordner aufbewahrt, unter ihrem Namen gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
     </message>
     <message>
         <source>its categories nest deeper than %1 levels; the items of the deeper ones are in the category at level %1.</source>
@@ -3387,13 +3387,13 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
         <translation>der Schrank „%1“</translation>
     </message>
     <message>
-        <source>%1 was not read quite as its file says: %2
+        <source>%1 was repaired as it was read: %2
 
-The file as it was is kept as %3, with &quot;.damaged-&quot; and the date and time added to its name, when the cabinet is next saved.</source>
+When the cabinet is next saved, the file as it was is kept beside it, named %3 followed by &quot;.damaged-&quot; and the date and time.</source>
         <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
-        <translation>%1 wurde nicht ganz so gelesen, wie seine Datei es angibt: %2
+        <translation>%1 wurde beim Lesen repariert: %2
 
-Die Datei, wie sie war, wird beim nächsten Speichern des Schranks als %3 aufbewahrt, mit „.damaged-“ sowie Datum und Uhrzeit am Ende ihres Namens.</translation>
+Beim nächsten Speichern des Schranks wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %3 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>

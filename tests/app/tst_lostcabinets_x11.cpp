@@ -151,7 +151,7 @@ void TestLostCabinetsX11::killDuringTheFirstSaveKeepsTheDamagedFile()
     vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QString());
     QVERIFY(vorenda.start());
     // The cut is told, once; the message is answered before the cabinet is shown.
-    const QString told = QStringLiteral("The cabinet \"Mine\" was not read quite as its file says: it ends early");
+    const QString told = QStringLiteral("The cabinet \"Mine\" was repaired as it was read: it ends early");
     TextProbe::Window notice;
     const auto findNotice = [&] {
         notice = TextProbe::Window();

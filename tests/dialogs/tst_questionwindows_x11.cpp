@@ -110,10 +110,11 @@ void TestQuestionWindowsX11::recoveryNoticesStayAboveNothingAndCascade_data()
     QTest::newRow("short") << QStringLiteral("was read back from a kept copy.");
     // As long as a repair's notice: it wraps only once shown.
     QTest::newRow("long, wrapped")
-        << QStringLiteral("was not read quite as its file says: it is damaged at line 13; every item before and after "
-                          "the damage is kept. 1 item there could not be read whole.\n\nThe file as it was is kept as "
-                          "/home/someone/.local/share/Vorenda/Data/0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b.dat, with "
-                          "\".damaged-\" and the date and time added to its name, when the cabinet is next saved.");
+        << QStringLiteral("was repaired as it was read: it is damaged at line 13; every item before and after the "
+                          "damage is kept. 1 item there could not be read whole.\n\nWhen the cabinet is next saved, the "
+                          "file as it was is kept beside it, named "
+                          "/home/someone/.local/share/Vorenda/Data/0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b.dat followed by "
+                          "\".damaged-\" and the date and time.");
 }
 
 // Notices told one after another while the program starts: none floats over the
