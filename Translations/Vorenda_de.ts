@@ -2366,12 +2366,12 @@ Wenn Sie jetzt beenden, gehen Ihre letzten Änderungen verloren. %2</translation
         </translation>
     </message>
     <message>
-        <source>The list of cabinets and the preferences was not read quite as its file says: %1
+        <source>The list of cabinets and the preferences was repaired as it was read: %1
 
-The file as it was is kept as %2, with &quot;.damaged-&quot; and the date and time added to its name, when it is next saved.</source>
-        <translation>Die Liste der Schränke und die Einstellungen wurden nicht ganz so gelesen, wie ihre Datei es angibt: %1
+When it is next saved, the file as it was is kept beside it, named %2 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>Die Liste der Schränke und die Einstellungen wurden beim Lesen repariert: %1
 
-Die Datei, wie sie war, wird beim nächsten Speichern als %2 aufbewahrt, mit „.damaged-“ sowie Datum und Uhrzeit am Ende ihres Namens.</translation>
+Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %2 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
     </message>
 </context>
 <context>
@@ -3322,15 +3322,6 @@ Die Datei, wie sie war, wird beim nächsten Speichern als %2 aufbewahrt, mit „
         <translation>Der Schrank „%1“</translation>
     </message>
     <message>
-        <source>%1 was not read quite as its file says: %2
-
-The file as it was is kept in the same folder, under a name with &quot;.damaged-&quot;, when the cabinet is next saved.</source>
-        <comment>the cabinet, then what was changed</comment>
-        <translation>%1 wurde nicht ganz so gelesen, wie seine Datei es angibt: %2
-
-Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ordner unter einem Namen mit „.damaged-“ aufbewahrt.</translation>
-    </message>
-    <message>
         <source>its categories nest deeper than %1 levels; the items of the deeper ones are in the category at level %1.</source>
         <translation>Seine Kategorien sind tiefer als %1 Ebenen verschachtelt; die Objekte der tieferen liegen in der Kategorie auf Ebene %1.</translation>
     </message>
@@ -3385,15 +3376,6 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks im selben Ord
         <source>the cabinet &quot;%1&quot;</source>
         <comment>a line of the list of files not saved</comment>
         <translation>der Schrank „%1“</translation>
-    </message>
-    <message>
-        <source>%1 was not read quite as its file says: %2
-
-The file as it was is kept as %3, with &quot;.damaged-&quot; and the date and time added to its name, when the cabinet is next saved.</source>
-        <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
-        <translation>%1 wurde nicht ganz so gelesen, wie seine Datei es angibt: %2
-
-Die Datei, wie sie war, wird beim nächsten Speichern des Schranks als %3 aufbewahrt, mit „.damaged-“ sowie Datum und Uhrzeit am Ende ihres Namens.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
@@ -3451,6 +3433,24 @@ Die Datei, wie sie war, wird beim nächsten Speichern des Schranks als %3 aufbew
     <message>
         <source>The cabinet is now docked to the LEFT edge of screen %1!</source>
         <translation>Der Schrank ist jetzt am LINKEN Rand des Bildschirms %1 angedockt!</translation>
+    </message>
+    <message>
+        <source>%1 was repaired as it was read: %2
+
+When the cabinet is next saved, the file as it was is kept in the same folder, under its name followed by &quot;.damaged-&quot; and the date and time.</source>
+        <comment>the cabinet, then what was changed</comment>
+        <translation>%1 wurde beim Lesen repariert: %2
+
+Beim nächsten Speichern des Schranks wird die Datei, wie sie war, im selben Ordner aufbewahrt, unter ihrem Namen gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>%1 was repaired as it was read: %2
+
+When the cabinet is next saved, the file as it was is kept beside it, named %3 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
+        <translation>%1 wurde beim Lesen repariert: %2
+
+Beim nächsten Speichern des Schranks wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %3 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
     </message>
 </context>
 <context>

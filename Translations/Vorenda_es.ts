@@ -2366,12 +2366,12 @@ Si sale ahora, se perderán sus últimos cambios. %2</translation>
         </translation>
     </message>
     <message>
-        <source>The list of cabinets and the preferences was not read quite as its file says: %1
+        <source>The list of cabinets and the preferences was repaired as it was read: %1
 
-The file as it was is kept as %2, with &quot;.damaged-&quot; and the date and time added to its name, when it is next saved.</source>
-        <translation>La lista de armarios y las preferencias no se leyeron tal como indica su archivo: %1
+When it is next saved, the file as it was is kept beside it, named %2 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>La lista de armarios y las preferencias se repararon al leerlas: %1
 
-El archivo tal como estaba se guarda como %2, con «.damaged-» y la fecha y la hora añadidas a su nombre, cuando se guarde la próxima vez.</translation>
+La próxima vez que se guarden, el archivo tal como estaba se conservará a su lado, con el nombre %2 seguido de «.damaged-» y la fecha y la hora.</translation>
     </message>
 </context>
 <context>
@@ -3322,15 +3322,6 @@ El archivo tal como estaba se guarda como %2, con «.damaged-» y la fecha y la 
         <translation>El armario «%1»</translation>
     </message>
     <message>
-        <source>%1 was not read quite as its file says: %2
-
-The file as it was is kept in the same folder, under a name with &quot;.damaged-&quot;, when the cabinet is next saved.</source>
-        <comment>the cabinet, then what was changed</comment>
-        <translation>%1 no se leyó tal como indica su archivo: %2
-
-El archivo tal como estaba se guarda en la misma carpeta, con un nombre que lleva «.damaged-», cuando el armario se guarde la próxima vez.</translation>
-    </message>
-    <message>
         <source>its categories nest deeper than %1 levels; the items of the deeper ones are in the category at level %1.</source>
         <translation>sus categorías se anidan a más de %1 niveles; los elementos de las más profundas están en la categoría del nivel %1.</translation>
     </message>
@@ -3385,15 +3376,6 @@ El archivo tal como estaba se guarda en la misma carpeta, con un nombre que llev
         <source>the cabinet &quot;%1&quot;</source>
         <comment>a line of the list of files not saved</comment>
         <translation>el armario «%1»</translation>
-    </message>
-    <message>
-        <source>%1 was not read quite as its file says: %2
-
-The file as it was is kept as %3, with &quot;.damaged-&quot; and the date and time added to its name, when the cabinet is next saved.</source>
-        <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
-        <translation>%1 no se leyó tal como indica su archivo: %2
-
-El archivo tal como estaba se guarda como %3, con «.damaged-» y la fecha y la hora añadidas a su nombre, cuando el armario se guarde la próxima vez.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that are not UTF-8 were read as Latin-1.</source>
@@ -3451,6 +3433,24 @@ El archivo tal como estaba se guarda como %3, con «.damaged-» y la fecha y la 
     <message>
         <source>The cabinet is now docked to the LEFT edge of screen %1!</source>
         <translation>¡El armario ahora está acoplado al borde IZQUIERDO de la pantalla %1!</translation>
+    </message>
+    <message>
+        <source>%1 was repaired as it was read: %2
+
+When the cabinet is next saved, the file as it was is kept in the same folder, under its name followed by &quot;.damaged-&quot; and the date and time.</source>
+        <comment>the cabinet, then what was changed</comment>
+        <translation>%1 se reparó al leerlo: %2
+
+La próxima vez que se guarde el armario, el archivo tal como estaba se conservará en la misma carpeta, con su nombre seguido de «.damaged-» y la fecha y la hora.</translation>
+    </message>
+    <message>
+        <source>%1 was repaired as it was read: %2
+
+When the cabinet is next saved, the file as it was is kept beside it, named %3 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <comment>the cabinet, then what was changed, then the file&apos;s path</comment>
+        <translation>%1 se reparó al leerlo: %2
+
+La próxima vez que se guarde el armario, el archivo tal como estaba se conservará a su lado, con el nombre %3 seguido de «.damaged-» y la fecha y la hora.</translation>
     </message>
 </context>
 <context>

@@ -13,16 +13,15 @@ void RepairedFileNotice::tell(VorendaShelf& shelf, const QString& change, const 
                                               : VorendaShelf::tr("The cabinet \"%1\"").arg(shelf.name);
     if (!file.isEmpty()) {
         RecoveryNotices::instance().tell(
-            VorendaShelf::tr("%1 was not read quite as its file says: %2\n\nThe file as it was is kept as %3, with "
-                             "\".damaged-\" and the date and time added to its name, when the cabinet is next "
-                             "saved.",
+            VorendaShelf::tr("%1 was repaired as it was read: %2\n\nWhen the cabinet is next saved, the file as it "
+                             "was is kept beside it, named %3 followed by \".damaged-\" and the date and time.",
                              "the cabinet, then what was changed, then the file's path")
                 .arg(what, change, QDir::toNativeSeparators(file)));
         return;
     }
-    const QString text = VorendaShelf::tr("%1 was not read quite as its file says: %2\n\nThe file as it was is kept "
-                                          "in the same folder, under a name with \".damaged-\", when the cabinet is "
-                                          "next saved.",
+    const QString text = VorendaShelf::tr("%1 was repaired as it was read: %2\n\nWhen the cabinet is next saved, "
+                                          "the file as it was is kept in the same folder, under its name followed by "
+                                          "\".damaged-\" and the date and time.",
                                           "the cabinet, then what was changed")
                              .arg(what, change);
     RecoveryNotices::instance().tell(text);

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace QuestionStacking {
 
 namespace {
@@ -76,9 +78,25 @@ void placePanel(QWidget* panel, QWidget* owner)
 
 void raiseQuestions()
 {
+    QList<QWidget*> questions;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && (qobject_cast<QDialog*>(window) || qobject_cast<ModalWindow*>(window)))
-            window->raise();
+            questions << window;
+    }
+    // The program's list of windows has no order: each is raised after the question it
+    // belongs to, so that one asked of another (a notice told after another) stays above it.
+    const auto belongsToOther = [&questions](const QWidget* window) {
+        const QWindow* owner = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+        return owner && std::any_of(questions.cbegin(), questions.cend(), [owner, window](const QWidget* other) {
+                   return other != window && other->windowHandle() == owner;
+               });
+    };
+    while (!questions.isEmpty()) {
+        const auto free = std::find_if_not(questions.cbegin(), questions.cend(), belongsToOther);
+        // Owners in a circle: any of them first.
+        QWidget* next = free == questions.cend() ? questions.first() : *free;
+        next->raise();
+        questions.removeOne(next);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "DesktopOpener.h"
 
 #include "DesktopEntry.h"
+#include "DetachedStart.h"
 #include "FileManagerReveal.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -25,7 +25,7 @@ DesktopOpener::Outcome startProgram(const QString& program, const QStringList& a
                                     const QString& workingDirectory = QString())
 {
     const QString executable = executablePath(program);
-    if (executable.isEmpty() || !QProcess::startDetached(executable, arguments, workingDirectory))
+    if (executable.isEmpty() || !DetachedStart::start(executable, arguments, workingDirectory))
         return DesktopOpener::Outcome::Failed;
     return DesktopOpener::Outcome::Opened;
 }

@@ -1,8 +1,10 @@
 #include "FileManagerReveal.h"
 
+#include "DetachedStart.h"
+
 #include <QDBusMessage>
 #include <QFileInfo>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace FileManagerReveal {
@@ -22,8 +24,9 @@ bool showItem(const QString& localPath, const QDBusConnection& bus, const QStrin
 bool openParentFolder(const QString& localPath)
 {
     const QString folder = QFileInfo(localPath).absolutePath();
-    return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                   {QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty()
+        && DetachedStart::start(opener, {QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
 }
 
 bool reveal(const QString& localPath)

@@ -292,9 +292,8 @@ bool VorendaMain::readList(const QString& path)
                            .arg(QChar(0xFFFD));
         }
         RecoveryNotices::instance().tell(
-            tr("The list of cabinets and the preferences was not read quite as its file says: %1\n\nThe file as it "
-               "was is kept as %2, with \".damaged-\" and the date and time added to its name, when it is next "
-               "saved.")
+            tr("The list of cabinets and the preferences was repaired as it was read: %1\n\nWhen it is next saved, "
+               "the file as it was is kept beside it, named %2 followed by \".damaged-\" and the date and time.")
                 .arg(changes.join(QLatin1Char(' ')), QDir::toNativeSeparators(path)));
     }
     if (xml.hasError()) {

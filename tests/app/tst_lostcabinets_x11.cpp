@@ -151,7 +151,7 @@ void TestLostCabinetsX11::killDuringTheFirstSaveKeepsTheDamagedFile()
     vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QString());
     QVERIFY(vorenda.start());
     // The cut is told, once; the message is answered before the cabinet is shown.
-    const QString told = QStringLiteral("The cabinet \"Mine\" was not read quite as its file says: it ends early");
+    const QString told = QStringLiteral("The cabinet \"Mine\" was repaired as it was read: it ends early");
     TextProbe::Window notice;
     const auto findNotice = [&] {
         notice = TextProbe::Window();
@@ -259,9 +259,12 @@ void TestLostCabinetsX11::unlistedCabinetsAreTakenIn()
              qPrintable(lastRun().join(QLatin1Char('\n'))));
     QVERIFY(vorenda.terminate());
 
-    // Every cabinet file is listed under its own id, and holds its items still.
+    // Every cabinet file is listed under its own id, and holds its items still. The list
+    // is the program's own: an id in upper case would be the list this test wrote.
     const QStringList ids = vorenda.listedIds();
     QCOMPARE(ids.size(), files.size());
+    for (const QString& listedId : ids)
+        QCOMPARE(listedId, listedId.toLower());
     QSet<QString> saved;
     for (const QString& listedId : ids) {
         for (const RunningVorenda::SavedItem& item : RunningVorenda::itemsOf(vorenda.dataFile(listedId)))
@@ -272,12 +275,13 @@ void TestLostCabinetsX11::unlistedCabinetsAreTakenIn()
 
     // Once listed, they are not told of again: the start is over once they show.
     QVERIFY(vorenda.start());
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == files.size());
-        },
-        30000));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
+                         && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == files.size());
+                 },
+                 30000),
+             qPrintable(lastRun().join(QLatin1Char('\n'))));
     QVERIFY(vorenda.terminate());
     QVERIFY(!lastRun().join(QLatin1Char('\n')).contains(QLatin1String("The cabinet list was rebuilt")));
     QCOMPARE(vorenda.listedIds(), ids);

@@ -199,7 +199,7 @@ void TestRepairedCabinetX11::repairIsToldOnceAndTheFileKept()
     QVERIFY(vorenda.start());
     // The message that names the cabinet, among whatever else a start shows, says what
     // was changed and where the file as it was is kept.
-    QVERIFY(answerMessage(QStringLiteral("The cabinet \"Mine\" was not read quite as its file says: "),
+    QVERIFY(answerMessage(QStringLiteral("The cabinet \"Mine\" was repaired as it was read: "),
                           {told, QDir::toNativeSeparators(vorenda.dataFile(id)), QStringLiteral(".damaged-")}));
     QVERIFY(vorenda.terminate());
 
@@ -292,8 +292,7 @@ void TestRepairedCabinetX11::listInAnotherEncodingKeepsThePreferences()
 
     vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
-    QVERIFY(answerMessage(QStringLiteral("The list of cabinets and the preferences was not read quite as its file "
-                                         "says: "),
+    QVERIFY(answerMessage(QStringLiteral("The list of cabinets and the preferences was repaired as it was read: "),
                           {QStringLiteral("2 characters that are not UTF-8 were read as Latin-1."),
                            QDir::toNativeSeparators(list)}));
     QVERIFY(vorenda.terminate());

@@ -714,7 +714,7 @@ void TestShelfDataFile::deepNestingStopsAtTheDeepestLevel()
     shelf->initialize();
     // The user is told once.
     const QString told = toldOfRepair();
-    QVERIFY2(told.startsWith(QLatin1String("The cabinet \"Deep\" was not read quite as its file says: its categories "
+    QVERIFY2(told.startsWith(QLatin1String("The cabinet \"Deep\" was repaired as it was read: its categories "
                                            "nest deeper than 1,000 levels;")),
              qPrintable(told));
 
@@ -998,7 +998,7 @@ void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit()
 
     // The user is told once what it cost, and the file as it was is kept aside.
     const QString text = toldOfRepair();
-    QVERIFY2(text.startsWith(QLatin1String("The cabinet \"Faults\" was not read quite as its file says: ")),
+    QVERIFY2(text.startsWith(QLatin1String("The cabinet \"Faults\" was repaired as it was read: ")),
              qPrintable(text));
     QVERIFY2(text.contains(told), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(QLatin1String(".damaged-")),

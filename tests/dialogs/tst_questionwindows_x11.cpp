@@ -3,11 +3,14 @@
 #include "X11Properties.h"
 
 #include "GetPasswordDialog.h"
+#include "QuestionStacking.h"
 #include "RecoveryNotices.h"
 #include "RemoveWarningDialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QX11Info>
 
@@ -27,6 +30,7 @@ private slots:
     void removeConfirmationBelongsToItsCabinet_data();
     void removeConfirmationBelongsToItsCabinet();
     void parentlessQuestionStaysAboveNothing();
+    void recoveryNoticesStayAboveNothingAndCascade_data();
     void recoveryNoticesStayAboveNothingAndCascade();
 };
 
@@ -100,13 +104,36 @@ void TestQuestionWindowsX11::parentlessQuestionStaysAboveNothing()
     QVERIFY(!states.contains(X11Properties::atom("_NET_WM_STATE_MODAL")));
 }
 
+void TestQuestionWindowsX11::recoveryNoticesStayAboveNothingAndCascade_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QStringLiteral("was read back from a kept copy.");
+    // As long as a repair's notice: it wraps only once shown.
+    QTest::newRow("long, wrapped")
+        << QStringLiteral("was repaired as it was read: it is damaged at line 13; every item before and after the "
+                          "damage is kept. 1 item there could not be read whole.\n\nWhen the cabinet is next saved, the "
+                          "file as it was is kept beside it, named "
+                          "/home/someone/.local/share/Vorenda/Data/0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b.dat followed by "
+                          "\".damaged-\" and the date and time.");
+}
+
 // Notices told one after another while the program starts: none floats over the
-// desktop, and each opens a step beside the one before, not hidden exactly under it.
+// desktop, each opens a step beside the one before, not hidden under it, and the newest
+// stays on top when the program raises its questions, so that they are read in turn.
 void TestQuestionWindowsX11::recoveryNoticesStayAboveNothingAndCascade()
 {
+    QFETCH(QString, text);
+    // Closed also when a check fails, so that the next row counts its own.
+    const auto closeNotices = qScopeGuard([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(window))
+                delete window;
+        }
+    });
     RecoveryNotices::instance().forget();
-    RecoveryNotices::instance().tell(QStringLiteral("The cabinet \"One\" was read back from a kept copy."));
-    RecoveryNotices::instance().tell(QStringLiteral("The cabinet \"Two\" was read back from a kept copy."));
+    const QStringList told{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    for (const QString& name : told)
+        RecoveryNotices::instance().tell(QStringLiteral("The cabinet \"%1\" %2").arg(name, text));
     QList<QMessageBox*> notices;
     QVERIFY(QTest::qWaitFor([&] {
         notices.clear();
@@ -114,18 +141,35 @@ void TestQuestionWindowsX11::recoveryNoticesStayAboveNothingAndCascade()
             if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
                 notices << box;
         }
-        return notices.size() == 2;
+        return notices.size() == told.size();
     }, 10000));
     for (QMessageBox* notice : notices)
         QVERIFY(QTest::qWaitForWindowExposed(notice));
-    std::sort(notices.begin(), notices.end(), [](QMessageBox* a, QMessageBox* b) {
-        return a->text() < b->text();
-    });
+    const auto toldAt = [&told](QMessageBox* notice) {
+        return told.indexOf(notice->text().section(QLatin1Char('"'), 1, 1));
+    };
+    std::sort(notices.begin(), notices.end(), [&](QMessageBox* a, QMessageBox* b) { return toldAt(a) < toldAt(b); });
+    const QRect screen = notices.first()->screen()->geometry();
+    for (int i = 0; i < notices.size(); ++i) {
+        QVERIFY(!statesOf(*notices.at(i)).contains(X11Properties::atom("_NET_WM_STATE_ABOVE")));
+        QVERIFY(screen.contains(notices.at(i)->frameGeometry()));
+        if (i == 0)
+            continue;
+        const QPoint step = notices.at(i)->pos() - notices.at(i - 1)->pos();
+        QVERIFY2(step.x() > 0 && step.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+    }
+
+    // What a cabinet does when it comes to the front.
+    QuestionStacking::raiseQuestions();
+    QStringList ids;
     for (QMessageBox* notice : notices)
-        QVERIFY(!statesOf(*notice).contains(X11Properties::atom("_NET_WM_STATE_ABOVE")));
-    const QPoint step = notices.last()->pos() - notices.first()->pos();
-    QVERIFY2(step.x() > 0 && step.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
-    qDeleteAll(notices);
+        ids << QString::number(notice->winId());
+    // Asked on the connection the raises went out on: the server has taken them.
+    const QStringList order = X11Properties::stackingOrder();
+    for (int i = 1; i < ids.size(); ++i) {
+        QVERIFY2(order.contains(ids.at(i - 1)) && order.indexOf(ids.at(i - 1)) < order.indexOf(ids.at(i)),
+                 qPrintable(order.join(QLatin1Char(' '))));
+    }
 }
 
 VORENDA_TEST_MAIN(TestQuestionWindowsX11)

@@ -108,8 +108,11 @@ bool RunningVorenda::start()
     vorenda = std::make_unique<QProcess>();
     useTestEnvironment(*vorenda);
     QProcessEnvironment started = vorenda->processEnvironment();
-    if (textProbe)
+    if (textProbe) {
+        // The program before this one has ended: what it showed is no longer there.
+        textProbe->forget();
         textProbe->addTo(started);
+    }
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         started.insert(it.key(), it.value());
     vorenda->setProcessEnvironment(started);

@@ -59,6 +59,11 @@ void TextProbe::addTo(QProcessEnvironment& environment) const
     environment.insert(QStringLiteral("VORENDA_TEXT_PROBE"), folder.filePath(QStringLiteral("texts.txt")));
 }
 
+void TextProbe::forget() const
+{
+    QFile::remove(folder.filePath(QStringLiteral("texts.txt")));
+}
+
 QList<TextProbe::Window> TextProbe::windows() const
 {
     QList<Window> found;

@@ -44,6 +44,10 @@ public:
 
     // Adds what makes a Qt program started with `environment` load the probe.
     void addTo(QProcessEnvironment& environment) const;
+    // Forgets the texts a program started before wrote. A program writes its texts only
+    // once they differ from none, so until a new one shows a window, its predecessor's
+    // windows, killed or quit long since, would still seem to be on the screen.
+    void forget() const;
     // The windows shown at the probe's last look.
     QList<Window> windows() const;
     // The first shown window of `role` (any role when empty) with a node named `name`;
