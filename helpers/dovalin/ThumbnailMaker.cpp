@@ -41,7 +41,11 @@ constexpr int VIPS_MOST_SIDE = 1 << 24;
 constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
 // Saves the thumbnail in `format`. PNG is deflated on `threads` threads where the
-// encoder takes the picture; the file is the same for any number of threads.
+// encoder takes the picture; the file is the same for any number of threads. Not waited
+// for on the disk: a thumbnail is a copy of its picture in the cache, and one that a
+// crash of the system leaves empty is found unreadable and made again (the cabinet's
+// and the outside pictures' alike), whereas the wait for the disk's journal cost each
+// thumbnail half a millisecond on a quiet disk and several on a busy one.
 bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray& format, int threads, QString* error)
 {
     if (format.compare("png", Qt::CaseInsensitive) == 0 && ParallelPngEncoder::encodes(picture)) {
@@ -50,9 +54,9 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
             *error = QStringLiteral("the picture could not be compressed");
             return false;
         }
-        return saveBytesAtomically(path, png, error);
+        return saveBytesAtomically(path, png, error, CrashSafety::Remade);
     }
-    return saveImageAtomically(picture, path, format, error);
+    return saveImageAtomically(picture, path, format, error, -1, CrashSafety::Remade);
 }
 
 // The size a picture of `upright` size is made at in `box`: a picture that already fits
