@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +66,7 @@ QImage withoutText(const QImage& image)
 } // namespace
 
 bool saveImageAtomically(const QImage& image, const QString& path, const QByteArray& format, QString* error,
-                         int quality)
+                         int quality, CrashSafety safety)
 {
     if (format.isEmpty()) {
         *error = QStringLiteral("no image format for %1").arg(path);
@@ -81,10 +82,10 @@ bool saveImageAtomically(const QImage& image, const QString& path, const QByteAr
         *error = writer.errorString();
         return false;
     }
-    return saveBytesAtomically(path, encoded.data(), error);
+    return saveBytesAtomically(path, encoded.data(), error, safety);
 }
 
-bool saveBytesAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool saveBytesAtomically(const QString& path, const QByteArray& bytes, QString* error, CrashSafety safety)
 {
     return saveFileAtomically(
         path,
@@ -100,10 +101,11 @@ bool saveBytesAtomically(const QString& path, const QByteArray& bytes, QString* 
             }
             return true;
         },
-        error);
+        error, safety);
 }
 
-bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice*, QString*)>& write, QString* error)
+bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice*, QString*)>& write, QString* error,
+                        CrashSafety safety)
 {
     // Not QSaveFile: it writes through a link at the target to the file it points to.
     // A temporary file is created new (never through a link), and rename() replaces
@@ -133,9 +135,17 @@ bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice*
         *error = file.errorString();
         return false;
     }
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        *error = systemError();
-        return false;
+    // A file system that tells of a lack of room only when the data reaches the disk
+    // (a network one) tells it on the sync. A file made again when it cannot be read is
+    // not waited for: its writing out is only started, which leaves the disk's journal
+    // to order it before the rename, where the file system does that.
+    if (safety == CrashSafety::Synced) {
+        if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+            *error = systemError();
+            return false;
+        }
+    } else {
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
         != 0) {

@@ -5,6 +5,7 @@
 #include "EighthScaleDecoding.h"
 #include "EighthScaleJpegDecoder.h"
 #include "ExifOrientation.h"
+#include "HeifThumbnail.h"
 #include "HelperLog.h"
 #include "ImageFormatTable.h"
 #include "InterlacedPng.h"
@@ -40,7 +41,11 @@ constexpr int VIPS_MOST_SIDE = 1 << 24;
 constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
 // Saves the thumbnail in `format`. PNG is deflated on `threads` threads where the
-// encoder takes the picture; the file is the same for any number of threads.
+// encoder takes the picture; the file is the same for any number of threads. Not waited
+// for on the disk: a thumbnail is a copy of its picture in the cache, and one that a
+// crash of the system leaves empty is found unreadable and made again (the cabinet's
+// and the outside pictures' alike), whereas the wait for the disk's journal cost each
+// thumbnail half a millisecond on a quiet disk and several on a busy one.
 bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray& format, int threads, QString* error)
 {
     if (format.compare("png", Qt::CaseInsensitive) == 0 && ParallelPngEncoder::encodes(picture)) {
@@ -49,9 +54,9 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
             *error = QStringLiteral("the picture could not be compressed");
             return false;
         }
-        return saveBytesAtomically(path, png, error);
+        return saveBytesAtomically(path, png, error, CrashSafety::Remade);
     }
-    return saveImageAtomically(picture, path, format, error);
+    return saveImageAtomically(picture, path, format, error, -1, CrashSafety::Remade);
 }
 
 // The size a picture of `upright` size is made at in `box`: a picture that already fits
@@ -215,6 +220,30 @@ ThumbnailResult makeJxlThumbnail(DovalinnailCreator::Data* item, const QString& 
     return saveFramed(read, *item, box, outputFolder, cores, error);
 }
 
+// The thumbnail of the HEIF or AVIF picture at `path` from the small picture a phone
+// embeds in it, when that is as large as the thumbnail; false, with nothing done, when
+// it has none such (or the HEIF library cannot read it): libvips then reads the photo, or
+// says why not. The photo itself is never decoded here, so its cost does not count.
+bool makeEmbeddedThumbnail(DovalinnailCreator::Data* item, const QString& path, const QSize& box,
+                           const QString& outputFolder, int cores, QString* error, ThumbnailResult* result)
+{
+    HeifThumbnail embedded(path);
+    if (!embedded.measure())
+        return false;
+    const QSize upright = embedded.uprightSize();
+    if (!upright.isValid())
+        return false;
+    if (!noteSize(item, upright, box)) {
+        *result = ThumbnailResult::NotMade;
+        return true;
+    }
+    const QImage picture = embedded.read(fittedSize(upright, box));
+    if (picture.isNull())
+        return false;
+    *result = saveFramed(picture, *item, box, outputFolder, cores, error);
+    return true;
+}
+
 } // namespace
 
 ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& outputFolder, ThumbnailPlace place,
@@ -248,12 +277,18 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     // A picture known from its first bytes to go to libvips is measured by it as well.
     const QByteArray byVipsAnyway = vipsFormatOf(head);
     if (!byVipsAnyway.isEmpty()) {
-        // Loaded while the headers are walked: a large PNG's thousands of chunks take
-        // about as long.
-        VipsPicture::startLoading();
+        // A phone's photo may bring its thumbnail, read without libvips (whose loading
+        // would hold up the HEIF library's). Any other picture's libvips is loaded while
+        // the headers are walked: a large PNG's thousands of chunks take about as long.
+        const bool mayEmbed = VipsPicture::readsAlways(byVipsAnyway);
+        if (!mayEmbed)
+            VipsPicture::startLoading();
         *error = headerRefusal(path, byVipsAnyway);
         if (!error->isEmpty())
             return ThumbnailResult::NotMade;
+        ThumbnailResult embedded = ThumbnailResult::NotMade;
+        if (mayEmbed && makeEmbeddedThumbnail(item, path, box, outputFolder, cores, error, &embedded))
+            return embedded;
         const QSize upright = VipsPicture::uprightSize(path, byVipsAnyway, error);
         if (!upright.isValid())
             return ThumbnailResult::NotMade;

@@ -54,6 +54,8 @@ void TestSaveFileCommit::fullDiskKeepsTheOldFile_data()
     QTest::newRow("small file") << 400 << "saveFile";
     QTest::newRow("larger than the write buffer") << 100000 << "saveFile";
     QTest::newRow("picture") << 0 << "image";
+    // Not waited for on the disk, as a thumbnail that is made again when lost.
+    QTest::newRow("picture made again when lost") << 0 << "remade image";
 }
 
 void TestSaveFileCommit::fullDiskKeepsTheOldFile()
@@ -70,10 +72,12 @@ void TestSaveFileCommit::fullDiskKeepsTheOldFile()
 
     QString error;
     bool saved = true;
-    if (kind == QLatin1String("image")) {
+    if (kind.endsWith(QLatin1String("image"))) {
         QImage image(64, 64, QImage::Format_RGB32);
         image.fill(Qt::red);
-        saved = saveImageAtomically(image, path(), "png", &error);
+        saved = saveImageAtomically(image, path(), "png", &error, -1,
+                                    kind.startsWith(QLatin1String("remade")) ? CrashSafety::Remade
+                                                                             : CrashSafety::Synced);
     } else {
         QSaveFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -16,9 +16,11 @@
 #include <QXmlStreamWriter>
 
 #include <jxl/encode.h>
+#include <libheif/heif.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <sched.h>
 #include <sys/stat.h>
 
@@ -68,6 +70,65 @@ QByteArray jxlWithOrientation(const QImage& image, int orientation)
     return file;
 }
 
+// `image` as the HEIF library's picture of 8-bit samples, with alpha where it has one.
+heif_image* heifPicture(const QImage& image)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    heif_image* picture = nullptr;
+    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &picture)
+            .code
+        != heif_error_Ok)
+        return nullptr;
+    int stride = 0;
+    uint8_t* plane = nullptr;
+    if (heif_image_add_plane(picture, heif_channel_interleaved, pixels.width(), pixels.height(), 8).code
+            == heif_error_Ok
+        && (plane = heif_image_get_plane(picture, heif_channel_interleaved, &stride))) {
+        const size_t rowBytes = size_t(pixels.width()) * (alpha ? 4 : 3);
+        for (int y = 0; y < pixels.height(); ++y)
+            std::memcpy(plane + size_t(y) * size_t(stride), pixels.constScanLine(y), rowBytes);
+        return picture;
+    }
+    heif_image_release(picture);
+    return nullptr;
+}
+
+// Writes `photo` as a HEIC picture to `path` with `embedded`, scaled into a square of
+// `side`, as the small picture a phone stores beside it; false when the encoder fails.
+bool writeHeicWithThumbnail(const QString& path, const QImage& photo, const QImage& embedded, int side)
+{
+    // Started here: the HEIF image plug-in ends the library's encoders when done with a file.
+    if (heif_init(nullptr).code != heif_error_Ok)
+        return false;
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* whole = heifPicture(photo);
+    heif_image* small = heifPicture(embedded);
+    heif_image_handle* handle = nullptr;
+    heif_image_handle* thumbnail = nullptr;
+    const bool written = whole && small
+        && heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok
+        && heif_encoder_set_lossy_quality(encoder, 90).code == heif_error_Ok
+        && heif_context_encode_image(context, whole, encoder, nullptr, &handle).code == heif_error_Ok
+        && heif_context_encode_thumbnail(context, small, handle, encoder, nullptr, side, &thumbnail).code
+            == heif_error_Ok
+        && thumbnail
+        && heif_context_write_to_file(context, QFile::encodeName(path).constData()).code == heif_error_Ok;
+    for (heif_image_handle* made : {handle, thumbnail})
+        if (made)
+            heif_image_handle_release(made);
+    for (heif_image* picture : {whole, small})
+        if (picture)
+            heif_image_release(picture);
+    if (encoder)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    heif_deinit();
+    return written;
+}
+
 } // namespace
 
 // The image helper run as the client runs it: a job file, one argument, lines on
@@ -112,6 +173,8 @@ private slots:
     void noPictureStartsAProgram();
     void largePicturesGetTheirThumbnails_data();
     void largePicturesGetTheirThumbnails();
+    void phoneThumbnailServesWhereItFits_data();
+    void phoneThumbnailServesWhereItFits();
     void pluginBesideTheProgramIsNotLoaded();
 
 private:
@@ -1274,6 +1337,44 @@ void TestDovalin::largePicturesGetTheirThumbnails()
     // Freed memory is held back and every block guarded under AddressSanitizer.
     const qint64 most = (VORENDA_ADDRESS_SANITIZER ? mostMB + 400 : mostMB) * 1024LL * 1024;
     QVERIFY2(peak > 0 && peak <= most, qPrintable(QStringLiteral("%1 MB").arg(peak >> 20)));
+}
+
+void TestDovalin::phoneThumbnailServesWhereItFits_data()
+{
+    QTest::addColumn<QSize>("embedded"); // its source, scaled into a square of 320
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("fromEmbedded");
+
+    // The photo red, the picture a phone embeds blue (320 x 240): which one the
+    // thumbnail shows says which was read.
+    QTest::newRow("embedded picture larger than the thumbnail") << QSize(640, 480) << 256 << true;
+    QTest::newRow("embedded picture as large as the thumbnail") << QSize(640, 480) << 320 << true;
+    QTest::newRow("thumbnail larger than the embedded picture") << QSize(640, 480) << 400 << false;
+    QTest::newRow("embedded picture of other proportions") << QSize(480, 480) << 256 << false;
+}
+
+void TestDovalin::phoneThumbnailServesWhereItFits()
+{
+    QFETCH(QSize, embedded);
+    QFETCH(int, box);
+    QFETCH(bool, fromEmbedded);
+
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(220, 30, 30));
+    QImage small(embedded, QImage::Format_RGB32);
+    small.fill(QColor(30, 30, 220));
+    const QString file = path(QStringLiteral("phone.heic"));
+    QVERIFY2(writeHeicWithThumbnail(file, photo, small, 320), "the HEIF library could not write it");
+
+    const Run result = runJob(job({{file, QStringLiteral("k."), QStringLiteral("k"), box, 0}}));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    // The photo's own size, whichever picture was read.
+    QCOMPARE(result.lines, QStringList{QStringLiteral("(k)(1)(640)(480)")});
+    const QImage thumbnail(outputFolder() + QStringLiteral("/k."));
+    QCOMPARE(thumbnail.size(), QSize(640, 480).scaled(box, box, Qt::KeepAspectRatio));
+    const QColor centre = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+    QVERIFY2((fromEmbedded ? centre.blue() - centre.red() : centre.red() - centre.blue()) > 100,
+             qPrintable(centre.name()));
 }
 
 void TestDovalin::pluginBesideTheProgramIsNotLoaded()
