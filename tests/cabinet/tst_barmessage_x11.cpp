@@ -25,7 +25,7 @@ private slots:
 
 private:
     // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
-    void seedCabinet() const;
+    bool seedCabinet() const;
     // Starts the clipboard owner offering `targets` (a target, then the file of its bytes).
     bool startOwner(const QStringList& targets, const QStringList& options = {});
     // The widths the cabinet's data file keeps for its window.
@@ -58,17 +58,9 @@ void TestBarMessage::cleanup()
     vorenda.useTextProbe(nullptr);
 }
 
-void TestBarMessage::seedCabinet() const
+bool TestBarMessage::seedCabinet() const
 {
-    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
-    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
-    QVERIFY(main.open(QIODevice::WriteOnly));
-    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
-               + cabinetId + "\"/></Cabinets></Root>\n");
-    QFile cabinet(vorenda.dataFile(QString::fromLatin1(cabinetId)));
-    QVERIFY(cabinet.open(QIODevice::WriteOnly));
-    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings></Root>\n");
+    return vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>");
 }
 
 bool TestBarMessage::startOwner(const QStringList& targets, const QStringList& options)
@@ -114,9 +106,7 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
 
     // A first run settles the window's size and saves it.
     vorenda.resetToFirstStart();
-    seedCabinet();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     QVERIFY(vorenda.setLanguage(language));
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
@@ -189,9 +179,7 @@ void TestBarMessage::everyBrowserLinkIsRead()
     text.close();
 
     vorenda.resetToFirstStart();
-    seedCabinet();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const QString cabinet = RunningVorenda::waitForCabinet();

@@ -122,6 +122,17 @@ bool RunningVorenda::start()
     return true;
 }
 
+bool RunningVorenda::runOnce()
+{
+    if (!start())
+        return false;
+    if (!showCabinetByHotkey()) {
+        qWarning("no cabinet showed on its hotkey");
+        return false;
+    }
+    return terminate();
+}
+
 bool RunningVorenda::startAgain()
 {
     QProcess again;
@@ -680,6 +691,25 @@ QStringList RunningVorenda::attributeValues(const QString& path, const QString& 
 QString RunningVorenda::dataFile(const QString& id) const
 {
     return storeFolder + QStringLiteral("Data/") + id + QStringLiteral(".dat");
+}
+
+bool RunningVorenda::seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items) const
+{
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            return true;
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    };
+    return QDir().mkpath(storeFolder + QStringLiteral("Data"))
+        && write(storeFolder + QStringLiteral("Vorenda.dat"),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
+                     + id + "\"/></Cabinets></Root>\n")
+        && write(dataFile(QString::fromLatin1(id)),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>" + settings
+                     + "</Settings>" + (items.isEmpty() ? QByteArray() : "<Uncategorized>" + items + "</Uncategorized>")
+                     + "</Root>\n");
 }
 
 QList<RunningVorenda::SavedItem> RunningVorenda::itemsOf(const QString& path)

@@ -59,6 +59,9 @@ public:
 
     // Starts the program from the build's bin folder.
     bool start();
+    // Starts the program, shows its cabinet by the hotkey and ends it: the store is then
+    // in the program's own form.
+    bool runOnce();
     // Starts the program once more while it runs, as a user starting it again from the
     // applications menu does; true when that start ended by itself with code 0.
     static bool startAgain();
@@ -157,6 +160,10 @@ public:
     // order; `unreadable` when the file cannot be read.
     static QStringList attributeValues(const QString& path, const QString& element, const QString& attribute,
                                        const QStringList& unreadable = {});
+    // A store of one cabinet `id`: the main data file that lists it, and its data file
+    // with `settings` (the elements inside <Settings>) and `items` (<Item> elements
+    // outside any category; none when empty).
+    bool seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items = {}) const;
     // The data file of the cabinet `id`.
     QString dataFile(const QString& id) const;
     // The items of the data file at `path`, in its order.
