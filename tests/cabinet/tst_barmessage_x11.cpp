@@ -11,7 +11,8 @@
 // to the bar with an ellipsis, whole in its tooltip, and the window keeps its size, on
 // the screen and in the data file. The message is the one a paste gives when the
 // program that holds the clipboard does not answer, long in every language. A paste
-// from a browser reads all its links.
+// from a browser reads all its links, and the bar tells the links to programs a paste
+// leaves out.
 class TestBarMessage : public QObject
 {
     Q_OBJECT
@@ -21,7 +22,8 @@ private slots:
     void cleanup();
     void longMessageKeepsTheWindowSize_data();
     void longMessageKeepsTheWindowSize();
-    void everyBrowserLinkIsRead();
+    void pasteTellsProgramLinksLeftOut_data();
+    void pasteTellsProgramLinksLeftOut();
 
 private:
     // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
@@ -56,6 +58,7 @@ void TestBarMessage::cleanup()
     owner.reset();
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
+    vorenda.setLanguage(QStringLiteral("en"));
 }
 
 bool TestBarMessage::seedCabinet() const
@@ -149,10 +152,45 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
     QCOMPARE(savedWidths(), widths);
 }
 
-// A browser's copy of two links, the first to a program: Qt hands the first over alone,
-// so the program reads the browser's own list, leaves the program out and adds the page.
-void TestBarMessage::everyBrowserLinkIsRead()
+void TestBarMessage::pasteTellsProgramLinksLeftOut_data()
 {
+    // The targets the owner offers, by name; in their texts %1 stands for the link to
+    // the program, %2 for the page's link, %3 for the page's path and %4 for the
+    // program's. text/x-moz-url is written in UTF-16, as a browser writes it.
+    QTest::addColumn<QVariantMap>("offer");
+    QTest::addColumn<bool>("added"); // whether the page is added
+    QTest::newRow("browser's links, program first")
+        << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%1\nTool\n%2\nPage")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
+        << true;
+    QTest::newRow("browser's links, page first")
+        << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%2\nPage\n%1\nTool")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
+        << true;
+    QTest::newRow("browser's URI list")
+        << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%1\nTool\n%2\nPage")},
+                       {QStringLiteral("text/uri-list"), QStringLiteral("%1\r\n%2\r\n")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
+        << true;
+    QTest::newRow("text naming a program")
+        << QVariantMap{{QStringLiteral("UTF8_STRING"), QStringLiteral("%4")}} << false;
+    QTest::newRow("text linking a program")
+        << QVariantMap{{QStringLiteral("UTF8_STRING"), QStringLiteral("%1")}} << false;
+    // Its text is its first link again: the program is counted once.
+    QTest::newRow("old browser's links")
+        << QVariantMap{{QStringLiteral("_NETSCAPE_URL"), QStringLiteral("%1\nTool\n%2\nPage")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%1")}}
+        << true;
+}
+
+// A browser's copy of two links, one to a program: Qt hands the first over alone, so
+// the program reads the browser's own list, leaves the program out and adds the page.
+// Whether the paste adds the page or, a text that names a program, nothing, the bar
+// says what was left out, as a drop does.
+void TestBarMessage::pasteTellsProgramLinksLeftOut()
+{
+    QFETCH(QVariantMap, offer);
+    QFETCH(bool, added);
     const QString root = TestEnvironment::instance()->root();
     const QString program = root + QStringLiteral("/tool.desktop");
     QFile entry(program);
@@ -164,31 +202,45 @@ void TestBarMessage::everyBrowserLinkIsRead()
     QFile pageFile(page);
     QVERIFY(pageFile.open(QIODevice::WriteOnly));
     pageFile.close();
-    const QString links = QStringLiteral("%1\nTool\n%2\nPage")
-                              .arg(QUrl::fromLocalFile(program).toString(QUrl::FullyEncoded),
-                                   QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
-    const QString mozFile = root + QStringLiteral("/links.moz");
-    const QString textFile = root + QStringLiteral("/links.txt");
-    QFile moz(mozFile);
-    QVERIFY(moz.open(QIODevice::WriteOnly));
-    moz.write(reinterpret_cast<const char*>(links.utf16()), links.size() * 2);
-    moz.close();
-    QFile text(textFile);
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write(QFile::encodeName(page));
-    text.close();
+    QStringList targets;
+    for (auto target = offer.cbegin(); target != offer.cend(); ++target) {
+        const QString text = target.value()
+                                 .toString()
+                                 .replace(QStringLiteral("%1"), QUrl::fromLocalFile(program).toString(QUrl::FullyEncoded))
+                                 .replace(QStringLiteral("%2"), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded))
+                                 .replace(QStringLiteral("%3"), page)
+                                 .replace(QStringLiteral("%4"), program);
+        const QString path = root + QStringLiteral("/offered-") + QString::number(targets.size());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (target.key() == QLatin1String("text/x-moz-url"))
+            file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        else
+            file.write(text.toUtf8());
+        file.close();
+        targets << target.key() << path;
+    }
 
     vorenda.resetToFirstStart();
     QVERIFY(seedCabinet());
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const QString cabinet = RunningVorenda::waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
-    QVERIFY(startOwner({QStringLiteral("text/x-moz-url"), mozFile, QStringLiteral("UTF8_STRING"), textFile}));
+    QVERIFY(startOwner(targets));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
-    QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 1, 30000);
+    // The bar says what was left out, also once the page added has been saved.
+    if (added)
+        QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 1, 30000);
+    const QString leftOut = QStringLiteral("1 link to a program left out: a link brings an address, never a program "
+                                           "to run.");
+    QVERIFY(!probe.waitForWindow(QString(), leftOut, 30000).isNull());
     QVERIFY(vorenda.terminate());
-    QCOMPARE(vorenda.savedItems().value(0).target, page);
+    QCOMPARE(vorenda.savedItems().size(), added ? 1 : 0);
+    if (added)
+        QCOMPARE(vorenda.savedItems().value(0).target, page);
 }
 
 VORENDA_TEST_MAIN(TestBarMessage)
