@@ -45,9 +45,6 @@ private slots:
     void storeMoveToAFullDiskSaysWhatIsNotSaved();
 
 private:
-    // The program's windows as the X server stacks them, bottom first: the window
-    // manager's list where one runs, else the root window's children.
-    static QStringList stackingOrder();
     // Every file below the store folder with its bytes, by path relative to it.
     QMap<QString, QByteArray> storeFiles() const;
     // A cabinet of six items, listed in the main data file.
@@ -293,25 +290,6 @@ void TestFullDiskX11::quitQuestionCanBeCancelled()
     QVERIFY(vorenda.waitForExit());
 }
 
-QStringList TestFullDiskX11::stackingOrder()
-{
-    const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
-    QVector<quint32> windows = X11Properties::property32(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
-    if (windows.isEmpty()) {
-        xcb_connection_t* connection = QX11Info::connection();
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree);
-            windows = QVector<quint32>(children, children + xcb_query_tree_children_length(tree));
-            free(tree);
-        }
-    }
-    QStringList order;
-    for (const quint32 window : qAsConst(windows))
-        order << QString::number(window);
-    return order;
-}
-
 void TestFullDiskX11::quitQuestionStandsAboveThePanel_data()
 {
     QTest::addColumn<bool>("windowManager");
@@ -368,10 +346,10 @@ void TestFullDiskX11::quitQuestionStandsAboveThePanel()
     // Stacked above the panel once the window system has placed it (a window manager
     // restacks after the map).
     const auto above = [&] {
-        const QStringList order = stackingOrder();
+        const QStringList order = X11Properties::stackingOrder();
         return order.indexOf(asked) > order.indexOf(panel) && order.indexOf(panel) >= 0;
     };
-    const QString said = stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" panel ") + panel;
+    const QString said = X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" panel ") + panel;
     QVERIFY2(QTest::qWaitFor(above, 10000), qPrintable(said + QStringLiteral(" question ") + asked));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());

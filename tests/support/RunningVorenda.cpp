@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "TextFunctions.h"
 #include "TextProbe.h"
+#include "X11Properties.h"
 
 #include <QDate>
 #include <QDir>
@@ -593,6 +594,7 @@ bool RunningVorenda::holdOnClipboard(const QByteArray& data, const QString& mime
         clipboard->kill();
         clipboard->waitForFinished(5000);
     }
+    const xcb_window_t formerOwner = X11Properties::selectionOwner("CLIPBOARD");
     clipboard = std::make_unique<QProcess>();
     useTestEnvironment(*clipboard);
     clipboard->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
@@ -604,7 +606,15 @@ bool RunningVorenda::holdOnClipboard(const QByteArray& data, const QString& mime
     }
     clipboard->write(data);
     clipboard->closeWriteChannel();
-    QTest::qWait(300);
+    // Held once xclip has read it all and taken the selection.
+    const auto held = [&] {
+        const xcb_window_t owner = X11Properties::selectionOwner("CLIPBOARD");
+        return owner != XCB_WINDOW_NONE && owner != formerOwner;
+    };
+    if (!QTest::qWaitFor([&] { return held() || clipboard->state() == QProcess::NotRunning; }, 30000) || !held()) {
+        qWarning("xclip did not take the clipboard");
+        return false;
+    }
     return true;
 }
 
