@@ -1,3 +1,4 @@
+#include "ClipboardOwnerRun.h"
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
@@ -5,7 +6,6 @@
 #include <QDir>
 #include <QUrl>
 
-#include <memory>
 
 // The real program on a real X server: a message longer than the cabinet's bar is cut
 // to the bar with an ellipsis, whole in its tooltip, and the window keeps its size, on
@@ -28,13 +28,11 @@ private slots:
 private:
     // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
     bool seedCabinet() const;
-    // Starts the clipboard owner offering `targets` (a target, then the file of its bytes).
-    bool startOwner(const QStringList& targets, const QStringList& options = {});
     // The widths the cabinet's data file keeps for its window.
     QStringList savedWidths() const;
 
     RunningVorenda vorenda;
-    std::unique_ptr<QProcess> owner;
+    ClipboardOwnerRun owner;
 };
 
 namespace {
@@ -51,11 +49,7 @@ void TestBarMessage::initTestCase()
 
 void TestBarMessage::cleanup()
 {
-    if (owner) {
-        owner->kill();
-        owner->waitForFinished(10000);
-    }
-    owner.reset();
+    owner.stop();
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
     vorenda.setLanguage(QStringLiteral("en"));
@@ -64,17 +58,6 @@ void TestBarMessage::cleanup()
 bool TestBarMessage::seedCabinet() const
 {
     return vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>");
-}
-
-bool TestBarMessage::startOwner(const QStringList& targets, const QStringList& options)
-{
-    owner = std::make_unique<QProcess>();
-    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"), options + targets);
-    if (!owner->waitForStarted(10000))
-        return false;
-    QByteArray said;
-    return QTest::qWaitFor([&] { return (said += owner->readAllStandardOutput()).contains("owning\n"); }, 10000);
 }
 
 QStringList TestBarMessage::savedWidths() const
@@ -88,13 +71,7 @@ QStringList TestBarMessage::savedWidths() const
 
 void TestBarMessage::longMessageKeepsTheWindowSize_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("told");
-    QTest::newRow("English") << "en"
-                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
-    QTest::newRow("German") << "de"
-                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
-    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+    ClipboardOwnerRun::addSilentOwnerRows();
 }
 
 void TestBarMessage::longMessageKeepsTheWindowSize()
@@ -129,7 +106,7 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
         [&] { return RunningVorenda::windowGeometry(cabinet).width() == widths.first().toInt(); }, 15000));
     const QRect before = RunningVorenda::windowGeometry(cabinet);
 
-    QVERIFY(startOwner({QStringLiteral("UTF8_STRING"), path}, {QStringLiteral("--silent")}));
+    QVERIFY(owner.start({{QStringLiteral("UTF8_STRING"), QFile::encodeName(path)}}, {QStringLiteral("--silent")}));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     const TextProbe::Window window = probe.waitForWindow(QString(), told, 30000);
     QVERIFY(!window.isNull());
@@ -202,7 +179,7 @@ void TestBarMessage::pasteTellsProgramLinksLeftOut()
     QFile pageFile(page);
     QVERIFY(pageFile.open(QIODevice::WriteOnly));
     pageFile.close();
-    QStringList targets;
+    ClipboardOwnerRun::Targets targets;
     for (auto target = offer.cbegin(); target != offer.cend(); ++target) {
         const QString text = target.value()
                                  .toString()
@@ -210,15 +187,9 @@ void TestBarMessage::pasteTellsProgramLinksLeftOut()
                                  .replace(QStringLiteral("%2"), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded))
                                  .replace(QStringLiteral("%3"), page)
                                  .replace(QStringLiteral("%4"), program);
-        const QString path = root + QStringLiteral("/offered-") + QString::number(targets.size());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (target.key() == QLatin1String("text/x-moz-url"))
-            file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-        else
-            file.write(text.toUtf8());
-        file.close();
-        targets << target.key() << path;
+        targets << qMakePair(target.key(), target.key() == QLatin1String("text/x-moz-url")
+                                               ? QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
+                                               : text.toUtf8());
     }
 
     vorenda.resetToFirstStart();
@@ -229,7 +200,7 @@ void TestBarMessage::pasteTellsProgramLinksLeftOut()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const QString cabinet = RunningVorenda::waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
-    QVERIFY(startOwner(targets));
+    QVERIFY(owner.start(targets));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     // The bar says what was left out, also once the page added has been saved.
     if (added)

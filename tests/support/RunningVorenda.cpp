@@ -134,6 +134,33 @@ bool RunningVorenda::runOnce()
     return terminate();
 }
 
+bool RunningVorenda::firstCabinetWearing(const QString& style)
+{
+    if (!start() || waitForCabinet().isEmpty())
+        return false;
+    if (!QTest::qWaitFor([&] { return listedIds().size() == 1; }, 10000)) {
+        qWarning("the first start listed no cabinet");
+        return false;
+    }
+    if (!terminate())
+        return false;
+    QFile file(dataFile(listedIds().first()));
+    if (!file.open(QIODevice::ReadWrite)) {
+        qWarning("cannot open %s", qPrintable(file.fileName()));
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QRegularExpression(QStringLiteral("(?<=<Personalization)([^>]*?)\\sstyle=\"[^\"]*\"")));
+    const QString worn = QStringLiteral("<Personalization style=\"%1\"").arg(style.toHtmlEscaped());
+    text.replace(QStringLiteral("<Personalization"), worn);
+    if (!text.contains(worn)) {
+        qWarning("the cabinet's data file has no personalization");
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    return file.resize(0) && file.write(bytes) == bytes.size();
+}
+
 bool RunningVorenda::startAgain()
 {
     QProcess again;

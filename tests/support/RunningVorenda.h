@@ -62,6 +62,9 @@ public:
     // Starts the program, shows its cabinet by the hotkey and ends it: the store is then
     // in the program's own form.
     bool runOnce();
+    // A first start makes the cabinet; its data file is then told to wear the style of
+    // id `style` at the next start.
+    bool firstCabinetWearing(const QString& style);
     // Starts the program once more while it runs, as a user starting it again from the
     // applications menu does; true when that start ended by itself with code 0.
     static bool startAgain();
