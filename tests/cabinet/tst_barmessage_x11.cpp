@@ -78,12 +78,6 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
 {
     QFETCH(QString, language);
     QFETCH(QString, told);
-    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
-    QFile offered(path);
-    QVERIFY(offered.open(QIODevice::WriteOnly));
-    offered.write(QFile::encodeName(path));
-    offered.close();
-
     // A first run settles the window's size and saves it.
     vorenda.resetToFirstStart();
     QVERIFY(seedCabinet());
@@ -106,7 +100,7 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
         [&] { return RunningVorenda::windowGeometry(cabinet).width() == widths.first().toInt(); }, 15000));
     const QRect before = RunningVorenda::windowGeometry(cabinet);
 
-    QVERIFY(owner.start({{QStringLiteral("UTF8_STRING"), QFile::encodeName(path)}}, {QStringLiteral("--silent")}));
+    QVERIFY(owner.startSilent());
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     const TextProbe::Window window = probe.waitForWindow(QString(), told, 30000);
     QVERIFY(!window.isNull());

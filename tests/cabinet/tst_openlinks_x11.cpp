@@ -343,12 +343,6 @@ void TestOpenLinks::silentOwnerGetsNothingPasted()
 {
     QFETCH(QString, language);
     QFETCH(QString, told);
-    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
-    QFile offered(path);
-    QVERIFY(offered.open(QIODevice::WriteOnly));
-    offered.write(QFile::encodeName(path));
-    offered.close();
-
     // Past the first start, whose windows have titles of their own in each language.
     vorenda.resetToFirstStart();
     QVERIFY(vorenda.start());
@@ -363,7 +357,8 @@ void TestOpenLinks::silentOwnerGetsNothingPasted()
     const QString cabinet = shownCabinet();
     QVERIFY(!cabinet.isEmpty());
 
-    QVERIFY(owner.start({{QStringLiteral("UTF8_STRING"), QFile::encodeName(path)}}, {QStringLiteral("--silent")}));
+    QString path;
+    QVERIFY(owner.startSilent(&path));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     QVERIFY(!probe.waitForWindow(QString(), told, 30000).isNull());
 

@@ -32,6 +32,19 @@ bool ClipboardOwnerRun::start(const Targets& targets, const QStringList& options
     return waitForLine("owning", 10000) && (!previous || previous->waitForFinished(10000));
 }
 
+bool ClipboardOwnerRun::startSilent(QString* offeredPath)
+{
+    QFile offered(files.filePath(QStringLiteral("offered.txt")));
+    if (!offered.open(QIODevice::WriteOnly)) {
+        qWarning("cannot write %s", qPrintable(offered.fileName()));
+        return false;
+    }
+    offered.close();
+    if (offeredPath)
+        *offeredPath = offered.fileName();
+    return start({{QStringLiteral("UTF8_STRING"), QFile::encodeName(offered.fileName())}}, {QStringLiteral("--silent")});
+}
+
 bool ClipboardOwnerRun::waitForLine(const QByteArray& line, int timeout)
 {
     if (!owner)

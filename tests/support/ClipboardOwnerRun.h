@@ -27,6 +27,9 @@ public:
     // until it owns the clipboard; the owner started before by this object has ended by
     // then, the new one having taken the clipboard from it.
     bool start(const Targets& targets, const QStringList& options = {});
+    // Starts a hung owner ("--silent") of a text that names an existing file, one a
+    // paste would take; `offeredPath` gets that file's path.
+    bool startSilent(QString* offeredPath = nullptr);
     // Waits until the owner has said `line` (without its line feed).
     bool waitForLine(const QByteArray& line, int timeout = 20000);
     // The lines the owner has said so far.
