@@ -76,11 +76,8 @@ void ShelfFormSetup::view(VorendaShelf& shelf)
     view->verticalScrollBar()->setSingleStep(1);
     view->verticalScrollBar()->setStyle(shelf.customStyle.get());
     QObject::connect(view, &AbstractThumbnailView::deleteRequest, &shelf, &VorendaShelf::onDeleteItemsRequest);
-    QObject::connect(view, &AbstractThumbnailView::programLinksLeftOut, &shelf, [&shelf](int count) {
-        ShelfStatusBar(shelf).showMessage(VorendaShelf::tr("%n link(s) to programs left out: a link brings an address, "
-                                                           "never a program to run.",
-                                                           nullptr, count));
-    });
+    QObject::connect(view, &AbstractThumbnailView::programLinksLeftOut, &shelf,
+                     [&shelf](int count) { ShelfStatusBar(shelf).tellProgramLinksLeftOut(count); });
 }
 
 void ShelfFormSetup::thumbSizeSlider(VorendaShelf& shelf)

@@ -142,12 +142,14 @@ ShelfPaste::LinkCount ShelfPaste::boundLinks(QMimeData& data, int maxLinks)
         return count;
     QList<QUrl> urls;
     QStringList names;
-    if (!getUrlsWithNames(&data, urls, names))
+    int programLinks = 0;
+    if (!getUrlsWithNames(&data, urls, names, {}, &programLinks))
         return count;
     count.kept = qMin(urls.size(), maxLinks);
     if (urls.size() <= maxLinks)
         return count;
     count.leftOut = urls.size() - maxLinks;
+    count.programLinks = programLinks;
     // The first links alone, as a list of files and addresses with their names: what was
     // a file stays one, and a link to a program was left out already.
     QByteArray linkNames;
@@ -162,15 +164,17 @@ ShelfPaste::LinkCount ShelfPaste::boundLinks(QMimeData& data, int maxLinks)
     return count;
 }
 
-void ShelfPaste::addLinkForText(QMimeData& data)
+bool ShelfPaste::addLinkForText(QMimeData& data)
 {
+    // A browser's text is its link again, which the view reads from the link itself.
     if (!data.hasText() || data.hasUrls() || data.hasFormat(QLatin1String(MIME_WEBURLSWITHTITLES))
-        || data.hasFormat(QLatin1String(MIME_TEXTURL)))
-        return;
+        || data.hasFormat(QLatin1String(MIME_TEXTURL)) || data.hasFormat(QLatin1String(MIME_MOZURL))
+        || data.hasFormat(QLatin1String(MIME_NETSCAPEURL)))
+        return false;
     // What a terminal or `echo` copies ends in a line feed.
     const QString text = data.text().trimmed();
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
-        return;
+        return false;
     QUrl url = QUrl::fromEncoded(text.toLatin1());
     // A relative text would name a file in whatever folder the program runs in.
     const QString path = QDir::isAbsolutePath(text) ? text : DesktopOpener::localFilePath(url);
@@ -178,23 +182,24 @@ void ShelfPaste::addLinkForText(QMimeData& data)
         // What a text says is never run: a program is added from the file manager.
         if (DesktopOpener::isProgramFile(path)) {
             VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Pasted text names a program, not added: %1").arg(text));
-            return;
+            return true;
         }
         data.setUrls({QUrl::fromLocalFile(path)});
-        return;
+        return false;
     }
     const bool web = !url.isEmpty() && url.isValid()
         && (text.contains(QLatin1String("www.")) || text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('.')));
     if (!web)
-        return;
+        return false;
     // A bare host name is a web address.
     if (url.scheme().isEmpty())
         url = QUrl::fromUserInput(text);
     if (!url.isValid())
-        return;
+        return false;
     data.setData(QLatin1String(MIME_TEXTURL), url.toEncoded() + '\n');
     // The view pastes from the link list.
     data.setUrls({url});
+    return false;
 }
 
 bool ShelfPaste::acceptsUrl(const QUrl& url)
@@ -243,7 +248,7 @@ void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& brow
     if (!browserLinks.isEmpty() && !data->hasFormat(QLatin1String(MIME_MOZURL)))
         data->setData(QLatin1String(MIME_MOZURL), browserLinks);
     restoreBrowserLinks(*data, formats);
-    addLinkForText(*data);
+    const bool namesProgram = addLinkForText(*data);
     const LinkCount links = boundLinks(*data, MAX_PASTED_LINKS);
     if (cut + links.leftOut > 0) {
         const QLocale locale;
@@ -257,7 +262,9 @@ void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& brow
             return;
         shelf.dialogOpen = false;
     }
-    shelf.view->paste(data.get());
+    // The links to programs taken out here are told with those the view leaves out,
+    // after what the paste adds.
+    shelf.view->paste(data.get(), (namesProgram ? 1 : 0) + links.programLinks);
 }
 
 void ShelfPaste::clipboardChanged(QClipboard::Mode mode)

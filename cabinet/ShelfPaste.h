@@ -23,6 +23,9 @@ public:
     {
         int kept = 0;
         int leftOut = 0;
+        // Links to programs left out of the links kept, counted where the view can no
+        // longer count them; 0 when the data stays as it was.
+        int programLinks = 0;
     };
 
     explicit ShelfPaste(VorendaShelf& shelf);
@@ -51,8 +54,9 @@ public:
     static LinkCount boundLinks(QMimeData& data, int maxLinks);
     // Adds the link of a single line of text: a file URL for an existing absolute path,
     // or file: URL ("file://localhost/" too), that is no program, else a web address
-    // (given "http" when it has no scheme). Other text is left alone.
-    static void addLinkForText(QMimeData& data);
+    // (given "http" when it has no scheme). Other text is left alone. True when the
+    // text names a program, which is left out.
+    static bool addLinkForText(QMimeData& data);
     // Only files, web and FTP addresses and mail addresses become items.
     static bool acceptsUrl(const QUrl& url);
 

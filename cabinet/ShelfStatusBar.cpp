@@ -78,6 +78,12 @@ void ShelfStatusBar::showMessageUntilSeen(const QString& text)
     shelf.statusMessageUnseen = !shelf.isActiveWindow();
 }
 
+void ShelfStatusBar::tellProgramLinksLeftOut(int count)
+{
+    showMessage(VorendaShelf::tr("%n link(s) to programs left out: a link brings an address, never a program to run.",
+                                 nullptr, count));
+}
+
 void ShelfStatusBar::showDark(const QString& text)
 {
     BackgroundPainter dark(QColor(0, 0, 0, 80));

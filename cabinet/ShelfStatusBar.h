@@ -23,6 +23,8 @@ public:
     // answer, a refusal found at the start or as a file dialog closes): shown while the
     // window is not active, it stays through the activation that brings it to the user.
     void showMessageUntilSeen(const QString& text);
+    // Says that `count` links to programs were left out of a paste or drop, and why.
+    void tellProgramLinksLeftOut(int count);
     // The slider lost the focus: the next resize finds its anchor afresh.
     void sliderLeft();
     // Resizes the selected items to the slider's value.

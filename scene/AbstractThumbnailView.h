@@ -215,7 +215,9 @@ public:
     // as a web address or names an existing path.
     static bool canPaste(const QMimeData* data);
     // Pastes from `data` instead of the clipboard; the caller keeps the data.
-    void paste(const QMimeData* data);
+    // `leftOutBefore` links to programs the caller took out of the data are told with
+    // those the view leaves out itself (programLinksLeftOut), once the paste is done.
+    void paste(const QMimeData* data, int leftOutBefore = 0);
     // Links up to this many are pasted or dropped at once; more are added in the
     // background (urlPasteProgress, urlPasteFinished), one such run at a time.
     static constexpr int immediatePasteLimit = 100;
@@ -442,7 +444,7 @@ private:
     // Files an item the owner made: at the end of the key's list, or before (after) the anchor.
     bool fileNewItem(AbstractThumbnailItem* item, int key, AbstractThumbnailItem* anchor, int offset, bool update);
     void pasteItems(const QByteArray& bytes, int key, AbstractThumbnailItem* anchor);
-    void pasteUrls(const QMimeData* data, int key, AbstractThumbnailItem* anchor);
+    void pasteUrls(const QMimeData* data, int key, AbstractThumbnailItem* anchor, int leftOutBefore);
     // Makes and files the item of one link (placed as fileNewItem places it), laid out
     // and shown at once with update; the item filed, or null (also when the view went
     // away meanwhile).

@@ -118,12 +118,15 @@ void AbstractThumbnailView::paste()
     paste(QApplication::clipboard()->mimeData());
 }
 
-void AbstractThumbnailView::paste(const QMimeData* data)
+void AbstractThumbnailView::paste(const QMimeData* data, int leftOutBefore)
 {
     if (dropIndicator)
         dropIndicator->hide();
-    if (!canPaste(data))
+    if (!canPaste(data)) {
+        if (leftOutBefore > 0)
+            emit programLinksLeftOut(leftOutBefore);
         return;
+    }
     // The category the user last clicked wins over the selection.
     AbstractThumbnailItem* anchor = getFirstSelectedItem();
     int key = anchor ? anchor->getCategoryKey() : -1;
@@ -138,7 +141,7 @@ void AbstractThumbnailView::paste(const QMimeData* data)
     if (data->hasFormat(clipboardMimeType()))
         pasteItems(data->data(clipboardMimeType()), key, anchor);
     else
-        pasteUrls(data, key, anchor);
+        pasteUrls(data, key, anchor, leftOutBefore);
 }
 
 void AbstractThumbnailView::pasteItems(const QByteArray& bytes, int key, AbstractThumbnailItem* anchor)
@@ -184,17 +187,20 @@ void AbstractThumbnailView::pasteItems(const QByteArray& bytes, int key, Abstrac
     }
 }
 
-void AbstractThumbnailView::pasteUrls(const QMimeData* data, int key, AbstractThumbnailItem* anchor)
+void AbstractThumbnailView::pasteUrls(const QMimeData* data, int key, AbstractThumbnailItem* anchor,
+                                      int leftOutBefore)
 {
     QList<QUrl> urls;
     QStringList names;
     int programLinks = 0;
+    const bool found = getUrlsWithNames(data, urls, names, {}, &programLinks);
+    programLinks += leftOutBefore;
     // Told after what the paste adds, which may refresh the cabinet's bar.
     const auto tellLeftOut = [this, &programLinks] {
         if (programLinks > 0)
             emit programLinksLeftOut(programLinks);
     };
-    if (!getUrlsWithNames(data, urls, names, {}, &programLinks)) {
+    if (!found) {
         tellLeftOut();
         return;
     }

@@ -18,6 +18,12 @@
 // the log says so, and the next start with room again finds everything. While the
 // disk is full the cabinet's bar says so whatever the user does, and Ctrl+Q asks
 // before it quits, above the panel it was pressed in, a question the user may cancel.
+namespace {
+
+const QString CabinetId = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+} // namespace
+
 class TestFullDiskX11 : public QObject
 {
     Q_OBJECT
@@ -39,19 +45,18 @@ private slots:
     void storeMoveToAFullDiskSaysWhatIsNotSaved();
 
 private:
-    // The program's windows as the X server stacks them, bottom first: the window
-    // manager's list where one runs, else the root window's children.
-    static QStringList stackingOrder();
     // Every file below the store folder with its bytes, by path relative to it.
     QMap<QString, QByteArray> storeFiles() const;
     // A cabinet of six items, listed in the main data file.
-    void seedCabinet(const QString& id) const;
+    bool seedCabinet() const;
     // Starts the program on the seeded cabinet with a full disk, pastes an item that
     // cannot be saved and waits for the message that says so; the cabinet's window, or
     // empty when any of it failed.
     QString failOneSave();
     // Whether a shown window holds a text that `match` accepts.
     bool shows(const std::function<bool(const QString&)>& match) const;
+    // Answers the message about the failed save with OK and waits until it has gone.
+    bool answerMessage();
     // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
     bool clickWhenShown(const QString& role, const QString& name);
     // Chooses `folder` in Preferences > Change Store Folder... from the cabinet `window`'s menu.
@@ -103,26 +108,18 @@ QMap<QString, QByteArray> TestFullDiskX11::storeFiles() const
     return files;
 }
 
-void TestFullDiskX11::seedCabinet(const QString& id) const
+bool TestFullDiskX11::seedCabinet() const
 {
-    QDir().mkpath(vorenda.store() + QStringLiteral("Data"));
-    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
-    QVERIFY(main.open(QIODevice::WriteOnly));
-    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
-               + id.toLatin1() + "\"/></Cabinets></Root>\n");
     QByteArray items;
     for (int i = 1; i <= 6; ++i) {
         const QByteArray target = QFile::encodeName(TestEnvironment::instance()->root()) + "/notes-"
             + QByteArray::number(i) + ".txt";
         QFile note(QFile::decodeName(target));
-        QVERIFY(note.open(QIODevice::WriteOnly));
-        note.write("note\n");
+        if (!note.open(QIODevice::WriteOnly) || note.write("note\n") != 5)
+            return false;
         items += "<Item name=\"note " + QByteArray::number(i) + "\" type=\"0\"><target>" + target + "</target></Item>";
     }
-    QFile cabinet(vorenda.dataFile(id));
-    QVERIFY(cabinet.open(QIODevice::WriteOnly));
-    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                  "<Window name=\"Mine\"/></Settings><Uncategorized>" + items + "</Uncategorized></Root>\n");
+    return vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>", items);
 }
 
 bool TestFullDiskX11::shows(const std::function<bool(const QString&)>& match) const
@@ -138,17 +135,12 @@ bool TestFullDiskX11::shows(const std::function<bool(const QString&)>& match) co
 
 void TestFullDiskX11::fullDiskKeepsTheOldFiles()
 {
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
 
     // A first run with room writes the files in the program's own form.
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(vorenda.terminate());
-    QCOMPARE(vorenda.listedIds(), QStringList{id});
-    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(id)).size(), 6);
+    QVERIFY(vorenda.runOnce());
+    QCOMPARE(vorenda.listedIds(), QStringList{CabinetId});
+    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size(), 6);
     const QMap<QString, QByteArray> saved = storeFiles();
     QVERIFY(saved.contains(QStringLiteral("Vorenda.dat")));
 
@@ -170,11 +162,9 @@ void TestFullDiskX11::fullDiskKeepsTheOldFiles()
 
     // With room again the same cabinet comes back whole.
     QVERIFY(QFile::remove(vorenda.store() + QStringLiteral("filler")));
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(vorenda.terminate());
-    QCOMPARE(vorenda.listedIds(), QStringList{id});
-    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(id)).size(), 6);
+    QVERIFY(vorenda.runOnce());
+    QCOMPARE(vorenda.listedIds(), QStringList{CabinetId});
+    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size(), 6);
 }
 
 QString TestFullDiskX11::failOneSave()
@@ -205,13 +195,8 @@ QString TestFullDiskX11::failOneSave()
 // with the old files whole.
 void TestFullDiskX11::failedSaveIsToldWhileRunning()
 {
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(vorenda.terminate());
+    QVERIFY(seedCabinet());
+    QVERIFY(vorenda.runOnce());
     const QMap<QString, QByteArray> saved = storeFiles();
 
     QVERIFY(!failOneSave().isEmpty());
@@ -227,22 +212,14 @@ void TestFullDiskX11::failedSaveIsToldWhileRunning()
 // and tells what fits the cause, and quitting anyway leaves the old files whole.
 void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
 {
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(vorenda.terminate());
+    QVERIFY(seedCabinet());
+    QVERIFY(vorenda.runOnce());
     const QMap<QString, QByteArray> saved = storeFiles();
 
     const QString cabinet = failOneSave();
     QVERIFY(!cabinet.isEmpty());
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"));
-    QVERIFY(!message.isNull());
-    QVERIFY(RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()));
-    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    QVERIFY(answerMessage());
 
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
     QVERIFY(RunningVorenda::clickAt(QPoint(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4)));
@@ -283,16 +260,10 @@ void TestFullDiskX11::quitQuestionCanBeCancelled_data()
 void TestFullDiskX11::quitQuestionCanBeCancelled()
 {
     QFETCH(bool, byCloseButton);
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     const QString cabinet = failOneSave();
     QVERIFY(!cabinet.isEmpty());
-    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"));
-    QVERIFY(!message.isNull());
-    QVERIFY(RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()));
-    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    QVERIFY(answerMessage());
 
     const QString notSaved = QStringLiteral("Not saved: ") + QString::fromLocal8Bit(std::strerror(ENOSPC));
     for (int asked = 1; asked <= 2; ++asked) {
@@ -317,25 +288,6 @@ void TestFullDiskX11::quitQuestionCanBeCancelled()
     const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());
-}
-
-QStringList TestFullDiskX11::stackingOrder()
-{
-    const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
-    QVector<quint32> windows = X11Properties::property32(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
-    if (windows.isEmpty()) {
-        xcb_connection_t* connection = QX11Info::connection();
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree);
-            windows = QVector<quint32>(children, children + xcb_query_tree_children_length(tree));
-            free(tree);
-        }
-    }
-    QStringList order;
-    for (const quint32 window : qAsConst(windows))
-        order << QString::number(window);
-    return order;
 }
 
 void TestFullDiskX11::quitQuestionStandsAboveThePanel_data()
@@ -363,16 +315,10 @@ void TestFullDiskX11::quitQuestionStandsAboveThePanel()
     QString error;
     if (windowManager)
         QVERIFY2(manager.start(&error), qPrintable(error));
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     const QString cabinet = failOneSave();
     QVERIFY(!cabinet.isEmpty());
-    const TextProbe::Window message = probe.waitForWindow(QString(), QStringLiteral("OK"));
-    QVERIFY(!message.isNull());
-    QVERIFY(RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()));
-    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    QVERIFY(answerMessage());
 
     // The panel, from the cabinet's menu: Personalize, then the entry.
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
@@ -400,10 +346,10 @@ void TestFullDiskX11::quitQuestionStandsAboveThePanel()
     // Stacked above the panel once the window system has placed it (a window manager
     // restacks after the map).
     const auto above = [&] {
-        const QStringList order = stackingOrder();
+        const QStringList order = X11Properties::stackingOrder();
         return order.indexOf(asked) > order.indexOf(panel) && order.indexOf(panel) >= 0;
     };
-    const QString said = stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" panel ") + panel;
+    const QString said = X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" panel ") + panel;
     QVERIFY2(QTest::qWaitFor(above, 10000), qPrintable(said + QStringLiteral(" question ") + asked));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());
@@ -426,10 +372,7 @@ void TestFullDiskX11::reasonIsSaidInTheUsersLanguage()
     QFETCH(QString, language);
     QFETCH(bool, readOnly);
     QFETCH(QString, bar);
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     QVERIFY(vorenda.setLanguage(language));
     vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
@@ -471,6 +414,12 @@ bool TestFullDiskX11::moveStoreTo(const QString& window, const QString& folder)
         && RunningVorenda::pressKeys({QStringLiteral("Return")});
 }
 
+bool TestFullDiskX11::answerMessage()
+{
+    return clickWhenShown(QString(), QStringLiteral("OK"))
+        && QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000);
+}
+
 bool TestFullDiskX11::clickWhenShown(const QString& role, const QString& name)
 {
     const TextProbe::Window window = probe.waitForWindow(role, name, 30000);
@@ -487,19 +436,13 @@ bool TestFullDiskX11::clickWhenShown(const QString& role, const QString& name)
 // that it was unsaved, and the quit question named the old folder.
 void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
 {
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(vorenda.terminate());
+    QVERIFY(seedCabinet());
+    QVERIFY(vorenda.runOnce());
     const QMap<QString, QByteArray> saved = storeFiles();
 
     const QString cabinet = failOneSave();
     QVERIFY(!cabinet.isEmpty());
-    QVERIFY(clickWhenShown(QString(), QStringLiteral("OK")));
-    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    QVERIFY(answerMessage());
 
     // Personalize > Preferences... from the cabinet's menu, then Change Store Folder...
     const QString moved = TestEnvironment::instance()->root() + QStringLiteral("/moved-store");
@@ -516,8 +459,8 @@ void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
 
     // Killed now, nothing the user had is lost: the new store holds all seven items.
     vorenda.stop();
-    QCOMPARE(RunningVorenda::itemsOf(moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat")).size(), 7);
-    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
+    QCOMPARE(RunningVorenda::itemsOf(moved + QStringLiteral("/Data/") + CabinetId + QStringLiteral(".dat")).size(), 7);
+    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{CabinetId});
     QCOMPARE(storeFiles(), saved);
 }
 
@@ -527,18 +470,12 @@ void TestFullDiskX11::storeMoveSavesWhatTheFullDiskRefused()
 // saves everything and quits.
 void TestFullDiskX11::storeMoveToAFullDiskSaysWhatIsNotSaved()
 {
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    seedCabinet(id);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(vorenda.terminate());
+    QVERIFY(seedCabinet());
+    QVERIFY(vorenda.runOnce());
 
     const QString cabinet = failOneSave();
     QVERIFY(!cabinet.isEmpty());
-    QVERIFY(clickWhenShown(QString(), QStringLiteral("OK")));
-    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000));
+    QVERIFY(answerMessage());
     // The old disk has room again; the change stays unsaved until a save runs.
     QVERIFY(QFile::remove(vorenda.store() + QStringLiteral("filler")));
 
@@ -553,7 +490,7 @@ void TestFullDiskX11::storeMoveToAFullDiskSaysWhatIsNotSaved()
     QVERIFY(moveStoreTo(cabinet, moved));
 
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    const QString movedFile = moved + QStringLiteral("/Data/") + id + QStringLiteral(".dat");
+    const QString movedFile = moved + QStringLiteral("/Data/") + CabinetId + QStringLiteral(".dat");
     const auto saysNotSaved = [&](const QString& name) {
         return name.startsWith(QLatin1String("The Store Folder was moved to the new location, but these files could "
                                              "not be saved there:"))
@@ -585,7 +522,7 @@ void TestFullDiskX11::storeMoveToAFullDiskSaysWhatIsNotSaved()
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Try Again")).center()));
     QVERIFY(vorenda.waitForExit());
     QCOMPARE(RunningVorenda::itemsOf(movedFile).size(), 7);
-    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{id});
+    QCOMPARE(RunningVorenda::cabinetIdsIn(moved + QStringLiteral("/Vorenda.dat")), QStringList{CabinetId});
     SmallFilesystem::unmount(moved);
 }
 

@@ -74,19 +74,7 @@ void TestPictureRefusalsX11::initTestCase()
 
     // A first start makes the cabinet; it is then told to wear the user's style.
     QVERIFY(vorenda.configure(true));
-    QVERIFY(vorenda.start());
-    QVERIFY(!vorenda.waitForCabinet().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(vorenda.listedIds().size(), 1, 10000);
-    QVERIFY(vorenda.terminate(30000));
-    const QString dataFile = vorenda.dataFile(vorenda.listedIds().first());
-    QFile file(dataFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    text.remove(QRegularExpression(QStringLiteral("(?<=<Personalization)([^>]*?)\\sstyle=\"[^\"]*\"")));
-    text.replace(QStringLiteral("<Personalization"), QStringLiteral("<Personalization style=\"Refused\""));
-    QVERIFY(text.contains(QStringLiteral("<Personalization style=\"Refused\"")));
-    QVERIFY(HostileImages::write(dataFile, text.toUtf8()));
+    QVERIFY(vorenda.firstCabinetWearing(QStringLiteral("Refused")));
 }
 
 void TestPictureRefusalsX11::cleanup()

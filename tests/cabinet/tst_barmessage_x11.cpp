@@ -1,3 +1,4 @@
+#include "ClipboardOwnerRun.h"
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
@@ -5,13 +6,13 @@
 #include <QDir>
 #include <QUrl>
 
-#include <memory>
 
 // The real program on a real X server: a message longer than the cabinet's bar is cut
 // to the bar with an ellipsis, whole in its tooltip, and the window keeps its size, on
 // the screen and in the data file. The message is the one a paste gives when the
 // program that holds the clipboard does not answer, long in every language. A paste
-// from a browser reads all its links.
+// from a browser reads all its links, and the bar tells the links to programs a paste
+// leaves out.
 class TestBarMessage : public QObject
 {
     Q_OBJECT
@@ -21,18 +22,17 @@ private slots:
     void cleanup();
     void longMessageKeepsTheWindowSize_data();
     void longMessageKeepsTheWindowSize();
-    void everyBrowserLinkIsRead();
+    void pasteTellsProgramLinksLeftOut_data();
+    void pasteTellsProgramLinksLeftOut();
 
 private:
     // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
-    void seedCabinet() const;
-    // Starts the clipboard owner offering `targets` (a target, then the file of its bytes).
-    bool startOwner(const QStringList& targets, const QStringList& options = {});
+    bool seedCabinet() const;
     // The widths the cabinet's data file keeps for its window.
     QStringList savedWidths() const;
 
     RunningVorenda vorenda;
-    std::unique_ptr<QProcess> owner;
+    ClipboardOwnerRun owner;
 };
 
 namespace {
@@ -49,37 +49,15 @@ void TestBarMessage::initTestCase()
 
 void TestBarMessage::cleanup()
 {
-    if (owner) {
-        owner->kill();
-        owner->waitForFinished(10000);
-    }
-    owner.reset();
+    owner.stop();
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
+    vorenda.setLanguage(QStringLiteral("en"));
 }
 
-void TestBarMessage::seedCabinet() const
+bool TestBarMessage::seedCabinet() const
 {
-    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
-    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
-    QVERIFY(main.open(QIODevice::WriteOnly));
-    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
-               + cabinetId + "\"/></Cabinets></Root>\n");
-    QFile cabinet(vorenda.dataFile(QString::fromLatin1(cabinetId)));
-    QVERIFY(cabinet.open(QIODevice::WriteOnly));
-    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings></Root>\n");
-}
-
-bool TestBarMessage::startOwner(const QStringList& targets, const QStringList& options)
-{
-    owner = std::make_unique<QProcess>();
-    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"), options + targets);
-    if (!owner->waitForStarted(10000))
-        return false;
-    QByteArray said;
-    return QTest::qWaitFor([&] { return (said += owner->readAllStandardOutput()).contains("owning\n"); }, 10000);
+    return vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>");
 }
 
 QStringList TestBarMessage::savedWidths() const
@@ -93,30 +71,16 @@ QStringList TestBarMessage::savedWidths() const
 
 void TestBarMessage::longMessageKeepsTheWindowSize_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("told");
-    QTest::newRow("English") << "en"
-                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
-    QTest::newRow("German") << "de"
-                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
-    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+    ClipboardOwnerRun::addSilentOwnerRows();
 }
 
 void TestBarMessage::longMessageKeepsTheWindowSize()
 {
     QFETCH(QString, language);
     QFETCH(QString, told);
-    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
-    QFile offered(path);
-    QVERIFY(offered.open(QIODevice::WriteOnly));
-    offered.write(QFile::encodeName(path));
-    offered.close();
-
     // A first run settles the window's size and saves it.
     vorenda.resetToFirstStart();
-    seedCabinet();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     QVERIFY(vorenda.setLanguage(language));
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
@@ -136,7 +100,7 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
         [&] { return RunningVorenda::windowGeometry(cabinet).width() == widths.first().toInt(); }, 15000));
     const QRect before = RunningVorenda::windowGeometry(cabinet);
 
-    QVERIFY(startOwner({QStringLiteral("UTF8_STRING"), path}, {QStringLiteral("--silent")}));
+    QVERIFY(owner.startSilent());
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     const TextProbe::Window window = probe.waitForWindow(QString(), told, 30000);
     QVERIFY(!window.isNull());
@@ -159,10 +123,45 @@ void TestBarMessage::longMessageKeepsTheWindowSize()
     QCOMPARE(savedWidths(), widths);
 }
 
-// A browser's copy of two links, the first to a program: Qt hands the first over alone,
-// so the program reads the browser's own list, leaves the program out and adds the page.
-void TestBarMessage::everyBrowserLinkIsRead()
+void TestBarMessage::pasteTellsProgramLinksLeftOut_data()
 {
+    // The targets the owner offers, by name; in their texts %1 stands for the link to
+    // the program, %2 for the page's link, %3 for the page's path and %4 for the
+    // program's. text/x-moz-url is written in UTF-16, as a browser writes it.
+    QTest::addColumn<QVariantMap>("offer");
+    QTest::addColumn<bool>("added"); // whether the page is added
+    QTest::newRow("browser's links, program first")
+        << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%1\nTool\n%2\nPage")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
+        << true;
+    QTest::newRow("browser's links, page first")
+        << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%2\nPage\n%1\nTool")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
+        << true;
+    QTest::newRow("browser's URI list")
+        << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%1\nTool\n%2\nPage")},
+                       {QStringLiteral("text/uri-list"), QStringLiteral("%1\r\n%2\r\n")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
+        << true;
+    QTest::newRow("text naming a program")
+        << QVariantMap{{QStringLiteral("UTF8_STRING"), QStringLiteral("%4")}} << false;
+    QTest::newRow("text linking a program")
+        << QVariantMap{{QStringLiteral("UTF8_STRING"), QStringLiteral("%1")}} << false;
+    // Its text is its first link again: the program is counted once.
+    QTest::newRow("old browser's links")
+        << QVariantMap{{QStringLiteral("_NETSCAPE_URL"), QStringLiteral("%1\nTool\n%2\nPage")},
+                       {QStringLiteral("UTF8_STRING"), QStringLiteral("%1")}}
+        << true;
+}
+
+// A browser's copy of two links, one to a program: Qt hands the first over alone, so
+// the program reads the browser's own list, leaves the program out and adds the page.
+// Whether the paste adds the page or, a text that names a program, nothing, the bar
+// says what was left out, as a drop does.
+void TestBarMessage::pasteTellsProgramLinksLeftOut()
+{
+    QFETCH(QVariantMap, offer);
+    QFETCH(bool, added);
     const QString root = TestEnvironment::instance()->root();
     const QString program = root + QStringLiteral("/tool.desktop");
     QFile entry(program);
@@ -174,33 +173,39 @@ void TestBarMessage::everyBrowserLinkIsRead()
     QFile pageFile(page);
     QVERIFY(pageFile.open(QIODevice::WriteOnly));
     pageFile.close();
-    const QString links = QStringLiteral("%1\nTool\n%2\nPage")
-                              .arg(QUrl::fromLocalFile(program).toString(QUrl::FullyEncoded),
-                                   QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
-    const QString mozFile = root + QStringLiteral("/links.moz");
-    const QString textFile = root + QStringLiteral("/links.txt");
-    QFile moz(mozFile);
-    QVERIFY(moz.open(QIODevice::WriteOnly));
-    moz.write(reinterpret_cast<const char*>(links.utf16()), links.size() * 2);
-    moz.close();
-    QFile text(textFile);
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write(QFile::encodeName(page));
-    text.close();
+    ClipboardOwnerRun::Targets targets;
+    for (auto target = offer.cbegin(); target != offer.cend(); ++target) {
+        const QString text = target.value()
+                                 .toString()
+                                 .replace(QStringLiteral("%1"), QUrl::fromLocalFile(program).toString(QUrl::FullyEncoded))
+                                 .replace(QStringLiteral("%2"), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded))
+                                 .replace(QStringLiteral("%3"), page)
+                                 .replace(QStringLiteral("%4"), program);
+        targets << qMakePair(target.key(), target.key() == QLatin1String("text/x-moz-url")
+                                               ? QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
+                                               : text.toUtf8());
+    }
 
     vorenda.resetToFirstStart();
-    seedCabinet();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const QString cabinet = RunningVorenda::waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
-    QVERIFY(startOwner({QStringLiteral("text/x-moz-url"), mozFile, QStringLiteral("UTF8_STRING"), textFile}));
+    QVERIFY(owner.start(targets));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
-    QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 1, 30000);
+    // The bar says what was left out, also once the page added has been saved.
+    if (added)
+        QTRY_COMPARE_WITH_TIMEOUT(vorenda.savedItems().size(), 1, 30000);
+    const QString leftOut = QStringLiteral("1 link to a program left out: a link brings an address, never a program "
+                                           "to run.");
+    QVERIFY(!probe.waitForWindow(QString(), leftOut, 30000).isNull());
     QVERIFY(vorenda.terminate());
-    QCOMPARE(vorenda.savedItems().value(0).target, page);
+    QCOMPARE(vorenda.savedItems().size(), added ? 1 : 0);
+    if (added)
+        QCOMPARE(vorenda.savedItems().value(0).target, page);
 }
 
 VORENDA_TEST_MAIN(TestBarMessage)

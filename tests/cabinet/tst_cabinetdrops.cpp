@@ -84,29 +84,31 @@ void TestCabinetDrops::pastedText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("webLink");
+    QTest::addColumn<bool>("program"); // it names a program, which is left out
     const QString path = files.filePath(QStringLiteral("notes.txt"));
-    QTest::newRow("existing file") << path << QUrl::fromLocalFile(path).toString() << false;
-    QTest::newRow("bare domain") << "example.org" << "http://example.org" << true;
-    QTest::newRow("web address") << "https://example.org/news" << "https://example.org/news" << true;
+    QTest::newRow("existing file") << path << QUrl::fromLocalFile(path).toString() << false << false;
+    QTest::newRow("bare domain") << "example.org" << "http://example.org" << true << false;
+    QTest::newRow("web address") << "https://example.org/news" << "https://example.org/news" << true << false;
     // What a terminal or echo copies: blanks around the line do not count.
-    QTest::newRow("domain and a line feed") << "example.org\n" << "http://example.org" << true;
+    QTest::newRow("domain and a line feed") << "example.org\n" << "http://example.org" << true << false;
     QTest::newRow("web address, blanks and CRLF") << "  https://example.org/news\r\n"
-                                                  << "https://example.org/news" << true;
+                                                  << "https://example.org/news" << true << false;
     QTest::newRow("file path and a line feed")
-        << path + QLatin1Char('\n') << QUrl::fromLocalFile(path).toString() << false;
-    QTest::newRow("two lines") << "example.org\nexample.com" << "" << false;
-    QTest::newRow("words") << "hello world" << "" << false;
-    QTest::newRow("missing relative file") << "notes" << "" << false;
+        << path + QLatin1Char('\n') << QUrl::fromLocalFile(path).toString() << false << false;
+    QTest::newRow("two lines") << "example.org\nexample.com" << "" << false << false;
+    QTest::newRow("words") << "hello world" << "" << false << false;
+    QTest::newRow("missing relative file") << "notes" << "" << false << false;
     // What a text says is never run: it makes no application item.
-    QTest::newRow("desktop entry") << files.filePath(QStringLiteral("tool.desktop")) << "" << false;
-    QTest::newRow("executable file") << files.filePath(QStringLiteral("tool")) << "" << false;
+    QTest::newRow("desktop entry") << files.filePath(QStringLiteral("tool.desktop")) << "" << false << true;
+    QTest::newRow("executable file") << files.filePath(QStringLiteral("tool")) << "" << false << true;
     QUrl onLocalhost = QUrl::fromLocalFile(path);
     onLocalhost.setHost(QStringLiteral("localhost"));
-    QTest::newRow("file URL on localhost") << onLocalhost.toString() << QUrl::fromLocalFile(path).toString() << false;
+    QTest::newRow("file URL on localhost")
+        << onLocalhost.toString() << QUrl::fromLocalFile(path).toString() << false << false;
     QTest::newRow("desktop entry as a file URL")
-        << QUrl::fromLocalFile(files.filePath(QStringLiteral("tool.desktop"))).toString() << "" << false;
+        << QUrl::fromLocalFile(files.filePath(QStringLiteral("tool.desktop"))).toString() << "" << false << true;
     onLocalhost.setPath(files.filePath(QStringLiteral("tool")));
-    QTest::newRow("executable as a file URL on localhost") << onLocalhost.toString() << "" << false;
+    QTest::newRow("executable as a file URL on localhost") << onLocalhost.toString() << "" << false << true;
 }
 
 // The text becomes a link in a private copy that the view pastes from; the system
@@ -116,9 +118,10 @@ void TestCabinetDrops::pastedText()
     QFETCH(QString, text);
     QFETCH(QString, link);
     QFETCH(bool, webLink);
+    QFETCH(bool, program);
     QMimeData copy;
     copy.setText(text);
-    ShelfPaste::addLinkForText(copy);
+    QCOMPARE(ShelfPaste::addLinkForText(copy), program);
     QCOMPARE(copy.text(), text);
     QCOMPARE(copy.hasUrls(), !link.isEmpty());
     if (!link.isEmpty())

@@ -1,17 +1,10 @@
+#include "DragSourceRun.h"
 #include "RunningVorenda.h"
 #include "ShelfMenuPanel.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 
 #include <QDir>
-#include <QDrag>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QProcess>
-#include <QTimer>
-
-#include <cstdio>
-#include <unistd.h>
 
 // The real program on a real X server, given text by a drag from another program (this
 // test started a second time): its search box and the text fields of Properties answer
@@ -30,76 +23,14 @@ private slots:
 
 private:
     // A cabinet of one item, listed in the main data file.
-    void seedCabinet() const;
-    // The editable field nearest right of (or below) the node named `label` in `window`.
-    static QRect fieldBeside(const TextProbe::Window& window, const QString& label);
+    bool seedCabinet() const;
 
     RunningVorenda vorenda;
 };
 
-namespace {
-
-const char* const SourceVariable = "VORENDA_FIELD_DRAG_SOURCE";
-const QRect SourceArea(0, 0, 80, 80);
-
-// The other program: a small window that drags "dragged words" offering the actions
-// given (Move proposed where offered, as an editor does), and reports the answer.
-class DragSource : public QWidget
-{
-public:
-    explicit DragSource(Qt::DropActions actions)
-        : actions(actions)
-    {
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!(event->buttons() & Qt::LeftButton) || dragging)
-            return;
-        dragging = true;
-        auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        data->setText(QStringLiteral("dragged words"));
-        drag->setMimeData(data);
-        const Qt::DropAction action =
-            drag->exec(actions, actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);
-        std::printf("drag-source-result %d\n", int(action));
-        std::fflush(stdout);
-        // The target fetches the data after the drop: the source outlives it a while.
-        QTimer::singleShot(3000, [] { QCoreApplication::exit(0); });
-    }
-
-private:
-    Qt::DropActions actions;
-    bool dragging = false;
-};
-
-[[noreturn]] void runDragSource(int actions)
-{
-    int code = 2;
-    {
-        DragSource source{Qt::DropActions(actions)};
-        source.setWindowFlags(Qt::X11BypassWindowManagerHint);
-        source.setGeometry(SourceArea);
-        source.show();
-        if (QTest::qWaitForWindowExposed(&source)) {
-            std::printf("drag-source-ready\n");
-            std::fflush(stdout);
-            code = QCoreApplication::exec();
-        }
-    }
-    QDir(TestEnvironment::instance()->root()).removeRecursively();
-    std::fflush(stdout);
-    _exit(code);
-}
-
-} // namespace
-
 void TestFieldDrops::initTestCase()
 {
-    if (qEnvironmentVariableIsSet(SourceVariable))
-        runDragSource(qEnvironmentVariableIntValue(SourceVariable));
+    DragSourceRun::serveIfAsked();
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
     QVERIFY(vorenda.configure());
 }
@@ -110,38 +41,15 @@ void TestFieldDrops::cleanup()
     vorenda.useTextProbe(nullptr);
 }
 
-void TestFieldDrops::seedCabinet() const
+bool TestFieldDrops::seedCabinet() const
 {
-    const QByteArray id = "0123456789abcdef0123456789abcdef";
-    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
-    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
-    QVERIFY(main.open(QIODevice::WriteOnly));
-    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
-               + id + "\"/></Cabinets></Root>\n");
-    const QByteArray target = QFile::encodeName(TestEnvironment::instance()->root()) + "/note.txt";
-    QFile note(QFile::decodeName(target));
-    QVERIFY(note.open(QIODevice::WriteOnly));
-    QFile cabinet(vorenda.dataFile(QString::fromLatin1(id)));
-    QVERIFY(cabinet.open(QIODevice::WriteOnly));
-    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings><Uncategorized><Item name=\"note\" type=\"0\"><target>"
-                  + target + "</target></Item></Uncategorized></Root>\n");
-}
-
-QRect TestFieldDrops::fieldBeside(const TextProbe::Window& window, const QString& label)
-{
-    const QRect at = window.rectOf(label);
-    QRect below;
-    for (const TextProbe::Node& node : window.nodes) {
-        if (node.role != QLatin1String("EditableText") || !node.shown)
-            continue;
-        const bool beside = node.rect.top() <= at.center().y() && node.rect.bottom() >= at.center().y();
-        if (beside && node.rect.left() >= at.right())
-            return node.rect;
-        if (below.isNull() && node.rect.top() >= at.bottom())
-            below = node.rect;
-    }
-    return below;
+    const QString target = TestEnvironment::instance()->root() + QStringLiteral("/note.txt");
+    QFile note(target);
+    return note.open(QIODevice::WriteOnly)
+        && vorenda.seedCabinet("0123456789abcdef0123456789abcdef",
+                               "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
+                               "<Item name=\"note\" type=\"0\"><target>" + QFile::encodeName(target)
+                                   + "</target></Item>");
 }
 
 void TestFieldDrops::textFieldsAnswerCopy_data()
@@ -167,9 +75,7 @@ void TestFieldDrops::textFieldsAnswerCopy()
     QFETCH(int, actions);
     QFETCH(int, answer);
     vorenda.resetToFirstStart();
-    seedCabinet();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     TextProbe probe;
     vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
@@ -184,7 +90,7 @@ void TestFieldDrops::textFieldsAnswerCopy()
                                                                           : QStringLiteral("Preferences...");
         panel = openFromShelfMenu(probe, cabinet, {QStringLiteral("Personalize"), entry}, field);
         QVERIFY(!panel.isNull());
-        target = fieldBeside(panel, field);
+        target = panel.fieldBeside(field);
     } else if (field == QLatin1String("search")) {
         // The cabinet's window, by its menu bar.
         const TextProbe::Window window = probe.waitForWindow(QString(), QStringLiteral("Personalize"));
@@ -199,38 +105,22 @@ void TestFieldDrops::textFieldsAnswerCopy()
         QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("F3")}));
         const TextProbe::Window properties = probe.waitForWindow(QString(), field);
         QVERIFY(!properties.isNull());
-        target = fieldBeside(properties, field);
+        target = properties.fieldBeside(field);
     }
     QVERIFY(!target.isEmpty());
 
-    QProcess source;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(SourceVariable), QString::number(actions));
-    source.setProcessEnvironment(environment);
-    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    source.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(source.waitForStarted(10000));
-    QByteArray output;
-    QVERIFY(QTest::qWaitFor([&] { return (output += source.readAllStandardOutput()).contains("drag-source-ready"); },
-                            20000));
-
-    // Press in the source, travel onto the field in steps (each an XDND position), release.
-    const QPoint press = SourceArea.center();
-    const QPoint drop = target.center();
-    QStringList script{QStringLiteral("mousemove"), QString::number(press.x()), QString::number(press.y()),
-                       QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousedown"), QStringLiteral("1"),
-                       QStringLiteral("sleep"), QStringLiteral("0.3")};
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = press + (drop - press) * step / 8;
-        script << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
-               << QStringLiteral("sleep") << QStringLiteral("0.15");
-    }
-    script << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mouseup") << QStringLiteral("1");
-    QVERIFY(RunningVorenda::xdotool(script));
-    QVERIFY(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 30000));
-    output += source.readAllStandardOutput();
-    QCOMPARE(source.exitCode(), 0);
-    QVERIFY2(output.contains("drag-source-result " + QByteArray::number(answer)), output.constData());
+    // Another program drags the words, offering the actions given (Move proposed where
+    // offered, as an editor does).
+    DragSourceRun source;
+    DragSourceRun::Offer offer;
+    offer.formats.insert(QStringLiteral("text/plain"), "dragged words");
+    offer.actions = Qt::DropActions(actions);
+    offer.proposed = offer.actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction;
+    QVERIFY(source.start(offer));
+    int answered = -1;
+    QVERIFY(source.dragTo(target.center(), &answered));
+    QCOMPARE(answered, answer);
+    QVERIFY(source.finish());
     if (panel.isNull()) {
         QVERIFY(vorenda.terminate());
         return;

@@ -230,6 +230,30 @@ void TestItemMimeData::oversizedDataIsCut()
     QVERIFY(getUrlsWithNames(&many, kept, names));
     QCOMPARE(kept, urls.mid(0, 3));
     QCOMPARE(names, titles.mid(0, 3));
+    QCOMPARE(count.programLinks, 0);
+
+    // A link to a program among them is left out before the bound and counted: the
+    // view reads only the links kept, where it can count it no more.
+    QTemporaryDir programs;
+    QVERIFY(programs.isValid());
+    const QString entry = programs.filePath(QStringLiteral("tool.desktop"));
+    QFile entryFile(entry);
+    QVERIFY(entryFile.open(QIODevice::WriteOnly));
+    entryFile.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n");
+    entryFile.close();
+    QVERIFY(QFile::setPermissions(entry, QFile::permissions(entry) | QFileDevice::ExeOwner));
+    QList<QUrl> withProgram = urls;
+    QStringList withProgramTitles = titles;
+    withProgram.insert(1, QUrl::fromLocalFile(entry));
+    withProgramTitles.insert(1, QStringLiteral("Tool"));
+    QMimeData mixed;
+    setWebURLsWithTitles(&mixed, withProgram, withProgramTitles);
+    const ShelfPaste::LinkCount mixedCount = ShelfPaste::boundLinks(mixed, 3);
+    QCOMPARE(mixedCount.kept, 3);
+    QCOMPARE(mixedCount.leftOut, 2);
+    QCOMPARE(mixedCount.programLinks, 1);
+    QVERIFY(getUrlsWithNames(&mixed, kept, names));
+    QCOMPARE(kept, urls.mid(0, 3));
 
     // A text far longer than any address is no address.
     QMimeData longText;

@@ -1,3 +1,4 @@
+#include "ClipboardOwnerRun.h"
 #include "RecordingOpener.h"
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
@@ -54,7 +55,7 @@ private:
                     const QString& refusedProperty = QString());
 
     RunningVorenda vorenda;
-    std::unique_ptr<QProcess> owner;
+    ClipboardOwnerRun owner;
     QString record;
     QString marker;
     QString entry;
@@ -93,11 +94,7 @@ void TestOpenLinks::cleanup()
     vorenda.setLanguage(QStringLiteral("en"));
     // A test's probe goes with it: the next start must not write into it.
     vorenda.useTextProbe(nullptr);
-    if (owner) {
-        owner->kill();
-        owner->waitForFinished(5000);
-        owner.reset();
-    }
+    owner.stop();
 }
 
 QStringList TestOpenLinks::opened() const
@@ -158,29 +155,11 @@ QPoint TestOpenLinks::pasteItem(const QString& cabinet, const QByteArray& data, 
 bool TestOpenLinks::pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets,
                                const QString& refusedProperty)
 {
-    QStringList arguments;
-    if (!refusedProperty.isEmpty())
-        arguments << QStringLiteral("--refuse-targets-into") << refusedProperty;
-    for (int i = 0; i < targets.size(); ++i) {
-        const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offer-%1").arg(i);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(targets.at(i).second) != targets.at(i).second.size())
-            return false;
-        arguments << targets.at(i).first << path;
-    }
-    // The last owner ends when the new one takes the clipboard.
-    const std::unique_ptr<QProcess> previous = std::move(owner);
-    owner = std::make_unique<QProcess>();
-    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"), arguments);
-    QByteArray said;
-    const auto hasSaid = [&](const QByteArray& line) {
-        said += owner->readAllStandardOutput();
-        return said.contains(line);
-    };
-    return owner->waitForStarted(10000) && QTest::qWaitFor([&] { return hasSaid("owning\n"); }, 10000)
-        && (!previous || previous->waitForFinished(10000)) && RunningVorenda::pasteInto(cabinet)
-        && QTest::qWaitFor([&] { return hasSaid("served UTF8_STRING\n"); }, 20000);
+    const QStringList options = refusedProperty.isEmpty()
+        ? QStringList()
+        : QStringList{QStringLiteral("--refuse-targets-into"), refusedProperty};
+    return owner.start(targets, options) && RunningVorenda::pasteInto(cabinet)
+        && owner.waitForLine("served UTF8_STRING");
 }
 
 void TestOpenLinks::linkToAnEntryNeverRunsIt()
@@ -357,25 +336,13 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
 // the cabinet answers its keys.
 void TestOpenLinks::silentOwnerGetsNothingPasted_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("told");
-    QTest::newRow("English") << "en"
-                             << "Nothing was pasted: the program that holds the clipboard does not answer.";
-    QTest::newRow("German") << "de"
-                            << "Nichts wurde eingefügt: Das Programm, das die Zwischenablage hält, antwortet nicht.";
-    QTest::newRow("Spanish") << "es" << "No se pegó nada: el programa que tiene el portapapeles no responde.";
+    ClipboardOwnerRun::addSilentOwnerRows();
 }
 
 void TestOpenLinks::silentOwnerGetsNothingPasted()
 {
     QFETCH(QString, language);
     QFETCH(QString, told);
-    const QString path = TestEnvironment::instance()->root() + QStringLiteral("/offered.txt");
-    QFile offered(path);
-    QVERIFY(offered.open(QIODevice::WriteOnly));
-    offered.write(QFile::encodeName(path));
-    offered.close();
-
     // Past the first start, whose windows have titles of their own in each language.
     vorenda.resetToFirstStart();
     QVERIFY(vorenda.start());
@@ -390,25 +357,16 @@ void TestOpenLinks::silentOwnerGetsNothingPasted()
     const QString cabinet = shownCabinet();
     QVERIFY(!cabinet.isEmpty());
 
-    owner = std::make_unique<QProcess>();
-    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    owner->start(QStringLiteral(VORENDA_BUILD_DIR "/tests/clipboard-owner"),
-                 {QStringLiteral("--silent"), QStringLiteral("UTF8_STRING"), path});
-    QByteArray said;
-    const auto hasSaid = [&](const QByteArray& line) {
-        said += owner->readAllStandardOutput();
-        return said.contains(line);
-    };
-    QVERIFY(owner->waitForStarted(10000));
-    QVERIFY(QTest::qWaitFor([&] { return hasSaid("owning\n"); }, 10000));
+    QString path;
+    QVERIFY(owner.startSilent(&path));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
     QVERIFY(!probe.waitForWindow(QString(), told, 30000).isNull());
 
     // Escape hides the cabinet: its window handles keys.
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
     QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
-    hasSaid(QByteArray());
-    const QList<QByteArray> lines = said.trimmed().split('\n');
+    const QList<QByteArray> lines = owner.lines();
+    const QByteArray said = lines.join('\n');
     QVERIFY2(lines.contains("asked TARGETS into _VORENDA_CLIPBOARD_TARGETS"), said.constData());
     for (const QByteArray& line : lines)
         QVERIFY2(line == "owning" || line == "asked TARGETS into _VORENDA_CLIPBOARD_TARGETS", said.constData());

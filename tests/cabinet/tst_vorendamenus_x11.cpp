@@ -104,6 +104,7 @@ bool TestVorendaMenus::pointer(const QStringList& arguments)
 
 bool TestVorendaMenus::startCabinet()
 {
+    vorenda.useTextProbe(&probe);
     if (!vorenda.start())
         return false;
     cabinet = RunningVorenda::waitForCabinet();
@@ -111,9 +112,20 @@ bool TestVorendaMenus::startCabinet()
         return false;
     if (!RunningVorenda::dismissFirstRunWindows())
         return false;
-    QTest::qWait(1000);
-    geometry = RunningVorenda::windowGeometry(cabinet);
-    return geometry.width() > 100 && geometry.height() > 100;
+    // Settled once the program has counted the empty cabinet on its bar and places the
+    // window where the X server has it.
+    const QString counts = QStringLiteral("0 Categories, 0 Items");
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            geometry = RunningVorenda::windowGeometry(cabinet);
+            const TextProbe::Window shown = probe.window(QString(), counts);
+            return !shown.isNull() && shown.rect() == geometry;
+        },
+        30000);
+    if (!settled)
+        qWarning("the cabinet did not settle at %d,%d %dx%d", geometry.x(), geometry.y(), geometry.width(),
+                 geometry.height());
+    return settled && geometry.width() > 100 && geometry.height() > 100;
 }
 
 QRect TestVorendaMenus::pasteFiles(const QStringList& paths)
@@ -128,9 +140,20 @@ QRect TestVorendaMenus::pasteFiles(const QStringList& paths)
             [&] { return !RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry)).isEmpty(); },
             20000))
         return QRect();
-    // The pictures settle before the area is measured.
-    QTest::qWait(1500);
-    return RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry)).translated(geometry.topLeft());
+    // The pictures settle before the area is measured: the helpers that make them have
+    // ended, and the area no longer changes from one look to the next.
+    if (!vorenda.waitForHelpersToEnd())
+        return QRect();
+    QRect area;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QRect now = RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry));
+            const bool same = !now.isEmpty() && now == area;
+            area = now;
+            return same;
+        },
+        20000);
+    return settled ? area.translated(geometry.topLeft()) : QRect();
 }
 
 QPoint TestVorendaMenus::menuButton(int index) const
@@ -215,7 +238,6 @@ void TestVorendaMenus::menusMakeACategoryAndMoveItemsIntoIt()
 void TestVorendaMenus::itemMenuRemovesTheItem()
 {
     const QString path = newFile(QStringLiteral("going.txt"));
-    vorenda.useTextProbe(&probe);
     QVERIFY(startCabinet());
     const QRect item = pasteFiles({path});
     QVERIFY(!item.isEmpty());

@@ -27,8 +27,7 @@ inline QString openPersonalizationPanel(const QString& cabinet)
     if (!RunningVorenda::clickAt(geometry.topLeft() + button->mapTo(&model, button->rect().center())))
         return QString();
     // The button opens the Personalize menu: "Change Style", then "General".
-    QTest::qWait(500);
-    if (!RunningVorenda::xdotool(
+    if (!RunningVorenda::waitForMenus(1) || !RunningVorenda::xdotool(
             {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
         return QString();
     QStringList panels;

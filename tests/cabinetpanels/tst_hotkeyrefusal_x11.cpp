@@ -20,9 +20,7 @@ private slots:
 
 private:
     // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
-    void seedCabinet() const;
-    // The field on the row of the node named `label` in `panel`.
-    static QRect fieldBeside(const TextProbe::Window& panel, const QString& label);
+    bool seedCabinet() const;
 
     RunningVorenda vorenda;
 };
@@ -39,29 +37,10 @@ void TestHotkeyRefusal::cleanup()
     vorenda.useTextProbe(nullptr);
 }
 
-void TestHotkeyRefusal::seedCabinet() const
+bool TestHotkeyRefusal::seedCabinet() const
 {
-    const QByteArray id = "0123456789abcdef0123456789abcdef";
-    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
-    QFile main(vorenda.store() + QStringLiteral("Vorenda.dat"));
-    QVERIFY(main.open(QIODevice::WriteOnly));
-    main.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
-               + id + "\"/></Cabinets></Root>\n");
-    QFile cabinet(vorenda.dataFile(QString::fromLatin1(id)));
-    QVERIFY(cabinet.open(QIODevice::WriteOnly));
-    cabinet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                  "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window></Settings></Root>\n");
-}
-
-QRect TestHotkeyRefusal::fieldBeside(const TextProbe::Window& panel, const QString& label)
-{
-    const QRect at = panel.rectOf(label);
-    for (const TextProbe::Node& node : panel.nodes) {
-        if (node.role == QLatin1String("EditableText") && node.shown && node.rect.left() >= at.right()
-            && node.rect.top() <= at.center().y() && node.rect.bottom() >= at.center().y())
-            return node.rect;
-    }
-    return QRect();
+    return vorenda.seedCabinet("0123456789abcdef0123456789abcdef",
+                               "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>");
 }
 
 void TestHotkeyRefusal::refusedKeyIsNotKept_data()
@@ -107,9 +86,7 @@ void TestHotkeyRefusal::refusedKeyIsNotKept()
     const QString ok = buttons.section(QLatin1Char('\t'), 0, 0);
     const QString cancel = buttons.section(QLatin1Char('\t'), 1, 1);
     vorenda.resetToFirstStart();
-    seedCabinet();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(seedCabinet());
     QVERIFY(vorenda.setLanguage(language));
     TextProbe probe;
     vorenda.useTextProbe(&probe);
@@ -123,7 +100,7 @@ void TestHotkeyRefusal::refusedKeyIsNotKept()
     for (const QString& label : {before, field}) {
         if (label.isEmpty())
             continue;
-        const QRect target = fieldBeside(panel, label);
+        const QRect target = panel.fieldBeside(label);
         QVERIFY(!target.isEmpty());
         QVERIFY(RunningVorenda::clickAt(target.center()));
         QVERIFY(RunningVorenda::pressKeys({press}));

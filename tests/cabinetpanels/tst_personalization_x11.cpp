@@ -1,5 +1,6 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 
 #include "PanelWindowsX11.h"
 #include "PersonalizationFixtures.h"
@@ -24,8 +25,14 @@ private slots:
 private:
     QString savedStyle() const;
     static void keepScreenshot(const QString& window, const QString& name);
+    // Waits until the panel `window` shows the page `frame` of the model whole: a label
+    // of it stands where the model places it, the slide to it over.
+    bool waitForPage(const QString& window, QWidget* frame) const;
+    // Waits until the list of the style box is open (`open`) or closed.
+    bool waitForStyleList(bool open) const;
 
     RunningVorenda vorenda;
+    TextProbe probe;
     QString cabinetId;
 };
 
@@ -46,6 +53,7 @@ void TestPersonalizationX11::cleanupTestCase()
 void TestPersonalizationX11::cleanup()
 {
     vorenda.stop();
+    vorenda.useTextProbe(nullptr);
 }
 
 QString TestPersonalizationX11::savedStyle() const
@@ -66,12 +74,55 @@ void TestPersonalizationX11::keepScreenshot(const QString& window, const QString
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(window), name));
 }
 
+bool TestPersonalizationX11::waitForPage(const QString& window, QWidget* frame) const
+{
+    // Where the model places one of the page's labels with the page in view.
+    PersonalizationWidget* model = PersonalizationWidget::instance();
+    const QList<QWidget*> pages{model->generalFrame, model->appearanceFrame, model->styleFrame};
+    model->panelsFrame->move(-pages.indexOf(frame) * model->panelFrame->width(), 0);
+    const QLabel* label = nullptr;
+    for (const QLabel* shown : frame->findChildren<QLabel*>()) {
+        if (!shown->text().isEmpty() && shown->isVisibleTo(frame)) {
+            label = shown;
+            break;
+        }
+    }
+    if (!label)
+        return false;
+    const QRect at(RunningVorenda::windowGeometry(window).topLeft() + label->mapTo(model, QPoint()), label->size());
+    const bool shown = QTest::qWaitFor(
+        [&] { return probe.window(QString(), label->text()).rectOf(label->text()) == at; }, 15000);
+    if (!shown)
+        qWarning("the page with \"%s\" did not come into view", qPrintable(label->text()));
+    return shown;
+}
+
+bool TestPersonalizationX11::waitForStyleList(bool open) const
+{
+    // The list open is a window of its own, without a title, that names the styles.
+    const auto listed = [&] {
+        for (const TextProbe::Window& window : probe.windows()) {
+            const QStringList names = window.names();
+            if (window.title().isEmpty() && names.contains(QStringLiteral("Wood #2"))
+                && names.contains(QStringLiteral("Wood #3")))
+                return true;
+        }
+        return false;
+    };
+    const bool done = QTest::qWaitFor([&] { return listed() == open; }, 15000);
+    if (!done)
+        qWarning("the list of styles did not %s", open ? "open" : "close");
+
+    return done;
+}
+
 void TestPersonalizationX11::cancelKeepsAndOkChangesTheSavedStyle()
 {
     PersonalizationWidget* model = PersonalizationWidget::instance();
     model->setAttribute(Qt::WA_DontShowOnScreen);
     model->QWidget::show();
 
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     QString cabinet = vorenda.waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
@@ -79,31 +130,34 @@ void TestPersonalizationX11::cancelKeepsAndOkChangesTheSavedStyle()
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
     QTRY_COMPARE_WITH_TIMEOUT(vorenda.listedIds().size(), 1, 10000);
     cabinetId = vorenda.listedIds().first();
-    QTest::qWait(500);
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Personalize")).isNull());
 
     QString panel = openPersonalizationPanel(cabinet);
     QVERIFY(!panel.isEmpty());
-    QTest::qWait(700);
+    QVERIFY(waitForPage(panel, model->generalFrame));
     keepScreenshot(panel, QStringLiteral("personalization-general.png"));
     QVERIFY(clickInPanel(panel, model->appearanceButton));
-    QTest::qWait(900);
+    QVERIFY(waitForPage(panel, model->appearanceFrame));
     keepScreenshot(panel, QStringLiteral("personalization-appearance.png"));
     QVERIFY(clickInPanel(panel, model->styleButton));
-    QTest::qWait(900);
+    QVERIFY(waitForPage(panel, model->styleFrame));
     keepScreenshot(panel, QStringLiteral("personalization-style.png"));
 
     // Another built-in style, the one after the cabinet's, previewed at once.
     const QImage before = RunningVorenda::grabWindow(cabinet);
     QVERIFY(clickInPanel(panel, model->styleComboBox));
-    QTest::qWait(500);
+    QVERIFY(waitForStyleList(true));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QVERIFY(waitForStyleList(false));
     QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::grabWindow(cabinet) != before, 5000);
-    QTest::qWait(300);
     keepScreenshot(panel, QStringLiteral("style-editor.png"));
-    // Moved aside, the panel shows the whole cabinet in the previewed style.
+    // Moved aside, the panel shows the whole cabinet in the previewed style, once the
+    // cabinet has drawn what the panel uncovered (where it covered any).
+    const QImage covered = RunningVorenda::grabWindow(cabinet);
     QVERIFY(RunningVorenda::xdotool(
         {QStringLiteral("windowmove"), QStringLiteral("--sync"), panel, QStringLiteral("0"), QStringLiteral("0")}));
-    QTest::qWait(300);
+    const bool uncovered = QTest::qWaitFor([&] { return RunningVorenda::grabWindow(cabinet) != covered; }, 3000);
+    Q_UNUSED(uncovered)
     keepScreenshot(cabinet, QStringLiteral("style-editor-preview.png"));
 
     // Cancel: the cabinet goes back and saves the style it had.
@@ -117,15 +171,16 @@ void TestPersonalizationX11::cancelKeepsAndOkChangesTheSavedStyle()
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     cabinet = RunningVorenda::cabinetWindows().value(0);
-    QTest::qWait(500);
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Personalize")).isNull());
     panel = openPersonalizationPanel(cabinet);
     QVERIFY(!panel.isEmpty());
+    QVERIFY(waitForPage(panel, model->generalFrame));
     QVERIFY(clickInPanel(panel, model->styleButton));
-    QTest::qWait(900);
+    QVERIFY(waitForPage(panel, model->styleFrame));
     QVERIFY(clickInPanel(panel, model->styleComboBox));
-    QTest::qWait(500);
+    QVERIFY(waitForStyleList(true));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
-    QTest::qWait(300);
+    QVERIFY(waitForStyleList(false));
     QVERIFY(clickInPanel(panel, model->okButton));
     QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Personalization$")).isEmpty(),
                              5000);

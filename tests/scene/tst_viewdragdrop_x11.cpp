@@ -1,19 +1,10 @@
+#include "DragSourceRun.h"
 #include "TestEnvironment.h"
 
 #include "InteractionFixtures.h"
 
-#include <QDir>
-#include <QDrag>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMouseEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <cstdio>
-#include <unistd.h>
 
 // Real drags between two X clients: this test program, started a second time, offers
 // data and xdotool drives the pointer from its window onto a view of the first. The view
@@ -31,76 +22,14 @@ private slots:
 
 namespace {
 
-// The second client's data: {"formats": {name: text}, "actions": n, "proposed": n}.
-const char* const SourceVariable = "VORENDA_DRAG_SOURCE";
-const QPoint SourcePos(40, 40);
+const QRect SourceArea(40, 40, 120, 120);
 const QPoint ViewPos(400, 100);
-
-// The second client: a small window that starts a drag of its data when the pointer
-// moves with the button down, and reports the drag's result.
-class DragSource : public QWidget
-{
-public:
-    explicit DragSource(const QJsonObject& spec)
-        : spec(spec)
-    {
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!(event->buttons() & Qt::LeftButton) || dragging)
-            return;
-        dragging = true;
-        auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        const QJsonObject formats = spec.value(QStringLiteral("formats")).toObject();
-        for (auto format = formats.begin(); format != formats.end(); ++format)
-            data->setData(format.key(), format.value().toString().toUtf8());
-        drag->setMimeData(data);
-        QPixmap pixmap(24, 24);
-        pixmap.fill(Qt::darkCyan);
-        drag->setPixmap(pixmap);
-        const Qt::DropAction action = drag->exec(Qt::DropActions(spec.value(QStringLiteral("actions")).toInt()),
-                                                 Qt::DropAction(spec.value(QStringLiteral("proposed")).toInt()));
-        std::printf("drag-source-result %d\n", int(action));
-        std::fflush(stdout);
-        // The target fetches the data after the drop: the source must outlive it a while.
-        QTimer::singleShot(3000, [] { QCoreApplication::exit(0); });
-    }
-
-private:
-    QJsonObject spec;
-    bool dragging = false;
-};
-
-[[noreturn]] void runDragSource(const QJsonObject& spec)
-{
-    int code = 2;
-    {
-        DragSource source(spec);
-        source.setGeometry(QRect(SourcePos, QSize(120, 120)));
-        source.show();
-        if (QTest::qWaitForWindowExposed(&source)) {
-            std::printf("drag-source-ready\n");
-            std::fflush(stdout);
-            code = QCoreApplication::exec();
-        }
-    }
-    // This process only serves the other one: no test report, no leak report of the
-    // half-run test framework, and its private home goes with it.
-    QDir(TestEnvironment::instance()->root()).removeRecursively();
-    std::fflush(stdout);
-    _exit(code);
-}
 
 } // namespace
 
 void TestViewDragDropX11::initTestCase()
 {
-    const QByteArray spec = qgetenv(SourceVariable);
-    if (!spec.isEmpty())
-        runDragSource(QJsonDocument::fromJson(spec).object());
+    DragSourceRun::serveIfAsked();
 }
 
 void TestViewDragDropX11::dragFromAnotherClient_data()
@@ -162,13 +91,14 @@ void TestViewDragDropX11::dragFromAnotherClient()
             QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
         url = QUrl::fromLocalFile(path);
     }
-    QJsonObject sourceFormats;
+    DragSourceRun::Offer offer;
     for (auto format = formats.cbegin(); format != formats.cend(); ++format)
-        sourceFormats.insert(format.key(), format.value().toString().replace(QStringLiteral("%1"),
-                                                                             QString::fromLatin1(url.toEncoded())));
-    const QJsonObject spec{{QStringLiteral("formats"), sourceFormats},
-                           {QStringLiteral("actions"), actions},
-                           {QStringLiteral("proposed"), actions & Qt::MoveAction ? int(Qt::MoveAction) : actions}};
+        offer.formats.insert(format.key(), format.value().toString()
+                                               .replace(QStringLiteral("%1"), QString::fromLatin1(url.toEncoded()))
+                                               .toUtf8());
+    offer.actions = Qt::DropActions(actions);
+    offer.proposed = actions & Qt::MoveAction ? Qt::MoveAction : Qt::DropAction(actions);
+    offer.area = SourceArea;
 
     ThumbnailView view;
     ViewOwner owner;
@@ -177,43 +107,13 @@ void TestViewDragDropX11::dragFromAnotherClient()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    QProcess source;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(SourceVariable),
-                       QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact)));
-    source.setProcessEnvironment(environment);
-    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    source.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(source.waitForStarted(10000));
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += source.readAllStandardOutput()).contains("drag-source-ready"), 20000);
-
-    // Press in the source window, move past the drag distance, travel onto the view
-    // in steps (each one an XDND position message), and release there.
-    const QPoint press = SourcePos + QPoint(60, 60);
-    const QPoint drop = ViewPos + QPoint(150, 150);
-    QStringList script{QStringLiteral("mousemove"), QString::number(press.x()), QString::number(press.y()),
-                       QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousedown"), QStringLiteral("1"),
-                       QStringLiteral("sleep"), QStringLiteral("0.3")};
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = press + (drop - press) * step / 8;
-        script << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
-               << QStringLiteral("sleep") << QStringLiteral("0.15");
-    }
-    script << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mouseup") << QStringLiteral("1");
-    QProcess pointer;
-    pointer.start(xdotool, script);
-    QVERIFY(pointer.waitForStarted(5000));
-
-    // Both programs keep running their event loops while the pointer travels; the
-    // source ends a while after its drag, whatever the answer.
-    QTRY_COMPARE_WITH_TIMEOUT(pointer.state(), QProcess::NotRunning, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(source.state(), QProcess::NotRunning, 30000);
-    output += source.readAllStandardOutput();
-    QCOMPARE(source.exitCode(), 0);
-    QVERIFY2(output.contains("drag-source-result " + QByteArray::number(answer)), output.constData());
-    // A drop's links are added once the drop has returned.
-    QTest::qWait(0);
+    DragSourceRun source;
+    QVERIFY(source.start(offer));
+    int answered = -1;
+    QVERIFY(source.dragTo(ViewPos + QPoint(150, 150), &answered));
+    QCOMPARE(answered, answer);
+    // A drop's links are added once the drop has returned, while the source still
+    // holds its data.
     if (added) {
         QTRY_COMPARE_WITH_TIMEOUT(view.getAllItems().count(), 1, 10000);
         QCOMPARE(owner.createdUrls, QList<QUrl>{url});
@@ -222,6 +122,7 @@ void TestViewDragDropX11::dragFromAnotherClient()
         QCOMPARE(view.getAllItems().count(), 0);
         QCOMPARE(owner.createdUrls, QList<QUrl>());
     }
+    QVERIFY(source.finish());
 }
 
 VORENDA_TEST_MAIN(TestViewDragDropX11)

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "TextFunctions.h"
 #include "TextProbe.h"
+#include "X11Properties.h"
 
 #include <QDate>
 #include <QDir>
@@ -123,6 +124,44 @@ bool RunningVorenda::start()
         return false;
     }
     return true;
+}
+
+bool RunningVorenda::runOnce()
+{
+    if (!start())
+        return false;
+    if (!showCabinetByHotkey()) {
+        qWarning("no cabinet showed on its hotkey");
+        return false;
+    }
+    return terminate();
+}
+
+bool RunningVorenda::firstCabinetWearing(const QString& style)
+{
+    if (!start() || waitForCabinet().isEmpty())
+        return false;
+    if (!QTest::qWaitFor([&] { return listedIds().size() == 1; }, 10000)) {
+        qWarning("the first start listed no cabinet");
+        return false;
+    }
+    if (!terminate())
+        return false;
+    QFile file(dataFile(listedIds().first()));
+    if (!file.open(QIODevice::ReadWrite)) {
+        qWarning("cannot open %s", qPrintable(file.fileName()));
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QRegularExpression(QStringLiteral("(?<=<Personalization)([^>]*?)\\sstyle=\"[^\"]*\"")));
+    const QString worn = QStringLiteral("<Personalization style=\"%1\"").arg(style.toHtmlEscaped());
+    text.replace(QStringLiteral("<Personalization"), worn);
+    if (!text.contains(worn)) {
+        qWarning("the cabinet's data file has no personalization");
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    return file.resize(0) && file.write(bytes) == bytes.size();
 }
 
 bool RunningVorenda::startAgain()
@@ -585,6 +624,7 @@ bool RunningVorenda::holdOnClipboard(const QByteArray& data, const QString& mime
         clipboard->kill();
         clipboard->waitForFinished(5000);
     }
+    const xcb_window_t formerOwner = X11Properties::selectionOwner("CLIPBOARD");
     clipboard = std::make_unique<QProcess>();
     useTestEnvironment(*clipboard);
     clipboard->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
@@ -596,7 +636,15 @@ bool RunningVorenda::holdOnClipboard(const QByteArray& data, const QString& mime
     }
     clipboard->write(data);
     clipboard->closeWriteChannel();
-    QTest::qWait(300);
+    // Held once xclip has read it all and taken the selection.
+    const auto held = [&] {
+        const xcb_window_t owner = X11Properties::selectionOwner("CLIPBOARD");
+        return owner != XCB_WINDOW_NONE && owner != formerOwner;
+    };
+    if (!QTest::qWaitFor([&] { return held() || clipboard->state() == QProcess::NotRunning; }, 30000) || !held()) {
+        qWarning("xclip did not take the clipboard");
+        return false;
+    }
     return true;
 }
 
@@ -683,6 +731,25 @@ QStringList RunningVorenda::attributeValues(const QString& path, const QString& 
 QString RunningVorenda::dataFile(const QString& id) const
 {
     return storeFolder + QStringLiteral("Data/") + id + QStringLiteral(".dat");
+}
+
+bool RunningVorenda::seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items) const
+{
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            return true;
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    };
+    return QDir().mkpath(storeFolder + QStringLiteral("Data"))
+        && write(storeFolder + QStringLiteral("Vorenda.dat"),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets><Cabinet id=\""
+                     + id + "\"/></Cabinets></Root>\n")
+        && write(dataFile(QString::fromLatin1(id)),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>" + settings
+                     + "</Settings>" + (items.isEmpty() ? QByteArray() : "<Uncategorized>" + items + "</Uncategorized>")
+                     + "</Root>\n");
 }
 
 QList<RunningVorenda::SavedItem> RunningVorenda::itemsOf(const QString& path)

@@ -62,6 +62,12 @@ public:
     // Makes the next starts run the program at `path` (an installed one) in place of the
     // build's.
     void setProgram(const QString& path) { program = path; }
+    // Starts the program, shows its cabinet by the hotkey and ends it: the store is then
+    // in the program's own form.
+    bool runOnce();
+    // A first start makes the cabinet; its data file is then told to wear the style of
+    // id `style` at the next start.
+    bool firstCabinetWearing(const QString& style);
     // Starts the program once more while it runs, as a user starting it again from the
     // applications menu does; true when that start ended by itself with code 0.
     static bool startAgain();
@@ -160,6 +166,10 @@ public:
     // order; `unreadable` when the file cannot be read.
     static QStringList attributeValues(const QString& path, const QString& element, const QString& attribute,
                                        const QStringList& unreadable = {});
+    // A store of one cabinet `id`: the main data file that lists it, and its data file
+    // with `settings` (the elements inside <Settings>) and `items` (<Item> elements
+    // outside any category; none when empty).
+    bool seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items = {}) const;
     // The data file of the cabinet `id`.
     QString dataFile(const QString& id) const;
     // The items of the data file at `path`, in its order.

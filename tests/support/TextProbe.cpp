@@ -47,6 +47,22 @@ QRect TextProbe::Window::focusRect() const
     return QRect();
 }
 
+QRect TextProbe::Window::fieldBeside(const QString& label) const
+{
+    const QRect at = rectOf(label);
+    QRect below;
+    for (const Node& node : nodes) {
+        if (node.role != QLatin1String("EditableText") || !node.shown)
+            continue;
+        const bool beside = node.rect.top() <= at.center().y() && node.rect.bottom() >= at.center().y();
+        if (beside && node.rect.left() >= at.right())
+            return node.rect;
+        if (below.isNull() && node.rect.top() >= at.bottom())
+            below = node.rect;
+    }
+    return below;
+}
+
 TextProbe::TextProbe() = default;
 
 void TextProbe::addTo(QProcessEnvironment& environment) const

@@ -36,6 +36,9 @@ public:
         QStringList names() const;
         // The first shown node named `name` (blanks around it ignored); null rect if none.
         QRect rectOf(const QString& name) const;
+        // The editable field on the row of the node named `label`, right of it; else the
+        // first one below it (a label above its field); null rect if none.
+        QRect fieldBeside(const QString& label) const;
         // Where the node with the keyboard focus lies; null while the window has none.
         QRect focusRect() const;
     };

@@ -16,6 +16,16 @@ xcb_atom_t atom(const char* name)
     return result;
 }
 
+xcb_window_t selectionOwner(const char* selection)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return owner;
+}
+
 QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t type)
 {
     xcb_connection_t* connection = QX11Info::connection();
