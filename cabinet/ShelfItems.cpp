@@ -12,6 +12,7 @@
 #include "MyThumbnailView.h"
 #include "PathFunctions.h"
 #include "ShelfParts.h"
+#include "ShelfStatusBar.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
@@ -158,13 +159,14 @@ void ShelfItems::showWebItemNotice()
 {
     if (shelf.webItemNoticeShown)
         return;
-    if (ControllerLink* controller = ControllerLink::installed()) {
-        controller->showTrayMessage(VorendaGlobal::main, QStringLiteral("Vorenda"),
-                                    VorendaShelf::tr("Thumbnails for web items are generated in the background. This "
-                                                     "process may take a few seconds for each item so please be "
-                                                     "patient."),
-                                    QSystemTrayIcon::Information, 20000);
-    }
+    const QString text = VorendaShelf::tr("Thumbnails for web items are generated in the background. This "
+                                          "process may take a few seconds for each item so please be patient.");
+    ControllerLink* controller = ControllerLink::installed();
+    // Without a status area the notice would be lost: the cabinet's bar tells it.
+    if (!controller
+        || !controller->showTrayMessage(VorendaGlobal::main, QStringLiteral("Vorenda"), text,
+                                        QSystemTrayIcon::Information, 20000))
+        ShelfStatusBar(shelf).showMessageUntilSeen(text);
     shelf.webItemNoticeShown = true;
 }
 

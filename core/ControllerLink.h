@@ -38,8 +38,8 @@ public:
     // too. Files that fail there are noted in FailedSaves.
     virtual void storeMoved(VorendaMain* controller, const QString& from, const QString& to) = 0;
     // A notice from the status icon, where the desktop has a tray; `icon` is a
-    // QSystemTrayIcon::MessageIcon.
-    virtual void showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
+    // QSystemTrayIcon::MessageIcon. False where there is no status icon to tell it.
+    virtual bool showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
                                  int msecs) = 0;
     // The controller's Quit, which shows the quit key; null without a controller.
     virtual QAction* quitAction(const VorendaMain* controller) const = 0;

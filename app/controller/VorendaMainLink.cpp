@@ -50,11 +50,14 @@ void VorendaMainLink::storeMoved(VorendaMain* controller, const QString& from, c
         controller->storeMoved(from, to);
 }
 
-void VorendaMainLink::showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
+bool VorendaMainLink::showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
                                       int msecs)
 {
-    if (controller && controller->trayIcon)
-        controller->trayIcon->showMessage(title, text, QSystemTrayIcon::MessageIcon(icon), msecs);
+    if (!controller || !controller->trayIcon || !QSystemTrayIcon::isSystemTrayAvailable()
+        || !QSystemTrayIcon::supportsMessages())
+        return false;
+    controller->trayIcon->showMessage(title, text, QSystemTrayIcon::MessageIcon(icon), msecs);
+    return true;
 }
 
 QAction* VorendaMainLink::quitAction(const VorendaMain* controller) const

@@ -13,7 +13,7 @@ public:
     void setPreferences(VorendaMain* controller, const ControllerPreferences& preferences) override;
     void save(VorendaMain* controller) override;
     void storeMoved(VorendaMain* controller, const QString& from, const QString& to) override;
-    void showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
+    bool showTrayMessage(VorendaMain* controller, const QString& title, const QString& text, int icon,
                          int msecs) override;
     QAction* quitAction(const VorendaMain* controller) const override;
 };

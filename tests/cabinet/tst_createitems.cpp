@@ -196,6 +196,8 @@ void TestCreateItems::webLinks()
         QVERIFY(item->getImage().toImage().pixelColor(20, 20) != QColor(Qt::red));
         QVERIFY(jobQueued(shelf.kestrimClient));
         QVERIFY(shelf.webItemNoticeShown);
+        // No status icon to tell it: the cabinet's bar does.
+        QVERIFY(shelf.statusLabel->text().startsWith(QStringLiteral("Thumbnails for web items")));
     }
     // A page thumbnail already cached shows at once; nothing is queued, no notice.
     QPixmap page(256, 192);
