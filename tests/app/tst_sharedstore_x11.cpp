@@ -29,6 +29,8 @@ private slots:
 private:
     // Every file below the store, hidden ones too, with a digest of its bytes.
     QMap<QString, QByteArray> storeContents() const;
+    // The store's files that differ from `before`, are new or are gone.
+    QStringList changedFiles(const QMap<QString, QByteArray>& before) const;
     // A home of its own for another session, whose settings point at the same store.
     void prepareSecondHome(RunningVorenda& second) const;
     // Waits for the message that the store is in use on `host`, then presses its OK.
@@ -66,6 +68,19 @@ void TestSharedStoreX11::init()
 void TestSharedStoreX11::cleanup()
 {
     first.stop();
+}
+
+QStringList TestSharedStoreX11::changedFiles(const QMap<QString, QByteArray>& before) const
+{
+    const QMap<QString, QByteArray> now = storeContents();
+    QStringList changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!now.contains(it.key()))
+            changed << it.key() + QStringLiteral(" (gone)");
+    return changed;
 }
 
 QMap<QString, QByteArray> TestSharedStoreX11::storeContents() const
@@ -151,6 +166,8 @@ void TestSharedStoreX11::secondSessionWritesNothingIntoAHeldStore()
     QVERIFY(first.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QVERIFY(QFile::exists(lockFile()));
+    // The holder may still save what it showed; held still, only the second can write.
+    QVERIFY(first.pause());
     const QMap<QString, QByteArray> before = storeContents();
 
     RunningVorenda second;
@@ -158,7 +175,8 @@ void TestSharedStoreX11::secondSessionWritesNothingIntoAHeldStore()
     second.useTextProbe(&probe);
     QVERIFY(second.start());
     QVERIFY(answerHeldStore(second, probe, QSysInfo::machineHostName()));
-    QCOMPARE(storeContents(), before);
+    QVERIFY2(storeContents() == before, qPrintable(changedFiles(before).join(QStringLiteral(", "))));
+    QVERIFY(first.resume());
     QVERIFY(first.peakResidentBytes() > 0); // the first runs on
 
     // Its holder killed, the lock is stale: the other session takes the store over.

@@ -223,6 +223,21 @@ bool RunningVorenda::waitForPause(int timeout)
     return true;
 }
 
+bool RunningVorenda::pause()
+{
+    if (!vorenda || vorenda->state() == QProcess::NotRunning) {
+        qWarning("vorenda is not running");
+        return false;
+    }
+    return ::kill(pid_t(vorenda->processId()), SIGSTOP) == 0 && waitForPause();
+}
+
+bool RunningVorenda::resume()
+{
+    return vorenda && vorenda->state() != QProcess::NotRunning
+        && ::kill(pid_t(vorenda->processId()), SIGCONT) == 0;
+}
+
 bool RunningVorenda::exitedCleanly() const
 {
     if (vorenda->exitStatus() != QProcess::NormalExit || vorenda->exitCode() != 0) {

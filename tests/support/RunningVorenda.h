@@ -80,6 +80,10 @@ public:
     // Waits for the program to stop itself at the step it was started to pause at
     // (VORENDA_PAUSE_AT), within `timeout` milliseconds; terminate() lets it go on.
     bool waitForPause(int timeout = 60000);
+    // Stops the running program where it stands (SIGSTOP), and lets it go on again: what
+    // it writes by itself then cannot mix with what a test watches another program do.
+    bool pause();
+    bool resume();
     // SIGTERM (and SIGCONT, for a program paused at a step), then a normal exit with code 0 within `timeout` milliseconds.
     bool terminate(int timeout = 30000);
     // Waits for the program to end by itself (a quit the test asked for through its
