@@ -71,6 +71,24 @@ QPoint edgePosition(DockableWidget::Mode mode, const QRect& area, const QRect& f
     }
 }
 
+// The frame at `docked` slid in, `visible` pixels of it inside the edge before.
+QRect slidIn(DockableWidget::Mode mode, const QRect& docked, int visible)
+{
+    const int inward = (slidesAlongX(mode) ? docked.width() : docked.height()) - visible;
+    switch (mode) {
+    case DockableWidget::DockedLeft:
+        return docked.translated(inward, 0);
+    case DockableWidget::DockedTop:
+        return docked.translated(0, inward);
+    case DockableWidget::DockedRight:
+        return docked.translated(-inward, 0);
+    case DockableWidget::DockedBottom:
+        return docked.translated(0, -inward);
+    default:
+        return docked;
+    }
+}
+
 } // namespace
 
 DockableWidget::DockableWidget(QWidget* widget, int visibleSize)
@@ -234,7 +252,7 @@ bool DockableWidget::isUnderCursor() const
     return clip.isValid() && clip.contains(cursor);
 }
 
-QPoint DockableWidget::dockedPosition(const QRect& frame) const
+QRect DockableWidget::edgeScreenArea(const QRect& frame, QPoint* position) const
 {
     const int screen = screenNumber();
     const QRect screenArea = screenGeometry(screen);
@@ -242,19 +260,46 @@ QPoint DockableWidget::dockedPosition(const QRect& frame) const
     // The desktop's outer edge first (a left-docked window sits at the leftmost
     // screen), the widget's own screen when that edge misses every screen.
     const QRect desktop = screen >= 0 && screen < screens.size() ? screens.at(screen)->virtualGeometry() : screenArea;
-    QPoint position = edgePosition(dockMode, desktop, frame, visible);
-    if (isValid(QRect(position, frame.size()), dockMode))
-        return position;
-    position = edgePosition(dockMode, screenArea, frame, visible);
-    if (!isValid(QRect(position, frame.size()), dockMode) && screenArea.isValid()) {
-        // The widget lies beside every screen (one was removed or shrank): bring it
-        // along the edge onto the screen that exists.
-        if (slidesAlongX(dockMode))
-            position.setY(qBound(screenArea.top(), position.y(), qMax(screenArea.top(), screenArea.bottom() - frame.height() + 1)));
-        else
-            position.setX(qBound(screenArea.left(), position.x(), qMax(screenArea.left(), screenArea.right() - frame.width() + 1)));
+    *position = edgePosition(dockMode, desktop, frame, visible);
+    if (isValid(QRect(*position, frame.size()), dockMode)) {
+        QScreen* edgeScreen = screenOfRect(slidIn(dockMode, QRect(*position, frame.size()), visible));
+        return edgeScreen ? edgeScreen->geometry() : screenArea;
     }
+    *position = edgePosition(dockMode, screenArea, frame, visible);
+    return screenArea;
+}
+
+QPoint DockableWidget::dockedPosition(const QRect& frame) const
+{
+    QPoint position;
+    const QRect area = edgeScreenArea(frame, &position);
+    if (!area.isValid())
+        return position;
+    // Wholly along the edge of the screen it slides in on: a part beyond that screen's
+    // end (a monitor went away, a resolution shrank) is out of the user's reach.
+    if (slidesAlongX(dockMode))
+        position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - frame.height() + 1)));
+    else
+        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - frame.width() + 1)));
     return position;
+}
+
+void DockableWidget::fitAlongEdge()
+{
+    if (!widget || !topLevel || !isDocked() || maximized)
+        return;
+    const QRect frame = widget->frameGeometry();
+    QPoint position;
+    const QRect area = edgeScreenArea(frame, &position);
+    if (!area.isValid())
+        return;
+    QSize size = frame.size();
+    if (slidesAlongX(dockMode))
+        size.setHeight(qMin(size.height(), area.height()));
+    else
+        size.setWidth(qMin(size.width(), area.width()));
+    if (size != frame.size())
+        setFrameGeometry(QRect(frame.topLeft(), size));
 }
 
 void DockableWidget::widgetResized(QEvent* event)
@@ -296,6 +341,7 @@ void DockableWidget::desktopResized(int screen)
         return;
     if (stretched && !maximized)
         applyStretch();
+    fitAlongEdge();
     widgetResized(nullptr);
     setFrameGeometry(slideState == Hidden ? dockedGeometry : shownGeometry);
 }
@@ -378,23 +424,7 @@ void DockableWidget::applyStretch()
     // desktop's outer one, which may be another screen's than the frame's own: the
     // frame takes the size of the screen it slides in on.
     const QRect frame = widget->frameGeometry();
-    QRect shown(dockedPosition(frame), frame.size());
-    const int inward = (slidesAlongX(dockMode) ? frame.width() : frame.height()) - visible;
-    switch (dockMode) {
-    case DockedLeft:
-        shown.translate(inward, 0);
-        break;
-    case DockedTop:
-        shown.translate(0, inward);
-        break;
-    case DockedRight:
-        shown.translate(-inward, 0);
-        break;
-    default:
-        shown.translate(0, -inward);
-        break;
-    }
-    QScreen* edgeScreen = screenOfRect(shown);
+    QScreen* edgeScreen = screenOfRect(slidIn(dockMode, QRect(dockedPosition(frame), frame.size()), visible));
     const QRect area = edgeScreen ? edgeScreen->geometry() : screenGeometry(screenNumber());
     if (slidesAlongX(dockMode))
         setFrameGeometry(QRect(QPoint(frame.x(), area.top()), QSize(frame.width(), area.height())));

@@ -127,7 +127,13 @@ private:
     bool isDocked() const { return dockMode != Undocked; }
     bool slides() const { return slideState == Hiding || slideState == Showing; }
     QRect screenGeometry(int screen) const;
+    // The screen a docked frame of `frame`'s size slides in on; `position` gets the frame's
+    // place at the edge, before it is moved along the edge onto that screen.
+    QRect edgeScreenArea(const QRect& frame, QPoint* position) const;
+    // The frame's place at the edge, wholly along the screen it slides in on where it fits.
     QPoint dockedPosition(const QRect& frame) const;
+    // Docked: no longer along the edge than the screen it slides in on.
+    void fitAlongEdge();
     void updateFrameRange();
     void setFrameGeometry(QRect frame);
     // Undocked: moves the window onto the nearest screen when no screen holds it whole.

@@ -275,6 +275,7 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
             sizeBeforeStretch = undockedGeometry.isValid() ? undockedGeometry.size() : widget->size();
             applyStretch();
         }
+        fitAlongEdge();
         widgetResized(nullptr);
         setFrameGeometry(dockedGeometry);
     } else {

@@ -230,36 +230,43 @@ void TestMonitorsX11::monitorChangeWhileRunning_data()
     QTest::addColumn<QRect>("second");     // the second monitor while the program starts
     QTest::addColumn<QRect>("changed");    // and then; empty for switched off
     QTest::addColumn<QPoint>("floatingAt"); // the floating cabinet on the second monitor
+    QTest::addColumn<int>("dockedAt");      // the top of the docked one at the right edge
     const QRect asStarted(1280, 0, 1280, 1024);
-    QTest::newRow("switched off") << asStarted << QRect() << QPoint(1700, 100);
-    QTest::newRow("resolution shrunk") << QRect(1280, 0, 2560, 1440) << QRect(1280, 0, 1280, 800) << QPoint(3000, 700);
+    QTest::newRow("switched off") << asStarted << QRect() << QPoint(1700, 100) << 200;
+    QTest::newRow("resolution shrunk") << QRect(1280, 0, 2560, 1440) << QRect(1280, 0, 1280, 800) << QPoint(3000, 700)
+                                       << 200;
+    // Docked lower than the first monitor is high: it comes up along the edge.
+    QTest::newRow("switched off, docked low") << asStarted << QRect() << QPoint(1700, 100) << 450;
 }
 
 // A floating cabinet on the second monitor comes wholly onto a screen when that monitor
 // goes away or shrinks, and stays there when shown again; one docked at the desktop's right
-// edge follows the edge and still slides in on a touch.
+// edge follows the edge, wholly on the screen along it, and still slides in on a touch.
 void TestMonitorsX11::monitorChangeWhileRunning()
 {
     QFETCH(QRect, second);
     QFETCH(QRect, changed);
     QFETCH(QPoint, floatingAt);
+    QFETCH(int, dockedAt);
     QVERIFY(MonitorSwitch::switchOn(MonitorSwitch::second, second));
     const int right = second.right() + 1;
     writeStore({{floatingId, QRect(floatingAt, floatingSize), false},
-                {dockedId, QRect(QPoint(right, 200), dockedSize), true}});
+                {dockedId, QRect(QPoint(right, dockedAt), dockedSize), true}});
     const QStringList floatingData = keptData(floatingId);
     const QStringList dockedData = keptData(dockedId);
 
     QVERIFY(vorenda.start());
     // Without a status area the start shows every cabinet, the docked one slid in.
     QVERIFY(QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().size() == 2; }, 30000));
-    QVERIFY(dockedSlidesInAndHides(300));
+    // A touch at a height the docked cabinet spans before the change and after.
+    const int touchAt = dockedAt + 100;
+    QVERIFY(dockedSlidesInAndHides(touchAt));
     QVERIFY(waitForCabinetsOnMonitors(1));
     QCOMPARE(cabinetFrames().first().topLeft(), floatingAt);
 
     QVERIFY(changed.isNull() ? MonitorSwitch::switchOff() : MonitorSwitch::switchOn(MonitorSwitch::second, changed));
     QVERIFY(waitForCabinetsOnMonitors(1));
-    QVERIFY(dockedSlidesInAndHides(300));
+    QVERIFY(dockedSlidesInAndHides(touchAt));
     // Shown again by the show-all key, both are wholly on a screen, the docked one slid in.
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+F10")}));
     QVERIFY(waitForCabinetsOnMonitors(2));

@@ -230,33 +230,53 @@ void TestDockablePersistence::unknownNestedElementIsSkipped()
 
 void TestDockablePersistence::dockedOnRemovedScreenDocksAtTheSameEdge_data()
 {
-    // Saved docked on a screen far right of the one there is; 300 x 200, nothing left inside.
+    // Saved docked on a screen far right of the one there is, or on this one when it was
+    // larger; nothing left inside.
     QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("stored");
     QTest::addColumn<QRect>("docked");
     const QRect there = screen();
-    QTest::newRow("left") << int(DockableWidget::DockedLeft) << QRect(there.left() - 300, 100, 300, 200);
+    const QRect far(there.right() + 4000, 100, 300, 200);
+    QTest::newRow("left") << int(DockableWidget::DockedLeft) << far << QRect(there.left() - 300, 100, 300, 200);
     // Along the edge it comes as far as the screen that exists.
-    QTest::newRow("top") << int(DockableWidget::DockedTop) << QRect(there.right() - 299, there.top() - 200, 300, 200);
-    QTest::newRow("right") << int(DockableWidget::DockedRight) << QRect(there.right() + 1, 100, 300, 200);
-    QTest::newRow("bottom") << int(DockableWidget::DockedBottom)
+    QTest::newRow("top") << int(DockableWidget::DockedTop) << far
+                         << QRect(there.right() - 299, there.top() - 200, 300, 200);
+    QTest::newRow("right") << int(DockableWidget::DockedRight) << far << QRect(there.right() + 1, 100, 300, 200);
+    QTest::newRow("bottom") << int(DockableWidget::DockedBottom) << far
                             << QRect(there.right() - 299, there.bottom() + 1, 300, 200);
+    // At its edge of this screen, but beyond its end or longer than it since it shrank:
+    // wholly along the edge.
+    QTest::newRow("shrunk: right, beyond the bottom end")
+        << int(DockableWidget::DockedRight) << QRect(there.right() + 1, there.bottom() - 99, 300, 200)
+        << QRect(there.right() + 1, there.bottom() - 199, 300, 200);
+    QTest::newRow("shrunk: left, longer than the screen")
+        << int(DockableWidget::DockedLeft) << QRect(there.left() - 300, there.top() + 50, 300, there.height() + 100)
+        << QRect(there.left() - 300, there.top(), 300, there.height());
+    QTest::newRow("shrunk: top, beyond the right end")
+        << int(DockableWidget::DockedTop) << QRect(there.right() - 99, there.top() - 200, 300, 200)
+        << QRect(there.right() - 299, there.top() - 200, 300, 200);
 }
 
 void TestDockablePersistence::dockedOnRemovedScreenDocksAtTheSameEdge()
 {
     QFETCH(int, mode);
+    QFETCH(QRect, stored);
     QFETCH(QRect, docked);
     QWidget* widget = window(QRect(10, 10, 50, 50), false);
     DockableWidget frame(widget, 0);
-    const int far = screen().right() + 4000;
+    const auto rect = [](const char* name, const QRect& r) {
+        return QStringLiteral("<%1 x='%2' y='%3' width='%4' height='%5'/>")
+            .arg(QLatin1String(name))
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    };
     const QString xml = QStringLiteral("<Window><Attributes mode='%1' autohide='1' autohidedelay='2000' "
-                                       "animduration='600'/>"
-                                       "<Docked x='%2' y='100' width='300' height='200'/>"
-                                       "<Shown x='%3' y='100' width='300' height='200'/>"
-                                       "<Undocked x='100' y='120' width='300' height='200'/></Window>")
+                                       "animduration='600'/>")
                             .arg(mode)
-                            .arg(far)
-                            .arg(far + 300);
+                        + rect("Docked", stored) + rect("Shown", stored.translated(300, 0))
+                        + QStringLiteral("<Undocked x='100' y='120' width='300' height='200'/></Window>");
     QVERIFY(restored(frame, xml));
     QCOMPARE(int(frame.mode()), mode);
     QCOMPARE(frame.state(), DockableWidget::Hidden);
