@@ -269,7 +269,8 @@ void TestHelpWidget::picturesForTheScreen()
                 continue;
             const QString plain = QStringLiteral(":/Resources/Help/mac/%1/%2")
                                       .arg(language, QFileInfo(format.name()).fileName());
-            const QString shown = ratio == 1 ? plain : QString(plain).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+            const QString shown =
+                ratio == 1 ? plain : QString(plain).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
             const QImage expected = QImage(shown).convertToFormat(QImage::Format_RGB32);
             QVERIFY2(!expected.isNull(), qPrintable(shown));
 
