@@ -1,6 +1,7 @@
 #include "StylePatternPixmaps.h"
 
 #include "OutsidePictures.h"
+#include "SharpPixmap.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,7 +56,9 @@ QPixmap StylePatternPixmaps::pixmap(const QString& path)
     if (found != decoded.constEnd() && found->version == version)
         return found->pixmap;
 
-    const QPixmap pixmap = isBuiltIn(path) ? QPixmap(path)
+    // A built-in pattern has a tile of twice the pixels for a sharp screen, of the same size
+    // there: the styles name the plain one.
+    const QPixmap pixmap = isBuiltIn(path) ? sharpPixmap(path)
                                            : QPixmap::fromImage(OutsidePictures::instance().picture(path, tileSide));
     // Kept only once there: a user's pattern is asked for again when the helper made it.
     if (pixmap.isNull() && !isBuiltIn(path))

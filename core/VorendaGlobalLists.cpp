@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPalette>
 #include <QSettings>
 
@@ -139,8 +140,11 @@ void VorendaGlobal::load()
     patterns.clear();
     patterns.append(QString());
     const QStringList patternFiles = QDir(patternFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : patternFiles)
-        patterns.append(patternFolder + QLatin1Char('/') + file);
+    for (const QString& file : patternFiles) {
+        // A pattern's tile for sharp screens stands in for it there; it is no pattern of its own.
+        if (!QFileInfo(file).completeBaseName().endsWith(QLatin1String("@2x")))
+            patterns.append(patternFolder + QLatin1Char('/') + file);
+    }
 
     // Loading again starts the style list afresh, so keys stay those of a first start.
     shelfStyles.clear();

@@ -12,8 +12,39 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 HelpWidget* HelpWidget::widgetInstance = nullptr;
+
+namespace {
+
+// The guide names its pictures as they lie beside it. Qt looks for a picture's "@2x"
+// drawing, which a sharp screen shows in its place, only by a full path, so each name
+// becomes one in `folder`.
+void placePicturesIn(QTextDocument* document, const QString& folder)
+{
+    QVector<QPair<QTextFragment, QTextImageFormat>> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (picture.isValid() && QFileInfo(picture.name()).isRelative()) {
+                picture.setName(folder + QLatin1Char('/') + picture.name());
+                pictures.append({fragment, picture});
+            }
+        }
+    }
+    for (const auto& [fragment, picture] : qAsConst(pictures)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture);
+    }
+}
+
+} // namespace
 
 HelpWidget::HelpWidget(QWidget* parent)
     : QWidget(parent)
@@ -127,9 +158,8 @@ void HelpWidget::loadGuide()
         qWarning("HelpWidget: cannot read the guide %s", qPrintable(path));
         return;
     }
-    // The guide's pictures lie beside it.
-    textBrowser->setSearchPaths({QFileInfo(path).path()});
     textBrowser->setHtml(QString::fromUtf8(file.readAll()));
+    placePicturesIn(textBrowser->document(), QFileInfo(path).path());
 }
 
 void HelpWidget::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #include "StyleItem.h"
 
 #include "AbstractThumbnailView.h"
+#include "SharpPixmap.h"
 #include "TextFunctions.h"
 
 #include <QFontMetricsF>
@@ -121,10 +122,16 @@ void StyleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
 
     if (scaledImageDirty) {
         scaledImageDirty = false;
-        if (imageSize.width() >= 0 && imageSize.height() >= 0 && !image.isNull())
-            scaledImage = image.scaled(imageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        else
+        // Measured on the screen: a picture of twice the pixels for a sharp screen that
+        // already covers the size is kept as it is.
+        const qreal ratio = image.devicePixelRatioF();
+        if (imageSize.width() >= 0 && imageSize.height() >= 0 && !image.isNull()
+            && logicalSize(image).toSize() != imageSize) {
+            scaledImage = image.scaled(imageSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaledImage.setDevicePixelRatio(ratio);
+        } else {
             scaledImage = image;
+        }
     }
 
     // The hover looks fade in over the look they leave.

@@ -4,6 +4,7 @@
 #include "GradientPainter.h"
 #include "ImagePainter.h"
 #include "OutsidePictures.h"
+#include "SharpPixmap.h"
 #include "StyleItem.h"
 #include "StyleSwatchNames.h"
 #include "VorendaGlobal.h"
@@ -26,7 +27,7 @@ QPixmap readPattern(const QString& path)
     if (path.isEmpty())
         return QPixmap();
     if (path.startsWith(QLatin1Char(':')))
-        return QPixmap(path);
+        return sharpPixmap(path);
     return QPixmap::fromImage(OutsidePictures::instance().picture(path, patternTileSide));
 }
 
@@ -53,7 +54,7 @@ StyleItem* StyleSwatchFactory::swatch(const QPixmap& picture, const QString& tex
 {
     auto* item = new StyleItem;
     item->setImage(picture);
-    item->setImageSize(picture.size());
+    item->setImageSize(logicalSize(picture).toSize());
     item->setText(text);
     item->setToolTip(QString());
     item->setTextFont(FontProperty(VorendaGlobal::getNormalFont(false, QString())));
@@ -84,13 +85,14 @@ StyleItem* StyleSwatchFactory::userColorSwatch(const QColor& color)
 
 namespace {
 
+// Drawn at the screen's pixel ratio, so a sharp screen shows the pattern's own fine tile.
 QPixmap patternPicture(const QPixmap& tile)
 {
-    QPixmap picture(patternPictureSize);
-    picture.fill(Qt::transparent);
+    QPixmap picture = sharpCanvas(patternPictureSize.width(), patternPictureSize.height());
     if (!tile.isNull()) {
         QPainter painter(&picture);
-        ImagePainter(tile, ImagePainter::Tile).paint(&painter, QRectF(picture.rect()), QPainterPath());
+        ImagePainter(tile, ImagePainter::Tile).paint(&painter, QRectF(QPointF(0, 0), logicalSize(picture)),
+                                                     QPainterPath());
     }
     return picture;
 }

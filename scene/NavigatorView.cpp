@@ -1,6 +1,7 @@
 #include "NavigatorView.h"
 
 #include "AbstractThumbnailItem.h"
+#include "SharpPixmap.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -58,14 +59,14 @@ void NavigatorView::adjustBackground(bool force)
     const QRect area(QPoint(0, 0), viewport()->size());
     if (!backgroundPainter.painterFlags())
         return;
-    if (!force && !stripPixmap.isNull() && stripPixmap.rect() == area)
+    if (!force && !stripPixmap.isNull() && logicalSize(stripPixmap).toSize() == area.size())
         return;
     if (area.isEmpty()) {
         stripPixmap = QPixmap();
         return;
     }
-    QPixmap pixmap(area.size());
-    pixmap.fill(Qt::transparent);
+    // At the screen's pixel ratio, so a sharp screen shows the pattern's own fine tile.
+    QPixmap pixmap = sharpCanvas(area.width(), area.height());
     QPainter painter(&pixmap);
     backgroundPainter.paint(&painter, area);
     painter.end();

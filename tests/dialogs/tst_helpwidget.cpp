@@ -3,7 +3,10 @@
 
 #include "HelpWidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -83,6 +86,8 @@ private slots:
     void guideOfTheLanguage();
     void guideIsWhole_data();
     void guideIsWhole();
+    void picturesForTheScreen_data();
+    void picturesForTheScreen();
 };
 
 void TestHelpWidget::oneWindowAlongTheRightEdge()
@@ -227,6 +232,59 @@ void TestHelpWidget::guideIsWhole()
     for (const QString& other : {QStringLiteral("Ctrl+"), QStringLiteral("Strg+"), QStringLiteral("Control+")}) {
         if (other != control)
             QVERIFY2(!document.toPlainText().contains(other), qPrintable(other));
+    }
+}
+
+void TestHelpWidget::picturesForTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("ratio");
+    for (const char* language : {"en", "de", "es"}) {
+        QTest::addRow("%s 1x", language) << language << 1;
+        QTest::addRow("%s 2x", language) << language << 2;
+    }
+}
+
+// Each picture of the guide takes the place of its plain screenshot, and a screen of twice
+// the pixels shows the doubled one pixel for pixel, not the plain one stretched.
+void TestHelpWidget::picturesForTheScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(int, ratio);
+    GuideTranslator translator(guideFile(language));
+    QCoreApplication::installTranslator(&translator);
+    HelpWidget* help = HelpWidget::instance();
+    QCoreApplication::removeTranslator(&translator);
+
+    QTextDocument* document = help->textBrowser->document();
+    QTextObjectInterface* pictures = document->documentLayout()->handlerForObject(QTextFormat::ImageObject);
+    QVERIFY(pictures);
+    const GuideParts parts = partsOf(*document);
+    QCOMPARE(parts.pictures.size(), 3);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QString plain = QStringLiteral(":/Resources/Help/mac/%1/%2")
+                                      .arg(language, QFileInfo(format.name()).fileName());
+            const QString shown =
+                ratio == 1 ? plain : QString(plain).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+            const QImage expected = QImage(shown).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!expected.isNull(), qPrintable(shown));
+
+            // Drawn in the place the plain screenshot covers.
+            const QSize size = QImage(plain).size();
+            QImage canvas(size * ratio, QImage::Format_RGB32);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            pictures->drawObject(&painter, QRectF(QPointF(0, 0), QSizeF(size)), document, fragment.position(), format);
+            painter.end();
+            canvas.setDevicePixelRatio(1);
+            QVERIFY2(canvas == expected, qPrintable(shown));
+        }
     }
 }
 

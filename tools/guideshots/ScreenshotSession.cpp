@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -199,9 +200,19 @@ MyThumbnailItem* ScreenshotSession::itemNamed(const QString& name) const
 bool ScreenshotSession::grab(const QRect& area, const QString& fileName) const
 {
     const QRect shot = area.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
-    const QImage image =
-        QGuiApplication::primaryScreen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height()).toImage();
-    const QString path = output.filePath(fileName);
+    const QPixmap pixels =
+        QGuiApplication::primaryScreen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
+    // A screen of twice the pixels gives the drawing a sharp screen loads in place of the
+    // plain one, by its "@2x" name.
+    const qreal ratio = pixels.devicePixelRatioF();
+    if (ratio != 1.0 && ratio != 2.0) {
+        std::fprintf(stderr, "cannot name a screenshot at %g times the pixels\n", ratio);
+        return false;
+    }
+    const QImage image = pixels.toImage();
+    const QFileInfo name(fileName);
+    const QString path = output.filePath(
+        ratio == 2.0 ? name.completeBaseName() + QStringLiteral("@2x.") + name.suffix() : fileName);
     if (image.isNull() || !image.save(path, "PNG")) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return false;

@@ -1,6 +1,8 @@
 // Takes the getting-started guide's screenshots in one language and writes them into
 // <source>/Resources/Help/mac/<language>. Runs under an X server (xvfb-run).
-// Usage: guideshots <source folder> <en|de|es>
+// Usage: guideshots <source folder> <en|de|es> [--double]
+// With --double it takes them at twice the pixels, as "@2x" files for sharp screens; the
+// X screen must then be twice as large (2880x1800).
 #include "GuideSamples.h"
 #include "ScreenshotSession.h"
 #include "StartUp.h"
@@ -15,8 +17,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: guideshots <source folder> <en|de|es>\n");
+    const bool doubled = argc == 4 && qstrcmp(argv[3], "--double") == 0;
+    if (argc != 3 && !doubled) {
+        std::fprintf(stderr, "usage: guideshots <source folder> <en|de|es> [--double]\n");
         return 2;
     }
     const QString language = QString::fromLocal8Bit(argv[2]);
@@ -37,6 +40,11 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(root.filePath(QStringLiteral("cache"))));
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The windows lay out as at 1x and are drawn, and grabbed, at twice the pixels.
+    if (doubled)
+        qputenv("QT_SCALE_FACTOR", "2");
+    else
+        qunsetenv("QT_SCALE_FACTOR");
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorenda"));

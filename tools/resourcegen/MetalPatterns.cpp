@@ -7,7 +7,7 @@
 
 namespace MetalPatterns {
 
-QImage perforated(const Perforation& p)
+QImage perforated(const Perforation& p, int scale)
 {
     const TileFbm brushing(1515, 2, 128, 3, 0.6);
     const TileFbm sheen(1516, 2, 2, 2);
@@ -54,24 +54,24 @@ QImage perforated(const Perforation& p)
             }
             return color;
         },
-        true);
+        true, scale);
 }
 
-QImage holes()
+QImage holes(int scale)
 {
     Perforation p;
     p.spacing = 16.0;
     p.radius = 5.0;
-    return perforated(p);
+    return perforated(p, scale);
 }
 
-QImage holesSmall()
+QImage holesSmall(int scale)
 {
     Perforation p;
     p.spacing = 8.0;
     p.radius = 2.4;
     p.staggered = true;
-    return perforated(p);
+    return perforated(p, scale);
 }
 
 } // namespace MetalPatterns

@@ -13,8 +13,8 @@ struct Perforation
     bool staggered = false;    // odd rows shifted by half a spacing
 };
 
-QImage perforated(const Perforation& perforation);
-QImage holes();
-QImage holesSmall();
+QImage perforated(const Perforation& perforation, int scale);
+QImage holes(int scale);
+QImage holesSmall(int scale);
 
 } // namespace MetalPatterns

@@ -8,7 +8,7 @@
 
 namespace StonePatterns {
 
-QImage bricks()
+QImage bricks(int scale)
 {
     // Running bond: 8 courses of 4 bricks; odd courses shift by half a brick.
     const double courseHeight = 32.0;
@@ -72,10 +72,10 @@ QImage bricks()
                 tone *= 1.0 + 0.12 * (1.0 - fromTop / 3.0);
             return TileImage::scaled(color, tone);
         },
-        false);
+        false, scale);
 }
 
-QImage lightMarble()
+QImage lightMarble(int scale)
 {
     const uint32_t seed = 707;
     const TileFbm cloud(seed, 2, 2, 6);
@@ -101,7 +101,7 @@ QImage lightMarble()
                 + 0.12 * (fine.value(u, v) - 0.5);
             return TileImage::overlay(amount, vein, light, 0.7, 0.5);
         },
-        true);
+        true, scale);
 }
 
 } // namespace StonePatterns

@@ -5,7 +5,7 @@
 // Opaque brick courses and a translucent marble overlay.
 namespace StonePatterns {
 
-QImage bricks();
-QImage lightMarble();
+QImage bricks(int scale);
+QImage lightMarble(int scale);
 
 } // namespace StonePatterns

@@ -7,7 +7,7 @@
 
 namespace SurfacePatterns {
 
-QImage cork(uint32_t seed, const QColor& base, int granules)
+QImage cork(uint32_t seed, const QColor& base, int granules, int scale)
 {
     const TileCells grains(seed, granules, granules);
     const TileCells coarse(seed + 1, granules / 4, granules / 4);
@@ -42,20 +42,20 @@ QImage cork(uint32_t seed, const QColor& base, int granules)
                 tone *= 0.35 + 0.5 * TileImage::smoothstep(0.15, 0.32, s.nearest);
             return TileImage::scaled(color, tone);
         },
-        false);
+        false, scale);
 }
 
-QImage cork1()
+QImage cork1(int scale)
 {
-    return cork(1212, QColor(0x82, 0x5E, 0x3E), 40);
+    return cork(1212, QColor(0x82, 0x5E, 0x3E), 40, scale);
 }
 
-QImage cork2()
+QImage cork2(int scale)
 {
-    return cork(1313, QColor(0xDE, 0xB2, 0x88), 56);
+    return cork(1313, QColor(0xDE, 0xB2, 0x88), 56, scale);
 }
 
-QImage leather()
+QImage leather(int scale)
 {
     const uint32_t seed = 1414;
     const TileCells pebbles(seed, 36, 36);
@@ -83,7 +83,7 @@ QImage leather()
             tone *= 0.95 + 0.1 * pores.value(u, v);
             return TileImage::scaled(base, tone);
         },
-        false);
+        false, scale);
 }
 
 } // namespace SurfacePatterns

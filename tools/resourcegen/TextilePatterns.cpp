@@ -21,7 +21,7 @@ bool warpOnTop(Weave weave, int i, int j)
 
 } // namespace
 
-QImage cloth(const Cloth& cloth)
+QImage cloth(const Cloth& cloth, int scale)
 {
     const int threads = TileSize / cloth.threadWidth;
     const TileFbm warpSlubs(cloth.seed, threads, 6, 2);
@@ -31,12 +31,13 @@ QImage cloth(const Cloth& cloth)
 
     return TileImage::render(
         [&](double u, double v) {
-            const int px = static_cast<int>(u * TileSize);
-            const int py = static_cast<int>(v * TileSize);
-            const int i = px / cloth.threadWidth;
-            const int j = py / cloth.threadWidth;
-            const double lx = (px % cloth.threadWidth + 0.5) / cloth.threadWidth;
-            const double ly = (py % cloth.threadWidth + 0.5) / cloth.threadWidth;
+            // Where in its thread the pixel centre lies: a finer tile shows the thread's roundness finer.
+            const double px = u * TileSize;
+            const double py = v * TileSize;
+            const int i = static_cast<int>(px) / cloth.threadWidth;
+            const int j = static_cast<int>(py) / cloth.threadWidth;
+            const double lx = std::fmod(px, cloth.threadWidth) / cloth.threadWidth;
+            const double ly = std::fmod(py, cloth.threadWidth) / cloth.threadWidth;
             const bool warp = warpOnTop(cloth.weave, i, j);
 
             const bool checked = cloth.checkThreads > 0
@@ -55,10 +56,10 @@ QImage cloth(const Cloth& cloth)
             tone *= 0.97 + 0.06 * dye.value(u, v);
             return TileImage::scaled(color, tone);
         },
-        false);
+        false, scale);
 }
 
-QImage fabric1()
+QImage fabric1(int scale)
 {
     // Linen: coarse plain weave with slubby threads.
     Cloth linen;
@@ -69,10 +70,10 @@ QImage fabric1()
     linen.weft = QColor(0xAE, 0xA2, 0x90);
     linen.slubs = 0.35;
     linen.threadVariation = 0.1;
-    return cloth(linen);
+    return cloth(linen, scale);
 }
 
-QImage fabric2()
+QImage fabric2(int scale)
 {
     // Basket weave in Indian red.
     Cloth basket;
@@ -82,10 +83,10 @@ QImage fabric2()
     basket.warp = QColor(0xDC, 0x66, 0x64);
     basket.weft = QColor(0xCF, 0x5A, 0x5A);
     basket.slubs = 0.15;
-    return cloth(basket);
+    return cloth(basket, scale);
 }
 
-QImage fabric3()
+QImage fabric3(int scale)
 {
     // Twill with a dark warp and a lighter weft: diagonal ribs like denim.
     Cloth twill;
@@ -95,10 +96,10 @@ QImage fabric3()
     twill.warp = QColor(0x4E, 0x70, 0x7A);
     twill.weft = QColor(0x86, 0xA2, 0xA8);
     twill.slubs = 0.2;
-    return cloth(twill);
+    return cloth(twill, scale);
 }
 
-QImage tablecloth()
+QImage tablecloth(int scale)
 {
     // Gingham: coloured threads in every other band of both directions.
     Cloth gingham;
@@ -111,7 +112,7 @@ QImage tablecloth()
     gingham.checkColor = QColor(0xFA, 0x98, 0xA0);
     gingham.slubs = 0.1;
     gingham.threadVariation = 0.04;
-    return cloth(gingham);
+    return cloth(gingham, scale);
 }
 
 } // namespace TextilePatterns

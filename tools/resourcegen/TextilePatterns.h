@@ -25,11 +25,11 @@ struct Cloth
     QColor checkColor;
 };
 
-QImage cloth(const Cloth& cloth);
+QImage cloth(const Cloth& cloth, int scale);
 
-QImage fabric1();
-QImage fabric2();
-QImage fabric3();
-QImage tablecloth();
+QImage fabric1(int scale);
+QImage fabric2(int scale);
+QImage fabric3(int scale);
+QImage tablecloth(int scale);
 
 } // namespace TextilePatterns

@@ -7,13 +7,14 @@
 
 namespace TileImage {
 
-QImage render(const std::function<QColor(double u, double v)>& pixel, bool alpha)
+QImage render(const std::function<QColor(double u, double v)>& pixel, bool alpha, int scale)
 {
-    QImage image(TileSize, TileSize, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    for (int y = 0; y < TileSize; ++y) {
+    const int side = TileSize * scale;
+    QImage image(side, side, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < TileSize; ++x)
-            line[x] = pixel((x + 0.5) / TileSize, (y + 0.5) / TileSize).rgba();
+        for (int x = 0; x < side; ++x)
+            line[x] = pixel((x + 0.5) / side, (y + 0.5) / side).rgba();
     }
     return image;
 }

@@ -11,7 +11,9 @@ constexpr int TileSize = 256;
 namespace TileImage {
 
 // Builds a tile from a colour per pixel; (u, v) are the pixel centre in tile units [0, 1).
-QImage render(const std::function<QColor(double u, double v)>& pixel, bool alpha);
+// At `scale` 2 the tile has twice the pixels each way, for screens of twice the pixels:
+// the same pattern, sampled twice as finely.
+QImage render(const std::function<QColor(double u, double v)>& pixel, bool alpha, int scale);
 
 // Colour arithmetic on floating point RGB.
 QColor mix(const QColor& a, const QColor& b, double t);

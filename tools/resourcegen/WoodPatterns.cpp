@@ -8,7 +8,7 @@
 
 namespace WoodPatterns {
 
-QImage wood(const Grain& grain)
+QImage wood(const Grain& grain, int scale)
 {
     const TileFbm warp(grain.seed, 2, 4, 3, 0.45);
     const TileFbm detail(grain.seed + 11, 2, 24, 2);
@@ -38,20 +38,20 @@ QImage wood(const Grain& grain)
                 amount = 0.35 * amount + 0.45 * (1.0 - line) * (0.6 + 0.4 * fibre) - 0.15;
             return TileImage::overlay(amount, shade, light, grain.shadeAlpha, grain.lightAlpha);
         },
-        true);
+        true, scale);
 }
 
-QImage wood1()
+QImage wood1(int scale)
 {
     Grain grain;
     grain.seed = 101;
     grain.rings = 7;
     grain.waviness = 0.7;
     grain.sharpness = 3.0;
-    return wood(grain);
+    return wood(grain, scale);
 }
 
-QImage wood2()
+QImage wood2(int scale)
 {
     Grain grain;
     grain.seed = 202;
@@ -59,10 +59,10 @@ QImage wood2()
     grain.waviness = 0.9;
     grain.sharpness = 5.0;
     grain.fibreContrast = 0.7;
-    return wood(grain);
+    return wood(grain, scale);
 }
 
-QImage wood3()
+QImage wood3(int scale)
 {
     // Walnut: wide wandering figure, strong light streaks on a dark wood.
     Grain grain;
@@ -73,10 +73,10 @@ QImage wood3()
     grain.ringContrast = 1.0;
     grain.fibreContrast = 0.9;
     grain.lightAlpha = 0.35;
-    return wood(grain);
+    return wood(grain, scale);
 }
 
-QImage wood4()
+QImage wood4(int scale)
 {
     // Mahogany: tight straight grain with ribbon bands.
     Grain grain;
@@ -87,10 +87,10 @@ QImage wood4()
     grain.ribbons = 4;
     grain.ribbonContrast = 0.35;
     grain.lightAlpha = 0.3;
-    return wood(grain);
+    return wood(grain, scale);
 }
 
-QImage darkGrain()
+QImage darkGrain(int scale)
 {
     Grain grain;
     grain.seed = 505;
@@ -101,7 +101,7 @@ QImage darkGrain()
     grain.lightOnly = true;
     grain.shadeAlpha = 0.5;
     grain.lightAlpha = 0.4;
-    return wood(grain);
+    return wood(grain, scale);
 }
 
 } // namespace WoodPatterns

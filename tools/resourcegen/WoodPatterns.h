@@ -25,12 +25,12 @@ struct Grain
     bool lightOnly = false;    // for a black base: only lighter lines show
 };
 
-QImage wood(const Grain& grain);
+QImage wood(const Grain& grain, int scale);
 
-QImage wood1();
-QImage wood2();
-QImage wood3();
-QImage wood4();
-QImage darkGrain();
+QImage wood1(int scale);
+QImage wood2(int scale);
+QImage wood3(int scale);
+QImage wood4(int scale);
+QImage darkGrain(int scale);
 
 } // namespace WoodPatterns

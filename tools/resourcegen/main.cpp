@@ -1,7 +1,7 @@
 // resourcegen <Resources folder> [<preview folder>]
-// Draws the pattern textures and program icons and writes the built-in style
-// files. The optional preview folder gets each pattern repeated 2 x 2 over the
-// colours the styles put under it, to check seams and looks.
+// Draws the pattern textures, also at twice the pixels as "@2x" files, and program
+// icons and writes the built-in style files. The optional preview folder gets each
+// pattern repeated 2 x 2 over the colours the styles put under it, to check seams and looks.
 
 #include "BuiltInStyles.h"
 #include "MetalPatterns.h"
@@ -28,7 +28,7 @@ namespace {
 struct Pattern
 {
     const char* file;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
     QList<const char*> bases; // the colours the built-in styles lay under it
 };
 
@@ -82,8 +82,12 @@ int main(int argc, char** argv)
 
     bool ok = true;
     for (const Pattern& pattern : patterns) {
-        const QImage tile = pattern.draw();
-        ok = save(tile, patternFolder + QLatin1Char('/') + QLatin1String(pattern.file)) && ok;
+        const QString file = QLatin1String(pattern.file);
+        ok = save(pattern.draw(1), patternFolder + QLatin1Char('/') + file) && ok;
+        // The tile for screens of twice the pixels, by the name the program looks for beside it.
+        const QString doubled = file.section(QLatin1Char('.'), 0, 0) + QStringLiteral("@2x.")
+            + file.section(QLatin1Char('.'), 1);
+        ok = save(pattern.draw(2), patternFolder + QLatin1Char('/') + doubled) && ok;
         if (previews.isEmpty())
             continue;
         for (const char* base : pattern.bases) {
