@@ -4,6 +4,8 @@
 #include "TextProbe.h"
 #include "WindowManagerRun.h"
 
+#include <algorithm>
+
 // The real program on a desktop of two monitors, under a window manager: new windows open
 // where the user works. The first start opens on the monitor under the pointer; from a
 // cabinet on the second monitor a new cabinet opens there, beside it, with its Quick
@@ -83,18 +85,25 @@ void TestMonitorPlacementX11::firstStartOpensUnderThePointer()
 QString TestMonitorPlacementX11::startOnTheSecondMonitor()
 {
     vorenda.resetToFirstStart();
+    vorenda.useTextProbe(&probe);
     if (!vorenda.start())
         return QString();
     const QString cabinet = RunningVorenda::waitForCabinet();
     const QPoint place = second.topLeft() + QPoint(300, 100);
+    // The program saves where it knows its cabinet to be when it ends: on a busy machine
+    // the move can reach X well before it reaches the program.
+    const auto programSeesItMoved = [&] {
+        const QList<TextProbe::Window> windows = probe.windows();
+        return std::any_of(windows.cbegin(), windows.cend(),
+                           [&](const TextProbe::Window& window) { return second.contains(window.rect().center()); });
+    };
     if (cabinet.isEmpty() || !RunningVorenda::dismissFirstRunWindows()
         || !QTest::qWaitFor([this] { return vorenda.listedIds().size() == 1; }, 10000)
         || !RunningVorenda::xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), cabinet,
                                      QString::number(place.x()), QString::number(place.y())})
         || !QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(cabinet).topLeft() == place; }, 10000)
-        || !vorenda.terminate())
+        || !QTest::qWaitFor(programSeesItMoved, 15000) || !vorenda.terminate())
         return QString();
-    vorenda.useTextProbe(&probe);
     if (!vorenda.start())
         return QString();
     return RunningVorenda::waitForCabinet();
