@@ -51,6 +51,9 @@ protected:
         QPixmap pixmap(24, 24);
         pixmap.fill(Qt::darkCyan);
         drag->setPixmap(pixmap);
+        // The drag object lives on past exec() until the target says it has finished
+        // with the data (or the drag is cancelled): only then may the source go.
+        QObject::connect(drag, &QObject::destroyed, [] { say("drag-source-finished"); });
         say("drag-source-dragging");
         const Qt::DropAction action = drag->exec(offer.actions, offer.proposed);
         std::printf("drag-source-result %d\n", int(action));
@@ -218,6 +221,12 @@ bool DragSourceRun::dragTo(const QPoint& drop, int* answer)
 bool DragSourceRun::finish()
 {
     if (!source)
+        return false;
+    // The drop returns before the target has fetched the data; ending first would take
+    // the data away from under it.
+    if (output.contains("drag-source-result")
+        && !waitForLine(QRegularExpression(QStringLiteral("^drag-source-finished$"), QRegularExpression::MultilineOption),
+                        30000))
         return false;
     source->closeWriteChannel();
     const bool ended = QTest::qWaitFor([&] { return source->state() == QProcess::NotRunning; }, 30000);

@@ -42,7 +42,8 @@ public:
     // there; `answer` gets the drop action the source was given (Qt::IgnoreAction for a
     // refusal). The test's own event loop runs meanwhile, for a target of its own.
     bool dragTo(const QPoint& drop, int* answer);
-    // Lets the source go; true when it ended by itself with code 0.
+    // Lets the source go once the target has finished with the drop; true when it ended
+    // by itself with code 0.
     bool finish();
 
 private:
