@@ -1,9 +1,11 @@
 #include "FuzzEnvironment.h"
 #include "FuzzTarget.h"
 
+#include "HeifThumbnail.h"
 #include "ImageFormatTable.h"
 #include "VipsPicture.h"
 
+#include <QBuffer>
 #include <QSize>
 #include <QtEndian>
 
@@ -12,6 +14,7 @@
 // The first-bytes table the image helper routes pictures by: whatever sizes a header
 // states, the format found is one whose files begin so, the pixels stated are counted
 // without overflow, and the memory reckoned from them is never less than the pixels.
+// The walk of a HEIF file's boxes for an embedded picture ends whatever sizes they state.
 
 VORENDA_FUZZ_SETUP(Core)
 
@@ -34,5 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (VipsPicture::decodeBytes(name, sides) < pixels)
                 std::abort(); // an overflow into a small cost
     }
+    QByteArray copy = file;
+    QBuffer buffer(&copy);
+    if (buffer.open(QIODevice::ReadOnly))
+        HeifThumbnail::mayHoldOne(buffer);
     return 0;
 }
