@@ -6,6 +6,7 @@
 #include "EighthScaleJpegDecoder.h"
 #include "ExifOrientation.h"
 #include "HeifThumbnail.h"
+#include "HevcDecoderThreads.h"
 #include "HelperLog.h"
 #include "ImageFormatTable.h"
 #include "InterlacedPng.h"
@@ -268,6 +269,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
     // pictures decoded at the same time share them.
     const bool alone = place == ThumbnailPlace::ChildAlone;
     const int cores = alone ? usableCores() : 1;
+    HevcDecoderThreads::set(cores);
 
     const QByteArray head = headOf(path);
     const ImageFormat* sniffed = ImageFormatTable::byFirstBytes(head);

@@ -5,6 +5,7 @@
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
+#include "UsableCores.h"
 
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -1366,8 +1367,13 @@ void TestDovalin::phoneThumbnailServesWhereItFits()
     const QString file = path(QStringLiteral("phone.heic"));
     QVERIFY2(writeHeicWithThumbnail(file, photo, small, 320), "the HEIF library could not write it");
 
-    const Run result = runJob(job({{file, QStringLiteral("k."), QStringLiteral("k"), box, 0}}));
+    const Run result = runJob(job({{file, QStringLiteral("k."), QStringLiteral("k"), box, 0}}), {},
+                              {QStringLiteral("QT_LOGGING_RULES=vorenda.dovalin.hevc.debug=true")});
     QVERIFY2(result.exitCode == 0, result.told().constData());
+    // The photo is decoded on the threads Dovalin gives its decoder, the embedded
+    // picture too: the library's call reaches the program's start function.
+    QVERIFY2(result.errors.contains(QStringLiteral("the HEVC decoder starts %1 worker threads").arg(usableCores())),
+             qPrintable(result.errors.right(3000)));
     // The photo's own size, whichever picture was read.
     QCOMPARE(result.lines, QStringList{QStringLiteral("(k)(1)(640)(480)")});
     const QImage thumbnail(outputFolder() + QStringLiteral("/k."));
