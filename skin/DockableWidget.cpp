@@ -40,20 +40,6 @@ bool slidesAlongX(DockableWidget::Mode mode)
     return mode == DockableWidget::DockedLeft || mode == DockableWidget::DockedRight;
 }
 
-// The screen holding the centre of `rect`, else the one it overlaps most, else the
-// nearest: a frame left beside the screens when one went away belongs to one still there.
-QScreen* screenOfRect(const QRect& rect)
-{
-    if (QScreen* screen = QGuiApplication::screenAt(rect.center()))
-        return screen;
-    const auto screens = QGuiApplication::screens();
-    QList<QRect> geometries;
-    for (const QScreen* screen : screens)
-        geometries << screen->geometry();
-    const int nearest = nearestScreen(rect, geometries);
-    return nearest >= 0 ? screens.at(nearest) : nullptr;
-}
-
 // The top-left of a rect of `size` at the mode's edge of `area`, `inside` pixels of it within.
 QPoint edgePosition(DockableWidget::Mode mode, const QRect& area, const QRect& frame, int inside)
 {
@@ -208,7 +194,7 @@ int DockableWidget::screenNumber() const
             if (QScreen* screen = QGuiApplication::screenAt(probe))
                 return screens.indexOf(screen);
         }
-        if (QScreen* screen = screenOfRect(frame))
+        if (QScreen* screen = nearestScreen(frame))
             return screens.indexOf(screen);
     }
     const int index = screens.indexOf(widget->screen());
@@ -262,7 +248,7 @@ QRect DockableWidget::edgeScreenArea(const QRect& frame, QPoint* position) const
     const QRect desktop = screen >= 0 && screen < screens.size() ? screens.at(screen)->virtualGeometry() : screenArea;
     *position = edgePosition(dockMode, desktop, frame, visible);
     if (isValid(QRect(*position, frame.size()), dockMode)) {
-        QScreen* edgeScreen = screenOfRect(slidIn(dockMode, QRect(*position, frame.size()), visible));
+        QScreen* edgeScreen = nearestScreen(slidIn(dockMode, QRect(*position, frame.size()), visible));
         return edgeScreen ? edgeScreen->geometry() : screenArea;
     }
     *position = edgePosition(dockMode, screenArea, frame, visible);
@@ -359,13 +345,8 @@ void DockableWidget::keepOnScreen()
         return;
     if (maximized) {
         // A full-screen window fills the screen it is now on.
-        const auto screens = QGuiApplication::screens();
-        QList<QRect> geometries;
-        for (const QScreen* one : screens)
-            geometries << one->geometry();
-        const int nearest = nearestScreen(frame, geometries);
-        if (nearest >= 0)
-            widget->setGeometry(geometries.at(nearest));
+        if (QScreen* screen = nearestScreen(frame))
+            widget->setGeometry(screen->geometry());
         return;
     }
     setFrameGeometry(placed);
@@ -424,7 +405,7 @@ void DockableWidget::applyStretch()
     // desktop's outer one, which may be another screen's than the frame's own: the
     // frame takes the size of the screen it slides in on.
     const QRect frame = widget->frameGeometry();
-    QScreen* edgeScreen = screenOfRect(slidIn(dockMode, QRect(dockedPosition(frame), frame.size()), visible));
+    QScreen* edgeScreen = nearestScreen(slidIn(dockMode, QRect(dockedPosition(frame), frame.size()), visible));
     const QRect area = edgeScreen ? edgeScreen->geometry() : screenGeometry(screenNumber());
     if (slidesAlongX(dockMode))
         setFrameGeometry(QRect(QPoint(frame.x(), area.top()), QSize(frame.width(), area.height())));

@@ -241,20 +241,20 @@ QScreen* screenHolding(const QRect& rect)
 {
     if (!rect.isValid())
         return nullptr;
+    QScreen* screen = nearestScreen(rect);
+    return screen && screen->geometry().intersects(rect) ? screen : nullptr;
+}
+
+QScreen* nearestScreen(const QRect& rect)
+{
     if (QScreen* screen = QGuiApplication::screenAt(rect.center()))
         return screen;
-    QScreen* best = nullptr;
-    qint64 bestArea = 0;
     const auto screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        const QRect common = screen->geometry().intersected(rect);
-        const qint64 area = common.isValid() ? qint64(common.width()) * common.height() : 0;
-        if (area > bestArea) {
-            best = screen;
-            bestArea = area;
-        }
-    }
-    return best;
+    QList<QRect> geometries;
+    for (const QScreen* screen : screens)
+        geometries << screen->geometry();
+    const int nearest = nearestScreen(rect, geometries);
+    return nearest >= 0 ? screens.at(nearest) : nullptr;
 }
 
 QString screenLabel(const QScreen* screen)

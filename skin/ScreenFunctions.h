@@ -44,6 +44,9 @@ void centerOverOwner(QWidget* window, const QWidget* owner);
 // The screen that holds the centre of `rect`, else the one it overlaps most; null when
 // it lies beside every screen.
 QScreen* screenHolding(const QRect& rect);
+// The same, but beside every screen the nearest: a frame left beside the screens when
+// one went away belongs to one still there. Null without screens.
+QScreen* nearestScreen(const QRect& rect);
 
 // A screen as the desktop's display settings name it: its output's name, with the
 // monitor's model when the monitor tells it.
