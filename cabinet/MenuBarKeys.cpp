@@ -1,6 +1,7 @@
 #include "MenuBarKeys.h"
 
 #include "AccessLetters.h"
+#include "ShelfMenuRunner.h"
 #include "VorendaShelf.h"
 
 #include <QShortcut>
@@ -9,18 +10,10 @@ namespace MenuBarKeys {
 
 void install(VorendaShelf& shelf)
 {
-    using Open = void (VorendaShelf::*)();
-    const std::pair<QLabel*, Open> menus[] = {
-        {shelf.cabinetMenuButton, &VorendaShelf::onCabinetMenu},
-        {shelf.categoriesMenuButton, &VorendaShelf::onCategoriesMenu},
-        {shelf.itemsMenuButton, &VorendaShelf::onItemsMenu},
-        {shelf.viewMenuButton, &VorendaShelf::onViewMenu},
-        {shelf.personalizeMenuButton, &VorendaShelf::onPersonalizeMenu},
-        {shelf.helpMenuButton, &VorendaShelf::onHelpMenu},
-    };
     QSet<QChar> taken;
-    for (const auto& menu : menus) {
-        QLabel* name = menu.first;
+    for (const auto which : {ShelfMenuRunner::Cabinet, ShelfMenuRunner::Categories, ShelfMenuRunner::Items,
+                             ShelfMenuRunner::View, ShelfMenuRunner::Personalize, ShelfMenuRunner::Help}) {
+        QLabel* name = ShelfMenuRunner::buttonOf(shelf, which);
         // The bar's painter draws the name with its letter underlined; the label keeps its
         // text, and with it its size.
         const QString lettered = AccessLetters::withLetter(name->text(), taken);
@@ -30,7 +23,8 @@ void install(VorendaShelf& shelf)
             continue;
         auto* shortcut = new QShortcut(key, &shelf);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &shelf, menu.second);
+        QObject::connect(shortcut, &QShortcut::activated, &shelf,
+                         [&shelf, which] { ShelfMenuRunner(shelf).showBarMenu(which); });
     }
 }
 

@@ -119,7 +119,7 @@ void ShelfMenuRunner::showItemMenu(const QList<AbstractThumbnailItem*>& items, c
         delete menu.data();
 }
 
-QLabel* ShelfMenuRunner::buttonOf(BarMenu which) const
+QLabel* ShelfMenuRunner::buttonOf(const VorendaShelf& shelf, BarMenu which)
 {
     QLabel* const buttons[] = {shelf.cabinetMenuButton, shelf.categoriesMenuButton,  shelf.itemsMenuButton,
                                shelf.viewMenuButton,    shelf.personalizeMenuButton, shelf.helpMenuButton};
@@ -169,7 +169,7 @@ void ShelfMenuRunner::showBarMenu(BarMenu which)
     MenuOpenFlag open(shelf);
     const QPointer<QMenu> menu = new QMenu(&shelf);
     fillBarMenu(menu, which, categoryKey);
-    QLabel* button = buttonOf(which);
+    QLabel* button = buttonOf(shelf, which);
     // Plain entries (new cabinets, styles, category places) run once the menu is gone;
     // the other menus' entries have run themselves.
     const bool plainEntries = which == Cabinet || which == Categories || which == Personalize;

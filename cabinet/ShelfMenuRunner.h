@@ -29,13 +29,14 @@ public:
     void showItemMenu(const QList<AbstractThumbnailItem*>& items, const QPoint& pos);
     // Opens under the left edge of its menu-bar button.
     void showBarMenu(BarMenu which);
+    // The bar's button that opens `which`, by its name.
+    static QLabel* buttonOf(const VorendaShelf& shelf, BarMenu which);
 
 private:
     bool mayOpen();
     // Runs `menu` at `pos`; the chosen entry, which lives as long as the menu.
     QAction* run(QMenu* menu, const QPoint& pos);
     void fillBarMenu(QMenu* menu, BarMenu which, int categoryKey);
-    QLabel* buttonOf(BarMenu which) const;
     SkinWidget* skinOf(BarMenu which) const;
 
     VorendaShelf& shelf;
