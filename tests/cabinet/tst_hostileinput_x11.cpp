@@ -113,6 +113,8 @@ void TestHostileInputX11::fifoAsPastedPictureBlocksNothing()
     QVERIFY(vorenda.start());
     const QString cabinet = vorenda.waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
+    // The first start's welcome would take the keys pressed into the cabinet.
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
     QVERIFY(vorenda.holdOnClipboard(body, AbstractThumbnailView::clipboardMimeType()));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
 
@@ -196,6 +198,7 @@ void TestHostileInputX11::terminationStopsALongPaste()
     QVERIFY(vorenda.start());
     const QString cabinet = vorenda.waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
     QList<QUrl> links;
     for (int i = 0; i < 20000; ++i)
         links << QUrl(QStringLiteral("https://example.org/pasted/%1.html").arg(i));

@@ -69,6 +69,8 @@ void TestShelfDataFileX11::cabinetSurvivesRestartsUnchanged()
     QVERIFY(vorenda.start());
     const QString cabinet = vorenda.waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
+    // The first start's welcome would take the paste's keys.
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
     QTRY_COMPARE_WITH_TIMEOUT(vorenda.listedIds().size(), 1, 10000);
     const QString path = vorenda.dataFile(vorenda.listedIds().first());
 
