@@ -1,4 +1,5 @@
 #include "RunningVorenda.h"
+#include "ShelfMenuPanel.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 #include "TrayHost.h"
@@ -137,19 +138,9 @@ void TestVorendaRun::hotkeyFieldRecordsTheQuitKey()
     vorenda.useTextProbe(nullptr);
     QVERIFY(!window.isEmpty());
 
-    const QRect geometry = RunningVorenda::windowGeometry(window);
-    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
-    QVERIFY(RunningVorenda::xdotool(
-        {QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())}));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"));
-    QVERIFY(!menu.isNull());
-    QVERIFY(RunningVorenda::clickAt(menu.rectOf(QStringLiteral("Personalize")).center()));
-    const QString entry = QStringLiteral("Preferences...");
-    const TextProbe::Window submenu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry);
-    QVERIFY(!submenu.isNull());
-    QVERIFY(RunningVorenda::clickAt(submenu.rectOf(entry).center()));
-    const TextProbe::Window panel = probe.waitForWindow(QString(), QStringLiteral("Show All Cabinets:"));
+    const TextProbe::Window panel = openFromShelfMenu(
+        probe, window, {QStringLiteral("Personalize"), QStringLiteral("Preferences...")},
+        QStringLiteral("Show All Cabinets:"));
     QVERIFY(!panel.isNull());
 
     // The fields stand right of their labels, past the widest of them.
