@@ -50,10 +50,13 @@ void TestHelpWidgetFrameX11::frameLiesOnTheScreen()
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help, 60000));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // The frame as the window manager draws it, not Qt's frameGeometry(): Qt keeps the
+    // frame margins it first worked out, which may come before the window manager has
+    // announced its extents (the guide reads them itself for that reason).
     const auto alongTheRightEdge = [&] {
         const QRect frame = drawnFrame(help);
         return frame.top() == available.top() && frame.bottom() == available.bottom()
-               && frame.right() == available.right() && help->frameGeometry() == frame;
+               && frame.right() == available.right();
     };
     QVERIFY2(QTest::qWaitFor(alongTheRightEdge, 60000),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
