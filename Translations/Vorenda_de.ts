@@ -889,14 +889,6 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
         <translation>Bitte starten Sie das Programm neu, um die Einstellungen aus dem gewählten Ablageordner zu verwenden.</translation>
     </message>
     <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
-        <source>Change Store Folder...</source>
-        <translation>Ordner ändern...</translation>
-    </message>
-    <message>
         <source>The new Store Folder could not be recorded in the settings.
 
 The current Store Folder stays in use.</source>
@@ -1462,6 +1454,39 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     <message>
         <source>Windows XP</source>
         <translation>Windows XP</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopyDialog</name>
+    <message>
+        <source>Cancelling: what was copied is being removed from the new location...</source>
+        <translation>Wird abgebrochen: Was schon kopiert wurde, wird vom neuen Ort entfernt...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) copied</source>
+        <translation>
+            <numerusform>%1 von %n Datei kopiert</numerusform>
+            <numerusform>%1 von %n Dateien kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the copy to the disk...</source>
+        <translation>Die Kopie wird auf den Datenträger geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopyDialogClass</name>
+    <message>
+        <source>Moving the Store Folder</source>
+        <translation>Ablageordner wird verschoben</translation>
+    </message>
+    <message>
+        <source>Copying the Store Folder to the new location...</source>
+        <translation>Der Ablageordner wird an den neuen Ort kopiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>StoreFolderCopyDialog</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s) copied</source>
+        <translation>
+            <numerusform>%1 of %n file copied</numerusform>
+            <numerusform>%1 of %n files copied</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VorendaMain</name>
     <message numerus="yes">
         <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>

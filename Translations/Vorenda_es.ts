@@ -889,14 +889,6 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
         <translation>Reinicie el programa para usar la configuración de la carpeta de almacenamiento elegida.</translation>
     </message>
     <message>
-        <source>Please wait...</source>
-        <translation>Espere...</translation>
-    </message>
-    <message>
-        <source>Change Store Folder...</source>
-        <translation>Cambiar carpeta...</translation>
-    </message>
-    <message>
         <source>The new Store Folder could not be recorded in the settings.
 
 The current Store Folder stays in use.</source>
@@ -1462,6 +1454,39 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     <message>
         <source>Windows XP</source>
         <translation>Windows XP</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopyDialog</name>
+    <message>
+        <source>Cancelling: what was copied is being removed from the new location...</source>
+        <translation>Cancelando: se está quitando de la nueva ubicación lo que ya se copió...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) copied</source>
+        <translation>
+            <numerusform>%1 de %n archivo copiado</numerusform>
+            <numerusform>%1 de %n archivos copiados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the copy to the disk...</source>
+        <translation>Escribiendo la copia en el disco...</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopyDialogClass</name>
+    <message>
+        <source>Moving the Store Folder</source>
+        <translation>Moviendo la carpeta de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Copying the Store Folder to the new location...</source>
+        <translation>Copiando la carpeta de almacenamiento a la nueva ubicación...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

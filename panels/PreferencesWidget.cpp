@@ -13,6 +13,8 @@
 #include "ScreenFunctions.h"
 #include "SelectedTabLook.h"
 #include "StoreFolderCopy.h"
+#include "StoreFolderCopyDialog.h"
+#include "StoreFolderCopyThread.h"
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
 
@@ -380,6 +382,8 @@ void PreferencesWidget::onShowStoreFolder()
 
 void PreferencesWidget::onChangeStoreFolder()
 {
+    if (copyDialog)
+        return;
     const QString oldRoot = VorendaGlobal::getRootLocation();
     const QString chosen =
         QFileDialog::getExistingDirectory(this, tr("Select Folder"), oldRoot,
@@ -448,23 +452,41 @@ bool PreferencesWidget::recordStoreFolder(const QString& oldRoot, const QString&
 
 void PreferencesWidget::copyStoreFolder(const QString& oldRoot, const QString& newRoot)
 {
-    changeStoreFolderButton->setText(tr("Please wait..."));
-    changeStoreFolderButton->repaint();
-    QString reason;
-    const QStringList failed = StoreFolderCopy::copy(removeTrailingSeparator(oldRoot), newRoot, &reason);
-    changeStoreFolderButton->setText(tr("Change Store Folder..."));
+    auto* dialog = new StoreFolderCopyDialog(this);
+    copyDialog = dialog;
+    connect(dialog, &StoreFolderCopyDialog::copyEnded, this, [this, dialog, oldRoot, newRoot](bool complete) {
+        dialog->deleteLater();
+        finishStoreFolderCopy(*dialog->copier(), complete, oldRoot, newRoot);
+        copyDialog = nullptr;
+        emit storeFolderCopyEnded();
+    });
+    dialog->start(removeTrailingSeparator(oldRoot), newRoot);
+}
 
-    if (!failed.isEmpty()) {
+void PreferencesWidget::finishStoreFolderCopy(const StoreFolderCopyThread& copier, bool complete,
+                                              const QString& oldRoot, const QString& newRoot)
+{
+    const StoreFolderCopy& copy = *copier.copy();
+    if (!complete && copier.wasCancelled() && copy.failed().isEmpty()) {
+        VorendaGlobal::addToLog(
+            QStringLiteral("PreferencesWidget: The copy of the store folder to \"%1\" was cancelled").arg(newRoot));
+        return;
+    }
+    if (!complete) {
+        const QStringList failed = copy.failed();
         VorendaGlobal::addToLog(QStringLiteral("PreferencesWidget: The store folder was not copied to \"%1\": %2")
-                                    .arg(newRoot, reason));
+                                    .arg(newRoot, copy.reason()));
         for (const QString& path : failed)
             VorendaGlobal::addToLog(QStringLiteral("PreferencesWidget: Could not copy to \"%1\"").arg(path));
+        // A quit stopped it: nobody is left to read a message.
+        if (VorendaGlobal::quitting)
+            return;
         MessageDialog message;
         message.exec(this,
                      tr("The Store Folder could not be moved to the new location. Items that could not be "
                         "copied: %1.\n\nReason: %2\n\nThe current Store Folder stays in use.")
                          .arg(failed.size())
-                         .arg(FileErrorText::translated(reason)),
+                         .arg(FileErrorText::translated(copy.reason())),
                      MessageDialog::Critical, MessageDialog::OkButton);
         return;
     }

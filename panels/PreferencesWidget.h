@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class HotkeyFieldsCheck;
+class StoreFolderCopyDialog;
+class StoreFolderCopyThread;
 class QPushButton;
 class QTimeLine;
 class VorendaMain;
@@ -32,6 +34,12 @@ public:
     int shownPanel() const { return currentPanel; }
     // True while a larger thumbnail size is applied: OK, Cancel and Escape do nothing.
     bool isBusy() const;
+    // True from the start of a store folder copy until storeFolderCopyEnded().
+    bool isCopyingStoreFolder() const { return copyDialog != nullptr; }
+
+signals:
+    // A copy started by onChangeStoreFolder() has ended and what became of it was told.
+    void storeFolderCopyEnded();
 
 public slots:
     void accept();
@@ -57,10 +65,14 @@ private:
     void applyMaxThumbSize();
     void applyToController();
     void applyLanguage();
-    // Copies the store folder to `newRoot` and, once the copy is complete, makes that the
-    // store folder; when anything could not be copied, the old folder stays in use and
-    // `newRoot` as it was. Either way a message says what became of it.
+    // Copies the store folder to `newRoot` on a worker thread, its progress and Cancel in a
+    // window of their own, and returns; finishStoreFolderCopy() follows.
     void copyStoreFolder(const QString& oldRoot, const QString& newRoot);
+    // Once the copy is complete, makes `newRoot` the store folder; when anything could not
+    // be copied, the old folder stays in use and `newRoot` as it was, and a message says
+    // so. A cancelled copy is only logged.
+    void finishStoreFolderCopy(const StoreFolderCopyThread& copier, bool complete, const QString& oldRoot,
+                               const QString& newRoot);
     // Writes `newRoot` as the store folder of the next start; when the settings cannot
     // be written, says so and keeps `oldRoot` there.
     bool recordStoreFolder(const QString& oldRoot, const QString& newRoot);
@@ -71,6 +83,7 @@ private:
     int currentPanel = -1;
     QPushButton* busyButton = nullptr;
     HotkeyFieldsCheck* hotkeyCheck = nullptr;
+    StoreFolderCopyDialog* copyDialog = nullptr;
 
     static PreferencesWidget* widgetInstance;
 };

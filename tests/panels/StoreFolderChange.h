@@ -2,10 +2,10 @@
 
 #include "PreferencesWidget.h"
 #include "QuestionDriver.h"
+#include "StoreCopyFixtures.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,17 +13,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-// Writes a file of a store for a test to move, making the folders it lies in.
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The panel's "Change Store Folder..." as the user runs it: the folder chooser answered
-// with `folder`, then every message box with OK. Returns the texts of those messages;
-// `chooserShown` says whether the chooser came up at all.
+// with `folder`, the copy (when one starts) waited for, then every message box answered
+// with OK. Returns the texts of those messages; `chooserShown` says whether the chooser
+// came up at all.
 inline QStringList changeStoreFolderTo(PreferencesWidget* panel, const QString& folder, bool* chooserShown)
 {
     const QFileInfo chosen(folder);
@@ -45,6 +38,11 @@ inline QStringList changeStoreFolderTo(PreferencesWidget* panel, const QString& 
     });
     answers.start(10);
     panel->onChangeStoreFolder();
+    if (panel->isCopyingStoreFolder()) {
+        QEventLoop copying;
+        QObject::connect(panel, &PreferencesWidget::storeFolderCopyEnded, &copying, &QEventLoop::quit);
+        copying.exec();
+    }
     if (chooserShown)
         *chooserShown = chooser.ran();
     return messages;

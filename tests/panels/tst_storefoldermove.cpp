@@ -11,71 +11,11 @@
 #include "StoreFolderCopy.h"
 #include "VorendaMain.h"
 
-#include <QDirIterator>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// While it lives, no file of the process may grow past `bytes`: a write beyond comes
-// back short and then fails, as on a disk that fills up.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool isActive() const { return active; }
-
-private:
-    struct rlimit saved {};
-    void (*previousHandler)(int) = nullptr;
-    bool active = false;
-};
-
-// Every file below `folder` with its bytes, by relative path; hidden ones too.
-QMap<QString, QByteArray> filesBelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(QDir(folder).relativeFilePath(file.fileName()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
-    }
-    return files;
-}
-
-// A cached picture too big for the room the tests leave.
-QByteArray bigPicture()
-{
-    QByteArray bytes(300 * 1024, '\0');
-    QRandomGenerator random(38);
-    for (char& byte : bytes)
-        byte = char(random.bounded(256));
-    return bytes;
-}
-
-} // namespace
 
 // Moving the store folder onto a filesystem without room for it, and again once there
 // is room: the failed copy leaves the target as it was and the store where it was, the
@@ -90,8 +30,6 @@ private slots:
     void cleanup();
     void fullTargetThenRoomAgain_data();
     void fullTargetThenRoomAgain();
-    void failedCopyPutsBackWhatItReplaced();
-    void hardLinksStayLinked();
     void readOnlyTargetSaysWhy();
     void leftCopyIsRemovedAtStart();
 
@@ -238,78 +176,6 @@ void TestStoreFolderMove::fullTargetThenRoomAgain()
     QCOMPARE(VorendaGlobal::storeFolder, newRoot);
     controller = std::make_unique<VorendaMain>(nullptr);
     QCOMPARE(cabinetContents(), before);
-}
-
-void TestStoreFolderMove::failedCopyPutsBackWhatItReplaced()
-{
-    const QString from = TestEnvironment::instance()->root() + QStringLiteral("/copy source");
-    const QString to = TestEnvironment::instance()->root() + QStringLiteral("/copy target");
-    QDir(from).removeRecursively();
-    QDir(to).removeRecursively();
-    QVERIFY(writeFile(from + QStringLiteral("/Data/a.dat"), "a now"));
-    QVERIFY(writeFile(from + QStringLiteral("/Data/b.dat"), "b now"));
-    QVERIFY(writeFile(from + QStringLiteral("/Styles/Mine.xml"), "style now"));
-    QVERIFY(writeFile(from + QStringLiteral("/Cache/big."), bigPicture()));
-    // What an earlier copy left, files of the same names, and the user's own.
-    QVERIFY(writeFile(to + QStringLiteral("/Data/a.dat"), "a before"));
-    QVERIFY(writeFile(to + QStringLiteral("/Styles/Mine.xml"), "style before"));
-    QVERIFY(writeFile(to + QStringLiteral("/notes.txt"), "notes"));
-    QVERIFY(writeFile(to + QStringLiteral("/.vorenda-copy-Ab12Cd/Data/a.dat"), "half a copy"));
-    QMap<QString, QByteArray> before = filesBelow(to);
-    before.remove(QStringLiteral(".vorenda-copy-Ab12Cd/Data/a.dat"));
-
-    QString reason;
-    QStringList failed;
-    {
-        FileSizeLimit limit(128 * 1024);
-        QVERIFY(limit.isActive());
-        failed = StoreFolderCopy::copy(from, to, &reason);
-    }
-    QCOMPARE(failed, QStringList{to + QStringLiteral("/Cache/big.")});
-    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    // The target as it was, without the earlier copy's remains.
-    QCOMPARE(filesBelow(to), before);
-    QCOMPARE(QDir(to).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-             (QStringList{QStringLiteral("Data"), QStringLiteral("Styles"), QStringLiteral("notes.txt")}));
-
-    QVERIFY(StoreFolderCopy::copy(from, to, &reason).isEmpty());
-    QMap<QString, QByteArray> after = filesBelow(from);
-    after.insert(QStringLiteral("notes.txt"), "notes");
-    QCOMPARE(filesBelow(to), after);
-}
-
-// The cache links one picture under the names of every item that shows it: the copy
-// keeps one file with all those names, not a file for each.
-void TestStoreFolderMove::hardLinksStayLinked()
-{
-    const QString from = TestEnvironment::instance()->root() + QStringLiteral("/linked source");
-    const QString to = TestEnvironment::instance()->root() + QStringLiteral("/linked target");
-    QDir(from).removeRecursively();
-    QDir(to).removeRecursively();
-    QVERIFY(QDir().mkpath(to));
-    QVERIFY(writeFile(from + QStringLiteral("/Cache/first."), "one picture"));
-    QVERIFY(QDir().mkpath(from + QStringLiteral("/Cache/More")));
-    const QStringList names{QStringLiteral("Cache/first."), QStringLiteral("Cache/second."),
-                            QStringLiteral("Cache/More/third.")};
-    for (const QString& name : names.mid(1))
-        QVERIFY(::link(QFile::encodeName(from + QStringLiteral("/Cache/first.")).constData(),
-                       QFile::encodeName(from + QLatin1Char('/') + name).constData()) == 0);
-    QVERIFY(writeFile(from + QStringLiteral("/Cache/alone."), "another picture"));
-
-    QString reason;
-    const QStringList failed = StoreFolderCopy::copy(from, to, &reason);
-    QVERIFY2(failed.isEmpty(), qPrintable(reason + QLatin1Char(' ') + failed.join(QLatin1Char(' '))));
-    QCOMPARE(filesBelow(to), filesBelow(from));
-    const auto inodeOf = [&](const QString& name) {
-        struct stat info;
-        return ::stat(QFile::encodeName(to + QLatin1Char('/') + name).constData(), &info) == 0 ? qint64(info.st_ino)
-                                                                                              : qint64(-1);
-    };
-    const qint64 shared = inodeOf(names.first());
-    QVERIFY(shared >= 0);
-    for (const QString& name : names)
-        QCOMPARE(inodeOf(name), shared);
-    QVERIFY(inodeOf(QStringLiteral("Cache/alone.")) != shared);
 }
 
 // A move onto a filesystem mounted read-only: the message says why nothing was copied.
