@@ -455,8 +455,8 @@ void PreferencesWidget::copyStoreFolder(const QString& oldRoot, const QString& n
     auto* dialog = new StoreFolderCopyDialog(this);
     copyDialog = dialog;
     connect(dialog, &StoreFolderCopyDialog::copyEnded, this, [this, dialog, oldRoot, newRoot](bool complete) {
-        dialog->deleteLater();
         finishStoreFolderCopy(*dialog->copier(), complete, oldRoot, newRoot);
+        dialog->deleteLater();
         copyDialog = nullptr;
         emit storeFolderCopyEnded();
     });

@@ -80,25 +80,25 @@ QStringList removeLeftStagingFolders(const QString& to)
 
 } // namespace
 
-// Names the target in the settings while it lives.
+// Names the target in the settings while it lives. Made on the copying thread and ended
+// on another, it keeps no settings object of its own.
 class StoreFolderCopy::UnderWay
 {
 public:
     explicit UnderWay(const QString& to)
     {
+        QSettings settings;
         settings.setValue(copyUnderWay, to);
         settings.sync();
     }
     ~UnderWay()
     {
+        QSettings settings;
         settings.remove(copyUnderWay);
         settings.sync();
     }
     UnderWay(const UnderWay&) = delete;
     UnderWay& operator=(const UnderWay&) = delete;
-
-private:
-    QSettings settings;
 };
 
 StoreFolderCopy::StoreFolderCopy(const QString& from, const QString& to)
