@@ -29,7 +29,8 @@ public:
     // not listed) to the same relative place below `to`, replacing files of the same
     // names there. All or nothing: the files are first copied into a hidden folder
     // inside `to`, each checked to hold as many bytes as were read from its original,
-    // the filesystem synced, and only then moved into place, the main data file last.
+    // the filesystem synced (the kernel's word that they reached the device: nothing is
+    // read back), and only then moved into place, the main data file last.
     // When anything fails or the copy is cancelled, `to` is left as it was. A file with
     // several names below `from` (hard links, as the cache makes) gets one copy with all
     // of them. Returns true when the copy is complete. Runs once.
