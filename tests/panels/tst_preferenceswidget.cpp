@@ -5,6 +5,7 @@
 #include "CabinetTestFixtures.h"
 #include "ControllerFixture.h"
 #include "FailedSaves.h"
+#include "HeldStoreCopy.h"
 #include "HotkeyManager.h"
 #include "HotkeyWidget.h"
 #include "PathFunctions.h"
@@ -26,10 +27,30 @@
 #include <functional>
 #include <memory>
 
+// Runs `shown` with every window as it is shown, within its show().
+class ShownWindowHook : public QObject
+{
+public:
+    explicit ShownWindowHook(std::function<void(QWidget*)> shown)
+        : shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            shown(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QWidget*)> shown;
+};
+
 // The preferences panel with the real controller and cabinets: its size from the
 // translated size label, filling and applying every option, the larger thumbnail size
 // and its busy state, the language list, the sliding panels, and the store-folder
-// commands with their refusals and failures.
+// commands with their refusals, failures and Cancel.
 class TestPreferencesWidget : public QObject
 {
     Q_OBJECT
@@ -56,6 +77,7 @@ private slots:
     void targetInsideTheStoreIsRefused_data();
     void targetInsideTheStoreIsRefused();
     void failedCopyKeepsTheOldFolder();
+    void cancelledCopyKeepsTheOldFolder();
     void targetHoldingAStoreTellsWhatIsUnsaved();
 
 private:
@@ -642,6 +664,36 @@ void TestPreferencesWidget::failedCopyKeepsTheOldFolder()
     // Nothing was written there.
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Data")});
+}
+
+// Cancel in the copy's window while the copy is at its second file: no message, the old
+// folder stays in use and the target as it was.
+void TestPreferencesWidget::cancelledCopyKeepsTheOldFolder()
+{
+    QVERIFY(writeFile(originalStore + QStringLiteral("Data/a.dat"), "cabinet a"));
+    QVERIFY(writeFile(originalStore + QStringLiteral("Data/b.dat"), "cabinet b"));
+    QVERIFY(writeFile(originalStore + QStringLiteral("Cache/pic."), "picture"));
+    const QString target = makeFolder(TestEnvironment::instance()->root() + QStringLiteral("/cancelled store"));
+    QVERIFY(writeFile(target + QStringLiteral("/Data/a.dat"), "older a"));
+    const QMap<QString, QByteArray> before = filesBelow(target);
+    const QStringList entriesBefore = entriesBelow(target);
+
+    // The window is shown before its copy starts: the copy is held from its start.
+    std::unique_ptr<HeldStoreCopy> held;
+    ShownWindowHook hook([&](QWidget* window) {
+        if (auto* dialog = qobject_cast<StoreFolderCopyDialog*>(window); dialog && !held)
+            held = std::make_unique<HeldStoreCopy>(*dialog, 2, [dialog] { dialog->cancelButton->click(); });
+    });
+    panel()->show(controller.get(), 0);
+    changeStoreFolderTo(target);
+
+    QVERIFY(held && held->stepped);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(VorendaGlobal::storeFolder, originalStore);
+    QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(), originalStore);
+    QCOMPARE(filesBelow(target), before);
+    QCOMPARE(entriesBelow(target), entriesBefore);
+    QVERIFY(!panel()->isCopyingStoreFolder());
 }
 
 // A failed save is pending while the user picks a folder that holds a store: the restart

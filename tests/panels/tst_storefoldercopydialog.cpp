@@ -1,55 +1,16 @@
 #include "TestEnvironment.h"
 
+#include "HeldStoreCopy.h"
 #include "StoreCopyFixtures.h"
-#include "StoreFolderCopyDialog.h"
-#include "StoreFolderCopyThread.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTranslator>
 
-#include <atomic>
-#include <functional>
+#include <memory>
 
 namespace {
-
-// Holds a copy on its worker thread after file `at` until the GUI thread has shown that
-// file in the window and run `step`: the copy goes on only when the progress reached
-// the GUI thread while it ran.
-class HeldCopy : public QObject
-{
-public:
-    HeldCopy(StoreFolderCopyDialog& dialog, int at, std::function<void()> step)
-    {
-        dialog.copier()->setObserver([this, at](int done, int) {
-            if (done != at)
-                return;
-            if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-                onGuiThread = true;
-                return;
-            }
-            released.acquire();
-        });
-        connect(dialog.progressBar, &QProgressBar::valueChanged, this, [this, at, step](int value) {
-            if (value != at || stepped)
-                return;
-            stepped = true;
-            if (step)
-                step();
-            release();
-        });
-    }
-    void release() { released.release(); }
-
-    std::atomic<bool> onGuiThread {false};
-    bool stepped = false;
-
-private:
-    QSemaphore released;
-};
 
 bool waitForEnd(StoreFolderCopyDialog& dialog)
 {
@@ -125,7 +86,7 @@ void TestStoreFolderCopyDialog::progressReachesTheWindowWhileTheCopyRuns()
 
     StoreFolderCopyDialog dialog;
     bool shownModal = false;
-    HeldCopy held(dialog, 1, [&] { shownModal = dialog.isVisible() && dialog.isModal(); });
+    HeldStoreCopy held(dialog, 1, [&] { shownModal = dialog.isVisible() && dialog.isModal(); });
     dialog.start(from, to);
     QVERIFY(waitForEnd(dialog));
 
@@ -149,7 +110,7 @@ void TestStoreFolderCopyDialog::cancelAtAFileUndoesTheCopy()
     const QStringList targetEntries = entriesBelow(to);
 
     StoreFolderCopyDialog dialog;
-    HeldCopy held(dialog, 3, [&] {
+    HeldStoreCopy held(dialog, 3, [&] {
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QVERIFY(!dialog.cancelButton->isEnabled());
         QVERIFY(dialog.stepLabel->text().startsWith(QStringLiteral("Cancelling")));
@@ -175,11 +136,11 @@ void TestStoreFolderCopyDialog::quitDuringTheCopyUndoesIt()
     const QMap<QString, QByteArray> target = filesBelow(to);
     const QStringList targetEntries = entriesBelow(to);
 
-    std::unique_ptr<HeldCopy> held;
+    std::unique_ptr<HeldStoreCopy> held;
     // Connected before the copy's own, so it runs first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { held->release(); });
     StoreFolderCopyDialog dialog;
-    held = std::make_unique<HeldCopy>(dialog, 2, [] { QCoreApplication::quit(); });
+    held = std::make_unique<HeldStoreCopy>(dialog, 2, [] { QCoreApplication::quit(); });
     QSignalSpy ended(&dialog, &StoreFolderCopyDialog::copyEnded);
     dialog.start(from, to);
     QCoreApplication::exec();
