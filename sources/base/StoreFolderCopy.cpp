@@ -301,7 +301,8 @@ bool StoreFolderCopy::placeStaged()
 {
     const QDir files(staging->filePath(QStringLiteral("files")));
     const QDir target(to);
-    placement = std::make_unique<StoreFolderPlacement>(target.absolutePath(), staging->filePath(QStringLiteral("replaced")));
+    placement =
+        std::make_unique<StoreFolderPlacement>(target.absolutePath(), staging->filePath(QStringLiteral("replaced")));
     for (const Entry& entry : qAsConst(entries)) {
         const bool placed = !isCancelled()
             && (entry.folder ? placement->makeFolder(entry.relative)

@@ -138,12 +138,14 @@ void TestStoreFolderCopyDialog::quitDuringTheCopyUndoesIt()
 
     std::unique_ptr<HeldStoreCopy> held;
     // Connected before the copy's own, so it runs first.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { held->release(); });
+    const QMetaObject::Connection letGo =
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { held->release(); });
     StoreFolderCopyDialog dialog;
     held = std::make_unique<HeldStoreCopy>(dialog, 2, [] { QCoreApplication::quit(); });
     QSignalSpy ended(&dialog, &StoreFolderCopyDialog::copyEnded);
     dialog.start(from, to);
     QCoreApplication::exec();
+    disconnect(letGo);
 
     QVERIFY(held->stepped);
     QCOMPARE(ended.size(), 1);
