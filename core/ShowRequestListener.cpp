@@ -3,6 +3,8 @@
 #include "RuntimeFolder.h"
 #include "VorendaGlobal.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -35,6 +37,22 @@ void ShowRequestListener::onNewConnection()
         // The connection is the request; what it sends is not read.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         socket->disconnectFromServer();
+        if (delivering)
+            emit showRequested();
+        else
+            pending = true;
+        if (QWidget* question = QApplication::activeModalWidget()) {
+            question->raise();
+            question->activateWindow();
+        }
+    }
+}
+
+void ShowRequestListener::deliver()
+{
+    delivering = true;
+    if (pending) {
+        pending = false;
         emit showRequested();
     }
 }
