@@ -9,9 +9,21 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 const QString lockName = QStringLiteral("vorenda.mutex");
+
+// Whether the X server the program would show its windows on answers. Asked here, as Qt
+// ends the program when it cannot reach it.
+bool x11DisplayReachable()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
 
 } // namespace
 
@@ -73,11 +85,13 @@ void InstanceStart::tell(int& argc, char** argv, const QString& line, const std:
     if (!line.isEmpty())
         QTextStream(stderr) << line << Qt::endl;
     StartUp::preferX11();
-    // Without a display (a start from a text console, say) the line above says it all: a
-    // display that cannot be reached gives way to no display rather than ending the program.
+    // Without a display (a start from a text console, say) the line above says it all.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
         return;
+    if ((platform.isEmpty() || platform.startsWith("xcb")) && !x11DisplayReachable())
+        return;
+    // Any other display that cannot be reached gives way to none rather than ending the program.
     qputenv("QT_QPA_PLATFORM", (platform.isEmpty() ? QByteArray("xcb") : platform) + ";offscreen");
     MyQApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
