@@ -9,15 +9,39 @@
 #include <cerrno>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-enum class Reached { Yes, NotYet, Never };
+enum class Reached { Yes, NotYet, Silent, Never };
 
-Reached connectOnce(const QByteArray& path, int& error)
+// Waits until the program answers on `fd`, or closes it, by `deadline`. A program that is
+// stopped or hangs has the connection queued by the system all the same: only an answer
+// tells that it took the request.
+bool answered(int fd, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd wanted{fd, POLLIN, 0};
+        const int ready = ::poll(&wanted, 1, int(qMin<qint64>(deadline.remainingTime(), 1000)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return false;
+        if (ready > 0) {
+            char reply[16];
+            // An answer, or the end of the connection (as a program of an earlier version does).
+            if (::recv(fd, reply, sizeof reply, 0) >= 0 || (errno != EAGAIN && errno != EINTR))
+                return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
+Reached connectOnce(const QByteArray& path, int& error, const QDeadlineTimer& deadline)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
@@ -39,10 +63,11 @@ Reached connectOnce(const QByteArray& path, int& error)
         const char request[] = "show\n";
         // The connection alone asks; a write the other side does not take changes nothing.
         [[maybe_unused]] const ssize_t written = ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL);
+        const bool taken = answered(fd, deadline);
+        ::close(fd);
+        return taken ? Reached::Yes : Reached::Silent;
     }
     ::close(fd);
-    if (connected)
-        return Reached::Yes;
     // No socket yet, nobody listening on it yet, or a full queue: the running program is
     // still starting, or busy.
     return error == ENOENT || error == ECONNREFUSED || error == EAGAIN ? Reached::NotYet : Reached::Never;
@@ -78,9 +103,13 @@ ShowRequest::Result ShowRequest::send(const QString& name, int timeoutMs)
     const QByteArray path = QFile::encodeName(result.socketPath);
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        const Reached reached = connectOnce(path, result.error);
+        const Reached reached = connectOnce(path, result.error, deadline);
         if (reached == Reached::Yes)
             return result;
+        if (reached == Reached::Silent) {
+            result.outcome = Outcome::NoAnswer;
+            return result;
+        }
         if (reached == Reached::Never) {
             result.outcome = Outcome::Unreachable;
             return result;

@@ -8,7 +8,7 @@ namespace ShowRequest {
 
 enum class Outcome {
     Reached,    // the running program took the request
-    NoAnswer,   // nothing listened on the socket within the wait
+    NoAnswer,   // nothing took the request within the wait
     Unreachable // no private runtime folder, or the socket cannot be used
 };
 
@@ -22,8 +22,8 @@ struct Result
     QString logText() const;
 };
 
-// Connects to the socket `name` in the user's runtime folder, waiting up to
-// `timeoutMs` for a program that is still starting to listen.
+// Connects to the socket `name` in the user's runtime folder, waiting up to `timeoutMs`
+// for a program that is still starting to listen, and for its answer.
 Result send(const QString& name, int timeoutMs = 10000);
 
 } // namespace ShowRequest

@@ -34,8 +34,10 @@ bool ShowRequestListener::listen(const QString& name)
 void ShowRequestListener::onNewConnection()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-        // The connection is the request; what it sends is not read.
+        // The connection is the request; what it sends is not read. The answer tells the
+        // start that this program took it, and the socket closes once it is written.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write("shown\n");
         socket->disconnectFromServer();
         if (delivering)
             emit showRequested();

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -21,6 +22,7 @@ private slots:
     void secondStartEndsAtOnce();
     void hijackedFallbackFolderDoesNotStopTheProgram();
     void secondStartThatReachesNothingFails();
+    void secondStartToAStoppedProgramFails();
     void secondStartReachesAProgramThatAsksFirst();
 
 private:
@@ -149,6 +151,37 @@ void TestVorendaProcess::secondStartThatReachesNothingFails()
     QCOMPARE(second.exitCode(), 1);
     QVERIFY2(said.contains(QStringLiteral("Vorenda: started again, but the running program did not answer on ")),
              qPrintable(said));
+}
+
+void TestVorendaProcess::secondStartToAStoppedProgramFails()
+{
+    // It listens, but takes nothing: the system queues the connection all the same, so
+    // only the program's answer tells that it was reached.
+    const QString socket = TestEnvironment::instance()->runtimeFolder() + QStringLiteral("/vorenda.show");
+    QFile::remove(socket); // left by an earlier run: only a new one tells that the program listens
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program(), QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld() && QFileInfo(socket).exists(), patience);
+    QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+
+    QProcess second;
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(patience));
+    ::kill(pid_t(first.processId()), SIGCONT);
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY2(said.contains(QStringLiteral("Vorenda: started again, but the running program did not answer on ")),
+             qPrintable(said));
+
+    // Going again, it answers the next start.
+    QProcess third;
+    third.start(program(), QStringList());
+    QVERIFY(third.waitForFinished(patience));
+    QCOMPARE(third.exitCode(), 0);
+    first.terminate();
+    QVERIFY(first.waitForFinished(patience));
 }
 
 void TestVorendaProcess::secondStartReachesAProgramThatAsksFirst()
