@@ -190,6 +190,8 @@ void TestDesktopOpener::refusesWhatCannotBeOpened_data()
     QTest::newRow("empty") << "" << failed;
     QTest::newRow("blank") << "   " << failed;
     QTest::newRow("no scheme, not a path") << "just words" << refused;
+    // xdg-open would read it as an option: it never gets one.
+    QTest::newRow("looks like an option") << "--manual" << refused;
     // A file's item may hold any address its user typed: the schemes hold for it too.
     QTest::newRow("script address") << "javascript:alert(1)" << refused;
     QTest::newRow("share on another machine") << "smb://server/share" << refused;
