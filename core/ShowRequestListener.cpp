@@ -4,9 +4,9 @@
 #include "VorendaGlobal.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QWidget>
 
 ShowRequestListener::ShowRequestListener(QObject* parent)
     : QObject(parent)
