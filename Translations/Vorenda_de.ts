@@ -340,6 +340,34 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     </message>
 </context>
 <context>
+    <name>InstanceStart</name>
+    <message>
+        <source>Vorenda is running already, but it did not answer when it was asked to show its cabinets.
+
+It may be busy, or it may hang. If none of its windows comes up, end it (in the system monitor, for example) and start Vorenda again.</source>
+        <translation>Vorenda läuft bereits, hat aber nicht geantwortet, als es gebeten wurde, seine Schränke anzuzeigen.
+
+Es ist vielleicht beschäftigt oder hängt. Wenn keines seiner Fenster erscheint, beenden Sie es (zum Beispiel in der Systemüberwachung) und starten Sie Vorenda erneut.</translation>
+    </message>
+    <message>
+        <source>Vorenda is running already, but this start cannot reach it at %1 (%2).
+
+If none of its windows comes up, end it (in the system monitor, for example) and start Vorenda again.</source>
+        <comment>where it was asked, then why it failed</comment>
+        <translation>Vorenda läuft bereits, aber dieser Start kann es unter %1 nicht erreichen (%2).
+
+Wenn keines seiner Fenster erscheint, beenden Sie es (zum Beispiel in der Systemüberwachung) und starten Sie Vorenda erneut.</translation>
+    </message>
+    <message>
+        <source>Vorenda cannot start: it finds no folder of yours alone for the lock that keeps it from running twice.
+
+The folder that XDG_RUNTIME_DIR names, or else one in the temporary folder or in your cache folder, must belong to you and be closed to other users.</source>
+        <translation>Vorenda kann nicht starten: Es findet keinen Ordner, der nur Ihnen gehört, für die Sperre, die verhindert, dass es zweimal läuft.
+
+Der Ordner, den XDG_RUNTIME_DIR nennt, oder sonst einer im temporären Ordner oder in Ihrem Cache-Ordner muss Ihnen gehören und für andere Benutzer verschlossen sein.</translation>
+    </message>
+</context>
+<context>
     <name>ItemPropertiesDialog</name>
     <message>
         <source>Are you sure you want to delete the tag &apos;%1&apos;? This action cannot be undone.</source>
@@ -1454,6 +1482,29 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     <message>
         <source>Windows XP</source>
         <translation>Windows XP</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailureText</name>
+    <message>
+        <source>its working folder &quot;%1&quot; cannot be entered (%2).</source>
+        <translation>Sein Arbeitsordner „%1“ kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>the system could not make a process for it (%1).</source>
+        <translation>Das System konnte keinen Prozess dafür anlegen (%1).</translation>
+    </message>
+    <message>
+        <source>the program &quot;%1&quot; was not found, or the interpreter that its first line names is not installed.</source>
+        <translation>Das Programm „%1“ wurde nicht gefunden, oder der Interpreter, den seine erste Zeile nennt, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no program this computer can run: it may be made for another kind of computer, or damaged.</source>
+        <translation>„%1“ ist kein Programm, das dieser Computer ausführen kann: Es ist vielleicht für eine andere Art von Computer gemacht oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be run (%2).</source>
+        <translation>„%1“ konnte nicht ausgeführt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -3476,6 +3527,11 @@ When the cabinet is next saved, the file as it was is kept beside it, named %3 f
         <translation>%1 wurde beim Lesen repariert: %2
 
 Beim nächsten Speichern des Schranks wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %3 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be started: %2</source>
+        <comment>the item&apos;s name, then why</comment>
+        <translation>„%1“ konnte nicht gestartet werden: %2</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,34 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
 </context>
 <context>
+    <name>InstanceStart</name>
+    <message>
+        <source>Vorenda is running already, but it did not answer when it was asked to show its cabinets.
+
+It may be busy, or it may hang. If none of its windows comes up, end it (in the system monitor, for example) and start Vorenda again.</source>
+        <translation>Vorenda ya se está ejecutando, pero no respondió cuando se le pidió que mostrara sus armarios.
+
+Puede que esté ocupado o bloqueado. Si no aparece ninguna de sus ventanas, ciérrelo (por ejemplo, en el monitor del sistema) y vuelva a iniciar Vorenda.</translation>
+    </message>
+    <message>
+        <source>Vorenda is running already, but this start cannot reach it at %1 (%2).
+
+If none of its windows comes up, end it (in the system monitor, for example) and start Vorenda again.</source>
+        <comment>where it was asked, then why it failed</comment>
+        <translation>Vorenda ya se está ejecutando, pero este inicio no puede alcanzarlo en %1 (%2).
+
+Si no aparece ninguna de sus ventanas, ciérrelo (por ejemplo, en el monitor del sistema) y vuelva a iniciar Vorenda.</translation>
+    </message>
+    <message>
+        <source>Vorenda cannot start: it finds no folder of yours alone for the lock that keeps it from running twice.
+
+The folder that XDG_RUNTIME_DIR names, or else one in the temporary folder or in your cache folder, must belong to you and be closed to other users.</source>
+        <translation>Vorenda no puede iniciarse: no encuentra ninguna carpeta solo suya para el bloqueo que impide que se ejecute dos veces.
+
+La carpeta que indica XDG_RUNTIME_DIR, o si no una en la carpeta temporal o en su carpeta de caché, debe pertenecerle y estar cerrada a los demás usuarios.</translation>
+    </message>
+</context>
+<context>
     <name>ItemPropertiesDialog</name>
     <message>
         <source>Are you sure you want to delete the tag &apos;%1&apos;? This action cannot be undone.</source>
@@ -1454,6 +1482,29 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     <message>
         <source>Windows XP</source>
         <translation>Windows XP</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailureText</name>
+    <message>
+        <source>its working folder &quot;%1&quot; cannot be entered (%2).</source>
+        <translation>no se puede entrar en su carpeta de trabajo «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>the system could not make a process for it (%1).</source>
+        <translation>el sistema no pudo crear un proceso para él (%1).</translation>
+    </message>
+    <message>
+        <source>the program &quot;%1&quot; was not found, or the interpreter that its first line names is not installed.</source>
+        <translation>no se encontró el programa «%1», o no está instalado el intérprete que indica su primera línea.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no program this computer can run: it may be made for another kind of computer, or damaged.</source>
+        <translation>«%1» no es un programa que este equipo pueda ejecutar: puede estar hecho para otro tipo de equipo o estar dañado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be run (%2).</source>
+        <translation>no se pudo ejecutar «%1» (%2).</translation>
     </message>
 </context>
 <context>
@@ -3476,6 +3527,11 @@ When the cabinet is next saved, the file as it was is kept beside it, named %3 f
         <translation>%1 se reparó al leerlo: %2
 
 La próxima vez que se guarde el armario, el archivo tal como estaba se conservará a su lado, con el nombre %3 seguido de «.damaged-» y la fecha y la hora.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be started: %2</source>
+        <comment>the item&apos;s name, then why</comment>
+        <translation>No se pudo iniciar «%1»: %2</translation>
     </message>
 </context>
 <context>

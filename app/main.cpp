@@ -1,8 +1,8 @@
 #include "ImagePluginAllowList.h"
+#include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
-#include "ShowRequest.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
@@ -22,11 +22,9 @@ int main(int argc, char** argv)
         return 0;
     // Termination requests from the first moment on end the program the orderly way.
     TerminationSignals::install();
-    if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex"))) {
-        // Started again from a menu or a launcher: the running program shows its cabinets.
-        ShowRequest::send(QStringLiteral("vorenda.show"));
-        return 0;
-    }
+    int exitStatus = 0;
+    if (!InstanceStart::take(argc, argv, exitStatus))
+        return exitStatus;
     StartUp::preferX11();
     ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
     // Pictures drawn twice as large stand in for their own on a sharp screen.
@@ -37,9 +35,7 @@ int main(int argc, char** argv)
     app.installSessionEndHandlers();
 
     StartUp::configureLibraryPaths(QCoreApplication::applicationDirPath());
-    QCoreApplication::setOrganizationName(QStringLiteral("Vorenda"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("vorenda.org"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vorenda"));
+    StartUp::nameProgram();
     QApplication::setQuitOnLastWindowClosed(false);
     QPixmapCache::setCacheLimit(512);
 
@@ -47,6 +43,10 @@ int main(int argc, char** argv)
     QTranslator qtTranslator;
     QTranslator appTranslator;
     StartUp::installTranslators(qtTranslator, appTranslator, VorendaGlobal::appLanguage);
+    // Later starts reach the program from here on, also while it asks a question before its
+    // cabinets are made; their requests wait for the controller.
+    ShowRequestListener laterStarts;
+    laterStarts.listen(InstanceStart::showRequestName());
     // Another session on the same store (a shared home, a shared folder) would write over
     // this one's files: nothing is read or written before the store is ours.
     if (!StoreFolderLock::take())
@@ -54,10 +54,9 @@ int main(int argc, char** argv)
     VorendaGlobal::load();
 
     VorendaMain controller(&app);
-    ShowRequestListener laterStarts;
     QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
                      &VorendaMain::bringCabinetsToFront);
-    laterStarts.listen(QStringLiteral("vorenda.show"));
+    laterStarts.deliver();
     controller.keepWithinReach();
     return app.exec();
 }

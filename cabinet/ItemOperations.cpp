@@ -10,6 +10,7 @@
 #include "MyThumbnailView.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
+#include "StartFailureText.h"
 #include "ThumbType.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -93,6 +94,13 @@ bool ItemOperations::reveal(const QString& target)
              .arg(shortened(target)));
 }
 
+void ItemOperations::notStarted(const QString& name, const DetachedStart::Result& start)
+{
+    ShelfLog::write(shelf, QStringLiteral("Could not open '%1': %2").arg(shortened(name), start.logText()));
+    shelf.showStatusMessage(VorendaShelf::tr("'%1' could not be started: %2", "the item's name, then why")
+                                .arg(shortened(name), StartFailureText::reason(start)));
+}
+
 ItemOperations::ItemOperations(VorendaShelf& shelf)
     : shelf(shelf)
 {
@@ -120,7 +128,8 @@ void ItemOperations::open(MyThumbnailItem* item)
         return;
     const QString& target = item->properties.target;
     const bool address = isAddress(item->properties);
-    switch (address ? DesktopOpener::openAddress(target) : DesktopOpener::open(target)) {
+    DetachedStart::Result start;
+    switch (address ? DesktopOpener::openAddress(target, &start) : DesktopOpener::open(target, &start)) {
     case DesktopOpener::Outcome::Opened:
         break;
     case DesktopOpener::Outcome::Revealed:
@@ -135,7 +144,10 @@ void ItemOperations::open(MyThumbnailItem* item)
         refuse(target);
         return;
     case DesktopOpener::Outcome::Failed:
-        ShelfLog::write(shelf, QStringLiteral("Could not open '%1'").arg(shortened(target)));
+        if (!start.started())
+            notStarted(item->properties.name.isEmpty() ? target : item->properties.name, start);
+        else
+            ShelfLog::write(shelf, QStringLiteral("Could not open '%1'").arg(shortened(target)));
         return;
     }
     item->properties.accessed = quint32(QDateTime::currentSecsSinceEpoch());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DetachedStart.h"
 #include "MyThumbnailItem.h"
 
 #include <Qt>
@@ -21,7 +22,8 @@ public:
     // Opens the item's target; a success counts the open and may hide the cabinet. Only
     // an item added as an application runs its program, and only from a trusted entry
     // (an untrusted one is shown in the file manager, with a message); an address is
-    // never run, and one outside the schemes opened is refused with a message.
+    // never run, and one outside the schemes opened is refused with a message. A program
+    // that did not start is told on the cabinet's bar, with the reason.
     void open(MyThumbnailItem* item);
     // Shows the item's target in the file manager, or says it is gone.
     void locate(MyThumbnailItem* item, bool maximized);
@@ -54,6 +56,8 @@ private:
     // Says, and logs, that the address `target` led to a program, which is shown in the
     // file manager rather than run. False when the cabinet went while the message was open.
     bool reveal(const QString& target);
+    // Says on the bar, and logs, that the program of the item `name` did not start, and why.
+    void notStarted(const QString& name, const DetachedStart::Result& start);
     // A warning over the cabinet, which takes no other question meanwhile. False when the
     // cabinet was deleted while it waited: the caller must not touch it (nor this) again.
     bool warn(const QString& text);

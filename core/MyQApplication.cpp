@@ -12,10 +12,10 @@ MyQApplication::MyQApplication(int& argc, char** argv)
 {
 }
 
-bool MyQApplication::oneInstance(const QString& name)
+SingleInstanceLock::Result MyQApplication::oneInstance(const QString& name)
 {
     if (name.isEmpty())
-        return true;
+        return SingleInstanceLock::Locked;
     // Held until the process ends; the kernel releases it even after a crash.
     static SingleInstanceLock lock;
     const SingleInstanceLock::Result result = lock.tryLock(name);
@@ -25,7 +25,7 @@ bool MyQApplication::oneInstance(const QString& name)
                   "not started",
                   qPrintable(lock.path().isEmpty() ? name : lock.path()));
     }
-    return result == SingleInstanceLock::Locked;
+    return result;
 }
 
 bool MyQApplication::notify(QObject* receiver, QEvent* event)

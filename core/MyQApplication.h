@@ -15,9 +15,9 @@ class MyQApplication : public QApplication
 public:
     MyQApplication(int& argc, char** argv);
 
-    // True when this process may go on: it holds the lock named `name`. Callable
-    // before the application object exists, so a second start ends at once.
-    static bool oneInstance(const QString& name);
+    // Locked when this process may go on: it holds the lock named `name` (or none is
+    // named). Callable before the application object exists, so a second start ends at once.
+    static SingleInstanceLock::Result oneInstance(const QString& name);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

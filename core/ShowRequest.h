@@ -6,9 +6,24 @@
 // cabinets. Works before the application object exists.
 namespace ShowRequest {
 
-// Connects to the socket `name` in the user's runtime folder, waiting up to
-// `timeoutMs` for a program that is still starting to listen. True when the running
-// program was reached.
-bool send(const QString& name, int timeoutMs = 10000);
+enum class Outcome {
+    Reached,    // the running program took the request
+    NoAnswer,   // nothing took the request within the wait
+    Unreachable // no private runtime folder, or the socket cannot be used
+};
+
+struct Result
+{
+    Outcome outcome = Outcome::Reached;
+    int error = 0;      // the system's error number where it said one
+    QString socketPath; // empty without a runtime folder
+
+    // What happened, in English, for standard error.
+    QString logText() const;
+};
+
+// Connects to the socket `name` in the user's runtime folder, waiting up to `timeoutMs`
+// for a program that is still starting to listen, and for its answer.
+Result send(const QString& name, int timeoutMs = 10000);
 
 } // namespace ShowRequest

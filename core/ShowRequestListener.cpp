@@ -3,8 +3,10 @@
 #include "RuntimeFolder.h"
 #include "VorendaGlobal.h"
 
+#include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QWidget>
 
 ShowRequestListener::ShowRequestListener(QObject* parent)
     : QObject(parent)
@@ -32,9 +34,27 @@ bool ShowRequestListener::listen(const QString& name)
 void ShowRequestListener::onNewConnection()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-        // The connection is the request; what it sends is not read.
+        // The connection is the request; what it sends is not read. The answer tells the
+        // start that this program took it, and the socket closes once it is written.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write("shown\n");
         socket->disconnectFromServer();
+        if (delivering)
+            emit showRequested();
+        else
+            pending = true;
+        if (QWidget* question = QApplication::activeModalWidget()) {
+            question->raise();
+            question->activateWindow();
+        }
+    }
+}
+
+void ShowRequestListener::deliver()
+{
+    delivering = true;
+    if (pending) {
+        pending = false;
         emit showRequested();
     }
 }

@@ -20,6 +20,11 @@ public:
     // cannot listen: later starts then end without showing anything.
     bool listen(const QString& name);
 
+    // Requests that came before this wait for it, and later ones are told at once: the
+    // program listens from its first moments on, so that a start while it still asks a
+    // question (before its cabinets are made) reaches it too.
+    void deliver();
+
 signals:
     void showRequested();
 
@@ -27,4 +32,6 @@ private:
     void onNewConnection();
 
     QLocalServer* server = nullptr;
+    bool delivering = false;
+    bool pending = false;
 };

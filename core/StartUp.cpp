@@ -14,6 +14,13 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+void nameProgram()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Vorenda"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vorenda.org"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vorenda"));
+}
+
 void configureLibraryPaths(const QString& executableFolder)
 {
     QDir folder(executableFolder);

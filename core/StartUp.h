@@ -10,6 +10,9 @@ namespace StartUp {
 // On Wayland sessions the program runs on XWayland: global hotkeys need X11.
 void preferX11();
 
+// The organisation and program names under which settings and folders are found.
+void nameProgram();
+
 // Qt's own plug-in paths stay; a bundle's "PlugIns" folder is added where that layout exists.
 void configureLibraryPaths(const QString& executableFolder);
 

@@ -10,33 +10,53 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
-// A program given by path or looked up on PATH; empty when it cannot be run.
+// A program given by path or looked up on PATH, as an absolute path (never read as an
+// option where it stands in another program's arguments); empty when it cannot be run.
 QString executablePath(const QString& program)
 {
     if (!program.contains(QLatin1Char('/')))
         return QStandardPaths::findExecutable(program);
-    return QFileInfo(program).isExecutable() ? program : QString();
+    const QFileInfo file(program);
+    return file.isExecutable() ? file.absoluteFilePath() : QString();
 }
 
-DesktopOpener::Outcome startProgram(const QString& program, const QStringList& arguments,
-                                    const QString& workingDirectory = QString())
+DesktopOpener::Outcome startProgram(const QString& executable, const QStringList& arguments,
+                                    const QString& workingDirectory, DetachedStart::Result* start)
 {
-    const QString executable = executablePath(program);
-    if (executable.isEmpty() || !DetachedStart::start(executable, arguments, workingDirectory))
-        return DesktopOpener::Outcome::Failed;
-    return DesktopOpener::Outcome::Opened;
+    const DetachedStart::Result result = DetachedStart::start(executable, arguments, workingDirectory);
+    if (start)
+        *start = result;
+    return result.started() ? DesktopOpener::Outcome::Opened : DesktopOpener::Outcome::Failed;
 }
 
-DesktopOpener::Outcome openWithDefaultHandler(const QString& argument)
+// A program that is not there to be started, told as the system tells a missing file.
+DesktopOpener::Outcome missingProgram(const QString& program, DetachedStart::Result* start)
 {
-    return startProgram(QStringLiteral("xdg-open"), {argument});
+    if (start) {
+        *start = DetachedStart::Result();
+        start->failedAt = DetachedStart::Step::Program;
+        start->error = ENOENT;
+        start->program = program;
+    }
+    return DesktopOpener::Outcome::Failed;
+}
+
+// xdg-open takes no "--" (it refuses every argument that begins with '-'): what it gets
+// is an absolute path or an address with a scheme, never read as an option.
+DesktopOpener::Outcome openWithDefaultHandler(const QString& argument, DetachedStart::Result* start)
+{
+    const QString opener = executablePath(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return missingProgram(QStringLiteral("xdg-open"), start);
+    return startProgram(opener, {argument}, QString(), start);
 }
 
 // A local file or folder an address names.
-DesktopOpener::Outcome openLocalAddress(const QString& path)
+DesktopOpener::Outcome openLocalAddress(const QString& path, DetachedStart::Result* start)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isReadable())
@@ -45,7 +65,7 @@ DesktopOpener::Outcome openLocalAddress(const QString& path)
         return FileManagerReveal::reveal(info.absoluteFilePath()) ? DesktopOpener::Outcome::Revealed
                                                                   : DesktopOpener::Outcome::Failed;
     }
-    return openWithDefaultHandler(info.absoluteFilePath());
+    return openWithDefaultHandler(info.absoluteFilePath(), start);
 }
 
 } // namespace
@@ -122,13 +142,13 @@ bool DesktopOpener::isOpenedScheme(const QString& scheme)
     return schemes.contains(scheme, Qt::CaseInsensitive);
 }
 
-DesktopOpener::Outcome DesktopOpener::open(const QString& target)
+DesktopOpener::Outcome DesktopOpener::open(const QString& target, DetachedStart::Result* start)
 {
     if (target.trimmed().isEmpty())
         return Outcome::Failed;
     const QString path = localPath(target);
     if (path.isEmpty())
-        return openAddress(target);
+        return openAddress(target, start);
     const QFileInfo info(path);
     if (!info.exists())
         return Outcome::Failed;
@@ -137,11 +157,11 @@ DesktopOpener::Outcome DesktopOpener::open(const QString& target)
     const bool entry = info.isFile()
         && (DesktopEntry::hasDesktopSuffix(info.fileName()) || (!info.isExecutable() && isProgramFile(path)));
     if (entry)
-        return launchDesktopEntry(info.absoluteFilePath());
-    return openWithDefaultHandler(info.absoluteFilePath());
+        return launchDesktopEntry(info.absoluteFilePath(), start);
+    return openWithDefaultHandler(info.absoluteFilePath(), start);
 }
 
-DesktopOpener::Outcome DesktopOpener::openAddress(const QString& address)
+DesktopOpener::Outcome DesktopOpener::openAddress(const QString& address, DetachedStart::Result* start)
 {
     const QString text = address.trimmed();
     if (text.isEmpty())
@@ -150,20 +170,20 @@ DesktopOpener::Outcome DesktopOpener::openAddress(const QString& address)
     if (!url.isValid() || !isOpenedScheme(url.scheme()))
         return Outcome::Refused;
     if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
-        return openWithDefaultHandler(url.toString(QUrl::FullyEncoded));
+        return openWithDefaultHandler(url.toString(QUrl::FullyEncoded), start);
     // A file on another machine is no local file.
     const QString path = localFilePath(url);
     if (path.isEmpty())
         return Outcome::Refused;
-    return openLocalAddress(path);
+    return openLocalAddress(path, start);
 }
 
-DesktopOpener::Outcome DesktopOpener::launchDesktopEntry(const QString& desktopFile)
+DesktopOpener::Outcome DesktopOpener::launchDesktopEntry(const QString& desktopFile, DetachedStart::Result* start)
 {
     const DesktopEntry entry(desktopFile);
     // A link entry's address is only an address, whatever it names (the entry itself, say).
     if (entry.isLink())
-        return openAddress(entry.url());
+        return openAddress(entry.url(), start);
     if (!entry.isApplication())
         return Outcome::Failed;
     if (!isTrustedEntry(desktopFile)) {
@@ -172,17 +192,25 @@ DesktopOpener::Outcome DesktopOpener::launchDesktopEntry(const QString& desktopF
     }
     const QString tryExec = entry.tryExec();
     if (!tryExec.isEmpty() && executablePath(tryExec).isEmpty())
-        return Outcome::Failed;
+        return missingProgram(tryExec, start);
     QStringList arguments = execArguments(entry.execLine(), entry.name(), entry.iconName(), desktopFile);
     if (arguments.isEmpty())
         return Outcome::Failed;
-    if (entry.runsInTerminal())
-        arguments = QStringList{QStringLiteral("x-terminal-emulator"), QStringLiteral("-e")} + arguments;
+    // Found before the start, by its absolute path: a terminal's "-e" then never gets a
+    // name it would read as an option, nor one it looks up on another PATH.
+    const QString program = arguments.takeFirst();
+    const QString executable = executablePath(program);
+    if (executable.isEmpty())
+        return missingProgram(program, start);
     QString workingDirectory = entry.workingDirectory();
     if (!workingDirectory.isEmpty() && !QFileInfo(workingDirectory).isDir())
         workingDirectory.clear();
-    const QString program = arguments.takeFirst();
-    return startProgram(program, arguments, workingDirectory);
+    if (!entry.runsInTerminal())
+        return startProgram(executable, arguments, workingDirectory, start);
+    const QString terminal = executablePath(QStringLiteral("x-terminal-emulator"));
+    if (terminal.isEmpty())
+        return missingProgram(QStringLiteral("x-terminal-emulator"), start);
+    return startProgram(terminal, QStringList{QStringLiteral("-e"), executable} + arguments, workingDirectory, start);
 }
 
 QStringList DesktopOpener::execArguments(const QString& exec, const QString& name, const QString& icon,

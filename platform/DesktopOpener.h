@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DetachedStart.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,10 @@ class QUrl;
 // manager. A target that came from a link file, a bookmark, a page or the clipboard is an
 // address (openAddress), which is opened only for the schemes a web link or file item
 // stands for, and never run.
+//
+// Where a program was to be started (the default handler or an entry's program), the
+// functions that take `start` put there how that went: a Failed outcome whose program did
+// not run says why, for the user.
 class DesktopOpener
 {
 public:
@@ -28,13 +34,13 @@ public:
     // Opens the target of an item the user added as a file, folder or application: a
     // path (or file: URL) to an application entry starts its program; a link entry,
     // like any other address, opens as openAddress does.
-    static Outcome open(const QString& target);
+    static Outcome open(const QString& target, DetachedStart::Result* start = nullptr);
 
     // Opens an address: http, https, ftp and mailto with the default handler, a file:
     // URL when it names a local file or folder that exists and can be read. A file: URL
     // of a desktop entry or an executable file is shown in the file manager. Anything
     // else (javascript:, data:, smb:, a plain path ...) is refused.
-    static Outcome openAddress(const QString& address);
+    static Outcome openAddress(const QString& address, DetachedStart::Result* start = nullptr);
 
     // Whether an address of `scheme` (any case) is opened.
     static bool isOpenedScheme(const QString& scheme);
@@ -50,7 +56,7 @@ public:
     // Starts the program of the application entry at `desktopFile`, without files, when
     // the entry is trusted; an untrusted one is shown in the file manager (Untrusted).
     // A link entry opens its address as openAddress does.
-    static Outcome launchDesktopEntry(const QString& desktopFile);
+    static Outcome launchDesktopEntry(const QString& desktopFile, DetachedStart::Result* start = nullptr);
 
     // Whether the desktop entry at `desktopFile` may run its program: it lies in an
     // applications folder (applicationFolders) or the user made it executable. Decided

@@ -25,8 +25,9 @@ bool openParentFolder(const QString& localPath)
 {
     const QString folder = QFileInfo(localPath).absolutePath();
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    // xdg-open takes no "--": a file: URL never begins with '-', so it is never read as an option.
     return !opener.isEmpty()
-        && DetachedStart::start(opener, {QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
+        && DetachedStart::start(opener, {QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)}).started();
 }
 
 bool reveal(const QString& localPath)

@@ -39,18 +39,20 @@ bool usePrivateFolder(const QString& path)
 
 QString runtimeFolder()
 {
+    // A relative path is to be ignored like an unset one: it would name another folder
+    // for each start, and paths in it could begin with '-', where programs read options.
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && isPrivateFolderOfUser(xdg))
+    if (QDir::isAbsolutePath(xdg) && isPrivateFolderOfUser(xdg))
         return addTrailingSeparator(xdg);
 
     // The same name for every process of the user, so they find one another's lock.
     const QString shared = QDir::tempPath() + QStringLiteral("/vorenda-%1").arg(::getuid());
-    if (usePrivateFolder(shared))
+    if (QDir::isAbsolutePath(shared) && usePrivateFolder(shared))
         return addTrailingSeparator(shared);
 
     // Inside the user's home no other account can have made it first.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+    if (QDir::isAbsolutePath(cache) && QDir().mkpath(cache)) {
         const QString own = cache + QStringLiteral("/vorenda-runtime-") + QSysInfo::machineHostName();
         if (usePrivateFolder(own))
             return addTrailingSeparator(own);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -28,8 +29,10 @@ SingleInstanceLock::Result SingleInstanceLock::tryLock(const QString& name)
     if (handle < 0)
         return Unavailable;
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        // Only "would block" says that another process holds it.
+        const bool held = errno == EWOULDBLOCK;
         ::close(handle);
-        return HeldElsewhere;
+        return held ? HeldElsewhere : Unavailable;
     }
     fd = handle;
     return Locked;

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -20,6 +21,9 @@ private slots:
     void initTestCase();
     void secondStartEndsAtOnce();
     void hijackedFallbackFolderDoesNotStopTheProgram();
+    void secondStartThatReachesNothingFails();
+    void secondStartToAStoppedProgramFails();
+    void secondStartReachesAProgramThatAsksFirst();
 
 private:
     static bool lockIsHeld(const QString& path);
@@ -128,6 +132,95 @@ void TestVorendaProcess::hijackedFallbackFolderDoesNotStopTheProgram()
     QVERIFY(vorenda.waitForFinished(patience));
     QCOMPARE(vorenda.exitCode(), 0);
     ::close(foreign);
+}
+
+void TestVorendaProcess::secondStartThatReachesNothingFails()
+{
+    // The lock is held, as by a program that hangs before it listens: nothing answers.
+    const QString lockPath = TestEnvironment::instance()->runtimeFolder() + QStringLiteral("/vorenda.mutex");
+    const int holder = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    QProcess second;
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(patience));
+    ::close(holder);
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY2(said.contains(QStringLiteral("Vorenda: started again, but the running program did not answer on ")),
+             qPrintable(said));
+}
+
+void TestVorendaProcess::secondStartToAStoppedProgramFails()
+{
+    // It listens, but takes nothing: the system queues the connection all the same, so
+    // only the program's answer tells that it was reached.
+    const QString socket = TestEnvironment::instance()->runtimeFolder() + QStringLiteral("/vorenda.show");
+    QFile::remove(socket); // left by an earlier run: only a new one tells that the program listens
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program(), QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld() && QFileInfo(socket).exists(), patience);
+    QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+
+    QProcess second;
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(patience));
+    ::kill(pid_t(first.processId()), SIGCONT);
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY2(said.contains(QStringLiteral("Vorenda: started again, but the running program did not answer on ")),
+             qPrintable(said));
+
+    // Going again, it answers the next start.
+    QProcess third;
+    third.start(program(), QStringList());
+    QVERIFY(third.waitForFinished(patience));
+    QCOMPARE(third.exitCode(), 0);
+    first.terminate();
+    QVERIFY(first.waitForFinished(patience));
+}
+
+void TestVorendaProcess::secondStartReachesAProgramThatAsksFirst()
+{
+    // A program of another session (another runtime folder) holds the store, so the
+    // first one here stops at its question before it makes its cabinets.
+    const QString otherRuntime = TestEnvironment::instance()->root() + QStringLiteral("/other-session");
+    QVERIFY(QDir().mkpath(otherRuntime));
+    QVERIFY(::chmod(QFile::encodeName(otherRuntime).constData(), 0700) == 0);
+    const QString storeLock = RunningVorenda().store() + QStringLiteral(".vorenda.lock");
+    QFile::remove(storeLock); // left by an earlier run: only a new one tells that the store is held
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(program(), QStringList());
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storeLock), patience);
+
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program(), QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(), patience);
+
+    QProcess second;
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(patience));
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(!said.contains(QStringLiteral("started again")), qPrintable(said));
+    // Still asking: the store stays the other session's.
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.kill();
+    QVERIFY(first.waitForFinished(patience));
+    other.terminate();
+    QVERIFY(other.waitForFinished(patience));
 }
 
 VORENDA_TEST_MAIN(TestVorendaProcess)

@@ -3,13 +3,18 @@
 #include "TextProbe.h"
 #include "TrayHost.h"
 
+#include <QProcess>
+
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 // The real program on a desktop with and without a status area: it is always within the
 // user's reach. Without one, every start shows the cabinets, deleting the last cabinet
 // makes a new one, and the welcome wizard speaks of no status icon; with or without one,
-// a second start brings the running program's cabinets to the front. A new cabinet opens
-// a step beside the one it was made from.
+// a second start brings the running program's cabinets to the front, and one that reaches
+// no running program says so. A new cabinet opens a step beside the one it was made from.
 class TestWithinReachX11 : public QObject
 {
     Q_OBJECT
@@ -21,6 +26,7 @@ private slots:
     void startShowsTheCabinets();
     void secondStartBringsTheCabinetsForward_data();
     void secondStartBringsTheCabinetsForward();
+    void secondStartThatReachesNothingSaysSo();
     void quitFromTheWelcomeWizardLeavesACabinetToShow();
     void deletingTheLastCabinet_data();
     void deletingTheLastCabinet();
@@ -137,6 +143,53 @@ void TestWithinReachX11::secondStartBringsTheCabinetsForward()
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 30000));
     QVERIFY(vorenda.terminate());
     QCOMPARE(vorenda.listedIds().size(), 1);
+}
+
+// The lock is held, as by a program that hangs before it listens: the second start tells
+// the user, in their language, and ends with a failure status once the message is closed.
+void TestWithinReachX11::secondStartThatReachesNothingSaysSo()
+{
+    QVERIFY(vorenda.setLanguage(QStringLiteral("es")));
+    const QString lockPath = TestEnvironment::instance()->runtimeFolder() + QStringLiteral("/vorenda.mutex");
+    const int holder = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    probe.forget();
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    probe.addTo(environment);
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    second.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
+    const TextProbe::Window message = probe.waitForWindow(
+        QString(),
+        QString::fromUtf8("Vorenda ya se está ejecutando, pero no respondió cuando se le pidió que mostrara sus "
+                          "armarios.\n\nPuede que esté ocupado o bloqueado. Si no aparece ninguna de sus ventanas, "
+                          "ciérrelo (por ejemplo, en el monitor del sistema) y vuelva a iniciar Vorenda."),
+        60000);
+    ::close(holder);
+    QVERIFY(!message.isNull());
+    QRect button;
+    for (const TextProbe::Node& node : message.nodes) {
+        if (node.shown && (node.role == QLatin1String("PushButton") || node.role == QLatin1String("Button")))
+            button = node.rect;
+    }
+    QVERIFY(!button.isNull());
+    // Clicked until the program has ended: a message still being placed may miss a click.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (second.waitForFinished(500))
+                return true;
+            RunningVorenda::clickAt(button.center());
+            return false;
+        },
+        60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError())
+                .contains(QStringLiteral("Vorenda: started again, but the running program did not answer")));
 }
 
 // Ctrl+Q while the welcome wizard waits: the cabinet it was made for is kept, and the

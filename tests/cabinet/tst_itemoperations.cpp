@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSlider>
+#include <QTranslator>
 
 // Opening, revealing, renaming and adapting items, the slider following the
 // selection, and stepping between cabinets. A stand-in xdg-open writes down what the
@@ -24,6 +25,8 @@ private slots:
     void clicksOpenOrReveal_data();
     void clicksOpenOrReveal();
     void failedOpenChangesNothing();
+    void programThatDoesNotStartIsTold_data();
+    void programThatDoesNotStartIsTold();
     void messagesSayWhy_data();
     void messagesSayWhy();
     void cabinetHidesAfterOpening_data();
@@ -152,6 +155,55 @@ void TestItemOperations::failedOpenChangesNothing()
     shelf.onOpenItem(nullptr);
     QTest::qWait(200);
     QVERIFY(opened().isEmpty());
+    QVERIFY(shelf.isVisible());
+}
+
+void TestItemOperations::programThatDoesNotStartIsTold_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << "en"
+                             << "'Broken Tool' could not be started: the program \"orphan\" was not found, or the "
+                                "interpreter that its first line names is not installed.";
+    QTest::newRow("German") << "de"
+                            << QString::fromUtf8("„Broken Tool“ konnte nicht gestartet werden: Das Programm "
+                                                 "„orphan“ wurde nicht gefunden, oder der Interpreter, den seine "
+                                                 "erste Zeile nennt, ist nicht installiert.");
+}
+
+void TestItemOperations::programThatDoesNotStartIsTold()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_") + language));
+    QCoreApplication::installTranslator(&translator);
+    // An entry the user made executable (trusted) whose program's interpreter is missing.
+    const QString root = TestEnvironment::instance()->root();
+    QFile script(root + QStringLiteral("/orphan"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/nowhere/no-such-shell\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    QFile entry(root + QStringLiteral("/broken.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Broken Tool\nExec=" + QFile::encodeName(script.fileName())
+                + "\n");
+    entry.close();
+    QVERIFY(entry.setPermissions(entry.permissions() | QFileDevice::ExeOwner));
+
+    VorendaShelf shelf;
+    shelf.frame->setAutoHide(true);
+    shelf.show();
+    QTRY_VERIFY(shelf.isVisible());
+    MyThumbnailItem* item = addTarget(shelf, entry.fileName(), 4);
+    item->properties.name = QStringLiteral("Broken Tool");
+    shelf.onOpenItem(item);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shelf.statusLabel->text(), text);
+    // Not opened: not counted, and the cabinet stays to show why.
+    QCOMPARE(item->properties.popularity, qint64(4));
+    QCOMPARE(item->properties.accessed, 0u);
     QVERIFY(shelf.isVisible());
 }
 

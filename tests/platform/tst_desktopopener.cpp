@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 Q_DECLARE_METATYPE(DesktopOpener::Outcome)
 
 // Opening targets with stand-in programs on PATH that write down what they were given.
@@ -24,6 +26,9 @@ private slots:
     void launchesApplicationEntries();
     void refusesEntriesWithoutProgram_data();
     void refusesEntriesWithoutProgram();
+    void tellsProgramsThatDoNotRun_data();
+    void tellsProgramsThatDoNotRun();
+    void terminalGetsTheProgramByPath();
     void addressesAreNeverRun_data();
     void addressesAreNeverRun();
     void onlyTrustedEntriesRun_data();
@@ -185,6 +190,8 @@ void TestDesktopOpener::refusesWhatCannotBeOpened_data()
     QTest::newRow("empty") << "" << failed;
     QTest::newRow("blank") << "   " << failed;
     QTest::newRow("no scheme, not a path") << "just words" << refused;
+    // xdg-open would read it as an option: it never gets one.
+    QTest::newRow("looks like an option") << "--manual" << refused;
     // A file's item may hold any address its user typed: the schemes hold for it too.
     QTest::newRow("script address") << "javascript:alert(1)" << refused;
     QTest::newRow("share on another machine") << "smb://server/share" << refused;
@@ -254,10 +261,59 @@ void TestDesktopOpener::refusesEntriesWithoutProgram()
 {
     QFETCH(QByteArray, body);
     // Trusted, so that only what the entry says fails it.
-    QCOMPARE(DesktopOpener::open(writeEntry(applications() + QStringLiteral("/broken.desktop"), body)),
+    DetachedStart::Result start;
+    QCOMPARE(DesktopOpener::open(writeEntry(applications() + QStringLiteral("/broken.desktop"), body), &start),
              DesktopOpener::Outcome::Failed);
+    // A program the entry names and that is not there is told as missing; an entry that
+    // names none started nothing to tell of.
+    const bool namesProgram = body.contains("no-such-program-x");
+    QCOMPARE(start.started(), !namesProgram);
+    if (namesProgram) {
+        QCOMPARE(start.failedAt, DetachedStart::Step::Program);
+        QCOMPARE(start.error, ENOENT);
+        QCOMPARE(start.program, QStringLiteral("no-such-program-x"));
+    }
     QTest::qWait(200);
     QVERIFY(calls().isEmpty());
+}
+
+void TestDesktopOpener::tellsProgramsThatDoNotRun_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("error");
+    QTest::newRow("script whose interpreter is missing") << QByteArray("#!/nowhere/no-such-shell\n") << ENOENT;
+    QTest::newRow("text with the execute bit") << QByteArray("echo not a program\n") << ENOEXEC;
+}
+
+void TestDesktopOpener::tellsProgramsThatDoNotRun()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(int, error);
+    const QString path = writeEntry(QStringLiteral("broken tool"), program);
+    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+    const QString entry = writeEntry(applications() + QStringLiteral("/broken-tool.desktop"),
+                                     "[Desktop Entry]\nType=Application\nName=Broken\nExec=\""
+                                         + QFile::encodeName(path) + "\" --flag\n");
+    DetachedStart::Result start;
+    QCOMPARE(DesktopOpener::open(entry, &start), DesktopOpener::Outcome::Failed);
+    QCOMPARE(start.failedAt, DetachedStart::Step::Program);
+    QCOMPARE(start.error, error);
+    QCOMPARE(start.program, path);
+}
+
+void TestDesktopOpener::terminalGetsTheProgramByPath()
+{
+    // The terminal gets the program by its absolute path after "-e": never a name it
+    // would read as an option of its own, nor look up elsewhere.
+    TestEnvironment::instance()->installStub(QStringLiteral("x-terminal-emulator"),
+                                             recorder(record, "x-terminal-emulator"));
+    const QString plain = TestEnvironment::instance()->installStub(QStringLiteral("plain-tool"), "exit 0\n");
+    const QString entry = writeEntry(applications() + QStringLiteral("/in-terminal.desktop"),
+                                     "[Desktop Entry]\nType=Application\nName=Console\nTerminal=true\n"
+                                     "Exec=plain-tool -x\n");
+    QCOMPARE(DesktopOpener::open(entry), DesktopOpener::Outcome::Opened);
+    QTRY_COMPARE(calls(), (QList<QStringList>{{QStringLiteral("x-terminal-emulator"), QStringLiteral("-e"), plain,
+                                              QStringLiteral("-x")}}));
 }
 
 void TestDesktopOpener::addressesAreNeverRun_data()

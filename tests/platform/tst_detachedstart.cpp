@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 // Programs started to live on by themselves: a stand-in writes down what it was given,
-// where it ran, and whose it is.
+// where it ran, and whose it is. A start that does not get as far as the program is
+// told, with the step and the system's reason.
 class TestDetachedStart : public QObject
 {
     Q_OBJECT
@@ -16,7 +19,25 @@ class TestDetachedStart : public QObject
 private slots:
     void startsAlone_data();
     void startsAlone();
+    void tellsWhatDidNotStart_data();
+    void tellsWhatDidNotStart();
+
+private:
+    // Writes `bytes` to `name` below the test's root, with the owner's execute bit.
+    static QString program(const QString& name, const QByteArray& bytes, bool executable = true);
 };
+
+QString TestDetachedStart::program(const QString& name, const QByteArray& bytes, bool executable)
+{
+    QFile file(TestEnvironment::instance()->root() + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+        file.close();
+    }
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return file.fileName();
+}
 
 void TestDetachedStart::startsAlone_data()
 {
@@ -48,7 +69,8 @@ void TestDetachedStart::startsAlone()
         "{ pwd; for given; do printf '[%s]\\n' \"$given\"; done; echo $$; cut -d' ' -f4,6 /proc/$$/stat; } > \"" + QFile::encodeName(record)
             + ".part\" && mv \"" + QFile::encodeName(record) + ".part\" \"" + QFile::encodeName(record) + "\"\n");
 
-    QCOMPARE(DetachedStart::start(program, arguments, folder), starts);
+    const DetachedStart::Result result = DetachedStart::start(program, arguments, folder);
+    QCOMPARE(result.started(), starts);
     if (!starts)
         return;
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 30000));
@@ -65,6 +87,55 @@ void TestDetachedStart::startsAlone()
     // Not ours: another parent, and a session of its own.
     QVERIFY(parentAndSession.first() != QString::number(::getpid()));
     QCOMPARE(parentAndSession.last(), pid);
+}
+
+void TestDetachedStart::tellsWhatDidNotStart_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    const int inProgram = int(DetachedStart::Step::Program);
+    const QString root = TestEnvironment::instance()->root();
+    const QString fine = program(QStringLiteral("fine"), "#!/bin/sh\nexit 0\n");
+    QTest::newRow("script whose interpreter is missing")
+        << program(QStringLiteral("orphan script"), "#!/nowhere/no-such-shell\necho hello\n") << QString()
+        << inProgram << ENOENT;
+    // An ELF header for a machine no kernel knows: as a binary of another architecture
+    // with no emulator registered for it.
+    QByteArray foreign("\x7f" "ELF\x02\x01\x01", 7);
+    foreign.append(9, '\0');
+    foreign.append("\x02\x00\x77\x77\x01\x00\x00\x00", 8);
+    foreign.append(48, '\0');
+    QTest::newRow("binary of an unknown architecture") << program(QStringLiteral("foreign"), foreign) << QString()
+                                                       << inProgram << ENOEXEC;
+    // No shell steps in for a file without a "#!" line.
+    QTest::newRow("text with the execute bit") << program(QStringLiteral("plain text"), "touch ran\n") << QString()
+                                               << inProgram << ENOEXEC;
+    QTest::newRow("not executable") << program(QStringLiteral("not mine to run"), "#!/bin/sh\n", false)
+                                    << QString() << inProgram << EACCES;
+    QTest::newRow("missing program") << root + QStringLiteral("/gone") << QString() << inProgram << ENOENT;
+    QTest::newRow("missing working folder")
+        << fine << root + QStringLiteral("/no such folder") << int(DetachedStart::Step::Folder) << ENOENT;
+    QTest::newRow("working folder that is a file")
+        << fine << fine << int(DetachedStart::Step::Folder) << ENOTDIR;
+}
+
+void TestDetachedStart::tellsWhatDidNotStart()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, folder);
+    QFETCH(int, step);
+    QFETCH(int, error);
+    const DetachedStart::Result result = DetachedStart::start(executable, {QStringLiteral("--")}, folder);
+    QVERIFY(!result.started());
+    QCOMPARE(int(result.failedAt), step);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.program, executable);
+    QCOMPARE(result.folder, folder);
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    QVERIFY2(result.logText().contains(reason), qPrintable(result.logText()));
+    QVERIFY(result.logText().contains(step == int(DetachedStart::Step::Folder) ? folder : executable));
 }
 
 VORENDA_TEST_MAIN(TestDetachedStart)

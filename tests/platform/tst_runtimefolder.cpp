@@ -63,6 +63,8 @@ void TestRuntimeFolder::onlyPrivateFoldersAreUsed_data()
     QTest::newRow("private runtime folder") << "xdg" << "xdg";
     QTest::newRow("runtime folder open to others") << "xdg 0755" << "fallback";
     QTest::newRow("no runtime folder, fallback made") << "none" << "fallback";
+    // Named from the working folder, and in a form a program would read as an option.
+    QTest::newRow("relative runtime folder") << "relative" << "fallback";
     QTest::newRow("fallback already private") << "fallback 0700" << "fallback";
     QTest::newRow("fallback open to all") << "fallback 0777" << "cache";
     QTest::newRow("fallback is a link") << "fallback link" << "cache";
@@ -97,9 +99,15 @@ void TestRuntimeFolder::onlyPrivateFoldersAreUsed()
     } else if (setup == QLatin1String("fallback file")) {
         QFile file(fallback());
         QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (setup == QLatin1String("relative")) {
+        QVERIFY(::mkdir(QFile::encodeName(temp() + QStringLiteral("/-run")).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", "-run");
     }
 
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(temp());
     const QString folder = runtimeFolder();
+    QDir::setCurrent(working);
     ::chmod(QFile::encodeName(xdg).constData(), 0700);
     const QString wanted = expected == QLatin1String("xdg")        ? xdg
                            : expected == QLatin1String("fallback") ? fallback()
