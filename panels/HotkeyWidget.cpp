@@ -171,6 +171,8 @@ void HotkeyWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (!capturing)
+        beforeCapture = QLineEdit::text();
     capturing = true;
     sequence = validate(event);
     showSequence();
@@ -203,11 +205,15 @@ void HotkeyWidget::focusInEvent(QFocusEvent* event)
 void HotkeyWidget::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Keys still held when the focus went count as released.
+    // Keys still held when the focus went count as released; modifiers alone (Ctrl of
+    // Ctrl+Tab, which turns the page) leave the hotkey as it was.
     if (capturing) {
         capturing = false;
         sequence = validate(sequence);
-        showSequence();
+        if (sequence.isEmpty())
+            setText(beforeCapture);
+        else
+            showSequence();
     }
     releaseHotkeys();
 }

@@ -63,6 +63,8 @@ private:
     QString placeholder;
     // The hotkey when the recording began, which Escape brings back.
     QString recordedFrom;
+    // The hotkey when the sequence being pressed began.
+    QString beforeCapture;
     // A key press began a sequence that its release completes.
     bool capturing = false;
     bool holdsHotkeys = false;

@@ -69,12 +69,13 @@ SlidingPages::SlidingPages(QFrame* pageViewport, QWidget* pageStrip, const QList
             auto* shortcut = new QShortcut(key, window);
             shortcut->setContext(Qt::WindowShortcut);
             connect(shortcut, &QShortcut::activated, this, [this, step] { requestStep(step); });
+            connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step] { requestStep(step); });
         }
     };
     addKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
-    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-             QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-            -1);
+    // X reports Shift+Tab as Backtab; the keyboard map also offers it as Tab, so one
+    // sequence matches both (two would make the key ambiguous).
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
 
     for (QAbstractButton* button : buttons->buttons())
         button->installEventFilter(this);
