@@ -64,6 +64,7 @@ SlidingPages::SlidingPages(QFrame* pageViewport, QWidget* pageStrip, const QList
     strip->resize(strip->width(), viewport->height());
 
     QWidget* window = viewport->window();
+    window->installEventFilter(this);
     const auto addKeys = [this, window](const QList<QKeySequence>& keys, int step) {
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, window);
@@ -132,10 +133,12 @@ void SlidingPages::slideTo(int index, bool animate, QWidget* focus)
 void SlidingPages::fitPanel(const QSize& natural)
 {
     QWidget* panel = viewport->window();
+    naturalSize = natural;
     QRect frame = panel->frameGeometry();
     QMargins margins(panel->geometry().left() - frame.left(), panel->geometry().top() - frame.top(),
                      frame.right() - panel->geometry().right(), frame.bottom() - panel->geometry().bottom());
-    if (margins.isNull() && !panel->testAttribute(Qt::WA_WState_Created)) {
+    frameGuessed = margins.isNull();
+    if (frameGuessed) {
         // Before its first showing the window manager's frame is not known: about a title bar.
         const int border = panel->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
         margins = QMargins(border, panel->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
@@ -209,6 +212,12 @@ bool SlidingPages::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport && event->type() == QEvent::Resize) {
         strip->resize(strip->width(), viewport->height());
+    } else if (watched == viewport->window()) {
+        // The window manager's frame has come: the fit made with a guess is made again.
+        const QWidget* panel = viewport->window();
+        if (frameGuessed && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            && panel->isVisible() && panel->frameGeometry() != panel->geometry())
+            fitPanel(naturalSize);
     } else if (event->type() == QEvent::KeyPress && watched != viewport) {
         auto* press = static_cast<QKeyEvent*>(event);
         if (press->modifiers() & ~Qt::KeypadModifier)

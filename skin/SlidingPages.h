@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -34,7 +35,9 @@ public:
     int shown() const { return current; }
     // Gives the panel `natural` size, or as much of it as the available area of its
     // screen holds (frame included) with the pages scrolling, and moves it wholly into
-    // that area. Called once the panel has its place, before it is shown.
+    // that area. Called once the panel has its place, before it is shown; before the
+    // panel's first showing the frame is guessed, and the fit is made again once the
+    // window manager has framed it.
     void fitPanel(const QSize& natural);
     QScrollArea* scrollArea() const { return scroller; }
 
@@ -61,4 +64,6 @@ private:
     QScrollArea* scroller = nullptr;
     QTimeLine* timeLine = nullptr;
     int current = -1;
+    QSize naturalSize;
+    bool frameGuessed = false;
 };
