@@ -226,8 +226,10 @@ void PreferencesWidget::accept()
     if (isBusy())
         return;
     // A refused hotkey keeps the panel open, its reason beside the field.
-    if (controller && !hotkeyCheck->acceptable()) {
+    if (controller && !hotkeyCheck->check()) {
+        // The page first: a field on a page not shown cannot take the focus.
         showPanel(0, true);
+        hotkeyCheck->acceptable();
         return;
     }
     if (controller) {

@@ -45,16 +45,16 @@ SlidingPages::SlidingPages(QFrame* pageViewport, QWidget* pageStrip, const QList
     connect(timeLine, &QTimeLine::finished, this, &SlidingPages::finishSlide);
 
     // The viewport keeps the pages' height; on a screen too small for it, it scrolls.
-    QWidget* panel = viewport->parentWidget();
-    scroller = new QScrollArea(panel);
+    QWidget* holder = viewport->parentWidget();
+    scroller = new QScrollArea(holder);
     scroller->setObjectName(QStringLiteral("pagesScrollArea"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setSizePolicy(viewport->sizePolicy());
     scroller->setAutoFillBackground(false);
-    if (panel && panel->layout())
-        delete panel->layout()->replaceWidget(viewport, scroller);
+    if (holder && holder->layout())
+        delete holder->layout()->replaceWidget(viewport, scroller);
     scroller->setWidget(viewport);
     scroller->viewport()->setAutoFillBackground(false);
     viewport->setAutoFillBackground(false);

@@ -419,11 +419,13 @@ void PersonalizationWidget::accept()
 
 void PersonalizationWidget::accept(bool close)
 {
-    if (shelf && !hotkeyCheck->acceptable()) {
+    if (shelf && !hotkeyCheck->check()) {
         // A refused hotkey keeps the panel open, its reason beside the field; a panel
         // that moves on to another cabinet keeps this one's key as it was.
         if (close) {
+            // The page first: a field on a page not shown cannot take the focus.
             showPanel(0, true);
+            hotkeyCheck->acceptable();
             return;
         }
         hotkeyLineEdit->setText(shelf->frame->showHotkey().toString(QKeySequence::NativeText));
