@@ -50,6 +50,8 @@ bool HotkeyManager::registerTrigger(HotkeyTrigger* trigger)
 {
     GlobalHotkeyBackend* service = platform();
     if (service->registerHotkey(nextId, trigger->sequence())) {
+        if (suspensions > 0)
+            service->unregisterHotkey(nextId);
         trigger->setId(nextId++);
         return true;
     }
@@ -98,6 +100,38 @@ void HotkeyManager::clear()
     const QList<QKeySequence> sequences = hotkeyManager->map.keys();
     for (const QKeySequence& sequence : sequences)
         hotkeyManager->removeTrigger(sequence);
+}
+
+void HotkeyManager::suspend()
+{
+    HotkeyManager* self = instance();
+    if (self->suspensions++ > 0 || !self->backend)
+        return;
+    for (const HotkeyTrigger* trigger : qAsConst(self->map)) {
+        if (trigger->id() != 0)
+            self->backend->unregisterHotkey(trigger->id());
+    }
+}
+
+void HotkeyManager::resume()
+{
+    HotkeyManager* self = instance();
+    if (self->suspensions == 0 || --self->suspensions > 0 || !self->backend)
+        return;
+    for (HotkeyTrigger* trigger : qAsConst(self->map)) {
+        if (trigger->id() == 0 || self->backend->registerHotkey(trigger->id(), trigger->sequence()))
+            continue;
+        // Another program took the key meanwhile; a later connect tries again.
+        VorendaGlobal::addToLog(QStringLiteral("HotkeyManager: Could not register the hotkey \"%1\" again: %2")
+                                    .arg(trigger->sequence().toString(QKeySequence::PortableText),
+                                         self->backend->errorString()));
+        trigger->setId(0);
+    }
+}
+
+bool HotkeyManager::isSuspended()
+{
+    return hotkeyManager && hotkeyManager->suspensions > 0;
 }
 
 bool HotkeyManager::isBound(const QKeySequence& sequence)

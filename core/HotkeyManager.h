@@ -32,6 +32,13 @@ public:
     static void disconnect(const QKeySequence& sequence, QObject* receiver, const char* member);
     static void clear();
 
+    // Lets go of every system registration while a hotkey field records keys, so that
+    // each key reaches the field; the last resume() registers them again under their
+    // ids. Calls nest. A registration made meanwhile is tried and let go at once.
+    static void suspend();
+    static void resume();
+    static bool isSuspended();
+
     static bool isBound(const QKeySequence& sequence);
     // The registration id of a bound sequence; 0 when unbound or not registered.
     static int hotkeyId(const QKeySequence& sequence);
@@ -52,4 +59,5 @@ private:
     QMap<QKeySequence, HotkeyTrigger*> map;
     std::unique_ptr<GlobalHotkeyBackend> backend;
     int nextId = 1;
+    int suspensions = 0;
 };

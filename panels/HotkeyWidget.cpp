@@ -1,5 +1,7 @@
 #include "HotkeyWidget.h"
 
+#include "HotkeyManager.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +29,11 @@ HotkeyWidget::HotkeyWidget(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+HotkeyWidget::~HotkeyWidget()
+{
+    releaseHotkeys();
+}
+
 void HotkeyWidget::setEmptyText(const QString& text)
 {
     placeholder = text;
@@ -36,6 +43,7 @@ void HotkeyWidget::setEmptyText(const QString& text)
 void HotkeyWidget::setText(const QString& text)
 {
     sequence = QKeySequence();
+    capturing = false;
     QLineEdit::setText(text);
 }
 
@@ -131,11 +139,19 @@ void HotkeyWidget::showSequence()
     QLineEdit::setText(sequence.toString(QKeySequence::NativeText));
 }
 
+bool HotkeyWidget::isCancelKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
 bool HotkeyWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* press = static_cast<QKeyEvent*>(event);
-        if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        // Tab with a modifier is never a hotkey: it stays the panel's (Ctrl+Tab turns the page).
+        const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
+        if ((!tab && (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            || isCancelKey(press)) {
             event->accept();
             return true;
         }
@@ -145,6 +161,19 @@ bool HotkeyWidget::event(QEvent* event)
 
 void HotkeyWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (isCancelKey(event)) {
+        // Nothing to cancel: Escape is the panel's.
+        if (!capturing && QLineEdit::text() == recordedFrom) {
+            event->ignore();
+            return;
+        }
+        setText(recordedFrom);
+        event->accept();
+        return;
+    }
+    if (!capturing)
+        beforeCapture = QLineEdit::text();
+    capturing = true;
     sequence = validate(event);
     showSequence();
     event->accept();
@@ -152,19 +181,55 @@ void HotkeyWidget::keyPressEvent(QKeyEvent* event)
 
 void HotkeyWidget::keyReleaseEvent(QKeyEvent* event)
 {
+    event->accept();
+    // The release of a key pressed before the field had the focus, or of Escape,
+    // completes nothing.
+    if (!capturing)
+        return;
+    capturing = false;
     sequence = validate(sequence);
     showSequence();
-    event->accept();
+}
+
+void HotkeyWidget::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    recordedFrom = QLineEdit::text();
+    capturing = false;
+    if (!holdsHotkeys) {
+        holdsHotkeys = true;
+        HotkeyManager::suspend();
+    }
 }
 
 void HotkeyWidget::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Keys still held when the focus went count as released.
-    if (!sequence.isEmpty()) {
+    // Keys still held when the focus went count as released; modifiers alone (Ctrl of
+    // Ctrl+Tab, which turns the page) leave the hotkey as it was.
+    if (capturing) {
+        capturing = false;
         sequence = validate(sequence);
-        showSequence();
+        if (sequence.isEmpty())
+            setText(beforeCapture);
+        else
+            showSequence();
     }
+    releaseHotkeys();
+}
+
+void HotkeyWidget::hideEvent(QHideEvent* event)
+{
+    QLineEdit::hideEvent(event);
+    releaseHotkeys();
+}
+
+void HotkeyWidget::releaseHotkeys()
+{
+    if (!holdsHotkeys)
+        return;
+    holdsHotkeys = false;
+    HotkeyManager::resume();
 }
 
 void HotkeyWidget::mouseReleaseEvent(QMouseEvent* event)

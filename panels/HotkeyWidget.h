@@ -9,12 +9,19 @@
 // a grey placeholder. The panels read the result with text() and fill it with setText().
 // It takes keys only: no drop, paste or input method puts text into it, which would
 // leave a hotkey that no longer reads as one.
+//
+// While it has the focus it records: the program's global hotkeys are let go, so that
+// every key reaches the field (one already in use then shows, and the panel says why it
+// is refused), and they come back when the focus leaves or the panel closes. Escape
+// cancels the recording and brings back the hotkey the field had; Backspace or Delete
+// clears it; Tab moves on.
 class HotkeyWidget : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit HotkeyWidget(QWidget* parent = nullptr);
+    ~HotkeyWidget() override;
 
     void setEmptyText(const QString& text);
     QString emptyText() const { return placeholder; }
@@ -39,14 +46,26 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // The middle button would paste the X11 selection.
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void showSequence();
+    void releaseHotkeys();
+    // Escape alone cancels the recording instead of being recorded.
+    static bool isCancelKey(const QKeyEvent* event);
 
     QKeySequence sequence;
     QString placeholder;
+    // The hotkey when the recording began, which Escape brings back.
+    QString recordedFrom;
+    // The hotkey when the sequence being pressed began.
+    QString beforeCapture;
+    // A key press began a sequence that its release completes.
+    bool capturing = false;
+    bool holdsHotkeys = false;
 };

@@ -12,6 +12,7 @@
 #include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 #include "SelectedTabLook.h"
+#include "SlidingPages.h"
 #include "StoreFolderCopy.h"
 #include "StoreFolderCopyDialog.h"
 #include "StoreFolderCopyThread.h"
@@ -26,7 +27,6 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QSettings>
-#include <QTimeLine>
 
 #include <algorithm>
 #include <iterator>
@@ -96,22 +96,16 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     maxThumbSizeLineEdit->setValidator(new QIntValidator(smallestThumbSize, largestThumbSize, this));
     setUpHotkeyCheck();
 
-    panelAnimation = new QTimeLine(600, this);
-    panelAnimation->setUpdateInterval(20);
-    panelAnimation->setCurveShape(QTimeLine::EaseInOutCurve);
-    panelAnimation->setDirection(QTimeLine::Forward);
-    connect(panelAnimation, &QTimeLine::frameChanged, this, &PreferencesWidget::animatePanels);
-    connect(panelAnimation, &QTimeLine::finished, this, &PreferencesWidget::finishAnimation);
-
     const int width = panelSize.width();
     cabinetsFrame->setFixedWidth(width);
     generalFrame->setFixedWidth(width);
     panelsFrame->setFixedWidth(2 * width);
     panelFrame->setMinimumWidth(width);
     setFixedSize(panelSize);
-    // The strip is no part of a layout: it follows the height of its viewport.
-    panelFrame->installEventFilter(this);
+    naturalSize = panelSize;
     layout()->activate();
+    pages = new SlidingPages(panelFrame, panelsFrame, {generalFrame, cabinetsFrame}, buttonGroup);
+    connect(pages, &SlidingPages::pageRequested, this, qOverload<int>(&PreferencesWidget::showPanel));
 
     showPanel(0, false);
     centerOnScreen(this);
@@ -121,9 +115,6 @@ PreferencesWidget::~PreferencesWidget()
 {
     if (widgetInstance == this)
         widgetInstance = nullptr;
-    panelAnimation->stop();
-    delete panelAnimation;
-    panelAnimation = nullptr;
 }
 
 PreferencesWidget* PreferencesWidget::instance()
@@ -179,7 +170,9 @@ void PreferencesWidget::show(VorendaMain* shownFor, int panel)
         fillFromController();
 
     showPanel(panel, true);
+    pages->fitPanel(naturalSize);
     QuestionStacking::placePanel(this, nullptr);
+    pages->fitPanel(naturalSize);
     QWidget::show();
     raise();
     activateWindow();
@@ -226,30 +219,7 @@ void PreferencesWidget::showPanel(int index, bool animate)
     if (index == currentPanel || !buttonGroup->button(index))
         return;
     currentPanel = index;
-    if (index == 0)
-        startupCheckBox->setFocus();
-    else
-        singleClickRadioButton->setFocus();
-    buttonGroup->button(index)->setChecked(true);
-
-    const int target = -index * panelFrame->width();
-    if (!animate) {
-        panelAnimation->stop();
-        panelsFrame->move(target, panelsFrame->y());
-        return;
-    }
-    panelAnimation->setFrameRange(panelsFrame->x(), target);
-    if (panelAnimation->state() != QTimeLine::Running)
-        panelAnimation->start();
-}
-
-void PreferencesWidget::animatePanels(int value)
-{
-    panelsFrame->move(value, panelsFrame->y());
-}
-
-void PreferencesWidget::finishAnimation()
-{
+    pages->slideTo(index, animate, index == 0 ? static_cast<QWidget*>(startupCheckBox) : singleClickRadioButton);
 }
 
 void PreferencesWidget::accept()
@@ -258,8 +228,10 @@ void PreferencesWidget::accept()
     if (isBusy())
         return;
     // A refused hotkey keeps the panel open, its reason beside the field.
-    if (controller && !hotkeyCheck->acceptable()) {
+    if (controller && !hotkeyCheck->check()) {
+        // The page first: a field on a page not shown cannot take the focus.
         showPanel(0, true);
+        hotkeyCheck->acceptable();
         return;
     }
     if (controller) {
@@ -336,13 +308,6 @@ void PreferencesWidget::reject()
 {
     if (!isBusy())
         close();
-}
-
-bool PreferencesWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == panelFrame && event->type() == QEvent::Resize)
-        panelsFrame->resize(panelsFrame->width(), panelFrame->height());
-    return QWidget::eventFilter(watched, event);
 }
 
 void PreferencesWidget::closeEvent(QCloseEvent* event)

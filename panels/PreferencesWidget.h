@@ -8,7 +8,7 @@ class HotkeyFieldsCheck;
 class StoreFolderCopyDialog;
 class StoreFolderCopyThread;
 class QPushButton;
-class QTimeLine;
+class SlidingPages;
 class VorendaMain;
 
 // The one window in which the user edits the application-wide preferences, on two
@@ -46,13 +46,10 @@ public slots:
     void reject();
     void showPanel(int index, bool animate);
     void showPanel(int index);
-    void animatePanels(int value);
-    void finishAnimation();
     void onShowStoreFolder();
     void onChangeStoreFolder();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing only hides, so the state stays for the next show.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -79,7 +76,9 @@ private:
     void setBusy(bool busy);
 
     VorendaMain* controller = nullptr;
-    QTimeLine* panelAnimation = nullptr;
+    SlidingPages* pages = nullptr;
+    // The size the form asks for; a smaller screen gets less, and the pages scroll.
+    QSize naturalSize;
     int currentPanel = -1;
     QPushButton* busyButton = nullptr;
     HotkeyFieldsCheck* hotkeyCheck = nullptr;

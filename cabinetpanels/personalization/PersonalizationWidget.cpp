@@ -14,6 +14,7 @@
 #include "SelectedTabLook.h"
 #include "SetPasswordDialog.h"
 #include "ShowCabinetEntry.h"
+#include "SlidingPages.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QIntValidator>
-#include <QTimeLine>
 
 #include <algorithm>
 
@@ -29,8 +29,6 @@ PersonalizationWidget* PersonalizationWidget::widgetInstance = nullptr;
 
 namespace {
 
-const int slideDuration = 600;
-const int slideInterval = 20;
 const int maxShowDelay = 99;
 
 // A modifier's name as the desktop writes it ("Ctrl", "Meta", "Alt", "Shift").
@@ -105,17 +103,9 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
     showDelayLineEdit->setValidator(new QIntValidator(0, maxShowDelay, showDelayLineEdit));
     setUpHotkeyCheck();
 
-    timeLine = new QTimeLine(slideDuration, this);
-    timeLine->setUpdateInterval(slideInterval);
-    timeLine->setCurveShape(QTimeLine::EaseInOutCurve);
-    timeLine->setDirection(QTimeLine::Forward);
-    connect(timeLine, &QTimeLine::frameChanged, this, &PersonalizationWidget::animatePanels);
-    connect(timeLine, &QTimeLine::finished, this, &PersonalizationWidget::finishAnimation);
-
     fitPages();
-    // The pages hang in the one-page frame without a layout, so the slide can move
-    // them; their height follows that frame.
-    panelFrame->installEventFilter(this);
+    pages = new SlidingPages(panelFrame, panelsFrame, {generalFrame, appearanceFrame, styleFrame}, buttonGroup);
+    connect(pages, &SlidingPages::pageRequested, this, qOverload<int>(&PersonalizationWidget::showPanel));
 
     showPanel(0, false);
     centerOnScreen(this);
@@ -124,8 +114,6 @@ PersonalizationWidget::PersonalizationWidget(QWidget* parent)
 PersonalizationWidget::~PersonalizationWidget()
 {
     widgetInstance = nullptr;
-    timeLine->stop();
-    delete timeLine;
 }
 
 PersonalizationWidget* PersonalizationWidget::instance()
@@ -239,50 +227,24 @@ void PersonalizationWidget::showPanel(int index, bool animate)
     if (index == currentPanel)
         return;
     currentPanel = index;
+    QWidget* focus = nullptr;
     switch (index) {
     case 0:
-        nameLineEdit->setFocus(Qt::OtherFocusReason);
+        focus = nameLineEdit;
         break;
     case 1:
-        hideTopBarCheckBox->setFocus(Qt::OtherFocusReason);
+        focus = hideTopBarCheckBox;
         break;
     case 2:
         if (listMode == 0)
-            viewColors->setFocus(Qt::OtherFocusReason);
+            focus = viewColors;
         else if (listMode == 1)
-            viewPatterns->setFocus(Qt::OtherFocusReason);
+            focus = viewPatterns;
         break;
     default:
         break;
     }
-    if (QAbstractButton* button = buttonGroup->button(index))
-        button->setChecked(true);
-
-    const int target = -index * panelFrame->width();
-    if (animate) {
-        // A slide under way only changes its goal.
-        timeLine->setFrameRange(panelsFrame->x(), target);
-        if (timeLine->state() != QTimeLine::Running)
-            timeLine->start();
-    } else {
-        panelsFrame->move(target, panelsFrame->y());
-    }
-}
-
-void PersonalizationWidget::animatePanels(int value)
-{
-    panelsFrame->move(value, panelsFrame->y());
-}
-
-void PersonalizationWidget::finishAnimation()
-{
-}
-
-bool PersonalizationWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == panelFrame && event->type() == QEvent::Resize)
-        panelsFrame->resize(panelsFrame->width(), panelFrame->height());
-    return QWidget::eventFilter(watched, event);
+    pages->slideTo(index, animate, focus);
 }
 
 // ---- Showing for a cabinet
@@ -312,7 +274,9 @@ void PersonalizationWidget::show(VorendaShelf* target, int panel, StyleElement e
     setCurrentElement(element);
     showPanel(panel, true);
 
+    pages->fitPanel(QSize(pageWidth, pageHeight));
     QuestionStacking::placePanel(this, target);
+    pages->fitPanel(QSize(pageWidth, pageHeight));
     QWidget::show();
     raise();
     activateWindow();
@@ -455,11 +419,13 @@ void PersonalizationWidget::accept()
 
 void PersonalizationWidget::accept(bool close)
 {
-    if (shelf && !hotkeyCheck->acceptable()) {
+    if (shelf && !hotkeyCheck->check()) {
         // A refused hotkey keeps the panel open, its reason beside the field; a panel
         // that moves on to another cabinet keeps this one's key as it was.
         if (close) {
+            // The page first: a field on a page not shown cannot take the focus.
             showPanel(0, true);
+            hotkeyCheck->acceptable();
             return;
         }
         hotkeyLineEdit->setText(shelf->frame->showHotkey().toString(QKeySequence::NativeText));

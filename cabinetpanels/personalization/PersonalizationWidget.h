@@ -10,7 +10,7 @@
 
 class AbstractThumbnailItem;
 class HotkeyFieldsCheck;
-class QTimeLine;
+class SlidingPages;
 class StyleItem;
 class VorendaShelf;
 
@@ -77,8 +77,6 @@ public slots:
     void onDarknessLevelChanged(int value);
     void onDeleteColorsRequest(QList<AbstractThumbnailItem*> items, bool* ok);
     void onDeletePatternsRequest(QList<AbstractThumbnailItem*> items, bool* ok);
-    void animatePanels(int value);
-    void finishAnimation();
     void showPanel(int index, bool animate);
     void showPanel(int index);
     void mousePointerCheckBoxToggled(bool checked);
@@ -93,7 +91,6 @@ protected:
     // (the title bar's button) undoes the style preview as Cancel does.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Style editor.
     void setCurrentElement(StyleElement element);
@@ -136,7 +133,7 @@ private:
     static PersonalizationWidget* widgetInstance;
     class PanelLink;
 
-    QTimeLine* timeLine = nullptr;
+    SlidingPages* pages = nullptr;
     HotkeyFieldsCheck* hotkeyCheck = nullptr;
     bool applying = false;
     // Set while OK or Cancel closes the panel, so closeEvent knows who closed it.

@@ -79,7 +79,8 @@ bool TestPersonalizationX11::waitForPage(const QString& window, QWidget* frame) 
     // Where the model places one of the page's labels with the page in view.
     PersonalizationWidget* model = PersonalizationWidget::instance();
     const QList<QWidget*> pages{model->generalFrame, model->appearanceFrame, model->styleFrame};
-    model->panelsFrame->move(-pages.indexOf(frame) * model->panelFrame->width(), 0);
+    // Only the page shown is laid out.
+    model->showPanel(pages.indexOf(frame), false);
     const QLabel* label = nullptr;
     for (const QLabel* shown : frame->findChildren<QLabel*>()) {
         if (!shown->text().isEmpty() && shown->isVisibleTo(frame)) {

@@ -19,6 +19,7 @@ private slots:
     void refusedSequenceIsRetriedOnNextConnect();
     void unknownIdAndEmptySequenceDoNothing();
     void clearReleasesEverything();
+    void suspendedRegistrationsComeBackUnderTheirIds();
     void withoutX11RegistrationFailsWithLogLine();
 };
 
@@ -185,6 +186,48 @@ void TestHotkeyManager::withoutX11RegistrationFailsWithLogLine()
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY2(text.contains(QStringLiteral("HotkeyManager: Could not register the hotkey \"Ctrl+F10\"")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("offscreen")));
+    HotkeyManager::clear();
+}
+
+void TestHotkeyManager::suspendedRegistrationsComeBackUnderTheirIds()
+{
+    FakeBackend* fake = installFake();
+    HotkeyReceiver receiver;
+    const QKeySequence showAll(QStringLiteral("Ctrl+F10"));
+    const QKeySequence hideAll(QStringLiteral("Ctrl+F11"));
+    const QKeySequence search(QStringLiteral("Meta+Space"));
+    QVERIFY(HotkeyManager::connect(showAll, &receiver, SLOT(onHotkey())));
+    QVERIFY(HotkeyManager::connect(hideAll, &receiver, SLOT(onHotkey())));
+    const int showAllId = HotkeyManager::hotkeyId(showAll);
+    QCOMPARE(fake->registered.size(), 2);
+
+    // Nested: only the last resume registers again.
+    HotkeyManager::suspend();
+    HotkeyManager::suspend();
+    QVERIFY(HotkeyManager::isSuspended());
+    QVERIFY(fake->registered.isEmpty());
+    // A key bound meanwhile is tried, so the caller learns whether it is free, and let go.
+    QVERIFY(HotkeyManager::connect(search, &receiver, SLOT(onHotkey())));
+    QVERIFY(fake->registered.isEmpty());
+    HotkeyManager::resume();
+    QVERIFY(fake->registered.isEmpty());
+
+    // One taken by another program meanwhile is logged and tried again by a later connect.
+    fake->refused.append(hideAll);
+    HotkeyManager::resume();
+    QVERIFY(!HotkeyManager::isSuspended());
+    const int searchId = HotkeyManager::hotkeyId(search);
+    QVERIFY(searchId != 0);
+    QCOMPARE(HotkeyManager::hotkeyId(showAll), showAllId);
+    QCOMPARE(fake->registered, (QMap<int, QKeySequence>{{showAllId, showAll}, {searchId, search}}));
+    QCOMPARE(HotkeyManager::hotkeyId(hideAll), 0);
+    QVERIFY(HotkeyManager::isBound(hideAll));
+    fake->press(showAll);
+    QCOMPARE(receiver.calls, 1);
+
+    // A resume without a suspend does nothing.
+    HotkeyManager::resume();
+    QVERIFY(!HotkeyManager::isSuspended());
     HotkeyManager::clear();
 }
 

@@ -1,6 +1,9 @@
+#include "HotkeyReceiver.h"
 #include "RunningVorenda.h"
+#include "TabWalk.h"
 #include "TestEnvironment.h"
 
+#include "HotkeyManager.h"
 #include "HotkeyWidget.h"
 #include "PreferencesWidget.h"
 #include "VorendaGlobal.h"
@@ -16,7 +19,9 @@
 
 // The preferences panel on a real X server: key presses from the X keyboard in a
 // hotkey field (X reports a modifier key's own press with the state before it), a
-// picture of each of its two panels, and each language's name whole in its list.
+// picture of each of its two panels, and each language's name whole in its list. The
+// keyboard walks only the page shown and turns the pages; a hotkey field records keys
+// the program holds on the whole screen.
 class TestPreferencesX11 : public QObject
 {
     Q_OBJECT
@@ -29,11 +34,21 @@ private slots:
     void heldModifierShowsUntilReleased();
     void screenshotsOfBothPanels();
     void languageNamesShowWhole();
+    void tabWalksTheShownPageOnly_data();
+    void tabWalksTheShownPageOnly();
+    void spaceAfterThePageChangesNoOtherPage_data();
+    void spaceAfterThePageChangesNoOtherPage();
+    void keysTurnThePages_data();
+    void keysTurnThePages();
+    void hotkeyInUseIsRecordedAndRefused();
 
 private:
     static PreferencesWidget* panel() { return PreferencesWidget::instance(); }
     static bool xdotool(const QStringList& arguments) { return RunningVorenda::xdotool(arguments); }
     bool focusField();
+    // Shows page `page` and waits until it alone is in view.
+    bool showPage(int page);
+    static QWidget* page(int index);
 
     std::unique_ptr<VorendaMain> controller;
 };
@@ -157,6 +172,173 @@ void TestPreferencesX11::languageNamesShowWhole()
                                            QStringLiteral("preferences-language.png")));
     list->hidePopup();
     list->setCurrentIndex(kept);
+}
+
+bool TestPreferencesX11::showPage(int index)
+{
+    // Without a window manager a window mapped again does not get the X focus back: a
+    // closed panel is made anew.
+    if (!panel()->isVisible())
+        delete PreferencesWidget::instance();
+    panel()->show(controller.get(), index);
+    if (!QTest::qWaitForWindowExposed(panel()))
+        return false;
+    return QTest::qWaitFor([index] {
+        return panel()->panelsFrame->x() == -page(index)->x() && page(index)->isVisible()
+            && !page(1 - index)->isVisible();
+    });
+}
+
+QWidget* TestPreferencesX11::page(int index)
+{
+    return index == 0 ? static_cast<QWidget*>(panel()->generalFrame) : panel()->cabinetsFrame;
+}
+
+void TestPreferencesX11::tabWalksTheShownPageOnly_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("reached");
+    const QStringList general{QStringLiteral("showAllLineEdit"), QStringLiteral("hideAllLineEdit"),
+                              QStringLiteral("quickSearchLineEdit"), QStringLiteral("changeStoreFolderButton"),
+                              QStringLiteral("generalButton"), QStringLiteral("okButton")};
+    const QStringList cabinet{QStringLiteral("maxThumbSizeLineEdit"), QStringLiteral("animateOpeningCheckBox"),
+                              QStringLiteral("cabinetsButton"), QStringLiteral("cancelButton")};
+    QTest::newRow("General, Tab") << 0 << "Tab" << general;
+    QTest::newRow("General, Shift+Tab") << 0 << "shift+Tab" << general;
+    QTest::newRow("Cabinet, Tab") << 1 << "Tab" << cabinet;
+    QTest::newRow("Cabinet, Shift+Tab") << 1 << "shift+Tab" << cabinet;
+}
+
+void TestPreferencesX11::tabWalksTheShownPageOnly()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, reached);
+    QVERIFY(showPage(shown));
+    QVERIFY(TabWalk::focus(panel()->okButton));
+    // Twice round the panel's Tab stops.
+    QSet<QString> walked;
+    for (int step = 0; step < 30; ++step) {
+        QWidget* focused = TabWalk::step(keys);
+        QVERIFY(focused);
+        QVERIFY2(TabWalk::onShownPage(focused, panel()->panelsFrame, page(shown)), qPrintable(focused->objectName()));
+        walked << focused->objectName();
+    }
+    for (const QString& name : reached)
+        QVERIFY2(walked.contains(name), qPrintable(name));
+}
+
+void TestPreferencesX11::spaceAfterThePageChangesNoOtherPage_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::newRow("General") << 0;
+    QTest::newRow("Cabinet") << 1;
+}
+
+void TestPreferencesX11::spaceAfterThePageChangesNoOtherPage()
+{
+    QFETCH(int, shown);
+    QVERIFY(showPage(shown));
+    const QStringList other = TabWalk::stateOf(page(1 - shown));
+    const bool singleClick = VorendaGlobal::singleClickOpen;
+    // From the page's last Tab stop, Tab and Space: Cancel, not a box on the other page.
+    QVERIFY(TabWalk::focus(panel()->cancelButton));
+    QWidget* last = TabWalk::step(QStringLiteral("shift+Tab"));
+    QVERIFY(last && page(shown)->isAncestorOf(last));
+    QCOMPARE(TabWalk::step(QStringLiteral("Tab")), panel()->cancelButton);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+    QTRY_VERIFY(!panel()->isVisible());
+    QCOMPARE(TabWalk::stateOf(page(1 - shown)), other);
+    QCOMPARE(VorendaGlobal::singleClickOpen, singleClick);
+}
+
+void TestPreferencesX11::keysTurnThePages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("start"); // the widget with the focus
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("to");
+    const QString general = QStringLiteral("updatesCheckBox");
+    const QString cabinet = QStringLiteral("maxThumbSizeLineEdit");
+    QTest::newRow("Ctrl+Tab") << 0 << general << "ctrl+Tab" << 1;
+    QTest::newRow("Ctrl+Tab from the last page") << 1 << cabinet << "ctrl+Tab" << 0;
+    QTest::newRow("Ctrl+Shift+Tab") << 1 << cabinet << "ctrl+shift+Tab" << 0;
+    QTest::newRow("Ctrl+PageDown") << 0 << general << "ctrl+Next" << 1;
+    QTest::newRow("Ctrl+PageUp") << 1 << cabinet << "ctrl+Prior" << 0;
+    QTest::newRow("Ctrl+Tab in a hotkey field") << 0 << "showAllLineEdit" << "ctrl+Tab" << 1;
+    QTest::newRow("Right on the buttons") << 0 << "generalButton" << "Right" << 1;
+    QTest::newRow("Left on the buttons") << 1 << "cabinetsButton" << "Left" << 0;
+    QTest::newRow("Left on the first button") << 0 << "generalButton" << "Left" << 0;
+}
+
+void TestPreferencesX11::keysTurnThePages()
+{
+    QFETCH(int, from);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(int, to);
+    QVERIFY(showPage(from));
+    auto* focused = panel()->findChild<QWidget*>(start);
+    QVERIFY(focused);
+    const bool onButtons = panel()->buttonGroup->buttons().contains(qobject_cast<QAbstractButton*>(focused));
+    QVERIFY(TabWalk::focus(focused));
+    const QString text = panel()->showAllLineEdit->text();
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
+    QTRY_COMPARE(panel()->shownPanel(), to);
+    QVERIFY(QTest::qWaitFor([to] { return panel()->panelsFrame->x() == -page(to)->x() && !page(1 - to)->isVisible(); }));
+    // The focus stays on the buttons, or goes to the page now shown.
+    if (onButtons)
+        QTRY_VERIFY(panel()->buttonGroup->button(to)->hasFocus());
+    else
+        QTRY_VERIFY(page(to)->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(panel()->showAllLineEdit->text(), text);
+}
+
+void TestPreferencesX11::hotkeyInUseIsRecordedAndRefused()
+{
+    // Hide All's key, held on the whole screen: the program's and this receiver's.
+    const QKeySequence hideAll(Qt::CTRL | Qt::Key_F11);
+    HotkeyReceiver receiver;
+    HotkeyManager::connect(hideAll, &receiver, SLOT(onHotkey()));
+    QVERIFY(HotkeyManager::hotkeyId(hideAll) != 0);
+    QVERIFY(showPage(0));
+    HotkeyWidget* field = panel()->quickSearchLineEdit;
+    const QString before = field->text();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(TabWalk::focus(field));
+    QTRY_VERIFY(HotkeyManager::isSuspended());
+
+    // The key reaches the field, which says why it cannot have it; nothing else runs.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+F11")}));
+    QTRY_COMPARE(field->text(), QStringLiteral("Ctrl+F11"));
+    QTRY_VERIFY(panel()->hotkeyErrorLabel->isVisible());
+    QCOMPARE(panel()->hotkeyErrorLabel->text(), QStringLiteral("Ctrl+F11 is already the hotkey of “Hide All Cabinets”."));
+    QCOMPARE(receiver.calls, 0);
+
+    // Escape cancels: the hotkey the field had is back and the panel stays.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_COMPARE(field->text(), before);
+    QTRY_VERIFY(!panel()->hotkeyErrorLabel->isVisible());
+    QVERIFY(panel()->isVisible());
+    // Backspace clears.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("BackSpace")}));
+    QTRY_COMPARE(field->text(), QString());
+
+    // Tab moves on, and the key is the program's again.
+    QWidget* next = TabWalk::step(QStringLiteral("Tab"));
+    QVERIFY(next && !qobject_cast<HotkeyWidget*>(next));
+    QTRY_VERIFY(!HotkeyManager::isSuspended());
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+F11")}));
+    QTRY_COMPARE(receiver.calls, 1);
+    QCOMPARE(field->text(), QString());
+
+    // Closing the panel while a field records gives the keys back too.
+    QVERIFY(TabWalk::focus(field));
+    QTRY_VERIFY(HotkeyManager::isSuspended());
+    panel()->reject();
+    QTRY_VERIFY(!HotkeyManager::isSuspended());
+    HotkeyManager::disconnect(hideAll, &receiver, SLOT(onHotkey()));
 }
 
 VORENDA_TEST_MAIN(TestPreferencesX11)

@@ -1,0 +1,176 @@
+#include "RunningVorenda.h"
+#include "TabWalk.h"
+#include "TestEnvironment.h"
+
+#include "PersonalizationFixtures.h"
+
+// The personalization panel by keyboard on a real X server: Tab and Shift+Tab walk only
+// the page shown, the hotkey field among its stops; Tab and Space after a page's last
+// stop change nothing on another page; Ctrl+Tab, Ctrl+PageUp and the arrow keys on the
+// page buttons turn the pages.
+class TestPersonalizationKeysX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabWalksTheShownPageOnly_data();
+    void tabWalksTheShownPageOnly();
+    void spaceAfterThePageChangesNoOtherPage_data();
+    void spaceAfterThePageChangesNoOtherPage();
+    void keysTurnThePages_data();
+    void keysTurnThePages();
+
+private:
+    static PersonalizationWidget* panel() { return PersonalizationWidget::instance(); }
+    static QList<QWidget*> pages() { return {panel()->generalFrame, panel()->appearanceFrame, panel()->styleFrame}; }
+    // Shows page `index` for the cabinet and waits until it alone is in view.
+    bool showPage(int index);
+
+    PanelCabinets cabinets;
+    VorendaShelf* shelf = nullptr;
+};
+
+void TestPersonalizationKeysX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    warmUpJpegDecoder();
+    TestEnvironment::instance()->initializeGlobals();
+    VorendaGlobal::load();
+    PersonalizationWidget::installCabinetLink();
+    shelf = cabinets.add(QStringLiteral("Mine"));
+}
+
+void TestPersonalizationKeysX11::cleanupTestCase()
+{
+    delete PersonalizationWidget::instance();
+}
+
+bool TestPersonalizationKeysX11::showPage(int index)
+{
+    // Without a window manager a window mapped again does not get the X focus back: a
+    // closed panel is made anew.
+    if (!panel()->isVisible())
+        delete PersonalizationWidget::instance();
+    panel()->show(shelf, index, AllElements);
+    if (!QTest::qWaitForWindowExposed(panel()))
+        return false;
+    return QTest::qWaitFor([index] {
+        for (int page = 0; page < pages().size(); ++page) {
+            if (pages().at(page)->isVisible() != (page == index))
+                return false;
+        }
+        return panel()->panelsFrame->x() == -pages().at(index)->x();
+    });
+}
+
+void TestPersonalizationKeysX11::tabWalksTheShownPageOnly_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("reached");
+    const QStringList general{QStringLiteral("nameLineEdit"), QStringLiteral("hotkeyLineEdit"),
+                              QStringLiteral("setKioskPasswordButton"), QStringLiteral("generalButton"),
+                              QStringLiteral("okButton")};
+    QTest::newRow("General, Tab") << 0 << "Tab" << general;
+    QTest::newRow("General, Shift+Tab") << 0 << "shift+Tab" << general;
+    QTest::newRow("Appearance, Tab")
+        << 1 << "Tab"
+        << QStringList{QStringLiteral("hideTopBarCheckBox"), QStringLiteral("textDecorationComboBox"),
+                       QStringLiteral("appearanceButton"), QStringLiteral("cancelButton")};
+    QTest::newRow("Style, Shift+Tab")
+        << 2 << "shift+Tab"
+        << QStringList{QStringLiteral("styleComboBox"), QStringLiteral("darknessLevelSlider"),
+                       QStringLiteral("styleButton"), QStringLiteral("okButton")};
+}
+
+void TestPersonalizationKeysX11::tabWalksTheShownPageOnly()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, reached);
+    QVERIFY(showPage(shown));
+    QVERIFY(TabWalk::focus(panel()->okButton));
+    // Past every Tab stop of the panel, the ones of all its pages together.
+    QSet<QString> walked;
+    for (int step = 0; step < 50; ++step) {
+        QWidget* focused = TabWalk::step(keys);
+        QVERIFY(focused);
+        QVERIFY2(TabWalk::onShownPage(focused, panel()->panelsFrame, pages().at(shown)),
+                 qPrintable(focused->objectName()));
+        walked << focused->objectName();
+    }
+    for (const QString& name : reached)
+        QVERIFY2(walked.contains(name), qPrintable(name));
+}
+
+void TestPersonalizationKeysX11::spaceAfterThePageChangesNoOtherPage_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::newRow("General") << 0;
+    QTest::newRow("Appearance") << 1;
+}
+
+void TestPersonalizationKeysX11::spaceAfterThePageChangesNoOtherPage()
+{
+    QFETCH(int, shown);
+    QVERIFY(showPage(shown));
+    QMap<int, QStringList> others;
+    for (int page = 0; page < 2; ++page) {
+        if (page != shown)
+            others.insert(page, TabWalk::stateOf(pages().at(page)));
+    }
+    // From the page's last Tab stop, Tab and Space: Cancel, not a box on another page.
+    QVERIFY(TabWalk::focus(panel()->cancelButton));
+    QWidget* last = TabWalk::step(QStringLiteral("shift+Tab"));
+    QVERIFY(last && pages().at(shown)->isAncestorOf(last));
+    QCOMPARE(TabWalk::step(QStringLiteral("Tab")), panel()->cancelButton);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+    QTRY_VERIFY(!panel()->isVisible());
+    for (auto page = others.cbegin(); page != others.cend(); ++page)
+        QCOMPARE(TabWalk::stateOf(pages().at(page.key())), page.value());
+}
+
+void TestPersonalizationKeysX11::keysTurnThePages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("start"); // the widget with the focus
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Ctrl+Tab") << 0 << "nameLineEdit" << "ctrl+Tab" << 1;
+    QTest::newRow("Ctrl+Tab from the last page") << 2 << "styleComboBox" << "ctrl+Tab" << 0;
+    QTest::newRow("Ctrl+PageUp from the first page") << 0 << "nameLineEdit" << "ctrl+Prior" << 2;
+    QTest::newRow("Ctrl+Shift+Tab") << 1 << "hideTopBarCheckBox" << "ctrl+shift+Tab" << 0;
+    QTest::newRow("Ctrl+Tab in the hotkey field") << 0 << "hotkeyLineEdit" << "ctrl+Tab" << 1;
+    QTest::newRow("Right on the buttons") << 1 << "appearanceButton" << "Right" << 2;
+    QTest::newRow("Right on the last button") << 2 << "styleButton" << "Right" << 2;
+}
+
+void TestPersonalizationKeysX11::keysTurnThePages()
+{
+    QFETCH(int, from);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(int, to);
+    QVERIFY(showPage(from));
+    auto* focused = panel()->findChild<QWidget*>(start);
+    QVERIFY(focused);
+    const bool onButtons = panel()->buttonGroup->buttons().contains(qobject_cast<QAbstractButton*>(focused));
+    QVERIFY(TabWalk::focus(focused));
+    const QString hotkey = panel()->hotkeyLineEdit->text();
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
+    QTRY_VERIFY(panel()->buttonGroup->button(to)->isChecked());
+    QVERIFY(QTest::qWaitFor([to] {
+        return panel()->panelsFrame->x() == -pages().at(to)->x() && pages().at(to)->isVisible();
+    }));
+    // The focus stays on the buttons, or goes to the page now shown.
+    if (onButtons)
+        QTRY_VERIFY(panel()->buttonGroup->button(to)->hasFocus());
+    else
+        QTRY_VERIFY(pages().at(to)->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(panel()->hotkeyLineEdit->text(), hotkey);
+}
+
+VORENDA_TEST_MAIN(TestPersonalizationKeysX11)
+#include "tst_personalizationkeys_x11.moc"
