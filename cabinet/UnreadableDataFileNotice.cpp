@@ -37,7 +37,7 @@ void UnreadableDataFileNotice::tell(VorendaShelf& shelf, const QString& file, co
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("A cabinet without a name")
                                               : VorendaShelf::tr("The cabinet \"%1\"").arg(shelf.name);
     RecoveryNotices::instance().tell(
-        VorendaShelf::tr("%1 could not be read: its data file %2 cannot be read, because %3.\n\nThe cabinet is "
+        VorendaShelf::tr("%1 could not be opened: its data file %2 cannot be read, because %3.\n\nThe cabinet is "
                          "shown empty, and nothing is written over what stands there. Changes you make to the "
                          "cabinet are not saved while it is there. To get the cabinet's items back, put its file "
                          "back in that place and start the program again.",

@@ -1569,7 +1569,7 @@ void TestShelfDataFile::unreadableFileIsToldAndNeverWrittenOver()
         // Told once, with the file and the reason, in a message of its own.
         const QStringList told = RecoveryNotices::instance().told();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QStringLiteral("The cabinet \"Locked\" could not be read: its data file %1 "
+        QVERIFY2(told.first().startsWith(QStringLiteral("The cabinet \"Locked\" could not be opened: its data file %1 "
                                                         "cannot be read, %2")
                                              .arg(QDir::toNativeSeparators(path), reason)),
                  qPrintable(told.first()));
