@@ -401,7 +401,7 @@ bool ShelfDataFile::load(const QString& path)
             return loadKeptCopy(path, kept, present);
     }
     const bool read = loadFile(path);
-    if (unreadableFile == path) {
+    if (!unreadableFile.isEmpty() && unreadableFile == path) {
         // Told as it is, never read from a kept copy: what stands there may be newer.
         UnreadableDataFileNotice::tell(shelf, path, ReadRefusal::of(path));
         return read;

@@ -1303,6 +1303,8 @@ void TestShelfDataFile::invalidIdNeverBuildsAPath()
     shelf->fileName = fileName;
     QCOMPARE(ShelfDataFile::path(*shelf), QString());
     shelf->initialize();
+    // No file is no file that cannot be read: nothing to tell.
+    QCOMPARE(RecoveryNotices::instance().told(), QStringList());
     shelf->save();
     QCOMPARE(filesIn(TestEnvironment::instance()->root()).filter(QStringLiteral(".dat")), QStringList());
     QVERIFY(!logLines().filter(QStringLiteral("VorendaShelf (Nameless): Not saved: the cabinet id")).isEmpty());
