@@ -258,7 +258,8 @@ bool ShelfDataFile::savingOverUnreadable(const QString& file)
     // Once the user moved it away nothing stands to be lost, and the cabinet is saved.
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink()) {
-        ShelfLog::write(shelf, QStringLiteral("%1, which could not be read, is gone; the cabinet is saved there").arg(file));
+        ShelfLog::write(shelf,
+                        QStringLiteral("%1, which could not be read, is gone; the cabinet is saved there").arg(file));
         unreadableFile.clear();
         changedWhileUnreadable = false;
         return false;

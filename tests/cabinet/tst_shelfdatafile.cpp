@@ -226,7 +226,8 @@ QString fingerprint(const QString& path)
     if (S_ISLNK(status.st_mode))
         print += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
     else if (S_ISDIR(status.st_mode))
-        print += QStringLiteral(" holds ") + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(','));
+        print += QStringLiteral(" holds ")
+                 + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(','));
     else if (S_ISREG(status.st_mode))
         print += QStringLiteral(" bytes ") + QString::fromLatin1(readAll(path).toHex());
     return print;
