@@ -3533,6 +3533,67 @@ Beim nächsten Speichern des Schranks wird die Datei, wie sie war, daneben aufbe
         <comment>the item&apos;s name, then why</comment>
         <translation>„%1“ konnte nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>it is a link to a folder</source>
+        <translation>es ist ein Verweis auf einen Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a link to a named pipe (FIFO)</source>
+        <translation>es ist ein Verweis auf eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation>es ist eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>it is a link to a socket</source>
+        <translation>es ist ein Verweis auf einen Socket</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a link to a device</source>
+        <translation>es ist ein Verweis auf ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen</translation>
+    </message>
+    <message>
+        <source>it could not be found as it was read</source>
+        <translation>sie war beim Lesen nicht mehr zu finden</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the system says &quot;%1&quot;</source>
+        <translation>das System meldet „%1“</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: its data file %2 cannot be read, because %3.
+
+The cabinet is shown empty, and nothing is written over what stands there. Changes you make to the cabinet are not saved while it is there. To get the cabinet&apos;s items back, put its file back in that place and start the program again.</source>
+        <comment>the cabinet, then the file&apos;s path, then why it cannot be read</comment>
+        <translation>%1 konnte nicht geöffnet werden: Seine Datendatei %2 kann nicht gelesen werden, denn %3.
+
+Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. Änderungen am Schrank werden nicht gespeichert, solange es dort steht. Um die Elemente des Schranks zurückzubekommen, legen Sie seine Datei wieder an diese Stelle und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Its data file %1 could not be read, and nothing is written over it. Move it away, then try again.</source>
+        <translation>Seine Datendatei %1 konnte nicht gelesen werden, und sie wird nicht überschrieben. Verschieben Sie sie an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -3533,6 +3533,67 @@ La próxima vez que se guarde el armario, el archivo tal como estaba se conserva
         <comment>the item&apos;s name, then why</comment>
         <translation>No se pudo iniciar «%1»: %2</translation>
     </message>
+    <message>
+        <source>it is a link to a folder</source>
+        <translation>es un enlace a una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a link to a named pipe (FIFO)</source>
+        <translation>es un enlace a una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO)</source>
+        <translation>es una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>it is a link to a socket</source>
+        <translation>es un enlace a un socket</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>it is a link to a device</source>
+        <translation>es un enlace a un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it could not be found as it was read</source>
+        <translation>ya no se encontró al leerlo</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the system says &quot;%1&quot;</source>
+        <translation>el sistema dice «%1»</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: its data file %2 cannot be read, because %3.
+
+The cabinet is shown empty, and nothing is written over what stands there. Changes you make to the cabinet are not saved while it is there. To get the cabinet&apos;s items back, put its file back in that place and start the program again.</source>
+        <comment>the cabinet, then the file&apos;s path, then why it cannot be read</comment>
+        <translation>%1 no se pudo abrir: su archivo de datos %2 no se puede leer, porque %3.
+
+El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los cambios que haga en el armario no se guardan mientras eso siga allí. Para recuperar los elementos del armario, vuelva a poner su archivo en ese lugar e inicie el programa de nuevo.</translation>
+    </message>
+    <message>
+        <source>Its data file %1 could not be read, and nothing is written over it. Move it away, then try again.</source>
+        <translation>Su archivo de datos %1 no se pudo leer y no se escribe nada sobre él. Muévalo a otro lugar y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>WeblocParser</name>

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +28,50 @@ bool copyTo(const QString& path, const QString& name)
     return QFile::copy(path, name);
 }
 
+QStringList keptNames(const QString& path);
+
+// True when the regular files `a` and `b` hold the same bytes: the same file under two
+// names (a hard link), or two files read alike to their end.
+bool sameContent(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return false;
+    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    if (first.st_size != second.st_size)
+        return false;
+    QFile one(a);
+    QFile other(b);
+    if (!openRegularFile(one) || !openRegularFile(other))
+        return false;
+    constexpr qint64 chunk = 64 * 1024;
+    for (;;) {
+        const QByteArray left = one.read(chunk);
+        const QByteArray right = other.read(chunk);
+        if (left != right || one.error() != QFileDevice::NoError || other.error() != QFileDevice::NoError)
+            return false;
+        if (left.isEmpty())
+            return true;
+    }
+}
+
+// A copy kept earlier that holds what `path` holds now, else empty: a file that stays
+// damaged through starts whose saves fail is kept once, not once a start.
+QString keptWithSameContent(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return QString();
+    for (const QString& name : keptNames(path)) {
+        const QString candidate = info.dir().absoluteFilePath(name);
+        if (!QFileInfo(candidate).isSymLink() && sameContent(path, candidate))
+            return candidate;
+    }
+    return QString();
+}
+
 } // namespace
 
 bool DamagedFile::keepAside(const QString& path, QString* kept)
@@ -34,6 +79,11 @@ bool DamagedFile::keepAside(const QString& path, QString* kept)
     kept->clear();
     if (!QFileInfo::exists(path) || holdsNothing(path))
         return true;
+    const QString same = keptWithSameContent(path);
+    if (!same.isEmpty()) {
+        *kept = same;
+        return true;
+    }
     const QString base = QStringLiteral("%1.damaged-%2")
                              .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     for (int n = 1; n <= mostNames; ++n) {

@@ -12,7 +12,8 @@ class DamagedFile
 public:
     // True when a copy of `path` now lies under `*kept`, or when there is no file at
     // `path` or one that holds nothing (`*kept` empty). False when no copy could be made. What is no plain file
-    // (a folder, a FIFO, a symbolic link) is moved to `*kept` instead.
+    // (a folder, a FIFO, a symbolic link) is moved to `*kept` instead. A copy kept
+    // earlier that holds the same bytes is `*kept` again: no second one is made.
     static bool keepAside(const QString& path, QString* kept);
 
     // The copy of `path` kept last, a regular file that holds something; empty when

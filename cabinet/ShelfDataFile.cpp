@@ -9,6 +9,7 @@
 #include "KillPoint.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
+#include "ReadRefusal.h"
 #include "RecoveryNotices.h"
 #include "RegularFile.h"
 #include "RepairedFileNotice.h"
@@ -20,6 +21,7 @@
 #include "StorePaths.h"
 #include "TerminationSignals.h"
 #include "ThumbnailItemModel.h"
+#include "UnreadableDataFileNotice.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
@@ -145,6 +147,7 @@ void ShelfDataFile::scheduleSave()
 {
     if (!dataFileRead || loadingDataFile || loadCutShort || VorendaGlobal::readOnlyConfig || path(shelf).isEmpty())
         return;
+    changedWhileUnreadable = changedWhileUnreadable || !unreadableFile.isEmpty();
     if (savesHeld) {
         saveWanted = true;
         return;
@@ -176,6 +179,7 @@ void ShelfDataFile::markDeleted()
 void ShelfDataFile::storeMoved(const QString& from, const QString& to)
 {
     damagedFile = StorePaths::rebased(damagedFile, from, to);
+    unreadableFile = StorePaths::rebased(unreadableFile, from, to);
 }
 
 bool ShelfDataFile::isLoadingPictures() const
@@ -210,6 +214,11 @@ void ShelfDataFile::save()
         ShelfLog::write(shelf, QStringLiteral("Not saved: the cabinet id \"%1\" is not valid").arg(shelf.id));
         return;
     }
+    if (savingOverUnreadable(file)) {
+        if (changedWhileUnreadable)
+            reportFailure(file);
+        return;
+    }
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -242,9 +251,27 @@ void ShelfDataFile::reportFailure(const QString& file)
     shelf.updateStatusLabel();
 }
 
+bool ShelfDataFile::savingOverUnreadable(const QString& file)
+{
+    if (unreadableFile.isEmpty() || unreadableFile != file)
+        return false;
+    // Once the user moved it away nothing stands to be lost, and the cabinet is saved.
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink()) {
+        ShelfLog::write(shelf,
+                        QStringLiteral("%1, which could not be read, is gone; the cabinet is saved there").arg(file));
+        unreadableFile.clear();
+        changedWhileUnreadable = false;
+        return false;
+    }
+    ShelfLog::write(shelf, QStringLiteral("Not saved: %1 could not be read, and nothing is written over it").arg(file));
+    saveError = UnreadableDataFileNotice::saveRefused(file);
+    return true;
+}
+
 bool ShelfDataFile::save(const QString& path)
 {
-    if (VorendaGlobal::readOnlyConfig || loadCutShort)
+    if (VorendaGlobal::readOnlyConfig || loadCutShort || savingOverUnreadable(path))
         return false;
     if (!damagedFile.isEmpty() && damagedFile == path && !keepDamagedDataFile(path)) {
         saveError = VorendaShelf::tr("The damaged file cannot be kept aside.");
@@ -360,6 +387,8 @@ bool ShelfDataFile::load(const QString& path)
 {
     dataFileRead = true;
     repairs.clear();
+    unreadableFile.clear();
+    changedWhileUnreadable = false;
     // A file that is gone or holds nothing while a copy of it was kept aside (a kill
     // between keeping the copy and the save, a crash that left the file empty) is read
     // from that copy; the next save writes the file again.
@@ -373,6 +402,11 @@ bool ShelfDataFile::load(const QString& path)
             return loadKeptCopy(path, kept, present);
     }
     const bool read = loadFile(path);
+    if (!unreadableFile.isEmpty() && unreadableFile == path) {
+        // Told as it is, never read from a kept copy: what stands there may be newer.
+        UnreadableDataFileNotice::tell(shelf, path, ReadRefusal::of(path));
+        return read;
+    }
     if (empty) {
         // Nothing is lost, and nothing is kept aside: the user is told that the cabinet is empty.
         repairs.clear();
@@ -427,10 +461,11 @@ bool ShelfDataFile::loadFile(const QString& path)
     QFile file(path);
     // Only a regular file is read: a FIFO would block the program for good.
     if (!openRegularFile(file)) {
-        // Whatever is there but cannot be read must not be replaced by the next save.
+        // Whatever is there but cannot be read must not be replaced by any save.
         if (!path.isEmpty() && QFileInfo::exists(path)) {
-            damagedFile = path;
-            ShelfLog::write(shelf, QStringLiteral("%1 cannot be read as a file").arg(path));
+            unreadableFile = path;
+            const ReadRefusal refusal = ReadRefusal::of(path);
+            ShelfLog::write(shelf, QStringLiteral("%1 cannot be read as a file: %2").arg(path, refusal.logText()));
         }
         shelf.updateStatusLabel();
         return false;

@@ -51,6 +51,9 @@ public:
     void storeMoved(const QString& from, const QString& to);
     // The file load() met that exists but did not load cleanly, else empty.
     QString damagedDataFile() const { return damagedFile; }
+    // The file load() could not read at all (a folder, a FIFO, a device, no right to
+    // read it), else empty. Nothing is written over it while it stands there.
+    QString unreadableDataFile() const { return unreadableFile; }
     // True when the end of the session stopped the load half-way.
     bool wasCutShort() const { return loadCutShort; }
     // True, noting the cut, when a termination signal asks the load to stop; what
@@ -84,6 +87,9 @@ private:
     bool loadKeptCopy(const QString& path, const QString& kept, bool present);
     // Tells the user at once in the status label, and once in a message.
     void reportFailure(const QString& file);
+    // True when the save to `file` must wait because what load() could not read still
+    // stands there; noted as a failed save once the cabinet was changed.
+    bool savingOverUnreadable(const QString& file);
     // Where a category read from a file goes (`key` -1: a free one); its items go to
     // the key returned. An `enclosed` category keeps its parent however it is keyed.
     int installCategory(CategoryHeaderItem* header, int key, int parentKey, bool enclosed);
@@ -97,6 +103,9 @@ private:
 
     VorendaShelf& shelf;
     QString damagedFile;
+    QString unreadableFile;
+    // Set by a change while the file could not be read: its save fails visibly then.
+    bool changedWhileUnreadable = false;
     // What the load in progress read otherwise than the file says, told once it is over.
     QStringList repairs;
     // The parts (settings, categories, items) the last load read.

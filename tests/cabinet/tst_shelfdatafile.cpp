@@ -4,7 +4,9 @@
 #include "CategoryHeaderItem.h"
 #include "DockableWidget.h"
 #include "CategoryDepthLimit.h"
+#include "DamagedFile.h"
 #include "DovalinnailClient.h"
+#include "FailedSaves.h"
 #include "HostileImages.h"
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
@@ -29,9 +31,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +184,55 @@ QStringList itemNames(VorendaShelf& shelf, int key)
     return names;
 }
 
+// Takes from this thread, while it lives, the rights by which root reads and enters
+// what its modes forbid, so that a file without read permission is refused to root as
+// to anyone. Only the effective set is lowered: the end gives them back.
+class WithoutReadOverride
+{
+public:
+    WithoutReadOverride()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        if (::syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2];
+        std::memcpy(lowered, saved, sizeof saved);
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = ::syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~WithoutReadOverride()
+    {
+        if (lowered_)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    WithoutReadOverride(const WithoutReadOverride&) = delete;
+    WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
+
+private:
+    __user_cap_header_struct header {};
+    __user_cap_data_struct saved[2] {};
+    bool lowered_ = false;
+};
+
+// What stands at `path`, as far as a save could change it: its kind, its mode, where a
+// link leads, and the names and bytes of what it holds.
+QString fingerprint(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("nothing");
+    QString print = QStringLiteral("mode %1 inode %2").arg(status.st_mode, 0, 8).arg(status.st_ino);
+    if (S_ISLNK(status.st_mode))
+        print += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
+    else if (S_ISDIR(status.st_mode))
+        print += QStringLiteral(" holds ")
+                 + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(','));
+    else if (S_ISREG(status.st_mode))
+        print += QStringLiteral(" bytes ") + QString::fromLatin1(readAll(path).toHex());
+    return print;
+}
+
 } // namespace
 
 // The cabinet data file: what is written, in which form, and what every kind of
@@ -218,6 +273,9 @@ private slots:
     void loadingAsksForVideosAndReadsLinkFiles();
     void largeFileKeepsOrderWhereverItsSettingsStand_data();
     void largeFileKeepsOrderWhereverItsSettingsStand();
+    void unreadableFileIsToldAndNeverWrittenOver_data();
+    void unreadableFileIsToldAndNeverWrittenOver();
+    void damagedFileIsKeptOncePerContent();
 
 private:
     int savedMaxThumbSize = 0;
@@ -926,7 +984,10 @@ void TestShelfDataFile::malformedFilesLoadWithoutHarm()
     QCOMPARE(shelf->load(path), loads);
     QCOMPARE(shelf->name, name);
     QCOMPARE(treeOf(*shelf), tree);
-    QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
+    // What is no file to read is never written over; what is one is kept aside first.
+    const bool noFile = content == "fifo" || content == "folder";
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), noFile ? QString() : path);
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.unreadableDataFile(), noFile ? path : QString());
 }
 
 void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit_data()
@@ -1243,6 +1304,8 @@ void TestShelfDataFile::invalidIdNeverBuildsAPath()
     shelf->fileName = fileName;
     QCOMPARE(ShelfDataFile::path(*shelf), QString());
     shelf->initialize();
+    // No file is no file that cannot be read: nothing to tell.
+    QCOMPARE(RecoveryNotices::instance().told(), QStringList());
     shelf->save();
     QCOMPARE(filesIn(TestEnvironment::instance()->root()).filter(QStringLiteral(".dat")), QStringList());
     QVERIFY(!logLines().filter(QStringLiteral("VorendaShelf (Nameless): Not saved: the cabinet id")).isEmpty());
@@ -1449,4 +1512,143 @@ void TestShelfDataFile::largeFileKeepsOrderWhereverItsSettingsStand()
     }
     QCOMPARE(actualSizes, sizes);
     QCOMPARE(actualMissing, missing);
+}
+
+void TestShelfDataFile::unreadableFileIsToldAndNeverWrittenOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder") << "folder" << "because it is a folder.";
+    QTest::newRow("fifo") << "fifo" << "because it is a named pipe (FIFO).";
+    QTest::newRow("link to /dev/zero") << "device link" << "because it is a link to a device.";
+    QTest::newRow("mode 000") << "mode 000" << "because you have no permission to read it.";
+}
+
+void TestShelfDataFile::unreadableFileIsToldAndNeverWrittenOver()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    const QString folder = VorendaGlobal::getDataLocation();
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = ShelfDataFile::path(*newShelf());
+    const QByteArray sound = document("<Window name=\"Inside\"/>", "<Uncategorized><Item name=\"a\"/></Uncategorized>");
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+        writeFile(path + QStringLiteral("/inside.txt"), "kept");
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        writeFile(path, sound);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    }
+    // Root reads any file: for the file without permission it gives up that right here.
+    std::unique_ptr<WithoutReadOverride> asUser;
+    if (kind == QLatin1String("mode 000")) {
+        asUser = std::make_unique<WithoutReadOverride>();
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            QSKIP("this process reads files whatever their mode, and cannot give that right up");
+        }
+    }
+    const QString before = fingerprint(path);
+    const QStringList filesBefore = filesIn(folder);
+
+    for (int start = 0; start < 3; ++start) {
+        RecoveryNotices::instance().forget();
+        auto shelf = newShelf();
+        shelf->name = QStringLiteral("Locked");
+        shelf->initialize();
+        ShelfDataFile& dataFile = ShelfParts::of(*shelf).dataFile;
+        QCOMPARE(treeOf(*shelf), QStringLiteral("[]"));
+        QCOMPARE(dataFile.unreadableDataFile(), path);
+        QVERIFY(dataFile.damagedDataFile().isEmpty());
+
+        // Told once, with the file and the reason, in a message of its own.
+        const QStringList told = RecoveryNotices::instance().told();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("The cabinet \"Locked\" could not be opened: its data file %1 "
+                                                        "cannot be read, %2")
+                                             .arg(QDir::toNativeSeparators(path), reason)),
+                 qPrintable(told.first()));
+        QVERIFY(told.first().contains(QLatin1String("nothing is written over")));
+        QCOMPARE(toldOfRepair(), told.first());
+
+        // A save without a change loses nothing and says nothing; after a change it is
+        // a failed save, on the bar and in the question at quit, but writes nothing.
+        shelf->save();
+        QVERIFY(!FailedSaves::instance().contains(path));
+        MyThumbnailItem* item = shelf->getThumbnailItem(QPixmap(8, 8), QSize(8, 8), QStringLiteral("new"), -1);
+        item->properties.name = QStringLiteral("new");
+        shelf->view->addItem(item, true);
+        shelf->save();
+        QVERIFY(!shelf->save(path));
+        QVERIFY(FailedSaves::instance().contains(path));
+        QVERIFY2(FailedSaves::instance().reason(path).contains(QDir::toNativeSeparators(path)),
+                 qPrintable(FailedSaves::instance().reason(path)));
+        FailedSaves::instance().markAllTold();
+        shelf->quit();
+        FailedSaves::instance().saved(path);
+
+        // Every start leaves it as it was, and keeps no copy of it.
+        QCOMPARE(fingerprint(path), before);
+        QCOMPARE(filesIn(folder), filesBefore);
+        QCOMPARE(DamagedFile::keptCount(path), 0);
+    }
+    // Once it is moved away, the next try saves the cabinet in its place.
+    RecoveryNotices::instance().forget();
+    auto shelf = newShelf();
+    shelf->initialize();
+    QCOMPARE(toldOfRepair().isEmpty(), false);
+    MyThumbnailItem* item = shelf->getThumbnailItem(QPixmap(8, 8), QSize(8, 8), QStringLiteral("later"), -1);
+    item->properties.name = QStringLiteral("later");
+    shelf->view->addItem(item, true);
+    shelf->save();
+    QVERIFY(FailedSaves::instance().contains(path));
+    FailedSaves::instance().markAllTold();
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".moved")));
+    shelf->save();
+    QVERIFY(!FailedSaves::instance().contains(path));
+    QCOMPARE(fingerprint(path + QStringLiteral(".moved")), before);
+    auto reloaded = newShelf();
+    QVERIFY(reloaded->load(path));
+    QCOMPARE(treeOf(*reloaded), QStringLiteral("[later]"));
+}
+
+void TestShelfDataFile::damagedFileIsKeptOncePerContent()
+{
+    const QString path = ShelfDataFile::path(*newShelf());
+    const QByteArray first = "<?xml version=\"1.0\"?><!DOCTYPE Vorenda-CabinetData><Root><Uncategorized><Item name=\"a";
+    writeFile(path, first);
+    // Starts whose saves fail find the same damaged file again and again.
+    QString kept;
+    QVERIFY(DamagedFile::keepAside(path, &kept));
+    QVERIFY(!kept.isEmpty());
+    for (int start = 0; start < 3; ++start) {
+        QString again;
+        QVERIFY(DamagedFile::keepAside(path, &again));
+        QCOMPARE(again, kept);
+    }
+    // The same bytes in a file of their own (a copy, not a link) are kept once too.
+    QVERIFY(QFile::remove(path));
+    writeFile(path, first);
+    QString copied;
+    QVERIFY(DamagedFile::keepAside(path, &copied));
+    QCOMPARE(copied, kept);
+    QCOMPARE(DamagedFile::keptCount(path), 1);
+
+    // Other bytes are another copy.
+    QVERIFY(QFile::remove(path));
+    writeFile(path, first + "b");
+    QString second;
+    QVERIFY(DamagedFile::keepAside(path, &second));
+    QVERIFY(!second.isEmpty() && second != kept);
+    QCOMPARE(DamagedFile::keptCount(path), 2);
+    QCOMPARE(readAll(kept), first);
+    QCOMPARE(readAll(second), first + "b");
 }
