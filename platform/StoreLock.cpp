@@ -72,10 +72,10 @@ void writeHolderText(int fd)
 QString hostNamedIn(int fd)
 {
     char text[4096];
-    const ssize_t read = ::pread(fd, text, sizeof text, 0);
-    if (read <= 0)
+    const ssize_t got = ::pread(fd, text, sizeof text, 0);
+    if (got <= 0)
         return QString();
-    return QString::fromUtf8(text, int(read)).split(QLatin1Char('\n')).value(2).trimmed();
+    return QString::fromUtf8(text, int(got)).split(QLatin1Char('\n')).value(2).trimmed();
 }
 
 // The lock file in `folder` opened for reading, when it is a file: never through a link,
@@ -99,6 +99,15 @@ bool lockedByAnother(int folder, QString* host)
         return false;
     *host = hostNamedIn(file.get());
     return true;
+}
+
+// The file `fd` is open on, opened again for reading only: through the process's own
+// table of descriptors, so that it is that very file and never what its name names
+// now. -1 where that table cannot be read.
+int reopenForReading(int fd)
+{
+    const QByteArray own = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::open(own.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
 }
 
 bool isSameFile(const struct stat& one, const struct stat& other)
@@ -221,12 +230,21 @@ StoreLock::Result StoreLock::lock(const QString& folder)
                 continue; // another start made one first
             return refuse(CannotCreate, why);
         }
-        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        // Held through a descriptor open for reading only where the file system allows:
+        // a file held open for writing would keep the store's file system from being
+        // remounted read-only. Network file systems lock only files open for writing:
+        // there the file is held as it was made.
+        Descriptor reader(reopenForReading(file.get()));
+        int holding = -1;
+        if (reader.isOpen() && ::flock(reader.get(), LOCK_EX | LOCK_NB) == 0)
+            holding = reader.get();
+        else if ((!reader.isOpen() || errno != EWOULDBLOCK) && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            holding = file.get();
+        if (holding < 0) {
             const int why = errno;
             if (why != EWOULDBLOCK)
                 return refuse(LockRefused, why);
-            // Another start took it for a left one first.
-            continue;
+            continue; // another start took it for a left one first
         }
         // Another start may have removed it as left behind, between our making and our
         // lock, and made a new one.
@@ -237,7 +255,7 @@ StoreLock::Result StoreLock::lock(const QString& folder)
         unlock();
         folderFd = directory.release();
         folderLocked = dirLocked;
-        fileFd = file.release();
+        fileFd = holding == reader.get() ? reader.release() : file.release();
         lockedPath = path;
         return Locked;
     }

@@ -13,8 +13,10 @@
 //   path, but only on this computer (network file systems lock no folders on their
 //   server);
 // - the lock file ".vorenda.lock", opened without following a link and checked by its
-//   descriptor: network file systems carry this lock out on their server, for which it
-//   is open for writing.
+//   descriptor: network file systems carry this lock out on their server. It is held
+//   open for reading only where the file system allows (a file open for writing would
+//   keep the store's file system from being remounted read-only), and for writing on
+//   those that lock no other.
 // The kernel, or the network file system's lock service, drops both when their holder
 // dies. A lock file left by a crash is locked, removed and made anew: the text that
 // names the host and the process holding it is information only, and is written only
