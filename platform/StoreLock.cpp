@@ -215,8 +215,10 @@ StoreLock::Result StoreLock::lock(const QString& folder)
                 holder = hostNamedIn(left.get());
                 return HeldElsewhere;
             }
-            if (isNamedBy(left.get(), dir))
-                ::unlinkat(dir, lockName, 0);
+            // Where it cannot be removed (a folder that is read-only for us), it cannot be
+            // made anew either.
+            if (isNamedBy(left.get(), dir) && ::unlinkat(dir, lockName, 0) != 0)
+                return refuse(CannotCreate, errno);
             continue;
         }
         if (errno != ENOENT)

@@ -1,3 +1,4 @@
+#include "SmallFilesystem.h"
 #include "StoreLock.h"
 #include "TestEnvironment.h"
 
@@ -32,6 +33,8 @@ private slots:
     void heldWhateverStandsAtItsPath_data();
     void heldWhateverStandsAtItsPath();
     void lockOfAnotherUserIsHeldElsewhere();
+    void readOnlyStoreWithWritableDataIsUnavailable_data();
+    void readOnlyStoreWithWritableDataIsUnavailable();
     void swappedInLinkNeverGetsAWrite_data();
     void swappedInLinkNeverGetsAWrite();
 
@@ -282,6 +285,43 @@ void TestStoreLock::lockOfAnotherUserIsHeldElsewhere()
     QCOMPARE(lock.obstacle(), StoreLock::NotOwnFile);
 }
 
+void TestStoreLock::readOnlyStoreWithWritableDataIsUnavailable_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::newRow("no lock file") << false;
+    QTest::newRow("a lock file left behind") << true;
+}
+
+// The store's own folder is read-only while its Data folder is writable: the cabinets
+// could be saved, but no lock file can be made or taken over.
+void TestStoreLock::readOnlyStoreWithWritableDataIsUnavailable()
+{
+    QFETCH(bool, left);
+    const QString data = store() + QStringLiteral("/Data");
+    if (!SmallFilesystem::mount(store(), 64 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(SmallFilesystem::mount(data, 64 * 1024));
+    if (left) {
+        QFile file(lockFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4242\nvorenda\nfar-away-host\n");
+    }
+    QVERIFY(SmallFilesystem::setReadOnly(store(), true));
+    QVERIFY(QFile(data + QStringLiteral("/cabinet.dat")).open(QIODevice::WriteOnly));
+
+    StoreLock lock;
+    const StoreLock::Result result = lock.lock(store());
+    const StoreLock::Obstacle obstacle = lock.obstacle();
+    const int errorNumber = lock.errorNumber();
+    lock.unlock();
+    SmallFilesystem::unmount(data);
+    SmallFilesystem::unmount(store());
+    QCOMPARE(result, StoreLock::Unavailable);
+    QCOMPARE(obstacle, StoreLock::CannotCreate);
+    QCOMPARE(errorNumber, EROFS);
+}
+
 void TestStoreLock::swappedInLinkNeverGetsAWrite_data()
 {
     QTest::addColumn<bool>("symbolic");
@@ -331,5 +371,5 @@ void TestStoreLock::swappedInLinkNeverGetsAWrite()
     QCOMPARE(contentsOf(otherFile()), otherText);
 }
 
-VORENDA_TEST_MAIN(TestStoreLock)
+VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreLock)
 #include "tst_storelock.moc"
