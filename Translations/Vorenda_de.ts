@@ -1559,6 +1559,20 @@ Vorenda does not start here, so that neither writes over the changes of the othe
 
 Vorenda startet hier nicht, damit keines die Änderungen des anderen überschreibt. Bitte beenden Sie Vorenda zuerst dort.</translation>
     </message>
+    <message>
+        <source>The new Store Folder %1 is in use by Vorenda %2. Both now save into it and can overwrite each other&apos;s changes: please quit Vorenda on one of them.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Der neue Ablageordner %1 wird von Vorenda %2 verwendet. Beide speichern jetzt dort und können die Änderungen des anderen überschreiben: Bitte beenden Sie Vorenda auf einem der beiden.</translation>
+    </message>
+    <message>
+        <source>The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and overwrite your changes.
+
+%2</source>
+        <comment>the folder, then why it cannot be locked</comment>
+        <translation>Der neue Ablageordner %1 kann nicht gesperrt werden. Ein anderes Vorenda könnte ihn gleichzeitig verwenden und Ihre Änderungen überschreiben.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StyleSwatchNames</name>
@@ -2228,6 +2242,50 @@ Vorenda startet hier nicht, damit keines die Änderungen des anderen überschrei
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockedStoreQuestion</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Start Anyway</source>
+        <translation>Trotzdem starten</translation>
+    </message>
+    <message>
+        <source>Vorenda cannot lock the Store Folder %1. Another Vorenda could then use it at the same time, in another session or on another computer, and each would overwrite the other&apos;s changes.
+
+%2
+
+Start anyway only if you are sure that no other Vorenda uses this Store Folder.</source>
+        <comment>the folder, then why it cannot be locked</comment>
+        <translation>Vorenda kann den Ablageordner %1 nicht sperren. Ein anderes Vorenda könnte ihn dann gleichzeitig verwenden, in einer anderen Sitzung oder auf einem anderen Computer, und jedes würde die Änderungen des anderen überschreiben.
+
+%2
+
+Starten Sie nur dann trotzdem, wenn Sie sicher sind, dass kein anderes Vorenda diesen Ablageordner verwendet.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened: %1.</source>
+        <translation>Der Ordner kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be made or opened: %2.</source>
+        <translation>Seine Sperrdatei %1 kann nicht angelegt oder geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Where its lock file %1 belongs, there is a folder, a link or something else that is not a file. Remove it, then start Vorenda again.</source>
+        <translation>An der Stelle seiner Sperrdatei %1 steht ein Ordner, eine Verknüpfung oder etwas anderes, das keine Datei ist. Entfernen Sie es und starten Sie Vorenda dann erneut.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to another user. Remove it, then start Vorenda again.</source>
+        <translation>Seine Sperrdatei %1 gehört einem anderen Benutzer. Entfernen Sie sie und starten Sie Vorenda dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file system does not lock its lock file %1: %2.</source>
+        <translation>Das Dateisystem sperrt seine Sperrdatei %1 nicht: %2.</translation>
     </message>
 </context>
 <context>

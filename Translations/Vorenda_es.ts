@@ -1559,6 +1559,20 @@ Vorenda does not start here, so that neither writes over the changes of the othe
 
 Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. Cierre primero Vorenda allí.</translation>
     </message>
+    <message>
+        <source>The new Store Folder %1 is in use by Vorenda %2. Both now save into it and can overwrite each other&apos;s changes: please quit Vorenda on one of them.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Vorenda está usando la nueva carpeta de almacenamiento %1 %2. Ahora ambos guardan en ella y pueden sobrescribir los cambios del otro: cierre Vorenda en uno de los dos.</translation>
+    </message>
+    <message>
+        <source>The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and overwrite your changes.
+
+%2</source>
+        <comment>the folder, then why it cannot be locked</comment>
+        <translation>No se puede bloquear la nueva carpeta de almacenamiento %1. Otro Vorenda podría usarla al mismo tiempo y sobrescribir sus cambios.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StyleSwatchNames</name>
@@ -2228,6 +2242,50 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockedStoreQuestion</name>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Start Anyway</source>
+        <translation>Iniciar de todos modos</translation>
+    </message>
+    <message>
+        <source>Vorenda cannot lock the Store Folder %1. Another Vorenda could then use it at the same time, in another session or on another computer, and each would overwrite the other&apos;s changes.
+
+%2
+
+Start anyway only if you are sure that no other Vorenda uses this Store Folder.</source>
+        <comment>the folder, then why it cannot be locked</comment>
+        <translation>Vorenda no puede bloquear la carpeta de almacenamiento %1. Otro Vorenda podría usarla al mismo tiempo, en otra sesión o en otro equipo, y cada uno sobrescribiría los cambios del otro.
+
+%2
+
+Inicie de todos modos solo si está seguro de que ningún otro Vorenda usa esta carpeta de almacenamiento.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened: %1.</source>
+        <translation>No se puede abrir la carpeta: %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be made or opened: %2.</source>
+        <translation>No se puede crear ni abrir su archivo de bloqueo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Where its lock file %1 belongs, there is a folder, a link or something else that is not a file. Remove it, then start Vorenda again.</source>
+        <translation>En el lugar de su archivo de bloqueo %1 hay una carpeta, un enlace u otra cosa que no es un archivo. Elimínelo y vuelva a iniciar Vorenda.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to another user. Remove it, then start Vorenda again.</source>
+        <translation>Su archivo de bloqueo %1 pertenece a otro usuario. Elimínelo y vuelva a iniciar Vorenda.</translation>
+    </message>
+    <message>
+        <source>The file system does not lock its lock file %1: %2.</source>
+        <translation>El sistema de archivos no bloquea su archivo de bloqueo %1: %2.</translation>
     </message>
 </context>
 <context>

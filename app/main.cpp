@@ -49,8 +49,9 @@ int main(int argc, char** argv)
     laterStarts.listen(InstanceStart::showRequestName());
     // Another session on the same store (a shared home, a shared folder) would write over
     // this one's files: nothing is read or written before the store is ours.
-    if (!StoreFolderLock::take())
-        return 0;
+    int refusal = 0;
+    if (!StoreFolderLock::take(&refusal))
+        return refusal;
     VorendaGlobal::load();
 
     VorendaMain controller(&app);

@@ -15,7 +15,39 @@
 namespace {
 
 // Hidden, so that a copy of the store made while it is in use does not take it along.
-const QString lockName = QStringLiteral(".vorenda.lock");
+const char lockName[] = ".vorenda.lock";
+
+// How often a lock file that changed under us is looked at again.
+const int attempts = 5;
+
+// A descriptor closed when it goes out of scope, unless it is released.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd; }
+    bool isOpen() const { return fd >= 0; }
+    int release()
+    {
+        const int kept = fd;
+        fd = -1;
+        return kept;
+    }
+
+private:
+    int fd;
+};
 
 // The lines QLockFile writes too: process id, program, host.
 QByteArray holderText()
@@ -25,23 +57,71 @@ QByteArray holderText()
         + QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
-// The host named in the lock file at `path`.
-QString hostIn(const QString& path)
+// Writes who holds the lock into the lock file `fd`, in place: the lock is on this very
+// file. Never by its name, which may name another file by now.
+void writeHolderText(int fd)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.read(4096)).split(QLatin1Char('\n')).value(2).trimmed();
+    const QByteArray text = holderText();
+    if (::ftruncate(fd, 0) != 0)
+        return;
+    if (::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size())
+        return; // information only: a holder that cannot name itself holds all the same
 }
 
-// Whether `fd` is still the file at `path`: a holder that ended may have removed it
-// between our open and our lock, and another may have made a new one.
-bool isFileAt(int fd, const QByteArray& path)
+// The host named by the lock file `fd`.
+QString hostNamedIn(int fd)
+{
+    char text[4096];
+    const ssize_t got = ::pread(fd, text, sizeof text, 0);
+    if (got <= 0)
+        return QString();
+    return QString::fromUtf8(text, int(got)).split(QLatin1Char('\n')).value(2).trimmed();
+}
+
+// The lock file in `folder` opened for reading, when it is a file: never through a link,
+// and never a pipe or a device, whose opening or reading could wait or do something.
+int openToRead(int folder)
+{
+    Descriptor file(::openat(folder, lockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info = {};
+    if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return file.release();
+}
+
+// Whether another process locks the lock file in `folder` that this one cannot use (a
+// file of another user, say): while one is held, not even a shared lock, which a file
+// open for reading can take, is granted. Sets `host` to the host it names.
+bool lockedByAnother(int folder, QString* host)
+{
+    const Descriptor file(openToRead(folder));
+    if (!file.isOpen() || ::flock(file.get(), LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        return false;
+    *host = hostNamedIn(file.get());
+    return true;
+}
+
+// The file `fd` is open on, opened again for reading only: through the process's own
+// table of descriptors, so that it is that very file and never what its name names
+// now. -1 where that table cannot be read.
+int reopenForReading(int fd)
+{
+    const QByteArray own = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::open(own.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether the lock file's name in `folder` still names the file `fd`.
+bool isNamedBy(int fd, int folder)
 {
     struct stat opened = {};
     struct stat named = {};
-    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, lockName, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && isSameFile(opened, named);
 }
 
 } // namespace
@@ -59,57 +139,145 @@ StoreLock& StoreLock::ofProcess()
 
 QString StoreLock::lockFilePath(const QString& folder)
 {
-    return QDir(folder).absoluteFilePath(lockName);
+    return QDir(folder).absoluteFilePath(QLatin1String(lockName));
 }
 
 StoreLock::Result StoreLock::lock(const QString& folder)
 {
     holder.clear();
+    blocker = NoObstacle;
+    blockerErrno = 0;
     const QString path = lockFilePath(folder);
-    if (fd >= 0 && lockedPath == path)
+    if (isLocked() && lockedPath == path)
         return Locked;
-    const QByteArray native = QFile::encodeName(path);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        // Read-only: the lock needs no more, and a file open for writing would keep
-        // the file system from being remounted read-only.
-        const int handle = ::open(native.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (handle < 0)
-            return Unavailable;
-        if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            ::close(handle);
-            if (!held)
-                return Unavailable;
-            holder = hostIn(path);
-            return HeldElsewhere;
+    // A lock on this folder alone, kept from an earlier try, is taken anew.
+    if (!isLocked() && lockedPath == path)
+        unlock();
+
+    Descriptor directory(::open(QFile::encodeName(QDir(folder).absolutePath()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.isOpen()) {
+        blocker = FolderUnusable;
+        blockerErrno = errno;
+        return Unavailable;
+    }
+    const int dir = directory.get();
+    const bool dirLocked = ::flock(dir, LOCK_EX | LOCK_NB) == 0;
+    if (!dirLocked && errno == EWOULDBLOCK) {
+        // Folders are locked on this computer alone: the holder runs here, whatever a
+        // lock file there says.
+        holder = QSysInfo::machineHostName();
+        return HeldElsewhere;
+    }
+    // Other errors: a file system that locks no folders; the lock file still may be had.
+
+    const auto refuse = [&](Obstacle why, int errorNumber) {
+        blocker = why;
+        blockerErrno = errorNumber;
+        if (dirLocked && !isLocked()) {
+            unlock();
+            folderFd = directory.release();
+            folderLocked = true;
+            lockedPath = path;
         }
-        if (!isFileAt(handle, native)) {
-            ::close(handle);
+        return Unavailable;
+    };
+    // Each file is opened for writing, so that a network file system's lock service
+    // locks it too, and never through a link.
+    const int access = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        // What stands there is looked at before it is opened: a pipe or a device is
+        // never opened, another user's file never locked for writing.
+        struct stat standing = {};
+        if (::fstatat(dir, lockName, &standing, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISREG(standing.st_mode))
+                return refuse(NotAFile, 0);
+            if (standing.st_uid != ::geteuid())
+                return lockedByAnother(dir, &holder) ? HeldElsewhere : refuse(NotOwnFile, 0);
+            // A lock file of ours: held by a program of ours elsewhere, or left by one
+            // that ended. Nothing is ever written into it (it may be another file's name
+            // too): once it is locked here, its name is removed, as a holder removes it
+            // at its end, and a new one is made in its place.
+            const Descriptor left(::openat(dir, lockName, access));
+            if (!left.isOpen()) {
+                const int why = errno;
+                if (why == ELOOP || why == EISDIR || why == ENXIO || why == ENOENT)
+                    continue; // something else was put there since: looked at again
+                return lockedByAnother(dir, &holder) ? HeldElsewhere : refuse(CannotCreate, why);
+            }
+            struct stat opened = {};
+            if (::fstat(left.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid())
+                continue;
+            if (::flock(left.get(), LOCK_EX | LOCK_NB) != 0) {
+                const int why = errno;
+                if (why != EWOULDBLOCK)
+                    return refuse(LockRefused, why);
+                holder = hostNamedIn(left.get());
+                return HeldElsewhere;
+            }
+            // Where it cannot be removed (a folder that is read-only for us), it cannot be
+            // made anew either.
+            if (isNamedBy(left.get(), dir) && ::unlinkat(dir, lockName, 0) != 0)
+                return refuse(CannotCreate, errno);
             continue;
         }
-        // Who holds it, for the message another start shows; written in place, as the
-        // lock is on this very file.
-        QFile text(path);
-        if (text.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            text.write(holderText());
-            text.close();
+        if (errno != ENOENT)
+            return refuse(CannotCreate, errno);
+
+        // Made here, and so no other file's name: the holder's text may go into it.
+        Descriptor file(::openat(dir, lockName, access | O_CREAT | O_EXCL, 0644));
+        if (!file.isOpen()) {
+            const int why = errno;
+            if (why == EEXIST)
+                continue; // another start made one first
+            return refuse(CannotCreate, why);
         }
+        // Held through a descriptor open for reading only where the file system allows:
+        // a file held open for writing would keep the store's file system from being
+        // remounted read-only. Network file systems lock only files open for writing:
+        // there the file is held as it was made.
+        Descriptor reader(reopenForReading(file.get()));
+        int holding = -1;
+        if (reader.isOpen() && ::flock(reader.get(), LOCK_EX | LOCK_NB) == 0)
+            holding = reader.get();
+        else if ((!reader.isOpen() || errno != EWOULDBLOCK) && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            holding = file.get();
+        if (holding < 0) {
+            const int why = errno;
+            if (why != EWOULDBLOCK)
+                return refuse(LockRefused, why);
+            continue; // another start took it for a left one first
+        }
+        // Another start may have removed it as left behind, between our making and our
+        // lock, and made a new one.
+        if (!isNamedBy(file.get(), dir))
+            continue;
+        // Who holds it, for the message another start shows.
+        writeHolderText(file.get());
         unlock();
-        fd = handle;
+        folderFd = directory.release();
+        folderLocked = dirLocked;
+        fileFd = holding == reader.get() ? reader.release() : file.release();
         lockedPath = path;
         return Locked;
     }
-    return Unavailable;
+    // The lock file changed at every look.
+    return refuse(CannotCreate, EBUSY);
 }
 
 void StoreLock::unlock()
 {
-    if (fd < 0)
-        return;
-    // Removed while still locked, so that no other start takes the lock on a file
-    // that is gone.
-    QFile::remove(lockedPath);
-    ::close(fd);
-    fd = -1;
+    if (fileFd >= 0) {
+        // Removed while still locked, so that no other start takes the lock on a file
+        // that is gone; only while its name is still this file's.
+        if (isNamedBy(fileFd, folderFd))
+            ::unlinkat(folderFd, lockName, 0);
+        ::close(fileFd);
+        fileFd = -1;
+    }
+    if (folderFd >= 0)
+        ::close(folderFd);
+    folderFd = -1;
+    folderLocked = false;
     lockedPath.clear();
 }

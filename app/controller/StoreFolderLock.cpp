@@ -2,13 +2,15 @@
 
 #include "MessageDialog.h"
 #include "StoreLock.h"
+#include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-bool StoreFolderLock::take()
+bool StoreFolderLock::take(int* exitStatus)
 {
+    *exitStatus = 0;
     if (VorendaGlobal::readOnlyConfig)
         return true;
     const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
@@ -16,10 +18,16 @@ bool StoreFolderLock::take()
     switch (lock.lock(folder)) {
     case StoreLock::Locked:
         return true;
-    case StoreLock::Unavailable:
-        // No lock file can be made where no file can be saved either: the saves say so.
-        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: No lock could be made in \"%1\"").arg(folder));
-        return true;
+    case StoreLock::Unavailable: {
+        const QString reason = UnlockedStoreQuestion::reason(folder, lock);
+        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" cannot be locked: %2").arg(folder, reason));
+        if (UnlockedStoreQuestion::startAnyway(folder, lock)) {
+            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: Started without the lock, as the user chose"));
+            return true;
+        }
+        *exitStatus = UnlockedStoreQuestion::canBeAsked() ? 0 : 1;
+        return false;
+    }
     case StoreLock::HeldElsewhere:
         break;
     }
@@ -28,6 +36,10 @@ bool StoreFolderLock::take()
                                 .arg(folder, host));
     qWarning("Vorenda: the store folder \"%s\" is in use on the host \"%s\"; not started", qPrintable(folder),
              qPrintable(host));
+    if (!UnlockedStoreQuestion::canBeAsked()) {
+        *exitStatus = 1;
+        return false;
+    }
     MessageDialog message;
     message.exec(nullptr, heldText(folder, host), MessageDialog::Warning, MessageDialog::OkButton);
     return false;
@@ -45,12 +57,33 @@ QString StoreFolderLock::heldText(const QString& folder, const QString& host)
 void StoreFolderLock::follow(const QString& folder)
 {
     StoreLock& lock = StoreLock::ofProcess();
-    if (!lock.isLocked())
+    // Nothing follows where nothing was held: a read-only configuration, or a start
+    // without a lock the user chose or none could be had on (the user knows).
+    if (!lock.isLocked() && !lock.holdsFolder())
         return;
     const QString path = QFileInfo(folder).absoluteFilePath();
-    if (lock.lock(path) != StoreLock::Locked) {
-        // The files are saved there from now on all the same: the move is done.
-        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The new store folder \"%1\" could not be locked")
-                                    .arg(path));
+    const StoreLock::Result result = lock.lock(path);
+    if (result == StoreLock::Locked)
+        return;
+    // The files are saved there from now on all the same, as the move is done; what was
+    // held stays held, and the user knows the new folder is not.
+    const QString text = result == StoreLock::HeldElsewhere
+        ? tr("The new Store Folder %1 is in use by Vorenda %2. Both now save into it and can overwrite each "
+             "other's changes: please quit Vorenda on one of them.",
+             "the folder, then where it is in use")
+              .arg(QDir::toNativeSeparators(path),
+                   lock.holderHost().isEmpty() ? tr("on another computer")
+                                               : tr("on the computer \"%1\"").arg(lock.holderHost()))
+        : tr("The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and "
+             "overwrite your changes.\n\n%2",
+             "the folder, then why it cannot be locked")
+              .arg(QDir::toNativeSeparators(path), UnlockedStoreQuestion::reason(path, lock));
+    VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The new store folder \"%1\" could not be locked: %2")
+                                .arg(path, text));
+    if (!UnlockedStoreQuestion::canBeAsked()) {
+        qWarning("Vorenda: %s", qPrintable(text));
+        return;
     }
+    MessageDialog message;
+    message.exec(nullptr, text, MessageDialog::Warning, MessageDialog::OkButton);
 }

@@ -4,20 +4,25 @@
 
 // The store folder held by this program alone: taken at the start, before anything is
 // read from it or written into it. Where a program of another session holds it, the user
-// is told which host that is, and this one does not start.
+// is told which host that is, and this one does not start; where it cannot be held for
+// another reason, the user decides whether to start without it.
 class StoreFolderLock
 {
     Q_DECLARE_TR_FUNCTIONS(StoreFolderLock)
 
 public:
-    // True when this program may use the store folder; false after telling the user
-    // that another one holds it. A read-only configuration writes nothing into the
-    // folder and may be shared by many: it takes no lock.
-    static bool take();
+    // True when this program may use the store folder: it holds it, or the user chose to
+    // start without the lock that could not be had. False after telling the user why
+    // not, on standard error where no window can be shown; `exitStatus` is then the
+    // program's: 0 after the user's answer, 1 where nobody could answer. A read-only
+    // configuration writes nothing into the folder and may be shared by many: it takes
+    // no lock.
+    static bool take(int* exitStatus);
 
     // The text that tells the user `folder` is held on `host` (empty when unknown).
     static QString heldText(const QString& folder, const QString& host);
 
-    // The store moved to `folder`: the lock follows it.
+    // The store moved to `folder`: the lock follows it. Where the new folder cannot be
+    // held, the user is told, and the old lock is kept.
     static void follow(const QString& folder);
 };

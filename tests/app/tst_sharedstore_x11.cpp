@@ -1,10 +1,10 @@
 #include "RunningVorenda.h"
+#include "StoreListing.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -25,6 +25,7 @@ private slots:
     void cleanup();
     void secondSessionWritesNothingIntoAHeldStore();
     void lockOfAnotherHostIsNamed();
+    void storeThatCannotBeLockedIsAskedAboutFirst();
 
 private:
     // Every file below the store, hidden ones too, with a digest of its bytes.
@@ -85,18 +86,7 @@ QStringList TestSharedStoreX11::changedFiles(const QMap<QString, QByteArray>& be
 
 QMap<QString, QByteArray> TestSharedStoreX11::storeContents() const
 {
-    QMap<QString, QByteArray> contents;
-    QDirIterator walk(first.store(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        QFile file(path);
-        QByteArray digest = QByteArrayLiteral("(folder)");
-        if (walk.fileInfo().isFile() && file.open(QIODevice::ReadOnly))
-            digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
-        contents.insert(QDir(first.store()).relativeFilePath(path), digest);
-    }
-    return contents;
+    return ::storeContents(first.store());
 }
 
 void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second) const
@@ -214,6 +204,60 @@ void TestSharedStoreX11::lockOfAnotherHostIsNamed()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QVERIFY(first.terminate());
     QVERIFY(!QFile::exists(lockFile()));
+}
+
+// Where no lock can be had (here a folder stands in the lock file's place), the user is
+// asked before anything is read or written, in their language. Return quits, as Quit is
+// the default, and leaves the store as it was; Start Anyway starts on it.
+void TestSharedStoreX11::storeThatCannotBeLockedIsAskedAboutFirst()
+{
+    QVERIFY(QDir().mkpath(lockFile()));
+    const QMap<QString, QByteArray> before = storeContents();
+    first.useTextProbe(&probe);
+    QVERIFY(first.setLanguage(QStringLiteral("de")));
+    QVERIFY(first.start());
+    const TextProbe::Window asked = probe.waitForWindow(QString(), QStringLiteral("Trotzdem starten"), 60000);
+    QVERIFY(first.setLanguage(QStringLiteral("en")));
+    QVERIFY(!asked.isNull());
+    const QString text = asked.names().join(QLatin1Char('\n'));
+    QVERIFY2(asked.names().contains(QStringLiteral("Beenden")), qPrintable(text));
+    QVERIFY2(text.contains(lockFile()), qPrintable(text));
+    // A start from the applications menu while the question waits reaches the program:
+    // it listens before it asks anything.
+    QVERIFY(RunningVorenda::startAgain());
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Trotzdem starten"), 60000).isNull());
+    const QString window = RunningVorenda::waitForWindow(QStringLiteral("^Vorenda$"));
+    QVERIFY(!window.isEmpty());
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(window),
+                                           QStringLiteral("unlocked-store-question.png")));
+    // Pressed until the program has ended: a window that was still being placed may miss
+    // the first key.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+            RunningVorenda::pressKeys({QStringLiteral("Return")});
+            return QTest::qWaitFor([&] { return first.peakResidentBytes() < 0; }, 1000);
+        },
+        60000));
+    QVERIFY(first.waitForExit());
+    QVERIFY2(storeContents() == before, qPrintable(changedFiles(before).join(QStringLiteral(", "))));
+
+    QVERIFY(first.start());
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Start Anyway"), 60000).isNull());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), QStringLiteral("Start Anyway"));
+            if (shown.isNull())
+                return true;
+            RunningVorenda::clickAt(shown.rectOf(QStringLiteral("Start Anyway")).center());
+            return QTest::qWaitFor(
+                [&] { return probe.window(QString(), QStringLiteral("Start Anyway")).isNull(); }, 1000);
+        },
+        60000));
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(first.terminate());
+    QVERIFY(QFileInfo(lockFile()).isDir());
+    QCOMPARE(RunningVorenda::itemsOf(first.dataFile(id)).size(), 1);
 }
 
 VORENDA_TEST_MAIN(TestSharedStoreX11)

@@ -1,4 +1,5 @@
 #include "RunningVorenda.h"
+#include "StoreListing.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -12,7 +13,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-// The real program: one instance at a time, and a clean end on SIGTERM.
+// The real program: one instance at a time, a clean end on SIGTERM, and no wait for an
+// answer that nobody can give.
 class TestVorendaProcess : public QObject
 {
     Q_OBJECT
@@ -23,7 +25,8 @@ private slots:
     void hijackedFallbackFolderDoesNotStopTheProgram();
     void secondStartThatReachesNothingFails();
     void secondStartToAStoppedProgramFails();
-    void secondStartReachesAProgramThatAsksFirst();
+    void storeNotLockedEndsWhereNobodyCanAnswer_data();
+    void storeNotLockedEndsWhereNobodyCanAnswer();
 
 private:
     static bool lockIsHeld(const QString& path);
@@ -184,43 +187,52 @@ void TestVorendaProcess::secondStartToAStoppedProgramFails()
     QVERIFY(first.waitForFinished(patience));
 }
 
-void TestVorendaProcess::secondStartReachesAProgramThatAsksFirst()
+void TestVorendaProcess::storeNotLockedEndsWhereNobodyCanAnswer_data()
 {
-    // A program of another session (another runtime folder) holds the store, so the
-    // first one here stops at its question before it makes its cabinets.
-    const QString otherRuntime = TestEnvironment::instance()->root() + QStringLiteral("/other-session");
-    QVERIFY(QDir().mkpath(otherRuntime));
-    QVERIFY(::chmod(QFile::encodeName(otherRuntime).constData(), 0700) == 0);
-    const QString storeLock = RunningVorenda().store() + QStringLiteral(".vorenda.lock");
-    QFile::remove(storeLock); // left by an earlier run: only a new one tells that the store is held
-    QProcess other;
+    QTest::addColumn<bool>("held");
+    QTest::newRow("held by another program") << true;
+    QTest::newRow("a folder in the lock file's place") << false;
+}
+
+// On a platform that shows nothing, neither the message that the store is in use nor the
+// question whether to start without a lock can be answered: the program says so on
+// standard error and ends with a failure, having read and written nothing.
+void TestVorendaProcess::storeNotLockedEndsWhereNobodyCanAnswer()
+{
+    QFETCH(bool, held);
+    const QString store = RunningVorenda().store();
+    QDir(store).removeRecursively();
+    QVERIFY(writeStoreListing(store, QStringLiteral("0123456789abcdef0123456789abcdef")));
+    const QString lockFile = store + QStringLiteral(".vorenda.lock");
+    int holder = -1;
+    if (held) {
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4242\nvorenda\nfar-away-host\n");
+        file.close();
+        holder = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    } else {
+        QVERIFY(QDir().mkpath(lockFile));
+    }
+    const QMap<QString, QByteArray> before = storeContents(store);
+
+    QProcess vorenda;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
-    other.setProcessEnvironment(environment);
-    other.setProcessChannelMode(QProcess::ForwardedChannels);
-    other.start(program(), QStringList());
-    QVERIFY(other.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storeLock), patience);
-
-    QProcess first;
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(program(), QStringList());
-    QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(), patience);
-
-    QProcess second;
-    second.start(program(), QStringList());
-    QVERIFY(second.waitForFinished(patience));
-    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
-    QCOMPARE(second.exitCode(), 0);
-    QVERIFY2(!said.contains(QStringLiteral("started again")), qPrintable(said));
-    // Still asking: the store stays the other session's.
-    QCOMPARE(first.state(), QProcess::Running);
-
-    first.kill();
-    QVERIFY(first.waitForFinished(patience));
-    other.terminate();
-    QVERIFY(other.waitForFinished(patience));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    vorenda.setProcessEnvironment(environment);
+    vorenda.start(program(), QStringList());
+    const bool ended = vorenda.waitForFinished(patience);
+    if (holder >= 0)
+        ::close(holder);
+    QVERIFY(ended);
+    const QByteArray said = vorenda.readAllStandardError();
+    QCOMPARE(vorenda.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vorenda.exitCode(), 1);
+    QVERIFY2(said.contains(held ? "is in use on the host \"far-away-host\"" : "cannot be locked"), said.constData());
+    QCOMPARE(storeContents(store), before);
+    QDir(store).removeRecursively();
 }
 
 VORENDA_TEST_MAIN(TestVorendaProcess)

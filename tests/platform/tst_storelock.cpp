@@ -1,11 +1,21 @@
+#include "SmallFilesystem.h"
 #include "StoreLock.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QSysInfo>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 // The store folder's lock: one holder at a time, a lock left behind by an ended holder
 // or copied along with the store taken over, and nothing left once it is given up.
+// Whatever stands at the lock file's path, the store is held and nothing is written
+// but the lock file of our own.
 class TestStoreLock : public QObject
 {
     Q_OBJECT
@@ -17,16 +27,49 @@ private slots:
     void leftLockIsTakenOver();
     void followsTheStoreAndFreesTheOldOne();
     void folderWithoutRoomForALockIsUnavailable();
+    void secondNameOfAnotherFileIsReplaced();
+    void notAFileOfOursAtItsPath_data();
+    void notAFileOfOursAtItsPath();
+    void heldWhateverStandsAtItsPath_data();
+    void heldWhateverStandsAtItsPath();
+    void lockOfAnotherUserIsHeldElsewhere();
+    void readOnlyStoreWithWritableDataIsUnavailable_data();
+    void readOnlyStoreWithWritableDataIsUnavailable();
+    void swappedInLinkNeverGetsAWrite_data();
+    void swappedInLinkNeverGetsAWrite();
 
 private:
+    QString lockFile() const { return StoreLock::lockFilePath(store()); }
+    // A file outside the store that nothing may write.
+    QString otherFile() const { return TestEnvironment::instance()->root() + QStringLiteral("/other"); }
+    static QByteArray contentsOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    // What stands at `path`, as lstat(2) tells it: the kind and the identity.
+    static QString standing(const QString& path)
+    {
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return QStringLiteral("(nothing)");
+        return QStringLiteral("%1 %2:%3").arg(info.st_mode, 0, 8).arg(info.st_dev).arg(info.st_ino);
+    }
+    static const QByteArray otherText;
     QString store(const QString& name = QStringLiteral("store")) const
     {
         return TestEnvironment::instance()->root() + QLatin1Char('/') + name;
     }
 };
 
+const QByteArray TestStoreLock::otherText = QByteArrayLiteral("what another program keeps\n");
+
 void TestStoreLock::init()
 {
+    QFile other(otherFile());
+    QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(other.write(otherText), qint64(otherText.size()));
+    other.close();
     for (const QString& name : {QStringLiteral("store"), QStringLiteral("moved")}) {
         QDir(store(name)).removeRecursively();
         QVERIFY(QDir().mkpath(store(name)));
@@ -102,5 +145,231 @@ void TestStoreLock::folderWithoutRoomForALockIsUnavailable()
     QVERIFY(!lock.isLocked());
 }
 
-VORENDA_TEST_MAIN(TestStoreLock)
+// A lock file of ours that is another file's name too (a link made by a backup that
+// links unchanged files, say) is taken over like any left behind, without a byte
+// written into the other file.
+void TestStoreLock::secondNameOfAnotherFileIsReplaced()
+{
+    QCOMPARE(::link(QFile::encodeName(otherFile()).constData(), QFile::encodeName(lockFile()).constData()), 0);
+    StoreLock lock;
+    QCOMPARE(lock.lock(store()), StoreLock::Locked);
+    QCOMPARE(contentsOf(otherFile()), otherText);
+    QVERIFY(standing(otherFile()) != standing(lockFile()));
+    QCOMPARE(contentsOf(lockFile()).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+}
+
+void TestStoreLock::notAFileOfOursAtItsPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("obstacle");
+    QTest::newRow("folder") << QStringLiteral("folder") << int(StoreLock::NotAFile);
+    QTest::newRow("dangling link") << QStringLiteral("dangling link") << int(StoreLock::NotAFile);
+    QTest::newRow("link to another file") << QStringLiteral("link") << int(StoreLock::NotAFile);
+    QTest::newRow("pipe") << QStringLiteral("pipe") << int(StoreLock::NotAFile);
+    QTest::newRow("file of another user") << QStringLiteral("foreign") << int(StoreLock::NotOwnFile);
+}
+
+// No lock file of ours can be had: the lock is Unavailable (never Locked, never a hang
+// on a pipe), nothing is written anywhere, and what stands there stays. The folder's
+// own lock is still held, so that another session on this computer finds it in use.
+void TestStoreLock::notAFileOfOursAtItsPath()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, obstacle);
+    const QByteArray path = QFile::encodeName(lockFile());
+    const QByteArray elsewhere = QFile::encodeName(otherFile());
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lockFile()));
+    } else if (kind == QLatin1String("dangling link")) {
+        QCOMPARE(::symlink("gone", path.constData()), 0);
+    } else if (kind == QLatin1String("link")) {
+        QCOMPARE(::symlink(elsewhere.constData(), path.constData()), 0);
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("making a file of another user needs root");
+        QFile file(lockFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4242\nvorenda\nfar-away-host\n");
+        file.close();
+        QCOMPARE(::chmod(path.constData(), 0600), 0);
+        QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+    }
+    const QString before = standing(lockFile());
+    const QByteArray text = kind == QLatin1String("foreign") ? contentsOf(lockFile()) : QByteArray();
+
+    StoreLock lock;
+    QCOMPARE(lock.lock(store()), StoreLock::Unavailable);
+    QCOMPARE(int(lock.obstacle()), obstacle);
+    QVERIFY(!lock.isLocked());
+    QVERIFY(lock.holdsFolder());
+    StoreLock other;
+    QCOMPARE(other.lock(store()), StoreLock::HeldElsewhere);
+    QCOMPARE(other.holderHost(), QSysInfo::machineHostName());
+
+    lock.unlock();
+    QCOMPARE(standing(lockFile()), before);
+    QCOMPARE(contentsOf(otherFile()), otherText);
+    if (!text.isEmpty())
+        QCOMPARE(contentsOf(lockFile()), text);
+    QCOMPARE(other.lock(store()), StoreLock::Unavailable);
+}
+
+void TestStoreLock::heldWhateverStandsAtItsPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("new lock file") << QStringLiteral("file");
+    QTest::newRow("link to another file") << QStringLiteral("link");
+}
+
+// The lock file of the holder is taken away or replaced: the folder's own lock still
+// keeps every other start on this computer out, and the holder's end removes only its
+// own file.
+void TestStoreLock::heldWhateverStandsAtItsPath()
+{
+    QFETCH(QString, kind);
+    StoreLock holder;
+    QCOMPARE(holder.lock(store()), StoreLock::Locked);
+    QVERIFY(holder.holdsFolder());
+    QVERIFY(QFile::remove(lockFile()));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lockFile()));
+    } else if (kind == QLatin1String("file")) {
+        QFile file(lockFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(otherFile(), lockFile()));
+    }
+    const QString before = standing(lockFile());
+
+    StoreLock second;
+    QCOMPARE(second.lock(store()), StoreLock::HeldElsewhere);
+    QCOMPARE(second.holderHost(), QSysInfo::machineHostName());
+    QVERIFY(!second.isLocked());
+    QVERIFY(!second.holdsFolder());
+    QCOMPARE(standing(lockFile()), before);
+
+    holder.unlock();
+    QCOMPARE(standing(lockFile()), before);
+    QCOMPARE(contentsOf(otherFile()), otherText);
+}
+
+// A lock file that another user's program made and holds, which this user may not write
+// (or may, as root, but must not take as its own): held, not merely unavailable.
+void TestStoreLock::lockOfAnotherUserIsHeldElsewhere()
+{
+    if (::geteuid() != 0)
+        QSKIP("making a file of another user needs root");
+    QFile file(lockFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("4242\nvorenda\nfar-away-host\n");
+    file.close();
+    const QByteArray path = QFile::encodeName(lockFile());
+    QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+    const int held = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    StoreLock lock;
+    const StoreLock::Result result = lock.lock(store());
+    const QString host = lock.holderHost();
+    ::close(held);
+    QCOMPARE(result, StoreLock::HeldElsewhere);
+    QCOMPARE(host, QStringLiteral("far-away-host"));
+    QVERIFY(!lock.holdsFolder());
+    // Given up there, it is merely another user's file.
+    QCOMPARE(lock.lock(store()), StoreLock::Unavailable);
+    QCOMPARE(lock.obstacle(), StoreLock::NotOwnFile);
+}
+
+void TestStoreLock::readOnlyStoreWithWritableDataIsUnavailable_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::newRow("no lock file") << false;
+    QTest::newRow("a lock file left behind") << true;
+}
+
+// The store's own folder is read-only while its Data folder is writable: the cabinets
+// could be saved, but no lock file can be made or taken over.
+void TestStoreLock::readOnlyStoreWithWritableDataIsUnavailable()
+{
+    QFETCH(bool, left);
+    const QString data = store() + QStringLiteral("/Data");
+    if (!SmallFilesystem::mount(store(), 64 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(SmallFilesystem::mount(data, 64 * 1024));
+    if (left) {
+        QFile file(lockFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4242\nvorenda\nfar-away-host\n");
+    }
+    QVERIFY(SmallFilesystem::setReadOnly(store(), true));
+    QVERIFY(QFile(data + QStringLiteral("/cabinet.dat")).open(QIODevice::WriteOnly));
+
+    StoreLock lock;
+    const StoreLock::Result result = lock.lock(store());
+    const StoreLock::Obstacle obstacle = lock.obstacle();
+    const int errorNumber = lock.errorNumber();
+    lock.unlock();
+    SmallFilesystem::unmount(data);
+    SmallFilesystem::unmount(store());
+    QCOMPARE(result, StoreLock::Unavailable);
+    QCOMPARE(obstacle, StoreLock::CannotCreate);
+    QCOMPARE(errorNumber, EROFS);
+}
+
+void TestStoreLock::swappedInLinkNeverGetsAWrite_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+}
+
+// While the lock is taken and given up again and again, another thread keeps putting a
+// link to another file in the lock file's place (renamed over it, as a program that
+// wants that file written would) and taking it away again. Whatever the order the two
+// meet in, the other file is never written and never loses its name.
+void TestStoreLock::swappedInLinkNeverGetsAWrite()
+{
+    QFETCH(bool, symbolic);
+    const QByteArray path = QFile::encodeName(lockFile());
+    const QByteArray other = QFile::encodeName(otherFile());
+    const QByteArray staged = QFile::encodeName(store() + QStringLiteral("/staged"));
+    const auto swapIn = [&] {
+        const int made =
+            symbolic ? ::symlink(other.constData(), staged.constData()) : ::link(other.constData(), staged.constData());
+        const bool swapped = made == 0 && ::rename(staged.constData(), path.constData()) == 0;
+        ::unlink(staged.constData());
+        return swapped;
+    };
+    // A link stands there when the tries begin; they are counted, not timed.
+    QVERIFY(swapIn());
+    const int tries = 3000;
+    std::atomic<bool> done(false);
+    int locked = 0;
+    std::thread locker([&] {
+        StoreLock lock;
+        for (int i = 0; i < tries; ++i) {
+            if (lock.lock(store()) == StoreLock::Locked)
+                ++locked;
+            lock.unlock();
+        }
+        done = true;
+    });
+    int swaps = 1;
+    while (!done) {
+        if (swapIn())
+            ++swaps;
+        ::unlink(path.constData());
+    }
+    locker.join();
+    qInfo("%d of %d tries locked, %d links swapped in", locked, tries, swaps);
+    QCOMPARE(contentsOf(otherFile()), otherText);
+}
+
+VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreLock)
 #include "tst_storelock.moc"
