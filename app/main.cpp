@@ -6,6 +6,7 @@
 #include "ShowRequest.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
+#include "StartupActivation.h"
 #include "StoreFolderLock.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv)
     TerminationSignals::install();
     if (!MyQApplication::oneInstance(QStringLiteral("vorenda.mutex"))) {
         // Started again from a menu or a launcher: the running program shows its cabinets.
-        ShowRequest::send(QStringLiteral("vorenda.show"));
+        // The launcher's token goes along, so the window manager lets the cabinets take the focus.
+        ShowRequest::send(QStringLiteral("vorenda.show"), StartupActivation::fromEnvironment());
         return 0;
     }
     StartUp::preferX11();

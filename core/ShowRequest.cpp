@@ -17,7 +17,7 @@ namespace {
 
 enum class Reached { Yes, NotYet, Never };
 
-Reached connectOnce(const QByteArray& path)
+Reached connectOnce(const QByteArray& path, const QByteArray& request)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
@@ -30,9 +30,8 @@ Reached connectOnce(const QByteArray& path)
     const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     const int error = errno;
     if (connected) {
-        const char request[] = "show\n";
-        // The connection alone asks; a write the other side does not take changes nothing.
-        [[maybe_unused]] const ssize_t written = ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL);
+        // The connection alone asks; a write the other side does not take loses only the token.
+        [[maybe_unused]] const ssize_t written = ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
     }
     ::close(fd);
     if (connected)
@@ -43,15 +42,19 @@ Reached connectOnce(const QByteArray& path)
 
 } // namespace
 
-bool ShowRequest::send(const QString& name, int timeoutMs)
+bool ShowRequest::send(const QString& name, const QByteArray& token, int timeoutMs)
 {
+    QByteArray request("show");
+    if (!token.isEmpty())
+        request += ' ' + token;
+    request += '\n';
     const QString folder = runtimeFolder();
     if (folder.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(folder + name);
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        const Reached reached = connectOnce(path);
+        const Reached reached = connectOnce(path, request);
         if (reached != Reached::NotYet)
             return reached == Reached::Yes;
         if (deadline.hasExpired())

@@ -1,10 +1,19 @@
 #include "ShowRequestListener.h"
 
 #include "RuntimeFolder.h"
+#include "StartupActivation.h"
 #include "VorendaGlobal.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
+
+namespace {
+
+// A request line is "show", a blank and a token of at most 255 bytes.
+constexpr qint64 longestRequest = 512;
+const char* const answeredProperty = "vorendaAnswered";
+
+} // namespace
 
 ShowRequestListener::ShowRequestListener(QObject* parent)
     : QObject(parent)
@@ -29,12 +38,39 @@ bool ShowRequestListener::listen(const QString& name)
     return true;
 }
 
+QByteArray ShowRequestListener::tokenOf(const QByteArray& line)
+{
+    const QByteArray request = line.trimmed();
+    if (!request.startsWith("show "))
+        return QByteArray();
+    const QByteArray token = request.mid(5).trimmed();
+    return StartupActivation::isValid(token) ? token : QByteArray();
+}
+
 void ShowRequestListener::onNewConnection()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-        // The connection is the request; what it sends is not read.
+        socket->setReadBufferSize(longestRequest);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->canReadLine() || socket->bytesAvailable() >= longestRequest)
+                answer(socket);
+        });
+        // The connection alone asks: a start that wrote nothing, or not a whole line, is answered when it goes.
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { answer(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromServer();
-        emit showRequested();
+        if (socket->canReadLine() || socket->state() != QLocalSocket::ConnectedState)
+            answer(socket);
     }
+}
+
+void ShowRequestListener::answer(QLocalSocket* socket)
+{
+    if (socket->property(answeredProperty).toBool())
+        return;
+    socket->setProperty(answeredProperty, true);
+    const QByteArray line = socket->readLine(longestRequest);
+    socket->disconnectFromServer();
+    if (socket->state() == QLocalSocket::UnconnectedState)
+        socket->deleteLater();
+    emit showRequested(tokenOf(line));
 }
