@@ -1,3 +1,4 @@
+#include "CommandLineCheck.h"
 #include "ImagePluginAllowList.h"
 #include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
@@ -15,6 +16,10 @@
 
 int main(int argc, char** argv)
 {
+    // A mistyped option is told before anything starts (help asked for beside it too), also without a display.
+    const QByteArray unknown = CommandLineCheck::unknownOption(argc, argv);
+    if (!unknown.isEmpty())
+        return CommandLineCheck::refuse("vorenda", unknown);
     if (ProgramInformation("vorenda", "[options]",
                            "Vorenda keeps the files, folders, applications and web links you open often "
                            "as thumbnails in cabinets.")

@@ -24,7 +24,7 @@ void install(VorendaShelf& shelf)
         auto* shortcut = new QShortcut(key, &shelf);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &shelf,
-                         [&shelf, which] { ShelfMenuRunner(shelf).showBarMenu(which); });
+                         [&shelf, which] { ShelfMenuRunner(shelf).showBarMenu(which, true); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "SearchBox.h"
 #include "SearchCommands.h"
+#include "ShelfMenuRunner.h"
 #include "ShelfParts.h"
 #include "ShelfStatusBar.h"
 #include "VorendaShelf.h"
@@ -41,7 +42,7 @@ bool ShelfKeyboard::keyPressed(QKeyEvent* event)
         if (event->modifiers() != Qt::NoModifier)
             return false;
         event->accept();
-        shelf.onCabinetMenu();
+        ShelfMenuRunner(shelf).showBarMenu(ShelfMenuRunner::Cabinet, true);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {

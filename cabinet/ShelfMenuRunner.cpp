@@ -1,6 +1,7 @@
 #include "ShelfMenuRunner.h"
 
 #include "AddProgressWidget.h"
+#include "BarMenuWalk.h"
 #include "CategoryHeaderItem.h"
 #include "ItemCommands.h"
 #include "MyThumbnailItem.h"
@@ -158,12 +159,39 @@ void ShelfMenuRunner::fillBarMenu(QMenu* menu, BarMenu which, int categoryKey)
     }
 }
 
-void ShelfMenuRunner::showBarMenu(BarMenu which)
+ShelfMenuRunner::BarMenu ShelfMenuRunner::neighbour(BarMenu which, int step) const
+{
+    constexpr int count = Help + 1;
+    int at = which;
+    for (int tried = 1; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        // A bar that is hidden whole still walks its menus.
+        const QLabel* button = buttonOf(shelf, BarMenu(at));
+        if (button->isVisibleTo(&shelf) || !shelf.isVisible())
+            return BarMenu(at);
+    }
+    return which;
+}
+
+void ShelfMenuRunner::showBarMenu(BarMenu which, bool byKeyboard)
+{
+    const QPointer<VorendaShelf> self(&shelf);
+    // A loop, not a call within the call: the user may walk the bar round and round.
+    for (;;) {
+        const int step = runBarMenu(which, byKeyboard);
+        if (!step || !self)
+            return;
+        which = neighbour(which, step);
+        byKeyboard = true;
+    }
+}
+
+int ShelfMenuRunner::runBarMenu(BarMenu which, bool byKeyboard)
 {
     if (shelf.statusMessageShown)
         ShelfStatusBar(shelf).update();
     if (!mayOpen())
-        return;
+        return 0;
     const QPointer<VorendaShelf> self(&shelf);
     const int categoryKey = shelf.view->getSelectedCategoryKey();
     MenuOpenFlag open(shelf);
@@ -173,21 +201,24 @@ void ShelfMenuRunner::showBarMenu(BarMenu which)
     // Plain entries (new cabinets, styles, category places) run once the menu is gone;
     // the other menus' entries have run themselves.
     const bool plainEntries = which == Cabinet || which == Categories || which == Personalize;
+    const BarMenuWalk* walk = new BarMenuWalk(menu, byKeyboard);
     QPointer<QAction> chosen = menu->exec(button->mapToGlobal(button->rect().bottomLeft()));
     if (!self)
-        return;
+        return 0;
+    const int step = menu ? walk->step() : 0;
     // The click left the button pressed and the menu took the pointer's hover.
     if (SkinWidget* skin = skinOf(which))
         skin->setBackground(shelf.menuButtonBackground);
     if (chosen && plainEntries) {
         QCoreApplication::processEvents();
         if (!self)
-            return;
+            return 0;
     }
     open.clear();
     if (plainEntries)
         ShelfParts::of(shelf).commands.runPlain(chosen, which == Categories ? categoryKey : -1);
     delete menu.data();
+    return self ? step : 0;
 }
 
 // ---- The cabinet's entry points

@@ -27,13 +27,19 @@ public:
     // for the bars and the frame.
     void showContextMenuAt(const QPoint& pos);
     void showItemMenu(const QList<AbstractThumbnailItem*>& items, const QPoint& pos);
-    // Opens under the left edge of its menu-bar button.
-    void showBarMenu(BarMenu which);
+    // Opens under the left edge of its menu-bar button. Left and Right in it go on to the
+    // bar's neighbouring menus; one opened by keyboard highlights its first entry.
+    void showBarMenu(BarMenu which, bool byKeyboard = false);
     // The bar's button that opens `which`, by its name.
     static QLabel* buttonOf(const VorendaShelf& shelf, BarMenu which);
 
 private:
     bool mayOpen();
+    // Runs the bar's menu `which`; where the user went from it by Left or Right (-1, 1),
+    // else 0.
+    int runBarMenu(BarMenu which, bool byKeyboard);
+    // The bar's shown menu `step` places from `which`, round the ends.
+    BarMenu neighbour(BarMenu which, int step) const;
     // Runs `menu` at `pos`; the chosen entry, which lives as long as the menu.
     QAction* run(QMenu* menu, const QPoint& pos);
     void fillBarMenu(QMenu* menu, BarMenu which, int categoryKey);

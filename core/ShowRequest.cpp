@@ -41,7 +41,8 @@ bool answered(int fd, const QDeadlineTimer& deadline)
     }
 }
 
-Reached connectOnce(const QByteArray& path, int& error, const QDeadlineTimer& deadline)
+Reached connectOnce(const QByteArray& path, const QByteArray& request, int& error,
+                    const QDeadlineTimer& deadline)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
@@ -60,9 +61,9 @@ Reached connectOnce(const QByteArray& path, int& error, const QDeadlineTimer& de
     const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     error = connected ? 0 : errno;
     if (connected) {
-        const char request[] = "show\n";
-        // The connection alone asks; a write the other side does not take changes nothing.
-        [[maybe_unused]] const ssize_t written = ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL);
+        // The connection alone asks; a write the other side does not take loses only the token.
+        [[maybe_unused]] const ssize_t written =
+            ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
         const bool taken = answered(fd, deadline);
         ::close(fd);
         return taken ? Reached::Yes : Reached::Silent;
@@ -91,9 +92,13 @@ QString ShowRequest::Result::logText() const
     return QString();
 }
 
-ShowRequest::Result ShowRequest::send(const QString& name, int timeoutMs)
+ShowRequest::Result ShowRequest::send(const QString& name, const QByteArray& token, int timeoutMs)
 {
     Result result;
+    QByteArray request("show");
+    if (!token.isEmpty())
+        request += ' ' + token;
+    request += '\n';
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
         result.outcome = Outcome::Unreachable;
@@ -103,7 +108,7 @@ ShowRequest::Result ShowRequest::send(const QString& name, int timeoutMs)
     const QByteArray path = QFile::encodeName(result.socketPath);
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        const Reached reached = connectOnce(path, result.error, deadline);
+        const Reached reached = connectOnce(path, request, result.error, deadline);
         if (reached == Reached::Yes)
             return result;
         if (reached == Reached::Silent) {

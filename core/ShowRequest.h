@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A second start's call to the running program (ShowRequestListener): show your
-// cabinets. Works before the application object exists.
+// cabinets, as the answer to the start of `token` (the launcher's start-up token, see
+// StartupActivation; may be empty). Works before the application object exists.
 namespace ShowRequest {
 
 enum class Outcome {
@@ -24,6 +26,6 @@ struct Result
 
 // Connects to the socket `name` in the user's runtime folder, waiting up to `timeoutMs`
 // for a program that is still starting to listen, and for its answer.
-Result send(const QString& name, int timeoutMs = 10000);
+Result send(const QString& name, const QByteArray& token, int timeoutMs = 10000);
 
 } // namespace ShowRequest

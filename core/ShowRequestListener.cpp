@@ -1,12 +1,21 @@
 #include "ShowRequestListener.h"
 
 #include "RuntimeFolder.h"
+#include "StartupActivation.h"
 #include "VorendaGlobal.h"
 
 #include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+
+namespace {
+
+// A request line is "show", a blank and a token of at most 255 bytes.
+constexpr qint64 longestRequest = 512;
+const char* const answeredProperty = "vorendaAnswered";
+
+} // namespace
 
 ShowRequestListener::ShowRequestListener(QObject* parent)
     : QObject(parent)
@@ -31,22 +40,28 @@ bool ShowRequestListener::listen(const QString& name)
     return true;
 }
 
+QByteArray ShowRequestListener::tokenOf(const QByteArray& line)
+{
+    const QByteArray request = line.trimmed();
+    if (!request.startsWith("show "))
+        return QByteArray();
+    const QByteArray token = request.mid(5).trimmed();
+    return StartupActivation::isValid(token) ? token : QByteArray();
+}
+
 void ShowRequestListener::onNewConnection()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-        // The connection is the request; what it sends is not read. The answer tells the
-        // start that this program took it, and the socket closes once it is written.
+        socket->setReadBufferSize(longestRequest);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->canReadLine() || socket->bytesAvailable() >= longestRequest)
+                answer(socket);
+        });
+        // The connection alone asks: a start that wrote nothing, or not a whole line, is answered when it goes.
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { answer(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write("shown\n");
-        socket->disconnectFromServer();
-        if (delivering)
-            emit showRequested();
-        else
-            pending = true;
-        if (QWidget* question = QApplication::activeModalWidget()) {
-            question->raise();
-            question->activateWindow();
-        }
+        if (socket->canReadLine() || socket->state() != QLocalSocket::ConnectedState)
+            answer(socket);
     }
 }
 
@@ -55,6 +70,33 @@ void ShowRequestListener::deliver()
     delivering = true;
     if (pending) {
         pending = false;
-        emit showRequested();
+        emit showRequested(pendingToken);
+        pendingToken.clear();
+    }
+}
+
+void ShowRequestListener::answer(QLocalSocket* socket)
+{
+    if (socket->property(answeredProperty).toBool())
+        return;
+    socket->setProperty(answeredProperty, true);
+    const QByteArray line = socket->readLine(longestRequest);
+    // The answer tells the start that this program took its request; the socket closes
+    // once it is written.
+    if (socket->state() == QLocalSocket::ConnectedState)
+        socket->write("shown\n");
+    socket->disconnectFromServer();
+    if (socket->state() == QLocalSocket::UnconnectedState)
+        socket->deleteLater();
+    const QByteArray token = tokenOf(line);
+    if (delivering) {
+        emit showRequested(token);
+    } else {
+        pending = true;
+        pendingToken = token;
+    }
+    if (QWidget* question = QApplication::activeModalWidget()) {
+        question->raise();
+        question->activateWindow();
     }
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 class QLocalServer;
+class QLocalSocket;
 
 // The running program's ear for later starts: a socket beside the single-instance lock
 // in the user's private runtime folder. Each start that finds the program running
-// connects there (ShowRequest) and ends; the program then brings its cabinets to the
-// front, as single-instance programs do when started again.
+// connects there (ShowRequest), says "show" with its launcher's start-up token, and ends;
+// the program then brings its cabinets to the front, as single-instance programs do when
+// started again.
 class ShowRequestListener : public QObject
 {
     Q_OBJECT
@@ -25,13 +28,21 @@ public:
     // question (before its cabinets are made) reaches it too.
     void deliver();
 
+    // The start-up token of a request line ("show TOKEN"); empty for none or one that
+    // cannot be passed on.
+    static QByteArray tokenOf(const QByteArray& line);
+
 signals:
-    void showRequested();
+    // `token` is the later start's start-up token, empty for none.
+    void showRequested(const QByteArray& token);
 
 private:
     void onNewConnection();
+    // Answers the request on `socket` once its line is whole or the other side has gone.
+    void answer(QLocalSocket* socket);
 
     QLocalServer* server = nullptr;
     bool delivering = false;
     bool pending = false;
+    QByteArray pendingToken;
 };

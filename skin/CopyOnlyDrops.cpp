@@ -6,9 +6,35 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextEdit>
+#include <QValidator>
+
+namespace {
+
+// Whether `line` would take the text of `drop` where it stands: Qt's field inserts what
+// fits its length at the pointer, and a validator that finds the result invalid undoes it,
+// though the field answers as if it took the drop.
+bool lineTakes(QLineEdit* line, const QDropEvent* drop)
+{
+    const QString dropped = drop->mimeData()->text();
+    if (dropped.isEmpty() || line->isReadOnly())
+        return false;
+    const int room = line->maxLength() - line->text().size();
+    if (room <= 0)
+        return false;
+    if (!line->inputMask().isEmpty() || !line->validator())
+        return true;
+    const int at = line->cursorPositionAt(drop->pos());
+    QString result = line->text();
+    result.insert(at, dropped.left(room));
+    int cursor = at + qMin(room, dropped.size());
+    return line->validator()->validate(result, cursor) != QValidator::Invalid;
+}
+
+} // namespace
 
 CopyOnlyDrops::CopyOnlyDrops(QObject* parent)
     : QObject(parent)
@@ -51,11 +77,22 @@ bool CopyOnlyDrops::eventFilter(QObject* watched, QEvent* event)
         drop->ignore();
         return true;
     }
+    // A field that will not take the text says so while the drag is over it: on X11 the
+    // source acts on the answer to the last position.
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (line && !lineTakes(line, drop)) {
+        drop->ignore();
+        return true;
+    }
+    const QString before = line ? line->text() : QString();
     // The field handles it (and the filters after this one), then the answer is mended.
     {
         const QScopedValueRollback<bool> inside(forwarding, true);
         QCoreApplication::sendEvent(watched, event);
     }
+    // Qt's field answers a drop it undid as taken.
+    if (line && type == QEvent::Drop && line->text() == before)
+        drop->ignore();
     if (drop->isAccepted())
         acceptAsCopy(drop);
     return true;

@@ -1,6 +1,7 @@
 #include "DockableWidget.h"
 
 #include "HotkeyManager.h"
+#include "MinimizedWindow.h"
 #include "ObjectEventFilter.h"
 #include "ScreenFunctions.h"
 
@@ -517,8 +518,26 @@ void DockableWidget::setShowByMouse(bool on)
 
 // ---- showing and hiding
 
+bool DockableWidget::isMinimized() const
+{
+    return widget && topLevel && widget->isVisible()
+           && (widget->isMinimized() || MinimizedWindow::isMinimized(widget->windowHandle()));
+}
+
+void DockableWidget::restoreFromMinimized()
+{
+    // Qt keeps the state while the window is hidden too: shown so, it would be mapped
+    // minimized again. Cleared, a minimized window is mapped; its geometry stays.
+    if (widget->windowState() & Qt::WindowMinimized)
+        widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    else if (widget->isVisible() && MinimizedWindow::isMinimized(widget->windowHandle()))
+        MinimizedWindow::restore(widget->windowHandle());
+}
+
 void DockableWidget::bringToFront()
 {
+    if (topLevel)
+        restoreFromMinimized();
     widget->setVisible(true);
     widget->raise();
     if (topLevel)
@@ -548,7 +567,8 @@ void DockableWidget::readyToShow()
 
 bool DockableWidget::isShown() const
 {
-    return widget && widget->isVisible() && (!isDocked() || slideState == Shown || slideState == Showing);
+    return widget && widget->isVisible() && (!isDocked() || slideState == Shown || slideState == Showing)
+           && !isMinimized();
 }
 
 void DockableWidget::show()

@@ -48,8 +48,11 @@ public:
     QWidget* managedWidget() const { return widget; }
     Mode mode() const { return dockMode; }
     State state() const { return slideState; }
-    // The widget is on the screen for the user: visible and, when docked, slid in or sliding in.
+    // The widget is on the screen for the user: visible, not minimized and, when docked,
+    // slid in or sliding in.
     bool isShown() const;
+    // A window the window manager has minimized (by its button, a taskbar, "show desktop").
+    bool isMinimized() const;
     // Docked along the whole edge ("dock left, stretched").
     bool isStretched() const { return stretched; }
     bool isMaximized() const { return maximized; }
@@ -141,7 +144,10 @@ private:
     void applyStretch();
     void undoStretch();
     void startHiding();
+    // Shown, restored when minimized, raised and, for a window, activated.
     void bringToFront();
+    // A minimized window is given back where it was, docked or not.
+    void restoreFromMinimized();
     void stopTimers();
     void resetForRestore();
     bool placeRestored(bool rectsRead, bool fromSettings);

@@ -4,6 +4,7 @@
 #include "MessageDialog.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
+#include "StartupActivation.h"
 #include "VorendaGlobal.h"
 
 #include <QTextStream>
@@ -33,7 +34,7 @@ bool InstanceStart::take(int& argc, char** argv, int& exitStatus)
     SingleInstanceLock::Result instance = MyQApplication::oneInstance(lockName);
     if (instance == SingleInstanceLock::HeldElsewhere) {
         // Started again from a menu or a launcher: the running program shows its cabinets.
-        const ShowRequest::Result request = ShowRequest::send(showRequestName());
+        const ShowRequest::Result request = ShowRequest::send(showRequestName(), StartupActivation::fromEnvironment());
         if (request.outcome == ShowRequest::Outcome::Reached)
             return false;
         // It may have ended meanwhile (a quit still saving its files): this start is then the program.

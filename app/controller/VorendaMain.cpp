@@ -17,6 +17,7 @@
 #include "QuickStartDialog.h"
 #include "QuitKey.h"
 #include "RestoredCabinetPlaces.h"
+#include "StartupActivation.h"
 #include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
@@ -291,18 +292,25 @@ void VorendaMain::keepWithinReach()
     const bool welcomes = VorendaGlobal::shelves.isEmpty()
         && !settings.value(QStringLiteral("WelcomeShown"), false).toBool();
     if (!hasStatusArea() && !welcomes && !TerminationSignals::requested())
-        QTimer::singleShot(0, this, &VorendaMain::bringCabinetsToFront);
+        QTimer::singleShot(0, this, [this] { bringCabinetsToFront(); });
 }
 
-void VorendaMain::bringCabinetsToFront()
+void VorendaMain::bringCabinetsToFront(const QByteArray& token)
 {
     if (VorendaGlobal::quitting)
         return;
     if (VorendaGlobal::shelves.isEmpty()) {
+        StartupActivation::markNextWindow(token);
         onCreateNewShelf(QString(), 0, defaultStyleKey);
         return;
     }
+    // The window manager lets the cabinets take the focus the start asked for.
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+        shelf->winId();
+        StartupActivation::mark(shelf->windowHandle(), token);
+    }
     emit showAll();
+    StartupActivation::complete(token);
 }
 
 void VorendaMain::onAboutToShowTrayIconMenu()

@@ -106,7 +106,8 @@ signals:
 public slots:
     // Shows every cabinet in front of other windows; makes one when there is none. For
     // a later start of the program, and for a start without a status area.
-    void bringCabinetsToFront();
+    // `token` is the start-up token of the start the cabinets answer, empty for none.
+    void bringCabinetsToFront(const QByteArray& token = QByteArray());
     void quit();
     void save();
     void endSession();

@@ -201,5 +201,5 @@ void VorendaMain::onShelfDeleted(VorendaShelf* shelf)
     // Without a status area nothing would be left to reach the program by: a new
     // cabinet takes the last one's place.
     if (withinReach && VorendaGlobal::shelves.isEmpty() && !hasStatusArea())
-        QTimer::singleShot(0, this, &VorendaMain::bringCabinetsToFront);
+        QTimer::singleShot(0, this, [this] { bringCabinetsToFront(); });
 }

@@ -10,7 +10,8 @@
 // test started a second time): its search box and the text fields of Properties answer
 // Copy, never Move, which would make the source delete what it gave; a source that
 // offers Move alone is refused. So do the fields of the panels, but for the hotkey
-// fields, which take keys alone: a drop there is refused and OK keeps the hotkey.
+// fields, which take keys alone: a drop there is refused and OK keeps the hotkey. A field
+// whose check refuses the text (a number out of its range) answers Ignore too.
 class TestFieldDrops : public QObject
 {
     Q_OBJECT
@@ -57,16 +58,24 @@ void TestFieldDrops::textFieldsAnswerCopy_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("actions");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("text");
     const int copyOrMove = Qt::CopyAction | Qt::MoveAction;
-    QTest::newRow("search box") << QStringLiteral("search") << copyOrMove << int(Qt::CopyAction);
-    QTest::newRow("search box, move alone") << QStringLiteral("search") << int(Qt::MoveAction) << int(Qt::IgnoreAction);
-    QTest::newRow("name in Properties") << QStringLiteral("Name:") << copyOrMove << int(Qt::CopyAction);
-    QTest::newRow("description in Properties") << QStringLiteral("Description:") << copyOrMove << int(Qt::CopyAction);
+    const QByteArray words = "dragged words";
+    QTest::newRow("search box") << QStringLiteral("search") << copyOrMove << int(Qt::CopyAction) << words;
+    QTest::newRow("search box, move alone")
+        << QStringLiteral("search") << int(Qt::MoveAction) << int(Qt::IgnoreAction) << words;
+    QTest::newRow("name in Properties") << QStringLiteral("Name:") << copyOrMove << int(Qt::CopyAction) << words;
+    QTest::newRow("description in Properties")
+        << QStringLiteral("Description:") << copyOrMove << int(Qt::CopyAction) << words;
     QTest::newRow("cabinet name in Personalization")
-        << QStringLiteral("Cabinet Name:") << copyOrMove << int(Qt::CopyAction);
+        << QStringLiteral("Cabinet Name:") << copyOrMove << int(Qt::CopyAction) << words;
     QTest::newRow("cabinet hotkey in Personalization")
-        << QStringLiteral("Cabinet Hotkey:") << copyOrMove << int(Qt::IgnoreAction);
-    QTest::newRow("hotkey in Preferences") << QStringLiteral("Show All Cabinets:") << copyOrMove << int(Qt::IgnoreAction);
+        << QStringLiteral("Cabinet Hotkey:") << copyOrMove << int(Qt::IgnoreAction) << words;
+    QTest::newRow("hotkey in Preferences")
+        << QStringLiteral("Show All Cabinets:") << copyOrMove << int(Qt::IgnoreAction) << words;
+    QTest::newRow("number out of range in Preferences")
+        << QStringLiteral("Maximum thumbnail size [ 32...256 ]:") << copyOrMove << int(Qt::IgnoreAction)
+        << QByteArray("9999");
 }
 
 void TestFieldDrops::textFieldsAnswerCopy()
@@ -74,6 +83,8 @@ void TestFieldDrops::textFieldsAnswerCopy()
     QFETCH(QString, field);
     QFETCH(int, actions);
     QFETCH(int, answer);
+    QFETCH(QByteArray, text);
+    const bool inPreferences = field == QLatin1String("Show All Cabinets:") || field.startsWith(QLatin1String("Maximum"));
     vorenda.resetToFirstStart();
     QVERIFY(seedCabinet());
     TextProbe probe;
@@ -85,11 +96,25 @@ void TestFieldDrops::textFieldsAnswerCopy()
 
     QRect target;
     TextProbe::Window panel;
-    if (field.startsWith(QLatin1String("Cabinet ")) || field == QLatin1String("Show All Cabinets:")) {
+    if (field.startsWith(QLatin1String("Cabinet ")) || inPreferences) {
         const QString entry = field.startsWith(QLatin1String("Cabinet ")) ? QStringLiteral("General")
                                                                           : QStringLiteral("Preferences...");
-        panel = openFromShelfMenu(probe, cabinet, {QStringLiteral("Personalize"), entry}, field);
+        // A page that is not shown holds nothing a probe can see: the panel is known by its first page.
+        const QString firstPageField =
+            field.startsWith(QLatin1String("Maximum")) ? QStringLiteral("Show All Cabinets:") : field;
+        panel = openFromShelfMenu(probe, cabinet, {QStringLiteral("Personalize"), entry}, firstPageField);
         QVERIFY(!panel.isNull());
+        if (field.startsWith(QLatin1String("Maximum"))) {
+            // On the panel's second page.
+            const QRect shown = panel.rect();
+            QVERIFY(RunningVorenda::clickAt(panel.rectOf(QStringLiteral("Cabinet")).center()));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    panel = probe.window(QString(), field);
+                    return !panel.isNull() && shown.contains(panel.fieldBeside(field));
+                },
+                15000));
+        }
         target = panel.fieldBeside(field);
     } else if (field == QLatin1String("search")) {
         // The cabinet's window, by its menu bar.
@@ -113,7 +138,7 @@ void TestFieldDrops::textFieldsAnswerCopy()
     // offered, as an editor does).
     DragSourceRun source;
     DragSourceRun::Offer offer;
-    offer.formats.insert(QStringLiteral("text/plain"), "dragged words");
+    offer.formats.insert(QStringLiteral("text/plain"), text);
     offer.actions = Qt::DropActions(actions);
     offer.proposed = offer.actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction;
     QVERIFY(source.start(offer));
@@ -138,6 +163,9 @@ void TestFieldDrops::textFieldsAnswerCopy()
              QStringList{QStringLiteral("Ctrl+F10")});
     const QString name = RunningVorenda::attributeValues(data, QStringLiteral("Window"), QStringLiteral("name")).value(0);
     QCOMPARE(name.contains(QLatin1String("dragged words")), field == QLatin1String("Cabinet Name:"));
+    QCOMPARE(RunningVorenda::attributeValues(vorenda.store() + QStringLiteral("Vorenda.dat"), QStringLiteral("General"),
+                                             QStringLiteral("maxthumbsize")),
+             QStringList{QStringLiteral("128")});
 }
 
 VORENDA_TEST_MAIN(TestFieldDrops)

@@ -164,10 +164,14 @@ bool RunningVorenda::firstCabinetWearing(const QString& style)
     return file.resize(0) && file.write(bytes) == bytes.size();
 }
 
-bool RunningVorenda::startAgain()
+bool RunningVorenda::startAgain(const QHash<QString, QString>& extra)
 {
     QProcess again;
     useTestEnvironment(again);
+    QProcessEnvironment environment = again.processEnvironment();
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    again.setProcessEnvironment(environment);
     again.setProcessChannelMode(QProcess::ForwardedChannels);
     again.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
     return again.waitForFinished(60000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;

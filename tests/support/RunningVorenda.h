@@ -69,8 +69,9 @@ public:
     // id `style` at the next start.
     bool firstCabinetWearing(const QString& style);
     // Starts the program once more while it runs, as a user starting it again from the
-    // applications menu does; true when that start ended by itself with code 0.
-    static bool startAgain();
+    // applications menu does; true when that start ended by itself with code 0. `extra`
+    // is set in its environment (a launcher's start-up token).
+    static bool startAgain(const QHash<QString, QString>& extra = {});
     // Sets `name` to `value` in the environment of the next starts; an empty value
     // removes it again.
     void setEnvironment(const QString& name, const QString& value);

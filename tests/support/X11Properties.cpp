@@ -41,6 +41,18 @@ QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t ty
     return values;
 }
 
+QByteArray property8(xcb_window_t window, const char* name)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom(name), XCB_ATOM_ANY, 0, 256), nullptr);
+    QByteArray bytes;
+    if (reply && reply->format == 8)
+        bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return bytes;
+}
+
 QStringList stackingOrder()
 {
     const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <QVector>
 
@@ -15,6 +16,9 @@ xcb_window_t selectionOwner(const char* selection);
 // The values of a 32-bit property of `window` (the first 64 of them); none when the
 // window lacks the property or it has another format.
 QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t type);
+// The bytes of an 8-bit property of `window` (the first 1024); none when the window lacks
+// the property or it has another format.
+QByteArray property8(xcb_window_t window, const char* name);
 // The top-level windows as the X server stacks them, bottom first, by their ids in
 // decimal (as xdotool names them): the window manager's list where one runs, else the
 // root window's children.
