@@ -41,6 +41,20 @@ struct ShelfDataWalkEnd
     // read as U+FFFD, or as Latin-1.
     int replacedCharacters = 0;
     int latin1Characters = 0;
+    // What was mended before the walk (see ReadableXml): the encoding the file was
+    // converted from, stray "&" and "<" read as text, something after the root element
+    // dropped.
+    QString convertedFrom;
+    int strayAmpersands = 0;
+    int strayLessThans = 0;
+    bool droppedAfterRoot = false;
+
+    // True when what was read is not what the file says, the refusal aside.
+    bool mended() const
+    {
+        return damaged || replacedCharacters > 0 || latin1Characters > 0 || !convertedFrom.isEmpty()
+               || strayAmpersands > 0 || strayLessThans > 0 || droppedAfterRoot;
+    }
 };
 
 // Walks a whole data file, `data` its bytes: Root, its Settings and its categories;

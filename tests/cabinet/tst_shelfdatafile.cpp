@@ -952,16 +952,17 @@ void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit_data()
         << 40 << 20 << QByteArray("notes") << QByteArray("<</\x01&") << "item 20" << 1 << "damaged at line";
     QTest::newRow("stray bytes in a start tag") << 40 << 20 << QByteArray("tag") << QByteArray("\"<<") << QString() << 1
                                                 << "damaged at line";
+    // Stray "<" and "&" are read as the characters they are, and so cost nothing.
     QTest::newRow("stray bytes between two items") << 40 << 20 << QByteArray("before") << QByteArray("<<>>&\xFF")
-                                                   << "item 20" << 0 << "every item before and after";
+                                                   << "item 20" << 0 << "3 \"&\" or \"<\" that began no markup";
     QByteArray noise = "<\x01&";
     QRandomGenerator random(20261213);
     while (noise.size() < 200)
         noise += char(random.bounded(256));
     QTest::newRow("200 stray bytes in the middle of 5,000 items")
-        << 5000 << 2500 << QByteArray("notes") << noise << "item 2500" << 1 << "damaged at line";
+        << 5000 << 2500 << QByteArray("notes") << noise << "item 2500" << 0 << "replaced by";
     QTest::newRow("200 stray bytes before the first item of a category")
-        << 5000 << 2500 << QByteArray("before") << noise << "item 2500" << 0 << "damaged at line";
+        << 5000 << 2500 << QByteArray("before") << noise << "item 2500" << 0 << "replaced by";
 }
 
 void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit()
