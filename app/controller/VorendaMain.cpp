@@ -16,7 +16,9 @@
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
 #include "QuitKey.h"
+#include "RecoveryNotices.h"
 #include "RestoredCabinetPlaces.h"
+#include "SettingsFileEncoding.h"
 #include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
@@ -27,6 +29,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,6 +77,14 @@ VorendaMain::VorendaMain(QObject* parent)
     QApplication::setWindowIcon(icon);
 
     chooseDefaultStyle();
+    const SettingsFileEncoding::Mended settingsMended = SettingsFileEncoding::lastMended();
+    if (!settingsMended.from.isEmpty()) {
+        RecoveryNotices::instance().tell(
+            tr("The settings file %1 was saved as %2, which it cannot be read in. It was converted to the encoding it "
+               "is read in, and the file as it was is kept as %3.")
+                .arg(QDir::toNativeSeparators(settings.fileName()), settingsMended.from,
+                     QDir::toNativeSeparators(settingsMended.kept)));
+    }
     load(dataFilePath());
     RestoredCabinetPlaces::cascade(VorendaGlobal::shelves);
     if (listMended)
