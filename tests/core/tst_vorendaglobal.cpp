@@ -221,6 +221,7 @@ void TestVorendaGlobal::settingsInAnotherEncodingAreConverted()
         QTextCodec::codecForName(encoding.toLatin1())->makeEncoder(QTextCodec::IgnoreHeader));
     const QByteArray content = mark + encoder->fromUnicode(text);
     {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
