@@ -80,8 +80,8 @@ VorendaMain::VorendaMain(QObject* parent)
     const SettingsFileEncoding::Mended settingsMended = SettingsFileEncoding::lastMended();
     if (!settingsMended.from.isEmpty()) {
         RecoveryNotices::instance().tell(
-            tr("The settings file %1 was saved as %2, which it cannot be read in. It was converted to the encoding it "
-               "is read in, and the file as it was is kept as %3.")
+            tr("The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every "
+               "setting in it is read, and the file as it was is kept as %3.")
                 .arg(QDir::toNativeSeparators(settings.fileName()), settingsMended.from,
                      QDir::toNativeSeparators(settingsMended.kept)));
     }

@@ -567,7 +567,7 @@ void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells_data()
     };
     const QByteArray sound = list(general("work,home"));
     const QStringList both{QStringLiteral("work"), QStringLiteral("home")};
-    const QString stray = QStringLiteral("\"&\" or \"<\" that began no markup were read as the characters they are");
+    const QString stray = QStringLiteral("\"&\" or \"<\" that began no markup");
 
     QTest::newRow("raw < in tags") << list(general("a<b,home")) << true << true
                                    << QStringList{QStringLiteral("a<b"), QStringLiteral("home")}

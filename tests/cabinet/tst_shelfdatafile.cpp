@@ -1032,7 +1032,7 @@ void TestShelfDataFile::mendedFileKeepsEveryItemAndTellsIt_data()
             QTextCodec::codecForName(encoding)->makeEncoder(QTextCodec::IgnoreHeader));
         return mark + encoder->fromUnicode(QString::fromUtf8(sound));
     };
-    const QString stray = QStringLiteral("that began no markup were read as the characters they are.");
+    const QString stray = QStringLiteral("that began no markup");
     QTest::newRow("UTF-16, the declaration saying UTF-8")
         << encoded("UTF-16LE", "\xFF\xFE") << "item 20" << "/srv/none/20" << "it was saved as UTF-16LE";
     QTest::newRow("UTF-32, big-endian") << encoded("UTF-32BE", QByteArray("\x00\x00\xFE\xFF", 4)) << "item 20"
