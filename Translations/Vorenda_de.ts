@@ -2427,6 +2427,14 @@ Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter 
             <numerusform>%n Schränke der Liste konnten nicht gelesen werden; jeder, dessen Datei im Ablageordner liegt, wird wieder angezeigt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The general preferences were read up to the damage; the others are at their defaults.</source>
+        <translation>Die allgemeinen Einstellungen wurden bis zur beschädigten Stelle gelesen; die übrigen haben ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>The hotkeys were read up to the damage; the others are at their defaults.</source>
+        <translation>Die Tastenkürzel wurden bis zur beschädigten Stelle gelesen; die übrigen haben ihre Standardwerte.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>

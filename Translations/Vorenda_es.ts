@@ -2427,6 +2427,14 @@ La próxima vez que se guarden, el archivo tal como estaba se conservará a su l
             <numerusform>%n armarios de la lista no se pudieron leer; cada uno cuyo archivo esté en la carpeta de almacenamiento se muestra de nuevo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The general preferences were read up to the damage; the others are at their defaults.</source>
+        <translation>Las preferencias generales se leyeron hasta el punto dañado; las demás tienen sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The hotkeys were read up to the damage; the others are at their defaults.</source>
+        <translation>Los atajos de teclado se leyeron hasta el punto dañado; los demás tienen sus valores predeterminados.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>

@@ -1,6 +1,7 @@
 #include "MainListWalk.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -154,9 +155,13 @@ MainListWalkEnd MainListWalk::run(const QByteArray& data)
         }
         if (!inRoot)
             break;
-        const ElementStart next = nextStart(data, std::max(faultAt, start + 1));
+        // The reader may have read a little past the start of the token it failed on.
         const qint64 tokenAt =
             data.lastIndexOf('<', int(std::min<qint64>(byteOffset(data, start, prefixSize, tokenStart), faultAt)));
+        const ElementStart hit = nextStart(data, std::max<qint64>(tokenAt, start));
+        if (hit.at >= 0 && hit.at < faultAt)
+            salvage(data, hit.at, end);
+        const ElementStart next = nextStart(data, std::max(faultAt, start + 1));
         end.lostCabinets +=
             cabinetsBetween(data, std::max<qint64>(tokenAt, start), next.at < 0 ? data.size() : next.at);
         if (next.at < 0) {
@@ -176,4 +181,39 @@ MainListWalkEnd MainListWalk::run(const QByteArray& data)
         held = prefix + data.mid(int(start));
     }
     return end;
+}
+
+void MainListWalk::salvage(const QByteArray& data, qint64 at, MainListWalkEnd& end)
+{
+    const bool isGeneral = data.mid(int(at) + 1, 7) == "General";
+    const bool isHotkeys = data.mid(int(at) + 1, 7) == "Hotkeys";
+    if ((!isGeneral || end.generalRead) && (!isHotkeys || end.hotkeysRead))
+        return;
+    // The tag as far as it goes: to its end, the next tag or the end of the file.
+    int limit = data.indexOf('<', int(at) + 1);
+    if (limit < 0)
+        limit = data.size();
+    const QString tag = QString::fromUtf8(data.mid(int(at) + 8, limit - int(at) - 8));
+    static const QRegularExpression attribute(
+        QStringLiteral("\\s([A-Za-z_:][A-Za-z0-9_.:-]*)\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QString element = QStringLiteral("<Root><") + (isGeneral ? QStringLiteral("General") : QStringLiteral("Hotkeys"));
+    bool any = false;
+    for (auto match = attribute.globalMatch(tag); match.hasNext();) {
+        const QRegularExpressionMatch whole = match.next();
+        element += QLatin1Char(' ') + whole.captured(1) + QLatin1Char('=') + whole.captured(2);
+        any = true;
+    }
+    if (!any)
+        return;
+    QXmlStreamReader reader(element + QStringLiteral("/></Root>"));
+    while (!reader.atEnd() && !(reader.isStartElement() && reader.name() != QLatin1String("Root")))
+        reader.readNext();
+    // Two values of one name, or a reference the reader refuses: nothing is read of it.
+    if (reader.hasError() || !reader.isStartElement())
+        return;
+    const Handler& handler = isGeneral ? general : hotkeys;
+    if (handler)
+        handler(reader);
+    (isGeneral ? end.generalRead : end.hotkeysRead) = true;
+    (isGeneral ? end.generalPartly : end.hotkeysPartly) = true;
 }

@@ -24,6 +24,9 @@ struct MainListWalkEnd
     bool generalRead = false;
     bool hotkeysRead = false;
     int lostCabinets = 0;
+    // A fault cut General or Hotkeys short: the attributes whole before it were read.
+    bool generalPartly = false;
+    bool hotkeysPartly = false;
 };
 
 // Walks the whole main data file, `data` its bytes (sound UTF-8): Root, its Preferences
@@ -45,4 +48,9 @@ public:
     QString documentType;
 
     MainListWalkEnd run(const QByteArray& data);
+
+private:
+    // Reads the attributes that stand whole in the General or Hotkeys start tag at `at`,
+    // which a fault cut short.
+    void salvage(const QByteArray& data, qint64 at, MainListWalkEnd& end);
 };

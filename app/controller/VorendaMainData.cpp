@@ -313,7 +313,8 @@ bool VorendaMain::readList(const QString& path)
                                     .arg(end.generalRead ? QStringLiteral("read") : QStringLiteral("lost"),
                                          end.hotkeysRead ? QStringLiteral("read") : QStringLiteral("lost")));
         const QString line = QLocale().toString(end.line);
-        const bool whole = end.generalRead && end.hotkeysRead && end.lostCabinets == 0 && !end.cut;
+        const bool whole = end.generalRead && end.hotkeysRead && !end.generalPartly && !end.hotkeysPartly
+                           && end.lostCabinets == 0 && !end.cut;
         if (whole) {
             changes << tr("it is damaged at line %1; every preference, hotkey and cabinet before and after the "
                           "damage is kept.")
@@ -323,8 +324,12 @@ bool VorendaMain::readList(const QString& path)
                                 : tr("it is damaged at line %1.").arg(line));
             if (!end.generalRead)
                 changes << tr("The general preferences could not be read and are at their defaults.");
+            else if (end.generalPartly)
+                changes << tr("The general preferences were read up to the damage; the others are at their defaults.");
             if (!end.hotkeysRead)
                 changes << tr("The hotkeys could not be read and are at their defaults.");
+            else if (end.hotkeysPartly)
+                changes << tr("The hotkeys were read up to the damage; the others are at their defaults.");
             if (end.lostCabinets > 0) {
                 changes << tr("%n cabinet(s) of the list could not be read; each one whose file is in the store "
                               "folder is shown again.",

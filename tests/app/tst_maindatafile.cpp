@@ -548,7 +548,8 @@ QByteArray utf16(const QByteArray& text, bool bigEndian)
 void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("generalRead");
+    // What is read of the General element: run at startup, the largest thumbnail, single-click.
+    QTest::addColumn<QVariantList>("general");
     QTest::addColumn<bool>("hotkeysRead");
     QTest::addColumn<QStringList>("tags");
     // Parts of the one notice that tells of the repair.
@@ -568,31 +569,43 @@ void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells_data()
     const QByteArray sound = list(general("work,home"));
     const QStringList both{QStringLiteral("work"), QStringLiteral("home")};
     const QString stray = QStringLiteral("\"&\" or \"<\" that began no markup");
+    const QVariantList read{false, 96, true};
+    const QVariantList defaults{true, 128, false};
 
-    QTest::newRow("raw < in tags") << list(general("a<b,home")) << true << true
+    QTest::newRow("raw < in tags") << list(general("a<b,home")) << read << true
                                    << QStringList{QStringLiteral("a<b"), QStringLiteral("home")}
                                    << QStringList{QStringLiteral("1 ") + stray};
-    QTest::newRow("raw & in tags") << list(general("tom & jerry,home&")) << true << true
+    QTest::newRow("raw & in tags") << list(general("tom & jerry,home&")) << read << true
                                    << QStringList{QStringLiteral("tom & jerry"), QStringLiteral("home&")}
                                    << QStringList{QStringLiteral("2 ") + stray};
     QTest::newRow("cut before the hotkeys")
-        << sound.left(sound.indexOf("<Hotkeys")) << true << false << both
+        << sound.left(sound.indexOf("<Hotkeys")) << read << false << both
         << QStringList{QStringLiteral("ends early, at line 6"),
                        QStringLiteral("The hotkeys could not be read and are at their defaults.")};
+    // What stands whole in a damaged element is read.
+    const QString partly = QStringLiteral("The general preferences were read up to the damage; the others are at their "
+                                          "defaults.");
     QTest::newRow("damaged general preferences")
-        << list("<General runatstartup=\"0\" maxthumbsize=96 singleclickopen=\"1\" tags=\"work,home\"/>") << false
-        << true << QStringList{QStringLiteral("before")}
-        << QStringList{QStringLiteral("damaged at line 5."),
-                       QStringLiteral("The general preferences could not be read and are at their defaults.")};
-    QTest::newRow("UTF-16, little-endian") << utf16(sound, false) << true << true << both
+        << list("<General runatstartup=\"0\" maxthumbsize=96 singleclickopen=\"1\" tags=\"work,home\"/>")
+        << QVariantList{false, 128, true} << true << both
+        << QStringList{QStringLiteral("damaged at line 5."), partly};
+    QTest::newRow("cut inside the general preferences")
+        << sound.left(sound.indexOf("singleclickopen")) << QVariantList{false, 96, false} << false << QStringList()
+        << QStringList{QStringLiteral("ends early, at line 5"), partly,
+                       QStringLiteral("The hotkeys could not be read and are at their defaults.")};
+    QTest::newRow("general preferences beyond repair")
+        << list("<General runatstartup=0 maxthumbsize=96 singleclickopen=1/>") << defaults << true
+        << QStringList{QStringLiteral("before")}
+        << QStringList{QStringLiteral("The general preferences could not be read and are at their defaults.")};
+    QTest::newRow("UTF-16, little-endian") << utf16(sound, false) << read << true << both
                                            << QStringList{QStringLiteral("saved as UTF-16LE")};
-    QTest::newRow("UTF-16, big-endian") << utf16(sound, true) << true << true << both
+    QTest::newRow("UTF-16, big-endian") << utf16(sound, true) << read << true << both
                                         << QStringList{QStringLiteral("saved as UTF-16BE")};
     QTest::newRow("second document after the list")
         << sound + "<Root><Preferences><General runatstartup=\"1\" maxthumbsize=\"200\"/></Preferences></Root>\n"
-        << true << true << both << QStringList{QStringLiteral("something stood after the end of the list")};
+        << read << true << both << QStringList{QStringLiteral("something stood after the end of the list")};
     QTest::newRow("another kind of file")
-        << QByteArray(sound).replace("Vorenda-Data", "Vorenda-CabinetData") << false << false
+        << QByteArray(sound).replace("Vorenda-Data", "Vorenda-CabinetData") << defaults << false
         << QStringList{QStringLiteral("before")} << QStringList{QStringLiteral("is not such a list, so it was not read")};
 }
 
@@ -602,7 +615,7 @@ void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells_data()
 void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, generalRead);
+    QFETCH(QVariantList, general);
     QFETCH(bool, hotkeysRead);
     QFETCH(QStringList, tags);
     QFETCH(QStringList, told);
@@ -616,9 +629,9 @@ void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells()
     }
     const bool refused = content.contains("CabinetData");
     const auto checkPreferences = [&] {
-        QCOMPARE(controller->runAtStartup, !generalRead);
-        QCOMPARE(VorendaGlobal::SHELF_MAXTHUMBSIZE, generalRead ? 96 : 128);
-        QCOMPARE(VorendaGlobal::singleClickOpen, generalRead);
+        QCOMPARE(controller->runAtStartup, general.at(0).toBool());
+        QCOMPARE(VorendaGlobal::SHELF_MAXTHUMBSIZE, general.at(1).toInt());
+        QCOMPARE(VorendaGlobal::singleClickOpen, general.at(2).toBool());
         QCOMPARE(VorendaGlobal::tags, tags);
         QCOMPARE(controller->showAllKey.toString(), hotkeysRead ? QStringLiteral("Ctrl+Alt+F5") : QStringLiteral("Ctrl+F10"));
         QCOMPARE(controller->hideAllKey.toString(), hotkeysRead ? QStringLiteral("Ctrl+Alt+F6") : QStringLiteral("Ctrl+F11"));
