@@ -113,19 +113,38 @@ bool convertToUtf8(ReadableXml& result)
     return true;
 }
 
+// What each byte can be in markup, looked up: the scan passes every byte of the file.
+enum ByteClass : uchar { Space = 1, NameStart = 2, NameCharacter = 4 };
+
+struct ByteClasses
+{
+    uchar of[256] = {};
+    constexpr ByteClasses()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+            const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+            const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+            of[c] = uchar((space ? Space : 0) | (start ? NameStart : 0) | (name ? NameCharacter : 0));
+        }
+    }
+};
+
+constexpr ByteClasses byteClasses;
+
 bool isSpace(uchar c)
 {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    return byteClasses.of[c] & Space;
 }
 
 bool isNameStart(uchar c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+    return byteClasses.of[c] & NameStart;
 }
 
 bool isNameCharacter(uchar c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return byteClasses.of[c] & NameCharacter;
 }
 
 bool isXmlCharacter(quint32 code)
@@ -159,6 +178,26 @@ public:
 
 private:
     bool isReference(const uchar* p) const;
+    // Notes each "&" between `from` and `to` that starts no reference, and each "<" where
+    // `lessThans` (within an attribute value).
+    void noteStrayCharacters(const uchar* from, const uchar* to, bool lessThans = true)
+    {
+        const size_t length = size_t(to - from);
+        if (lessThans && std::memchr(from, '<', length)) {
+            for (const uchar* q = from; q < to; ++q) {
+                if (*q == '<')
+                    mends.push_back({q - begin, LessThan});
+                else if (*q == '&' && !isReference(q))
+                    mends.push_back({q - begin, Ampersand});
+            }
+            return;
+        }
+        for (auto* q = static_cast<const uchar*>(std::memchr(from, '&', length)); q;
+             q = static_cast<const uchar*>(std::memchr(q + 1, '&', size_t(to - q - 1)))) {
+            if (!isReference(q))
+                mends.push_back({q - begin, Ampersand});
+        }
+    }
     // Past the markup that starts with "<!" or "<?" at `p`, or null where it does not end.
     const uchar* pastDeclaration(const uchar* p) const;
     struct Tag
@@ -317,13 +356,8 @@ MarkupScan::Tag MarkupScan::startTag(const uchar* p)
             tag.kind = Tag::Cut;
             return tag;
         }
-        for (; q < close; ++q) {
-            if (*q == '<')
-                mends.push_back({q - begin, LessThan});
-            else if (*q == '&' && !isReference(q))
-                mends.push_back({q - begin, Ampersand});
-        }
-        ++q;
+        noteStrayCharacters(q, close);
+        q = close + 1;
         attributed = true;
         if (q < end && !isSpace(*q) && *q != '/' && *q != '>')
             return broken(q);
@@ -358,17 +392,12 @@ void MarkupScan::run()
     QByteArray root;
     const uchar* p = begin;
     while (p < end) {
-        const uchar c = *p;
-        if (c == '&') {
-            if (!isReference(p))
-                mends.push_back({p - begin, Ampersand});
-            ++p;
-            continue;
-        }
-        if (c != '<') {
-            ++p;
-            continue;
-        }
+        // Text up to the next markup; its "&" are seldom.
+        const auto* open = static_cast<const uchar*>(std::memchr(p, '<', size_t(end - p)));
+        noteStrayCharacters(p, open ? open : end, false);
+        if (!open)
+            return;
+        p = open;
         const uchar next = p + 1 < end ? p[1] : 0;
         if (next == '!' || next == '?') {
             p = pastDeclaration(p);
@@ -386,16 +415,16 @@ void MarkupScan::run()
             if (!close)
                 return;
             const uchar* name = p + 2;
+            p = close + 1;
+            if (!counting || --depth > 0)
+                continue;
+            counting = false;
             const uchar* nameEnd = name;
             while (nameEnd < close && isNameCharacter(*nameEnd))
                 ++nameEnd;
-            p = close + 1;
-            if (!counting)
-                continue;
-            if (--depth == 0 && root.size() == nameEnd - name
+            if (depth == 0 && root.size() == nameEnd - name
                 && std::memcmp(root.constData(), name, size_t(nameEnd - name)) == 0)
                 return afterRoot(p);
-            counting = depth > 0;
             continue;
         }
         if (!isNameStart(next)) {
