@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
 class QXmlStreamReader;
 
 // Receives the parts of a data file in the order they stand in it.
@@ -63,9 +62,6 @@ struct ShelfDataWalkEnd
 // stood in, so a fault costs only the records it hits. A consumer of the settings
 // reads them with `reader`.
 ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, const QByteArray& data, ShelfDataSink& sink);
-// The same over what `reader` reads from the start of `file` as it comes; the file is
-// read whole only when the walk meets a fault.
-ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, QIODevice& file, ShelfDataSink& sink);
 // The same over what `reader` reads as it is set up, to the first fault: for a file
 // too large to hold.
 ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, ShelfDataSink& sink);
