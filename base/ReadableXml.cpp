@@ -99,8 +99,9 @@ bool convertToUtf8(ReadableXml& result)
         if (from < 0 || isUtf8Name(data.mid(from, to - from)))
             return true;
         codec = QTextCodec::codecForName(data.mid(from, to - from));
-        if (!codec)
-            return false;
+        // A declaration read as ASCII can only name an encoding that writes ASCII so.
+        if (codec && codec->fromUnicode(QStringLiteral("<?xml")) != "<?xml")
+            codec = nullptr;
     }
     if (!codec)
         return false;
