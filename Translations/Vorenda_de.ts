@@ -2507,6 +2507,68 @@ When it is next saved, the file as it was is kept beside it, named %2 followed b
 
 Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %2 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every setting in it is read, and the file as it was is kept as %3.</source>
+        <translation>Die Einstellungsdatei %1 wurde als %2 gespeichert und kann so nicht gelesen werden. Sie wurde so umgewandelt, dass jede Einstellung darin gelesen wird; die Datei, wie sie war, wird als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The list of cabinets and the preferences, %1, cannot be read as a file, so the preferences and hotkeys are at their defaults. When the list is next saved, what stands there is kept beside it, named %1 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>Die Datei %1 mit der Liste der Schränke und den Einstellungen kann nicht als Datei gelesen werden; die Einstellungen und Tastenkürzel haben daher ihre Standardwerte. Wenn die Liste das nächste Mal gespeichert wird, wird aufbewahrt, was dort steht, unter dem Namen %1, gefolgt von „.damaged-“ und Datum und Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>The list of cabinets and the preferences, %1, is not such a list, so it was not read: the preferences and hotkeys are at their defaults. When the list is next saved, the file as it was is kept beside it, named %1 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>Die Datei %1 ist keine Liste der Schränke und der Einstellungen und wurde daher nicht gelesen: Die Einstellungen und Tastenkürzel haben ihre Standardwerte. Wenn die Liste das nächste Mal gespeichert wird, wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %1, gefolgt von „.damaged-“ und Datum und Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>it was saved as %1 and was read as such; it is written back as UTF-8.</source>
+        <translation>sie wurde als %1 gespeichert und auch so gelesen; sie wird als UTF-8 zurückgeschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n „&amp;“ oder „&lt;“, das kein Markup einleitete, wurde als das Zeichen gelesen, das es ist.</numerusform>
+            <numerusform>%n „&amp;“ oder „&lt;“, die kein Markup einleiteten, wurden als die Zeichen gelesen, die sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>something stood after the end of the list; it was not read as part of it.</source>
+        <translation>nach dem Ende der Liste stand noch etwas; es wurde nicht als Teil von ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1; every preference, hotkey and cabinet before and after the damage is kept.</source>
+        <translation>sie ist in Zeile %1 beschädigt; jede Einstellung, jedes Tastenkürzel und jeder Schrank vor und nach der beschädigten Stelle bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>it ends early, at line %1; whatever stood after that is lost.</source>
+        <translation>sie endet zu früh, in Zeile %1; was danach stand, ist verloren.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1.</source>
+        <translation>sie ist in Zeile %1 beschädigt.</translation>
+    </message>
+    <message>
+        <source>The general preferences could not be read and are at their defaults.</source>
+        <translation>Die allgemeinen Einstellungen konnten nicht gelesen werden und haben ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>The hotkeys could not be read and are at their defaults.</source>
+        <translation>Die Tastenkürzel konnten nicht gelesen werden und haben ihre Standardwerte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cabinet(s) of the list could not be read; each one whose file is in the store folder is shown again.</source>
+        <translation>
+            <numerusform>%n Schrank der Liste konnte nicht gelesen werden; jeder, dessen Datei im Ablageordner liegt, wird wieder angezeigt.</numerusform>
+            <numerusform>%n Schränke der Liste konnten nicht gelesen werden; jeder, dessen Datei im Ablageordner liegt, wird wieder angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The general preferences were read up to the damage; the others are at their defaults.</source>
+        <translation>Die allgemeinen Einstellungen wurden bis zur beschädigten Stelle gelesen; die übrigen haben ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>The hotkeys were read up to the damage; the others are at their defaults.</source>
+        <translation>Die Tastenkürzel wurden bis zur beschädigten Stelle gelesen; die übrigen haben ihre Standardwerte.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3651,6 +3713,25 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>Its data file %1 could not be read, and nothing is written over it. Move it away, then try again.</source>
         <translation>Seine Datendatei %1 konnte nicht gelesen werden, und sie wird nicht überschrieben. Verschieben Sie sie an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>it was saved as %1 and was read as such; it is written back as UTF-8.</source>
+        <translation>sie wurde als %1 gespeichert und auch so gelesen; sie wird als UTF-8 zurückgeschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n „&amp;“ oder „&lt;“, das kein Markup einleitete, wurde als das Zeichen gelesen, das es ist.</numerusform>
+            <numerusform>%n „&amp;“ oder „&lt;“, die kein Markup einleiteten, wurden als die Zeichen gelesen, die sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>something stood after the end of the cabinet&apos;s data; it was not read as part of the cabinet.</source>
+        <translation>nach dem Ende der Daten des Schranks stand noch etwas; es wurde nicht als Teil des Schranks gelesen.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1; the items before and after the damage are kept.</source>
+        <translation>sie ist in Zeile %1 beschädigt; die Objekte vor und nach der beschädigten Stelle bleiben erhalten.</translation>
     </message>
 </context>
 <context>

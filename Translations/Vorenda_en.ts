@@ -35,6 +35,20 @@
             <numerusform>%n characters that could not be read were replaced by &quot;%1&quot;.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup was read as the character it is.</numerusform>
+            <numerusform>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cabinet(s) of the list could not be read; each one whose file is in the store folder is shown again.</source>
+        <translation>
+            <numerusform>%n cabinet of the list could not be read; each one whose file is in the store folder is shown again.</numerusform>
+            <numerusform>%n cabinets of the list could not be read; each one whose file is in the store folder is shown again.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -106,6 +120,13 @@
         <translation>
             <numerusform>%n item there could not be read whole.</numerusform>
             <numerusform>%n items there could not be read whole.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup was read as the character it is.</numerusform>
+            <numerusform>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</numerusform>
         </translation>
     </message>
 </context>

@@ -2507,6 +2507,68 @@ When it is next saved, the file as it was is kept beside it, named %2 followed b
 
 La próxima vez que se guarden, el archivo tal como estaba se conservará a su lado, con el nombre %2 seguido de «.damaged-» y la fecha y la hora.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every setting in it is read, and the file as it was is kept as %3.</source>
+        <translation>El archivo de configuración %1 se guardó como %2, y así no se puede leer. Se convirtió de modo que se lea cada ajuste que contiene, y el archivo tal como estaba se conserva como %3.</translation>
+    </message>
+    <message>
+        <source>The list of cabinets and the preferences, %1, cannot be read as a file, so the preferences and hotkeys are at their defaults. When the list is next saved, what stands there is kept beside it, named %1 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>La lista de armarios y las preferencias, %1, no se puede leer como archivo, así que las preferencias y los atajos de teclado tienen sus valores predeterminados. La próxima vez que se guarde la lista, lo que hay allí se conserva a su lado, con el nombre %1 seguido de «.damaged-» y la fecha y la hora.</translation>
+    </message>
+    <message>
+        <source>The list of cabinets and the preferences, %1, is not such a list, so it was not read: the preferences and hotkeys are at their defaults. When the list is next saved, the file as it was is kept beside it, named %1 followed by &quot;.damaged-&quot; and the date and time.</source>
+        <translation>La lista de armarios y las preferencias, %1, no es una lista de ese tipo, así que no se leyó: las preferencias y los atajos de teclado tienen sus valores predeterminados. La próxima vez que se guarde la lista, el archivo tal como estaba se conserva a su lado, con el nombre %1 seguido de «.damaged-» y la fecha y la hora.</translation>
+    </message>
+    <message>
+        <source>it was saved as %1 and was read as such; it is written back as UTF-8.</source>
+        <translation>se guardó como %1 y se leyó como tal; se vuelve a escribir como UTF-8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n «&amp;» o «&lt;» que no iniciaba ningún marcado se leyó como el carácter que es.</numerusform>
+            <numerusform>%n «&amp;» o «&lt;» que no iniciaban ningún marcado se leyeron como los caracteres que son.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>something stood after the end of the list; it was not read as part of it.</source>
+        <translation>había algo después del final de la lista; no se leyó como parte de ella.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1; every preference, hotkey and cabinet before and after the damage is kept.</source>
+        <translation>está dañada en la línea %1; se conservan todas las preferencias, atajos de teclado y armarios antes y después del daño.</translation>
+    </message>
+    <message>
+        <source>it ends early, at line %1; whatever stood after that is lost.</source>
+        <translation>termina antes de tiempo, en la línea %1; lo que venía después se ha perdido.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1.</source>
+        <translation>está dañada en la línea %1.</translation>
+    </message>
+    <message>
+        <source>The general preferences could not be read and are at their defaults.</source>
+        <translation>Las preferencias generales no se pudieron leer y tienen sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The hotkeys could not be read and are at their defaults.</source>
+        <translation>Los atajos de teclado no se pudieron leer y tienen sus valores predeterminados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cabinet(s) of the list could not be read; each one whose file is in the store folder is shown again.</source>
+        <translation>
+            <numerusform>%n armario de la lista no se pudo leer; cada uno cuyo archivo esté en la carpeta de almacenamiento se muestra de nuevo.</numerusform>
+            <numerusform>%n armarios de la lista no se pudieron leer; cada uno cuyo archivo esté en la carpeta de almacenamiento se muestra de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The general preferences were read up to the damage; the others are at their defaults.</source>
+        <translation>Las preferencias generales se leyeron hasta el punto dañado; las demás tienen sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The hotkeys were read up to the damage; the others are at their defaults.</source>
+        <translation>Los atajos de teclado se leyeron hasta el punto dañado; los demás tienen sus valores predeterminados.</translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3651,6 +3713,25 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>Its data file %1 could not be read, and nothing is written over it. Move it away, then try again.</source>
         <translation>Su archivo de datos %1 no se pudo leer y no se escribe nada sobre él. Muévalo a otro lugar y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>it was saved as %1 and was read as such; it is written back as UTF-8.</source>
+        <translation>se guardó como %1 y se leyó como tal; se vuelve a escribir como UTF-8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n «&amp;» o «&lt;» que no iniciaba ningún marcado se leyó como el carácter que es.</numerusform>
+            <numerusform>%n «&amp;» o «&lt;» que no iniciaban ningún marcado se leyeron como los caracteres que son.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>something stood after the end of the cabinet&apos;s data; it was not read as part of the cabinet.</source>
+        <translation>había algo después del final de los datos del armario; no se leyó como parte del armario.</translation>
+    </message>
+    <message>
+        <source>it is damaged at line %1; the items before and after the damage are kept.</source>
+        <translation>está dañado en la línea %1; se conservan los elementos antes y después del daño.</translation>
     </message>
 </context>
 <context>

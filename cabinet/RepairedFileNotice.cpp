@@ -39,14 +39,33 @@ QStringList RepairedFileNotice::changesOf(const ShelfDataWalkEnd& end)
                                     end.replacedCharacters)
                        .arg(QChar(0xFFFD));
     }
+    if (!end.convertedFrom.isEmpty()) {
+        changes << VorendaShelf::tr("it was saved as %1 and was read as such; it is written back as UTF-8.")
+                       .arg(end.convertedFrom);
+    }
+    const int stray = end.strayAmpersands + end.strayLessThans;
+    if (stray > 0) {
+        changes << VorendaShelf::tr("%n \"&\" or \"<\" that began no markup were read as the characters they are.",
+                                    "", stray);
+    }
+    if (end.droppedAfterRoot) {
+        changes << VorendaShelf::tr("something stood after the end of the cabinet's data; it was not read as part "
+                                    "of the cabinet.");
+    }
     if (end.damaged) {
         const QString line = QLocale().toString(end.line);
-        changes << (end.cut ? VorendaShelf::tr("it ends early, at line %1; whatever stood after that is lost.")
-                                  .arg(line)
-                            : VorendaShelf::tr("it is damaged at line %1; every item before and after the damage "
-                                               "is kept.")
-                                  .arg(line));
         const int notWhole = end.lostItems + end.partItems;
+        if (end.cut) {
+            changes << VorendaShelf::tr("it ends early, at line %1; whatever stood after that is lost.").arg(line);
+        } else if (notWhole == 0) {
+            changes << VorendaShelf::tr("it is damaged at line %1; every item before and after the damage "
+                                        "is kept.")
+                           .arg(line);
+        } else {
+            changes << VorendaShelf::tr("it is damaged at line %1; the items before and after the damage are "
+                                        "kept.")
+                           .arg(line);
+        }
         if (notWhole > 0)
             changes << VorendaShelf::tr("%n item(s) there could not be read whole.", "", notWhole);
     }

@@ -512,6 +512,16 @@ bool ShelfDataFile::loadFile(const QString& path)
                                    .arg(end.replacedCharacters)
                                    .arg(end.latin1Characters));
     }
+    if (!end.convertedFrom.isEmpty() || end.strayAmpersands > 0 || end.strayLessThans > 0 || end.droppedAfterRoot) {
+        damagedFile = path;
+        ShelfLog::write(shelf, QStringLiteral("%1 mended before reading: encoding %2, %3 stray \"&\" and %4 stray \"<\" "
+                                              "read as text, %5")
+                                   .arg(path, end.convertedFrom.isEmpty() ? QStringLiteral("UTF-8") : end.convertedFrom)
+                                   .arg(end.strayAmpersands)
+                                   .arg(end.strayLessThans)
+                                   .arg(end.droppedAfterRoot ? QStringLiteral("what followed the root element dropped")
+                                                             : QStringLiteral("nothing dropped")));
+    }
     // What the cabinet holds is no longer what the file says: the file is kept as it
     // is beside the next save, and the user is told once the load is over.
     if (!refused) {

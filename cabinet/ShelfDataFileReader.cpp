@@ -1,6 +1,6 @@
 #include "ShelfDataFileReader.h"
 
-#include "RepairedUtf8.h"
+#include "ReadableXml.h"
 
 namespace {
 // Parts handed on at a time, and batches read ahead before the reader waits: enough
@@ -9,8 +9,8 @@ constexpr size_t batchSize = 128;
 constexpr size_t batchesAhead = 32;
 // Completing a record costs about half of reading it.
 constexpr int completingThreads = 2;
-// A file up to this size is read whole, so the walk can read on past a fault and bytes
-// that are not UTF-8 can be mended; a larger one is read as it comes.
+// A file up to this size is read whole, so that what a strict reader would stop at can
+// be mended first and the walk can read on past a fault; a larger one is read as it comes.
 constexpr qint64 largestHeldFile = qint64(512) << 20;
 } // namespace
 
@@ -76,16 +76,15 @@ void ShelfDataFileReader::run()
     if (device->size() > largestHeldFile) {
         reader.setDevice(device);
         end = walkDataFile(reader, sink);
-    } else if (RepairedUtf8::isSound(*device) && device->seek(0)) {
-        // As a rule the file is sound, and read as it comes.
-        reader.setDevice(device);
-        end = walkDataFile(reader, *device, sink);
     } else {
-        device->seek(0);
-        const RepairedUtf8 text = RepairedUtf8::of(device->readAll());
+        const ReadableXml text = ReadableXml::of(device->readAll());
         end = walkDataFile(reader, text.bytes, sink);
         end.replacedCharacters = text.replaced;
         end.latin1Characters = text.asLatin1;
+        end.convertedFrom = text.convertedFrom;
+        end.strayAmpersands = text.ampersands;
+        end.strayLessThans = text.lessThans;
+        end.droppedAfterRoot = text.droppedAfterRoot;
     }
     flush(sink.parts);
     std::lock_guard<std::mutex> lock(mutex);

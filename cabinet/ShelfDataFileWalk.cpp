@@ -72,10 +72,9 @@ QByteArray enclosingElement(const QByteArray& data, qint64 from)
 class Walk
 {
 public:
-    Walk(QXmlStreamReader& reader, const QByteArray* data, ShelfDataSink& sink, QIODevice* source = nullptr)
+    Walk(QXmlStreamReader& reader, const QByteArray* data, ShelfDataSink& sink)
         : reader(reader)
         , data(data)
-        , source(source)
         , sink(sink)
     {
     }
@@ -93,9 +92,6 @@ private:
     QXmlStreamReader& reader;
     // The file held whole, where the walk can read on past a fault; else null.
     const QByteArray* data;
-    // The file the reader reads as it comes, held whole at the first fault.
-    QIODevice* source;
-    QByteArray held;
     ShelfDataSink& sink;
     ShelfDataWalkEnd end;
     PrefixedBytes device;
@@ -119,11 +115,6 @@ ShelfDataWalkEnd Walk::run()
         walk();
         if (end.refused || sink.stopped() || !reader.hasError())
             break;
-        if (!data && source && source->seek(0)) {
-            // The reader read the file from its start, with nothing before it.
-            held = source->readAll();
-            data = &held;
-        }
         // A file in an encoding of its own is not read on past a fault: the reader,
         // resumed without its declaration, would not know the encoding.
         const bool recovering = data && !RepairedUtf8::namesAnotherEncoding(*data);
@@ -262,13 +253,6 @@ ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, const QByteArray& data, 
 {
     const ShelfDataWalkEnd end = Walk(reader, &data, sink).run();
     // The walk's device is gone.
-    reader.setDevice(nullptr);
-    return end;
-}
-
-ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, QIODevice& file, ShelfDataSink& sink)
-{
-    const ShelfDataWalkEnd end = Walk(reader, nullptr, sink, &file).run();
     reader.setDevice(nullptr);
     return end;
 }

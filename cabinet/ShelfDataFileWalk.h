@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
 class QXmlStreamReader;
 
 // Receives the parts of a data file in the order they stand in it.
@@ -41,6 +40,20 @@ struct ShelfDataWalkEnd
     // read as U+FFFD, or as Latin-1.
     int replacedCharacters = 0;
     int latin1Characters = 0;
+    // What was mended before the walk (see ReadableXml): the encoding the file was
+    // converted from, stray "&" and "<" read as text, something after the root element
+    // dropped.
+    QString convertedFrom;
+    int strayAmpersands = 0;
+    int strayLessThans = 0;
+    bool droppedAfterRoot = false;
+
+    // True when what was read is not what the file says, the refusal aside.
+    bool mended() const
+    {
+        return damaged || replacedCharacters > 0 || latin1Characters > 0 || !convertedFrom.isEmpty()
+               || strayAmpersands > 0 || strayLessThans > 0 || droppedAfterRoot;
+    }
 };
 
 // Walks a whole data file, `data` its bytes: Root, its Settings and its categories;
@@ -49,9 +62,6 @@ struct ShelfDataWalkEnd
 // stood in, so a fault costs only the records it hits. A consumer of the settings
 // reads them with `reader`.
 ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, const QByteArray& data, ShelfDataSink& sink);
-// The same over what `reader` reads from the start of `file` as it comes; the file is
-// read whole only when the walk meets a fault.
-ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, QIODevice& file, ShelfDataSink& sink);
 // The same over what `reader` reads as it is set up, to the first fault: for a file
 // too large to hold.
 ShelfDataWalkEnd walkDataFile(QXmlStreamReader& reader, ShelfDataSink& sink);

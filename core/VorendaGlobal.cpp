@@ -4,6 +4,7 @@
 #include "FileManagerReveal.h"
 #include "OutsidePictures.h"
 #include "PathFunctions.h"
+#include "SettingsFileEncoding.h"
 #include "TextFunctions.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,8 @@ void VorendaGlobal::initialize(const QLocale& systemLocale)
 {
     const QString defaultStore = getStorageLocation(QStandardPaths::AppDataLocation);
 
+    // Before anything reads the settings, or writes them back as what it read.
+    SettingsFileEncoding::mend(QSettings().fileName());
     QSettings settings;
     settings.beginGroup(QStringLiteral("Main"));
     storeFolder = addTrailingSeparator(settings.value(QStringLiteral("StoreFolder"), defaultStore).toString());

@@ -16,7 +16,9 @@
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
 #include "QuitKey.h"
+#include "RecoveryNotices.h"
 #include "RestoredCabinetPlaces.h"
+#include "SettingsFileEncoding.h"
 #include "StartupActivation.h"
 #include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +78,14 @@ VorendaMain::VorendaMain(QObject* parent)
     QApplication::setWindowIcon(icon);
 
     chooseDefaultStyle();
+    const SettingsFileEncoding::Mended settingsMended = SettingsFileEncoding::lastMended();
+    if (!settingsMended.from.isEmpty()) {
+        RecoveryNotices::instance().tell(
+            tr("The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every "
+               "setting in it is read, and the file as it was is kept as %3.")
+                .arg(QDir::toNativeSeparators(settings.fileName()), settingsMended.from,
+                     QDir::toNativeSeparators(settingsMended.kept)));
+    }
     load(dataFilePath());
     RestoredCabinetPlaces::cascade(VorendaGlobal::shelves);
     if (listMended)

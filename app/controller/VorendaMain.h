@@ -50,8 +50,10 @@ public:
     // The main data file (VorendaMainData.cpp).
     bool load(const QString& path);
     bool save(const QString& path);
-    void readPreferencesElement(QXmlStreamReader& xml);
-    void readShelvesElement(QXmlStreamReader& xml);
+    void readGeneralElement(QXmlStreamReader& xml);
+    void readHotkeysElement(QXmlStreamReader& xml);
+    // A Cabinet element of the list: its cabinet is opened, within the bound.
+    void readListedShelf(QXmlStreamReader& xml);
     void readShelfElement(QXmlStreamReader& xml);
     // The store folder moved from `from` to `to` and is in use: the failures noted and
     // the damaged files follow it, and every file is saved into it.
@@ -152,6 +154,8 @@ private:
     bool refuseDamagedFile(const QString& path, const QString& reason);
     // Reads the list at `path`; false when there is none, or it is no list.
     bool readList(const QString& path);
+    // Tells the user what reading the list at `path` changed, as `changes` (sentences).
+    static void tellRepair(const QString& path, QStringList changes);
     // Opens the cabinets whose files lie in the data folder but are not listed, in
     // the order of their names; returns them.
     QList<VorendaShelf*> addUnlistedShelves();

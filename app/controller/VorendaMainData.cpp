@@ -6,13 +6,14 @@
 #include "DataFileText.h"
 #include "FailedSaves.h"
 #include "HotkeyManager.h"
+#include "MainListWalk.h"
 #include "RegularFile.h"
 #include "SaveFileCommit.h"
 #include "StorePaths.h"
 #include "StoredCabinetId.h"
 #include "QuickSearchWidget.h"
+#include "ReadableXml.h"
 #include "RecoveryNotices.h"
-#include "RepairedUtf8.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -232,43 +234,34 @@ bool VorendaMain::readList(const QString& path)
         if (!QFileInfo::exists(path))
             return false;
         // Something is there that is no file to read (a FIFO, a folder, no permission).
+        RecoveryNotices::instance().tell(
+            tr("The list of cabinets and the preferences, %1, cannot be read as a file, so the preferences and "
+               "hotkeys are at their defaults. When the list is next saved, what stands there is kept beside it, "
+               "named %1 followed by \".damaged-\" and the date and time.")
+                .arg(QDir::toNativeSeparators(path)));
         return refuseDamagedFile(path, QStringLiteral("\"%1\" cannot be read as a file").arg(path));
     }
-    // Bytes another editor left in its own encoding cost their characters alone: read
-    // whole, the list is mended before the reader sees it. A list far larger than any
-    // user's is read as it comes.
-    constexpr qint64 largestMendedList = qint64(64) << 20;
-    RepairedUtf8 text;
-    QXmlStreamReader xml;
-    if (file.size() > largestMendedList) {
-        xml.setDevice(&file);
-    } else {
-        text = RepairedUtf8::of(file.readAll());
-        xml.addData(text.bytes);
-    }
-    bool inRoot = false;
+    // What another editor or a careless hand left (another encoding, bytes that are not
+    // UTF-8, a stray "&" or "<") costs its characters alone: read whole, the list is
+    // mended before the reader sees it, and a fault costs only what it hits. A list far
+    // larger than any user's is read up to this size.
+    constexpr qint64 largestList = qint64(64) << 20;
+    const ReadableXml text = ReadableXml::of(file.read(largestList));
     shelfListCut = false;
-    while (!xml.atEnd() && !xml.hasError()) {
-        xml.readNext();
-        if (xml.isDTD()) {
-            if (xml.dtdName() != documentType)
-                return refuseDamagedFile(path, QStringLiteral("\"%1\" is no main data file").arg(path));
-        } else if (xml.isStartElement()) {
-            const QStringRef name = xml.name();
-            if (!inRoot) {
-                // Another top element is another kind of file, not an empty list.
-                if (name != QLatin1String("Root"))
-                    return refuseDamagedFile(path, QStringLiteral("\"%1\" is no main data file: its top element is \"%2\"")
-                                                       .arg(path, name.toString()));
-                inRoot = true;
-            } else if (name == QLatin1String("Preferences")) {
-                readPreferencesElement(xml);
-            } else if (name == QLatin1String("Cabinets")) {
-                readShelvesElement(xml);
-            } else {
-                readUnknownElement(xml);
-            }
-        }
+    MainListWalk walk;
+    walk.documentType = documentType;
+    walk.general = [this](QXmlStreamReader& xml) { readGeneralElement(xml); };
+    walk.hotkeys = [this](QXmlStreamReader& xml) { readHotkeysElement(xml); };
+    walk.cabinet = [this](QXmlStreamReader& xml) { readListedShelf(xml); };
+    walk.stopped = [this] { return listCutShort; };
+    const MainListWalkEnd end = walk.run(text.bytes);
+    if (end.refused) {
+        RecoveryNotices::instance().tell(
+            tr("The list of cabinets and the preferences, %1, is not such a list, so it was not read: the "
+               "preferences and hotkeys are at their defaults. When the list is next saved, the file as it was is "
+               "kept beside it, named %1 followed by \".damaged-\" and the date and time.")
+                .arg(QDir::toNativeSeparators(path)));
+        return refuseDamagedFile(path, QStringLiteral("\"%1\" ").arg(path) + end.refusal);
     }
     if (shelfListCut) {
         damagedPath = path;
@@ -277,33 +270,87 @@ bool VorendaMain::readList(const QString& path)
                                     .arg(path)
                                     .arg(maxShelves));
     }
-    if (text.replaced > 0 || text.asLatin1 > 0) {
+    if (listCutShort)
+        return true;
+    QStringList changes;
+    if (text.mended()) {
         damagedPath = path;
-        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" holds bytes that are not UTF-8: %2 read as U+FFFD, "
-                                               "%3 as Latin-1")
-                                    .arg(path)
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" mended before reading: encoding %2, %3 read as "
+                                               "U+FFFD, %4 as Latin-1, %5 stray \"&\" and %6 stray \"<\" read as text, "
+                                               "%7")
+                                    .arg(path, text.convertedFrom.isEmpty() ? QStringLiteral("UTF-8") : text.convertedFrom)
                                     .arg(text.replaced)
-                                    .arg(text.asLatin1));
-        QStringList changes;
+                                    .arg(text.asLatin1)
+                                    .arg(text.ampersands)
+                                    .arg(text.lessThans)
+                                    .arg(text.droppedAfterRoot ? QStringLiteral("what followed the root element dropped")
+                                                               : QStringLiteral("nothing dropped")));
+        if (!text.convertedFrom.isEmpty()) {
+            changes << tr("it was saved as %1 and was read as such; it is written back as UTF-8.")
+                           .arg(text.convertedFrom);
+        }
         if (text.asLatin1 > 0)
             changes << tr("%n character(s) that are not UTF-8 were read as Latin-1.", "", text.asLatin1);
         if (text.replaced > 0) {
             changes << tr("%n character(s) that could not be read were replaced by \"%1\".", "", text.replaced)
                            .arg(QChar(0xFFFD));
         }
-        RecoveryNotices::instance().tell(
-            tr("The list of cabinets and the preferences was repaired as it was read: %1\n\nWhen it is next saved, "
-               "the file as it was is kept beside it, named %2 followed by \".damaged-\" and the date and time.")
-                .arg(changes.join(QLatin1Char(' ')), QDir::toNativeSeparators(path)));
+        if (text.ampersands + text.lessThans > 0) {
+            changes << tr("%n \"&\" or \"<\" that began no markup were read as the characters they are.", "",
+                          text.ampersands + text.lessThans);
+        }
+        if (text.droppedAfterRoot)
+            changes << tr("something stood after the end of the list; it was not read as part of it.");
     }
-    if (xml.hasError()) {
+    if (end.damaged) {
         damagedPath = path;
-        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" is damaged at line %2: %3")
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" is damaged at line %2: %3; %4 cabinet entries "
+                                               "lost, general preferences %5, hotkeys %6")
                                     .arg(path)
-                                    .arg(xml.lineNumber())
-                                    .arg(xml.errorString()));
+                                    .arg(end.line)
+                                    .arg(end.error)
+                                    .arg(end.lostCabinets)
+                                    .arg(end.generalRead ? QStringLiteral("read") : QStringLiteral("lost"),
+                                         end.hotkeysRead ? QStringLiteral("read") : QStringLiteral("lost")));
+        const QString line = QLocale().toString(end.line);
+        const bool whole = end.generalRead && end.hotkeysRead && !end.generalPartly && !end.hotkeysPartly
+                           && end.lostCabinets == 0 && !end.cut;
+        if (whole) {
+            changes << tr("it is damaged at line %1; every preference, hotkey and cabinet before and after the "
+                          "damage is kept.")
+                           .arg(line);
+        } else {
+            changes << (end.cut ? tr("it ends early, at line %1; whatever stood after that is lost.").arg(line)
+                                : tr("it is damaged at line %1.").arg(line));
+            if (!end.generalRead)
+                changes << tr("The general preferences could not be read and are at their defaults.");
+            else if (end.generalPartly)
+                changes << tr("The general preferences were read up to the damage; the others are at their defaults.");
+            if (!end.hotkeysRead)
+                changes << tr("The hotkeys could not be read and are at their defaults.");
+            else if (end.hotkeysPartly)
+                changes << tr("The hotkeys were read up to the damage; the others are at their defaults.");
+            if (end.lostCabinets > 0) {
+                changes << tr("%n cabinet(s) of the list could not be read; each one whose file is in the store "
+                              "folder is shown again.",
+                              "", end.lostCabinets);
+            }
+        }
     }
+    if (!changes.isEmpty())
+        tellRepair(path, changes);
     return true;
+}
+
+void VorendaMain::tellRepair(const QString& path, QStringList changes)
+{
+    // One message: the sentences after the first start anew.
+    for (int i = 1; i < changes.size(); ++i)
+        changes[i].replace(0, 1, changes[i].left(1).toUpper());
+    RecoveryNotices::instance().tell(
+        tr("The list of cabinets and the preferences was repaired as it was read: %1\n\nWhen it is next saved, "
+           "the file as it was is kept beside it, named %2 followed by \".damaged-\" and the date and time.")
+            .arg(changes.join(QLatin1Char(' ')), QDir::toNativeSeparators(path)));
 }
 
 bool VorendaMain::refuseDamagedFile(const QString& path, const QString& reason)
@@ -376,64 +423,57 @@ bool VorendaMain::hasDataFile(const QString& fileName)
                        [&fileName](const VorendaShelf* shelf) { return shelf->fileName == fileName; });
 }
 
-void VorendaMain::readPreferencesElement(QXmlStreamReader& xml)
+void VorendaMain::readGeneralElement(QXmlStreamReader& xml)
 {
-    while (xml.readNextStartElement()) {
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.name() == QLatin1String("General")) {
-            setBoolAttribute(attributes, QStringLiteral("runatstartup"), runAtStartup);
-            setBoolAttribute(attributes, QStringLiteral("autoupdates"), autoUpdates);
-            setBoundedIntAttribute(attributes, QStringLiteral("maxthumbsize"), &VorendaGlobal::SHELF_MAXTHUMBSIZE,
-                                   VorendaGlobal::SHELF_MINIMAGESIZE, VorendaGlobal::SHELF_THUMBSIZE);
-            setBoolAttribute(attributes, QStringLiteral("singleclickopen"), VorendaGlobal::singleClickOpen);
-            setBoolAttribute(attributes, QStringLiteral("showkiosk"), showKiosk);
-            setStringAttribute(attributes, QStringLiteral("kioskpassword"), VorendaGlobal::kioskPasswordHash, true);
-            setBoundedIntAttribute(attributes, QStringLiteral("showlabelmode"), &VorendaGlobal::showLabelMode, 0, 2);
-            setBoundedIntAttribute(attributes, QStringLiteral("searchboxoption"), &VorendaGlobal::searchBoxOption, 0, 2);
-            setBoolAttribute(attributes, QStringLiteral("animhover"), VorendaGlobal::animHover);
-            setBoolAttribute(attributes, QStringLiteral("animclick"), VorendaGlobal::animClick);
-            if (!attributes.hasAttribute(QStringLiteral("tags"))) {
-                VorendaGlobal::tags.clear();
-            } else {
-                const QString text =
-                    decodeDataText(attributes.value(QStringLiteral("tags")).toString()).trimmed().toLower();
-                if (!text.isEmpty()) {
-                    QStringList tags = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-                    tags.removeDuplicates();
-                    VorendaGlobal::tags = tags;
-                }
-            }
-        } else if (xml.name() == QLatin1String("Hotkeys")) {
-            QKeySequence showAll = showAllKey;
-            QKeySequence hideAll = hideAllKey;
-            QKeySequence quickSearch = quickSearchKey;
-            setKeySequenceAttribute(attributes, QStringLiteral("showall"), showAll, false);
-            setKeySequenceAttribute(attributes, QStringLiteral("hideall"), hideAll, false);
-            setKeySequenceAttribute(attributes, QStringLiteral("quicksearch"), quickSearch, false);
-            setHotkeys(showAll, hideAll, quickSearch);
+    const QXmlStreamAttributes attributes = xml.attributes();
+    setBoolAttribute(attributes, QStringLiteral("runatstartup"), runAtStartup);
+    setBoolAttribute(attributes, QStringLiteral("autoupdates"), autoUpdates);
+    setBoundedIntAttribute(attributes, QStringLiteral("maxthumbsize"), &VorendaGlobal::SHELF_MAXTHUMBSIZE,
+                           VorendaGlobal::SHELF_MINIMAGESIZE, VorendaGlobal::SHELF_THUMBSIZE);
+    setBoolAttribute(attributes, QStringLiteral("singleclickopen"), VorendaGlobal::singleClickOpen);
+    setBoolAttribute(attributes, QStringLiteral("showkiosk"), showKiosk);
+    setStringAttribute(attributes, QStringLiteral("kioskpassword"), VorendaGlobal::kioskPasswordHash, true);
+    setBoundedIntAttribute(attributes, QStringLiteral("showlabelmode"), &VorendaGlobal::showLabelMode, 0, 2);
+    setBoundedIntAttribute(attributes, QStringLiteral("searchboxoption"), &VorendaGlobal::searchBoxOption, 0, 2);
+    setBoolAttribute(attributes, QStringLiteral("animhover"), VorendaGlobal::animHover);
+    setBoolAttribute(attributes, QStringLiteral("animclick"), VorendaGlobal::animClick);
+    if (!attributes.hasAttribute(QStringLiteral("tags"))) {
+        VorendaGlobal::tags.clear();
+    } else {
+        const QString text = decodeDataText(attributes.value(QStringLiteral("tags")).toString()).trimmed().toLower();
+        if (!text.isEmpty()) {
+            QStringList tags = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            tags.removeDuplicates();
+            VorendaGlobal::tags = tags;
         }
-        readUnknownElement(xml);
     }
 }
 
-void VorendaMain::readShelvesElement(QXmlStreamReader& xml)
+void VorendaMain::readHotkeysElement(QXmlStreamReader& xml)
 {
-    while (xml.readNextStartElement()) {
-        if (TerminationSignals::requested()) {
-            listCutShort = true;
-            VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Loading stopped by the end of the session"));
-            return;
-        }
-        if (xml.name() != QLatin1String("Cabinet")) {
-            readUnknownElement(xml);
-        } else if (VorendaGlobal::shelves.size() < maxShelves) {
-            readShelfElement(xml);
-        } else {
-            // Every cabinet is a window with its own data: a list this long is no
-            // user's, and opening it would take the machine's memory.
-            shelfListCut = true;
-            xml.skipCurrentElement();
-        }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    QKeySequence showAll = showAllKey;
+    QKeySequence hideAll = hideAllKey;
+    QKeySequence quickSearch = quickSearchKey;
+    setKeySequenceAttribute(attributes, QStringLiteral("showall"), showAll, false);
+    setKeySequenceAttribute(attributes, QStringLiteral("hideall"), hideAll, false);
+    setKeySequenceAttribute(attributes, QStringLiteral("quicksearch"), quickSearch, false);
+    setHotkeys(showAll, hideAll, quickSearch);
+}
+
+void VorendaMain::readListedShelf(QXmlStreamReader& xml)
+{
+    if (TerminationSignals::requested()) {
+        listCutShort = true;
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Loading stopped by the end of the session"));
+        return;
+    }
+    if (VorendaGlobal::shelves.size() < maxShelves) {
+        readShelfElement(xml);
+    } else {
+        // Every cabinet is a window with its own data: a list this long is no user's,
+        // and opening it would take the machine's memory.
+        shelfListCut = true;
     }
 }
 

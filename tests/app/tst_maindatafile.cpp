@@ -43,6 +43,8 @@ private slots:
     void tooManyCabinetsAreRefused();
     void otherDocumentTypeIsRefusedAndKept();
     void damagedXmlKeepsWhatWasRead();
+    void damagedListKeepsEveryPreferenceAndTells_data();
+    void damagedListKeepsEveryPreferenceAndTells();
     void bytesThatAreNotUtf8CostTheirCharacters_data();
     void bytesThatAreNotUtf8CostTheirCharacters();
     void emptyFileIsReadFromAWholeCopy();
@@ -526,6 +528,144 @@ void TestMainDataFile::damagedXmlKeepsWhatWasRead()
     controller->save();
     QCOMPARE(keptFiles().size(), 1);
     QVERIFY(logLines().contains(QStringLiteral("VorendaMain: Done!")));
+}
+
+namespace {
+
+QByteArray utf16(const QByteArray& text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(text)) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // What is read of the General element: run at startup, the largest thumbnail, single-click.
+    QTest::addColumn<QVariantList>("general");
+    QTest::addColumn<bool>("hotkeysRead");
+    QTest::addColumn<QStringList>("tags");
+    // Parts of the one notice that tells of the repair.
+    QTest::addColumn<QStringList>("told");
+
+    const QByteArray id = "0123456789abcdef0123456789abcdef";
+    const auto list = [&](const QByteArray& general) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root>\n <Preferences>\n  "
+               + general
+               + "\n  <Hotkeys showall=\"Ctrl+Alt+F5\" hideall=\"Ctrl+Alt+F6\" quicksearch=\"Ctrl+Alt+Q\"/>\n"
+                 " </Preferences>\n <Cabinets>\n  <Cabinet id=\""
+               + id + "\"/>\n </Cabinets>\n</Root>\n";
+    };
+    const auto general = [](const QByteArray& tags) {
+        return "<General runatstartup=\"0\" maxthumbsize=\"96\" singleclickopen=\"1\" tags=\"" + tags + "\"/>";
+    };
+    const QByteArray sound = list(general("work,home"));
+    const QStringList both{QStringLiteral("work"), QStringLiteral("home")};
+    const QString stray = QStringLiteral("\"&\" or \"<\" that began no markup");
+    const QVariantList read{false, 96, true};
+    const QVariantList defaults{true, 128, false};
+
+    QTest::newRow("raw < in tags") << list(general("a<b,home")) << read << true
+                                   << QStringList{QStringLiteral("a<b"), QStringLiteral("home")}
+                                   << QStringList{QStringLiteral("1 ") + stray};
+    QTest::newRow("raw & in tags") << list(general("tom & jerry,home&")) << read << true
+                                   << QStringList{QStringLiteral("tom & jerry"), QStringLiteral("home&")}
+                                   << QStringList{QStringLiteral("2 ") + stray};
+    QTest::newRow("cut before the hotkeys")
+        << sound.left(sound.indexOf("<Hotkeys")) << read << false << both
+        << QStringList{QStringLiteral("ends early, at line 6"),
+                       QStringLiteral("The hotkeys could not be read and are at their defaults.")};
+    // What stands whole in a damaged element is read.
+    const QString partly = QStringLiteral("The general preferences were read up to the damage; the others are at their "
+                                          "defaults.");
+    QTest::newRow("damaged general preferences")
+        << list("<General runatstartup=\"0\" maxthumbsize=96 singleclickopen=\"1\" tags=\"work,home\"/>")
+        << QVariantList{false, 128, true} << true << both
+        << QStringList{QStringLiteral("damaged at line 5."), partly};
+    QTest::newRow("cut inside the general preferences")
+        << sound.left(sound.indexOf("singleclickopen")) << QVariantList{false, 96, false} << false << QStringList()
+        << QStringList{QStringLiteral("ends early, at line 5"), partly,
+                       QStringLiteral("The hotkeys could not be read and are at their defaults.")};
+    QTest::newRow("general preferences beyond repair")
+        << list("<General runatstartup=0 maxthumbsize=96 singleclickopen=1/>") << defaults << true
+        << QStringList{QStringLiteral("before")}
+        << QStringList{QStringLiteral("The general preferences could not be read and are at their defaults.")};
+    QTest::newRow("UTF-16, little-endian") << utf16(sound, false) << read << true << both
+                                           << QStringList{QStringLiteral("saved as UTF-16LE")};
+    QTest::newRow("UTF-16, big-endian") << utf16(sound, true) << read << true << both
+                                        << QStringList{QStringLiteral("saved as UTF-16BE")};
+    QTest::newRow("second document after the list")
+        << sound + "<Root><Preferences><General runatstartup=\"1\" maxthumbsize=\"200\"/></Preferences></Root>\n"
+        << read << true << both << QStringList{QStringLiteral("something stood after the end of the list")};
+    QTest::newRow("another kind of file")
+        << QByteArray(sound).replace("Vorenda-Data", "Vorenda-CabinetData") << defaults << false
+        << QStringList{QStringLiteral("before")} << QStringList{QStringLiteral("is not such a list, so it was not read")};
+}
+
+// What can be read of a damaged list is kept, every preference and hotkey of it; the
+// user is told what could not be read and where the file as it was is kept, before the
+// cabinets the list no longer names; the list written anew reads as it was read.
+void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QVariantList, general);
+    QFETCH(bool, hotkeysRead);
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, told);
+
+    RecoveryNotices::instance().forget();
+    writeCabinetFile(QStringLiteral("0123456789abcdef0123456789abcdef"), "Mine");
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const bool refused = content.contains("CabinetData");
+    const auto checkPreferences = [&] {
+        QCOMPARE(controller->runAtStartup, general.at(0).toBool());
+        QCOMPARE(VorendaGlobal::SHELF_MAXTHUMBSIZE, general.at(1).toInt());
+        QCOMPARE(VorendaGlobal::singleClickOpen, general.at(2).toBool());
+        QCOMPARE(VorendaGlobal::tags, tags);
+        QCOMPARE(controller->showAllKey.toString(), hotkeysRead ? QStringLiteral("Ctrl+Alt+F5") : QStringLiteral("Ctrl+F10"));
+        QCOMPARE(controller->hideAllKey.toString(), hotkeysRead ? QStringLiteral("Ctrl+Alt+F6") : QStringLiteral("Ctrl+F11"));
+        QCOMPARE(controller->quickSearchKey.toString(),
+                 hotkeysRead ? QStringLiteral("Ctrl+Alt+Q") : QStringLiteral("Meta+Space"));
+        QCOMPARE(shelfIds(), QStringList{QStringLiteral("0123456789abcdef0123456789abcdef")});
+    };
+    QCOMPARE(controller->load(path()), !refused);
+    checkPreferences();
+    const QStringList texts = RecoveryNotices::instance().told();
+    QVERIFY(!texts.isEmpty());
+    for (const QString& part : told)
+        QVERIFY2(texts.first().contains(part), qPrintable(texts.first()));
+    QVERIFY2(texts.first().contains(QDir::toNativeSeparators(path())) && texts.first().contains(QLatin1String(".damaged-")),
+             qPrintable(texts.first()));
+
+    controller->save();
+    const QStringList kept = keptFiles();
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(QDir(VorendaGlobal::getRootLocation()).filePath(kept.first()));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), content);
+
+    // Written anew in UTF-8, the list reads as it was read, and tells of nothing.
+    const bool runAtStartup = controller->runAtStartup;
+    cleanup();
+    RecoveryNotices::instance().forget();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QCOMPARE(controller->runAtStartup, runAtStartup);
+    checkPreferences();
+    QVERIFY2(RecoveryNotices::instance().told().isEmpty(), qPrintable(RecoveryNotices::instance().told().join(QLatin1Char('\n'))));
+    QFile written(path());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
 }
 
 void TestMainDataFile::bytesThatAreNotUtf8CostTheirCharacters_data()

@@ -172,8 +172,9 @@ void TestRepairedCabinetX11::repairIsToldOnceAndTheFileKept_data()
     QRandomGenerator random(65);
     while (noise.size() < 200)
         noise += char(random.bounded(256));
+    // Stray "<" and "&" are read as text, and bytes that are not characters cost those.
     QTest::newRow("stray bytes in the middle") << items(2000, 1000, noise) << false
-                                               << "could not be read whole." << names(2000);
+                                               << "that could not be read were replaced by" << names(2000);
     QByteArray cut = items(30);
     cut.chop(cut.size() - cut.indexOf("<notes>note 29") - 10);
     QTest::newRow("cut") << cut << true << "it ends early, at line " << names(30);

@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <csignal>
@@ -159,7 +160,8 @@ QStringList filesIn(const QString& folder)
 
 // A cabinet of `count` items in two categories, "First" and "Second", each half of
 // them; `stray` is put into the item `hit` where `where` says: "name" (in its name),
-// "notes" (in its notes), "tag" (in its start tag) or "before" (before its start).
+// "notes" (in its notes), "target" (in its target), "tag" (in its start tag) or "before"
+// (before its start).
 QByteArray cabinetWithFault(int count, int hit, const QByteArray& where, const QByteArray& stray)
 {
     QByteArray categories = "<Category name=\"First\" key=\"0\">\n";
@@ -170,7 +172,8 @@ QByteArray cabinetWithFault(int count, int hit, const QByteArray& where, const Q
         const QByteArray here = i == hit ? stray : QByteArray();
         categories += (where == "before" ? here : QByteArray()) + "  <Item name=\"item " + n
                       + (where == "name" ? here : QByteArray()) + "\" type=\"0\"" + (where == "tag" ? here : QByteArray())
-                      + ">\n    <target>/srv/none/" + n + "</target>\n    <notes>note " + n
+                      + ">\n    <target>/srv/none/" + n + (where == "target" ? here : QByteArray())
+                      + "</target>\n    <notes>note " + n
                       + (where == "notes" ? here : QByteArray()) + "</notes>\n  </Item>\n";
     }
     return document("<Window name=\"Faults\"/>", categories + "</Category>\n");
@@ -260,6 +263,8 @@ private slots:
     void malformedFilesLoadWithoutHarm();
     void faultsCostOnlyTheRecordsTheyHit_data();
     void faultsCostOnlyTheRecordsTheyHit();
+    void mendedFileKeepsEveryItemAndTellsIt_data();
+    void mendedFileKeepsEveryItemAndTellsIt();
     void emptyOrUnreadableFileIsReadFromAWholeCopy_data();
     void emptyOrUnreadableFileIsReadFromAWholeCopy();
     void damagedFileIsKeptAsideBeforeTheNextSave();
@@ -1013,16 +1018,17 @@ void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit_data()
         << 40 << 20 << QByteArray("notes") << QByteArray("<</\x01&") << "item 20" << 1 << "damaged at line";
     QTest::newRow("stray bytes in a start tag") << 40 << 20 << QByteArray("tag") << QByteArray("\"<<") << QString() << 1
                                                 << "damaged at line";
+    // Stray "<" and "&" are read as the characters they are, and so cost nothing.
     QTest::newRow("stray bytes between two items") << 40 << 20 << QByteArray("before") << QByteArray("<<>>&\xFF")
-                                                   << "item 20" << 0 << "every item before and after";
+                                                   << "item 20" << 0 << "3 \"&\" or \"<\" that began no markup";
     QByteArray noise = "<\x01&";
     QRandomGenerator random(20261213);
     while (noise.size() < 200)
         noise += char(random.bounded(256));
     QTest::newRow("200 stray bytes in the middle of 5,000 items")
-        << 5000 << 2500 << QByteArray("notes") << noise << "item 2500" << 1 << "damaged at line";
+        << 5000 << 2500 << QByteArray("notes") << noise << "item 2500" << 0 << "replaced by";
     QTest::newRow("200 stray bytes before the first item of a category")
-        << 5000 << 2500 << QByteArray("before") << noise << "item 2500" << 0 << "damaged at line";
+        << 5000 << 2500 << QByteArray("before") << noise << "item 2500" << 0 << "replaced by";
 }
 
 void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit()
@@ -1067,8 +1073,78 @@ void TestShelfDataFile::faultsCostOnlyTheRecordsTheyHit()
     const QRegularExpression notRead(QStringLiteral("(\\d+) items?(\\(s\\))? there could not be read whole"));
     const QRegularExpressionMatch match = notRead.match(text);
     QCOMPARE(match.hasMatch() ? match.captured(1).toInt() : 0, notWhole);
+    // Never "every item is kept" when one is not.
+    QCOMPARE(text.contains(QLatin1String("every item")), notWhole == 0 && text.contains(QLatin1String("damaged at")));
     QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile(), path);
     QCOMPARE(RecoveryNotices::instance().told().size(), 1);
+}
+
+void TestShelfDataFile::mendedFileKeepsEveryItemAndTellsIt_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // The name and target item 20 is read with.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("told");
+
+    const QByteArray sound = cabinetWithFault(40, -1, QByteArray(), QByteArray());
+    const auto encoded = [&](const char* encoding, const QByteArray& mark) {
+        const std::unique_ptr<QTextEncoder> encoder(
+            QTextCodec::codecForName(encoding)->makeEncoder(QTextCodec::IgnoreHeader));
+        return mark + encoder->fromUnicode(QString::fromUtf8(sound));
+    };
+    const QString stray = QStringLiteral("that began no markup");
+    QTest::newRow("UTF-16, the declaration saying UTF-8")
+        << encoded("UTF-16LE", "\xFF\xFE") << "item 20" << "/srv/none/20" << "it was saved as UTF-16LE";
+    QTest::newRow("UTF-32, big-endian") << encoded("UTF-32BE", QByteArray("\x00\x00\xFE\xFF", 4)) << "item 20"
+                                        << "/srv/none/20" << "it was saved as UTF-32BE";
+    QTest::newRow("& in a name") << cabinetWithFault(40, 20, "name", " & Jerry.txt") << "item 20 & Jerry.txt"
+                                 << "/srv/none/20" << QStringLiteral("1 \"&\" or \"<\" ") + stray;
+    QTest::newRow("< and & in a target") << cabinetWithFault(40, 20, "target", "/a<b & c<") << "item 20"
+                                         << "/srv/none/20/a<b & c<" << QStringLiteral("3 \"&\" or \"<\" ") + stray;
+    QTest::newRow("a second document after the root")
+        << sound + "<Root><Uncategorized><Item name=\"phantom\"><target>/p</target></Item></Uncategorized></Root>\n"
+        << "item 20" << "/srv/none/20" << "something stood after the end of the cabinet's data";
+}
+
+// What an editor's encoding or a careless hand left costs no item: each keeps its name
+// and target, nothing after the root element becomes one, the user is told, and the
+// file is written back in UTF-8, the one as it was kept beside it.
+void TestShelfDataFile::mendedFileKeepsEveryItemAndTellsIt()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(QString, told);
+
+    auto shelf = newShelf();
+    const QString path = ShelfDataFile::path(*shelf);
+    writeFile(path, content);
+    shelf->initialize();
+    QCOMPARE(shelf->name, QStringLiteral("Faults"));
+    QStringList expected;
+    for (int i = 0; i < 40; ++i)
+        expected << (i == 20 ? name : QStringLiteral("item %1").arg(i));
+    QCOMPARE(itemNames(*shelf, 0) + itemNames(*shelf, 1), expected);
+    const auto* hit = static_cast<MyThumbnailItem*>(shelf->view->getItems(1, false, false).value(0));
+    QVERIFY(hit);
+    QCOMPARE(hit->properties.target, target);
+
+    const QString text = toldOfRepair();
+    QVERIFY2(text.contains(told) && text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("could not be read")), qPrintable(text));
+
+    shelf->save();
+    const QStringList files = filesIn(VorendaGlobal::getDataLocation());
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(readAll(files.first() == path ? files.last() : files.first()), content);
+    QVERIFY(readAll(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    RecoveryNotices::instance().forget();
+    auto reloaded = newShelf();
+    QVERIFY(reloaded->load(path));
+    QVERIFY(ShelfParts::of(*reloaded).dataFile.damagedDataFile().isEmpty());
+    QCOMPARE(itemNames(*reloaded, 0) + itemNames(*reloaded, 1), expected);
+    QVERIFY(RecoveryNotices::instance().told().isEmpty());
 }
 
 void TestShelfDataFile::emptyOrUnreadableFileIsReadFromAWholeCopy_data()

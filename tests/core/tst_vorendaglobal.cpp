@@ -1,8 +1,12 @@
 #include "TestEnvironment.h"
 
+#include "SettingsFileEncoding.h"
 #include "VorendaGlobal.h"
 
 #include <QSettings>
+#include <QTextCodec>
+
+#include <memory>
 
 class TestVorendaGlobal : public QObject
 {
@@ -21,6 +25,8 @@ private slots:
     void locateItemNeedsAnExistingLocalFile();
     void colourAndPatternLookups();
     void userListsRoundTripThroughSettings();
+    void settingsInAnotherEncodingAreConverted_data();
+    void settingsInAnotherEncodingAreConverted();
 
 private:
     QString logFile() const { return VorendaGlobal::getLogFileName(); }
@@ -188,6 +194,57 @@ void TestVorendaGlobal::userListsRoundTripThroughSettings()
     QCOMPARE(VorendaGlobal::userColors.mid(0, 2), (QList<uint>{1u, 0xffffffffu}));
     QCOMPARE(VorendaGlobal::userPatterns, QStringList{QStringLiteral("/p/a.png")});
     QCOMPARE(QSettings().value(QStringLiteral("Main/Language")).toString(), QStringLiteral("es"));
+}
+
+void TestVorendaGlobal::settingsInAnotherEncodingAreConverted_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("UTF-16LE") << "UTF-16LE" << QByteArray("\xFF\xFE");
+    QTest::newRow("UTF-16BE") << "UTF-16BE" << QByteArray("\xFE\xFF");
+    QTest::newRow("UTF-32LE") << "UTF-32LE" << QByteArray("\xFF\xFE\x00\x00", 4);
+    QTest::newRow("UTF-8 with a byte-order mark") << "UTF-8" << QByteArray("\xEF\xBB\xBF");
+}
+
+// A settings file an editor saved in another encoding keeps every setting, its
+// characters beyond ASCII included, and is never written back as junk keys; the file as
+// it was is kept beside it.
+void TestVorendaGlobal::settingsInAnotherEncodingAreConverted()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, mark);
+
+    const QString folder = TestEnvironment::instance()->root() + QStringLiteral("/J\u00FCrgen \u4E2D/store");
+    const QString path = QSettings().fileName();
+    const QString text = QStringLiteral("[Main]\nWelcomeShown=true\nStoreFolder=%1\nEnableLog=false\n").arg(folder);
+    const std::unique_ptr<QTextEncoder> encoder(
+        QTextCodec::codecForName(encoding.toLatin1())->makeEncoder(QTextCodec::IgnoreHeader));
+    const QByteArray content = mark + encoder->fromUnicode(text);
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
+    QCOMPARE(VorendaGlobal::storeFolder, folder + QLatin1Char('/'));
+    QSettings settings;
+    settings.setValue(QStringLiteral("Main/Language"), QStringLiteral("de"));
+    settings.sync();
+    QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("Main/EnableLog"), QStringLiteral("Main/Language"),
+                                              QStringLiteral("Main/StoreFolder"), QStringLiteral("Main/WelcomeShown")}));
+    QCOMPARE(settings.value(QStringLiteral("Main/WelcomeShown")).toBool(), true);
+    QCOMPARE(SettingsFileEncoding::lastMended().from, encoding);
+    QFile kept(SettingsFileEncoding::lastMended().kept);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    kept.remove();
+
+    // Converted once: the next start finds nothing to do.
+    VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
+    QVERIFY(SettingsFileEncoding::lastMended().from.isEmpty());
+    QCOMPARE(VorendaGlobal::storeFolder, folder + QLatin1Char('/'));
 }
 
 VORENDA_TEST_MAIN(TestVorendaGlobal)

@@ -1,0 +1,219 @@
+#include "MainListWalk.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+enum class Section { None, Preferences, Cabinets };
+
+struct ElementStart
+{
+    qint64 at = -1;
+    QByteArray name;
+};
+
+bool endsName(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/';
+}
+
+const char* const resumable[] = {"General", "Hotkeys", "Cabinet", "Preferences", "Cabinets"};
+
+// The next element at or after `from` that the walk can read on from.
+ElementStart nextStart(const QByteArray& data, qint64 from)
+{
+    const char* bytes = data.constData();
+    const qint64 size = data.size();
+    for (qint64 i = std::max<qint64>(from, 0); i < size; ++i) {
+        const void* open = std::memchr(bytes + i, '<', size_t(size - i));
+        if (!open)
+            break;
+        i = static_cast<const char*>(open) - bytes;
+        for (const char* name : resumable) {
+            const qint64 length = qint64(std::strlen(name));
+            if (i + 1 + length < size && std::memcmp(bytes + i + 1, name, size_t(length)) == 0
+                && endsName(bytes[i + 1 + length]))
+                return {i, QByteArray(name)};
+        }
+    }
+    return {};
+}
+
+int cabinetsBetween(const QByteArray& data, qint64 from, qint64 to)
+{
+    int count = 0;
+    for (ElementStart start = nextStart(data, from); start.at >= 0 && start.at < to;
+         start = nextStart(data, start.at + 1))
+        count += start.name == "Cabinet" ? 1 : 0;
+    return count;
+}
+
+// The offset in `data` of the reader's character offset `characters` into what it read
+// from `start` on, after `prefixSize` characters of its own.
+qint64 byteOffset(const QByteArray& data, qint64 start, qint64 prefixSize, qint64 characters)
+{
+    qint64 units = characters - prefixSize;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    qint64 at = start;
+    // A character beyond U+FFFF is two units of the reader.
+    while (units > 0 && at < data.size()) {
+        const uchar lead = bytes[at];
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units -= length == 4 ? 2 : 1;
+        at += length;
+    }
+    return std::min<qint64>(at, data.size());
+}
+
+} // namespace
+
+MainListWalkEnd MainListWalk::run(const QByteArray& data)
+{
+    MainListWalkEnd end;
+    QXmlStreamReader reader;
+    QBuffer device;
+    qint64 start = 0;
+    qint64 prefixSize = 0;
+    bool inRoot = false;
+    Section section = Section::None;
+    // The Root element that the prefix of a resumed read opens: the walk is in it already.
+    bool prefixRoot = false;
+    QByteArray held = data;
+    for (;;) {
+        device.close();
+        device.setData(held);
+        device.open(QIODevice::ReadOnly);
+        reader.clear();
+        reader.setDevice(&device);
+        qint64 tokenStart = 0;
+        while (!reader.atEnd() && !(stopped && stopped())) {
+            tokenStart = reader.characterOffset();
+            reader.readNext();
+            if (reader.isDTD()) {
+                if (!inRoot && !documentType.isEmpty() && reader.dtdName() != documentType) {
+                    end.refused = true;
+                    end.refusal = QStringLiteral("is no main data file");
+                    return end;
+                }
+                continue;
+            }
+            if (reader.isEndElement()) {
+                section = Section::None;
+                continue;
+            }
+            if (!reader.isStartElement())
+                continue;
+            const QStringRef name = reader.name();
+            if (prefixRoot) {
+                prefixRoot = false;
+                continue;
+            }
+            if (!inRoot) {
+                // Another top element is another kind of file, not an empty list.
+                if (name != QLatin1String("Root")) {
+                    end.refused = true;
+                    end.refusal = QStringLiteral("is no main data file: its top element is \"%1\"").arg(name);
+                    return end;
+                }
+                inRoot = true;
+            } else if (section == Section::None) {
+                if (name == QLatin1String("Preferences"))
+                    section = Section::Preferences;
+                else if (name == QLatin1String("Cabinets"))
+                    section = Section::Cabinets;
+                else
+                    reader.skipCurrentElement();
+            } else {
+                const Handler* handler = nullptr;
+                if (section == Section::Preferences && name == QLatin1String("General")) {
+                    handler = &general;
+                    end.generalRead = true;
+                } else if (section == Section::Preferences && name == QLatin1String("Hotkeys")) {
+                    handler = &hotkeys;
+                    end.hotkeysRead = true;
+                } else if (section == Section::Cabinets && name == QLatin1String("Cabinet")) {
+                    handler = &cabinet;
+                }
+                if (handler && *handler)
+                    (*handler)(reader);
+                if (reader.isStartElement())
+                    reader.skipCurrentElement();
+            }
+        }
+        if ((stopped && stopped()) || !reader.hasError())
+            break;
+        const qint64 faultAt = byteOffset(data, start, prefixSize, reader.characterOffset());
+        if (!end.damaged) {
+            end.damaged = true;
+            end.line = std::count(data.constData(), data.constData() + faultAt, '\n') + 1;
+            end.error = reader.errorString();
+        }
+        if (!inRoot)
+            break;
+        // The reader may have read a little past the start of the token it failed on.
+        const qint64 tokenAt =
+            data.lastIndexOf('<', int(std::min<qint64>(byteOffset(data, start, prefixSize, tokenStart), faultAt)));
+        const ElementStart hit = nextStart(data, std::max<qint64>(tokenAt, start));
+        if (hit.at >= 0 && hit.at < faultAt)
+            salvage(data, hit.at, end);
+        const ElementStart next = nextStart(data, std::max(faultAt, start + 1));
+        end.lostCabinets +=
+            cabinetsBetween(data, std::max<qint64>(tokenAt, start), next.at < 0 ? data.size() : next.at);
+        if (next.at < 0) {
+            end.cut = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+            break;
+        }
+        // The prefix opens the section the element stands in, as the walk reads it.
+        QByteArray prefix = QByteArrayLiteral("<Root>");
+        if (next.name == "General" || next.name == "Hotkeys")
+            prefix += "<Preferences>";
+        else if (next.name == "Cabinet")
+            prefix += "<Cabinets>";
+        prefixRoot = true;
+        section = Section::None;
+        start = next.at;
+        prefixSize = prefix.size();
+        held = prefix + data.mid(int(start));
+    }
+    return end;
+}
+
+void MainListWalk::salvage(const QByteArray& data, qint64 at, MainListWalkEnd& end)
+{
+    const bool isGeneral = data.mid(int(at) + 1, 7) == "General";
+    const bool isHotkeys = data.mid(int(at) + 1, 7) == "Hotkeys";
+    if ((!isGeneral || end.generalRead) && (!isHotkeys || end.hotkeysRead))
+        return;
+    // The tag as far as it goes: to its end, the next tag or the end of the file.
+    int limit = data.indexOf('<', int(at) + 1);
+    if (limit < 0)
+        limit = data.size();
+    const QString tag = QString::fromUtf8(data.mid(int(at) + 8, limit - int(at) - 8));
+    static const QRegularExpression attribute(
+        QStringLiteral("\\s([A-Za-z_:][A-Za-z0-9_.:-]*)\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QString element = QStringLiteral("<Root><") + (isGeneral ? QStringLiteral("General") : QStringLiteral("Hotkeys"));
+    bool any = false;
+    for (auto match = attribute.globalMatch(tag); match.hasNext();) {
+        const QRegularExpressionMatch whole = match.next();
+        element += QLatin1Char(' ') + whole.captured(1) + QLatin1Char('=') + whole.captured(2);
+        any = true;
+    }
+    if (!any)
+        return;
+    QXmlStreamReader reader(element + QStringLiteral("/></Root>"));
+    while (!reader.atEnd() && !(reader.isStartElement() && reader.name() != QLatin1String("Root")))
+        reader.readNext();
+    // Two values of one name, or a reference the reader refuses: nothing is read of it.
+    if (reader.hasError() || !reader.isStartElement())
+        return;
+    const Handler& handler = isGeneral ? general : hotkeys;
+    if (handler)
+        handler(reader);
+    (isGeneral ? end.generalRead : end.hotkeysRead) = true;
+    (isGeneral ? end.generalPartly : end.hotkeysPartly) = true;
+}
