@@ -8,10 +8,43 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The folder whose files' fsync() reports a full disk; empty for none.
+QByteArray unsyncableFolder;
+
+} // namespace
+
+// A file system that tells of a lack of room only when the data reaches the disk (a
+// network one), which no test can mount: for the files in `unsyncableFolder` fsync()
+// fails as such a file system's does, after every write was taken.
+extern "C" int fsync(int fd)
+{
+    using Fsync = int (*)(int);
+    static const auto systemFsync = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (!unsyncableFolder.isEmpty()) {
+        char link[32];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(link, target, sizeof target);
+        if (length > 0 && QByteArray(target, int(length)).startsWith(unsyncableFolder + '/')) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return systemFsync(fd);
+}
 
 // Saves onto a real filesystem that has no room left: whatever the size of the new
-// content, the save reports the failure and the old file stays to the byte.
+// content, the save reports the failure and the old file stays to the byte. A file
+// system that finds no room only at the sync fails every save that waits for the disk,
+// and none that does not.
 class TestSaveFileCommit : public QObject
 {
     Q_OBJECT
@@ -21,6 +54,8 @@ private slots:
     void cleanupTestCase();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void roomToldOnlyAtTheSync_data();
+    void roomToldOnlyAtTheSync();
     void diskFillingUpSaysWhy_data();
     void diskFillingUpSaysWhy();
     void roomLeftSavesWhole();
@@ -54,8 +89,8 @@ void TestSaveFileCommit::fullDiskKeepsTheOldFile_data()
     QTest::newRow("small file") << 400 << "saveFile";
     QTest::newRow("larger than the write buffer") << 100000 << "saveFile";
     QTest::newRow("picture") << 0 << "image";
-    // Not waited for on the disk, as a thumbnail that is made again when lost.
-    QTest::newRow("picture made again when lost") << 0 << "remade image";
+    // Not waited for on the disk: it fails at the write all the same.
+    QTest::newRow("picture not synced") << 0 << "remade image";
 }
 
 void TestSaveFileCommit::fullDiskKeepsTheOldFile()
@@ -92,6 +127,56 @@ void TestSaveFileCommit::fullDiskKeepsTheOldFile()
     QCOMPARE(file.readAll(), old);
     QCOMPARE(entries(), (QStringList{QStringLiteral("data.xml"), QStringLiteral("filler")}));
     QVERIFY(QFile::remove(folder() + QStringLiteral("/filler")));
+}
+
+void TestSaveFileCommit::roomToldOnlyAtTheSync_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("file") << "saveFile" << false;
+    QTest::newRow("picture") << "image" << false;
+    // A thumbnail is not waited for on the disk: it takes the name, as a picture that
+    // is made again when lost may.
+    QTest::newRow("picture made again when lost") << "remade image" << true;
+}
+
+void TestSaveFileCommit::roomToldOnlyAtTheSync()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    const QByteArray old = "<old/>\n";
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    unsyncableFolder = QFile::encodeName(QFileInfo(folder()).canonicalFilePath());
+    const auto syncAgain = qScopeGuard([] { unsyncableFolder.clear(); });
+
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QString error;
+    bool done = false;
+    if (kind.endsWith(QLatin1String("image"))) {
+        done = saveImageAtomically(image, path(), "png", &error, -1,
+                                   kind.startsWith(QLatin1String("remade")) ? CrashSafety::Remade
+                                                                            : CrashSafety::Synced);
+    } else {
+        QSaveFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(400, 'x'));
+        done = commitSaveFile(file, &error);
+    }
+    QCOMPARE(done, saved);
+    QCOMPARE(entries(), QStringList{QStringLiteral("data.xml")});
+    if (saved) {
+        QCOMPARE(QImage(path(), "png").convertToFormat(QImage::Format_RGB32), image);
+    } else {
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
 }
 
 void TestSaveFileCommit::diskFillingUpSaysWhy_data()

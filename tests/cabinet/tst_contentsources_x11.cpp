@@ -1,5 +1,6 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <sys/stat.h>
 
 // The real program on a real X server, fed from outside: a pasted video and recording
 // get their thumbnails from the video and audio helpers, pasted link files become web
@@ -29,7 +31,8 @@ private slots:
     void cabinetStaysPaintedBehindTheBookmarkQuestion();
 
 private:
-    // Starts the program, waits for its first cabinet and puts the first run's windows away.
+    // Starts the program, waits for its first cabinet and puts the first run's windows
+    // away; the cabinet is then where it stays.
     bool startCabinet();
     // A Chromium profile in the test's home with three bookmarks, one in a folder; the
     // addresses point at a closed local port.
@@ -45,6 +48,7 @@ private:
                               int timeout = 30000);
 
     RunningVorenda vorenda;
+    TextProbe probe;
     QString cabinet;
 };
 
@@ -58,14 +62,17 @@ void TestContentSources::cleanup()
 {
     // Each test starts with a new cabinet, as on a first start.
     vorenda.resetToFirstStart();
+    vorenda.useTextProbe(nullptr);
 }
 
 bool TestContentSources::startCabinet()
 {
+    vorenda.useTextProbe(&probe);
     if (!vorenda.start())
         return false;
     cabinet = RunningVorenda::waitForCabinet();
-    return !cabinet.isEmpty() && RunningVorenda::dismissFirstRunWindows();
+    return !cabinet.isEmpty() && RunningVorenda::dismissFirstRunWindows()
+        && !RunningVorenda::waitForPlacedWindow(probe, cabinet).isEmpty();
 }
 
 RunningVorenda::SavedItem TestContentSources::savedItem(const QString& target) const
@@ -144,32 +151,46 @@ void TestContentSources::pastedVideoAndRecordingGetThumbnails()
 
     // The items show them once the program has read what the helpers said: the file in
     // the cache comes a moment before the helper's line.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QImage screen = RunningVorenda::grabWindow(cabinet);
-            return MediaHelperRun::pixelsNear(screen, MediaGenerator::colourOfSecond(0), 12) > 400
-                && MediaHelperRun::pixelsNear(screen, coverColour, 12) > 400;
-        }(),
-        60000);
+    const auto picturesShown = [&](const QString& window) {
+        const QImage screen = RunningVorenda::grabWindow(window);
+        return MediaHelperRun::pixelsNear(screen, MediaGenerator::colourOfSecond(0), 12) > 400
+            && MediaHelperRun::pixelsNear(screen, coverColour, 12) > 400;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(picturesShown(cabinet), 60000);
     QVERIFY(vorenda.waitForHelpersToEnd());
 
     // Saved on the way out with what the helpers told about the files; a second start
-    // finds every picture in its place and asks no helper for it again.
+    // finds every picture in its place and asks no helper for it again: the files in the
+    // cache are the very ones the first start's helpers wrote (a helper writes a new file
+    // and renames it over the name).
     const QString videoThumbnail = QFileInfo(vorenda.thumbnailPath(video)).fileName();
     const QString audioThumbnail = QFileInfo(vorenda.thumbnailPath(recording)).fileName();
+    const auto cacheFiles = [&] {
+        QStringList files;
+        for (const QString& target : {video, recording}) {
+            const QFileInfo picture(vorenda.thumbnailPath(target));
+            files << QStringLiteral("%1 %2").arg(picture.fileName()).arg(picture.lastModified().toMSecsSinceEpoch());
+            struct stat status {};
+            files.last() += ::stat(QFile::encodeName(picture.filePath()).constData(), &status) == 0
+                ? QStringLiteral(" inode %1").arg(qulonglong(status.st_ino))
+                : QStringLiteral(" missing");
+        }
+        return files;
+    };
+    const QStringList madeFirst = cacheFiles();
     for (int start = 1; start <= 2; ++start) {
         if (start == 2) {
             QVERIFY(vorenda.start());
-            // Shown by its hotkey, which the cabinet binds once it is read.
+            // Shown by its hotkey, which the cabinet binds once it is read, with the
+            // pictures it found; whatever it asked of a helper has been answered.
             QVERIFY(RunningVorenda::showCabinetByHotkey());
-            QElapsedTimer watched;
-            watched.start();
-            while (!watched.hasExpired(3000)) {
-                QVERIFY2(vorenda.helpersRunning().isEmpty(), qPrintable(vorenda.helpersRunning().join(QLatin1Char(' '))));
-                QTest::qWait(20);
-            }
+            const QString shown = RunningVorenda::waitForCabinet();
+            QVERIFY(!shown.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(picturesShown(shown), 60000);
+            QVERIFY(vorenda.waitForHelpersToEnd());
         }
         QVERIFY(vorenda.terminate());
+        QCOMPARE(cacheFiles(), madeFirst);
         const RunningVorenda::SavedItem videoItem = savedItem(video);
         QCOMPARE(videoItem.type, 3);
         QCOMPARE(videoItem.thumbnail, videoThumbnail);
@@ -256,7 +277,6 @@ void TestContentSources::bookmarksCommandImportsIntoCategories()
 {
     QVERIFY(writeBookmarks());
     QVERIFY(startCabinet());
-    QTest::qWait(1000);
     QVERIFY(RunningVorenda::importBookmarks(cabinet));
     QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::cabinetWindows(), QStringList{cabinet}, 10000);
     // The import runs on from the event loop; its end saves the cabinet.

@@ -61,11 +61,13 @@ void TestFolderDrop::pastedFolderContentsBecomeItems()
     // The folder's link on the clipboard, held by xclip until the test ends.
     QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(folder)}));
 
-    // Paste into the cabinet; the folder question comes up as a second window.
+    // Paste into the cabinet, once the first start's windows no longer take its keys;
+    // the folder question comes up as a second window.
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
     QStringList question;
-    QTRY_VERIFY_WITH_TIMEOUT((RunningVorenda::pasteInto(cabinet) && (QTest::qWait(500), true)
-                              && (question = RunningVorenda::cabinetWindows(), question.removeAll(cabinet),
-                                  !question.isEmpty())),
+    QTRY_VERIFY_WITH_TIMEOUT((question = RunningVorenda::cabinetWindows(), question.removeAll(cabinet),
+                              !question.isEmpty()),
                              20000);
 
     // "Contents only" is the option below the first one.

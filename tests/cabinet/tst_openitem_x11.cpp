@@ -1,6 +1,7 @@
 #include "RecordingOpener.h"
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -53,37 +54,35 @@ void TestOpenItem::doubleClickOpensTheExactPath()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     const QString cabinet = vorenda.waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
     // The first run's windows could cover the shelves.
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    QTest::qWait(1000);
 
-    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    const QRect geometry = RunningVorenda::waitForPlacedWindow(probe, cabinet);
     QVERIFY(geometry.width() > 100 && geometry.height() > 100);
-    const auto grab = [&] { return RunningVorenda::grabScreen(geometry); };
-    const QImage before = grab();
+    const QImage before = RunningVorenda::grabScreen(geometry);
 
     QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(path)}));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
 
-    // The new item stands where the shelves changed.
-    QTRY_VERIFY_WITH_TIMEOUT(!RunningVorenda::changedArea(before, grab()).isEmpty(), 20000);
-    QTest::qWait(1500);
-    const QRect item = RunningVorenda::changedArea(before, grab());
+    // The new item stands where the shelves changed. The X server hands the program the
+    // pointer's move and the clicks in the order they were made.
+    const QRect item = vorenda.waitForNewItems(geometry, before);
     QVERIFY(!item.isEmpty());
-    const QPoint target = geometry.topLeft() + item.center();
-
+    const QPoint target = item.center();
     QVERIFY(RunningVorenda::xdotool(
         {QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y())}));
-    QTest::qWait(300);
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                                      QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{path}, 10000);
 
     // The open is counted and saved with the cabinet on the way out.
     QVERIFY(vorenda.terminate());
+    vorenda.useTextProbe(nullptr);
     const QList<RunningVorenda::SavedItem> items = vorenda.savedItems();
     QVERIFY(!items.isEmpty());
     QCOMPARE(items.first().target, path);

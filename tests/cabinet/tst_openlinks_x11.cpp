@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 
 #include <algorithm>
 #include <memory>
@@ -38,8 +40,9 @@ private slots:
     void quitEndsPendingOpens();
 private:
     QStringList opened() const;
-    // The cabinet shown (by the hotkey when it hid), or empty.
-    static QString shownCabinet();
+    // The cabinet shown (by the hotkey when it hid) and placed where it stays, as the
+    // texts of `probe`, loaded at the start, tell; empty when none is.
+    static QString shownCabinet(const TextProbe& probe);
     // The first shown window with a text that holds every one of `parts`; null for none.
     static TextProbe::Window windowSaying(const TextProbe& probe, const QStringList& parts);
     static bool doubleClickAt(const QPoint& point);
@@ -113,22 +116,23 @@ TextProbe::Window TestOpenLinks::windowSaying(const TextProbe& probe, const QStr
     return TextProbe::Window();
 }
 
-QString TestOpenLinks::shownCabinet()
+QString TestOpenLinks::shownCabinet(const TextProbe& probe)
 {
     if (RunningVorenda::cabinetWindows().isEmpty() && !RunningVorenda::showCabinetByHotkey())
         return QString();
     const QString cabinet = RunningVorenda::waitForCabinet();
     // A cabinet that slides in is measured where it stops.
-    QTest::qWait(1000);
+    if (cabinet.isEmpty() || RunningVorenda::waitForPlacedWindow(probe, cabinet).isEmpty())
+        return QString();
     return cabinet;
 }
 
 bool TestOpenLinks::doubleClickAt(const QPoint& point)
 {
+    // The X server hands the program the move and the clicks in the order they were made.
     if (!RunningVorenda::xdotool(
             {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())}))
         return false;
-    QTest::qWait(300);
     return RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
@@ -141,15 +145,11 @@ QPoint TestOpenLinks::pasteItem(const QString& cabinet, const QUrl& uri)
 QPoint TestOpenLinks::pasteItem(const QString& cabinet, const QByteArray& data, const QString& mimeType)
 {
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
-    const auto grab = [&] { return RunningVorenda::grabScreen(geometry); };
-    const QImage before = grab();
+    const QImage before = RunningVorenda::grabScreen(geometry);
     if (!vorenda.holdOnClipboard(data, mimeType) || !RunningVorenda::pasteInto(cabinet))
         return QPoint();
-    if (!QTest::qWaitFor([&] { return !RunningVorenda::changedArea(before, grab()).isEmpty(); }, 20000))
-        return QPoint();
-    QTest::qWait(1500);
-    const QRect item = RunningVorenda::changedArea(before, grab());
-    return item.isEmpty() ? QPoint() : geometry.topLeft() + item.center();
+    const QRect item = vorenda.waitForNewItems(geometry, before);
+    return item.isEmpty() ? QPoint() : item.center();
 }
 
 bool TestOpenLinks::pasteOffer(const QString& cabinet, const QList<QPair<QString, QByteArray>>& targets,
@@ -178,39 +178,44 @@ void TestOpenLinks::linkToAnEntryNeverRunsIt()
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     // The first run's windows could cover the shelves.
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    QString cabinet = shownCabinet();
+    QString cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
     const QRect firstGeometry = RunningVorenda::windowGeometry(cabinet);
     const QPoint linkItem = pasteItem(cabinet, QUrl::fromLocalFile(link));
     QVERIFY(!linkItem.isNull());
 
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QImage screenBefore = RunningVorenda::grabScreen(screen);
     QVERIFY(doubleClickAt(linkItem));
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{folder}, 10000);
     // Shown in the file manager, with a word why.
     const QStringList said{address, QStringLiteral("leads to a program")};
     QVERIFY(QTest::qWaitFor([&] { return !windowSaying(probe, said).isNull(); }, 15000));
-    QTest::qWait(300);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(windowSaying(probe, said).rect()),
-                                           QStringLiteral("revealed-link-message.png")));
+    // Its picture is kept once it has painted itself where it stands.
+    const QRect messageArea = windowSaying(probe, said).rect();
+    const QImage hidden = screenBefore.copy(messageArea.translated(-screen.topLeft()));
+    QImage shown;
+    QVERIFY(QTest::qWaitFor([&] { return (shown = RunningVorenda::grabScreen(messageArea)) != hidden; }, 15000));
+    QVERIFY(RunningVorenda::saveScreenshot(shown, QStringLiteral("revealed-link-message.png")));
     QVERIFY(RunningVorenda::clickAt(windowSaying(probe, said).rectOf(QStringLiteral("OK")).center()));
     QVERIFY(QTest::qWaitFor([&] { return windowSaying(probe, said).isNull(); }, 10000));
     QVERIFY(!QFile::exists(marker));
     QVERIFY(vorenda.terminate());
-    vorenda.useTextProbe(nullptr);
     const QList<RunningVorenda::SavedItem> saved = vorenda.savedItems();
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().target, address);
     QCOMPARE(saved.first().type, 4);
 
-    // Read back from the cabinet's file, the item is still an address.
+    // Read back from the cabinet's file, the item is still an address: shown in the file
+    // manager with the same word why, which comes once the open has been handled.
     QFile::remove(record);
     QVERIFY(vorenda.start());
-    cabinet = shownCabinet();
+    cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
     const QRect geometry = RunningVorenda::windowGeometry(cabinet);
     QVERIFY(doubleClickAt(linkItem - firstGeometry.topLeft() + geometry.topLeft()));
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{folder}, 10000);
-    QTest::qWait(500);
+    QVERIFY(QTest::qWaitFor([&] { return !windowSaying(probe, said).isNull(); }, 15000));
     QVERIFY(!QFile::exists(marker));
 
     QVERIFY(vorenda.terminate());
@@ -221,10 +226,12 @@ void TestOpenLinks::pastedEntryRuns()
 {
     vorenda.resetToFirstStart();
     QFile::remove(record);
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    const QString cabinet = shownCabinet();
+    const QString cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
     const QPoint application = pasteItem(cabinet, QUrl::fromLocalFile(installed));
     QVERIFY(!application.isNull());
@@ -244,7 +251,7 @@ void TestOpenLinks::downloadedEntryNeverRuns()
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    const QString cabinet = shownCabinet();
+    const QString cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
     // Pasted as a file, and opened, it only shows in the file manager and says why.
@@ -309,7 +316,7 @@ void TestOpenLinks::browserLinkToAnEntryIsNoItem()
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    const QString cabinet = shownCabinet();
+    const QString cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
     // Each paste is read whole before the next owner takes the clipboard, and a cabinet
     // handles its keys in order: what the last two added shows the first two added nothing.
@@ -354,7 +361,7 @@ void TestOpenLinks::silentOwnerGetsNothingPasted()
     vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
     vorenda.useTextProbe(nullptr);
-    const QString cabinet = shownCabinet();
+    const QString cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
     QString path;
@@ -390,7 +397,7 @@ void TestOpenLinks::quitEndsPendingOpens()
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    const QString cabinet = shownCabinet();
+    const QString cabinet = shownCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
     QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(downloaded), QUrl::fromLocalFile(page)}));
     QVERIFY(RunningVorenda::pasteInto(cabinet));

@@ -1,5 +1,6 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 
 #include "TextFunctions.h"
 
@@ -95,11 +96,16 @@ void TestShelfDataFileX11::cabinetSurvivesRestartsUnchanged()
     QVERIFY(written.contains("<thumbnail>" + getHash(picture).toUtf8() + ".</thumbnail>"));
 
     // Restarted: the same cabinet file is read, and written again unchanged.
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
-    // Shown by the hotkey, pressed until the program has bound it.
+    // Shown by the hotkey, pressed until the program has bound it, with both items on
+    // its shelves and their pictures found in the cache.
     QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QTest::qWait(1000);
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("0 Categories, 2 Items"), 30000).isNull());
+    QVERIFY(vorenda.waitForHelpersToEnd());
     QVERIFY(vorenda.terminate());
+    vorenda.useTextProbe(nullptr);
     QCOMPARE(dataFiles().size(), 1);
     QFile second(path);
     QVERIFY(second.open(QIODevice::ReadOnly));

@@ -26,9 +26,20 @@ public:
     QStringList formats;
     QByteArray uriList;
 
+    // Set once a drag over the window was taken: the dragging program has been told so.
+    bool draggedOver = false;
+
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
-    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        event->acceptProposedAction();
+        draggedOver = true;
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        event->acceptProposedAction();
+        draggedOver = true;
+    }
     void dropEvent(QDropEvent* event) override
     {
         formats = event->mimeData()->formats();
@@ -62,7 +73,9 @@ private:
     // screen; null when the menu bar cannot be found.
     QPoint menuButton(int index) const;
     QString newFile(const QString& name);
-    static bool pointer(const QStringList& arguments);
+    // Moves or presses the pointer as xdotool's `arguments` say. The X server hands the
+    // program these and the keys in the order they were made.
+    static bool pointer(const QStringList& arguments) { return RunningVorenda::xdotool(arguments); }
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -93,13 +106,6 @@ QString TestVorendaMenus::newFile(const QString& name)
         return QString();
     file.write("notes\n");
     return file.fileName();
-}
-
-bool TestVorendaMenus::pointer(const QStringList& arguments)
-{
-    const bool done = RunningVorenda::xdotool(arguments);
-    QTest::qWait(200);
-    return done;
 }
 
 bool TestVorendaMenus::startCabinet()
@@ -136,24 +142,7 @@ QRect TestVorendaMenus::pasteFiles(const QStringList& paths)
         urls << QUrl::fromLocalFile(path);
     if (!vorenda.holdOnClipboard(urls) || !RunningVorenda::pasteInto(cabinet))
         return QRect();
-    if (!QTest::qWaitFor(
-            [&] { return !RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry)).isEmpty(); },
-            20000))
-        return QRect();
-    // The pictures settle before the area is measured: the helpers that make them have
-    // ended, and the area no longer changes from one look to the next.
-    if (!vorenda.waitForHelpersToEnd())
-        return QRect();
-    QRect area;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            const QRect now = RunningVorenda::changedArea(before, RunningVorenda::grabScreen(geometry));
-            const bool same = !now.isEmpty() && now == area;
-            area = now;
-            return same;
-        },
-        20000);
-    return settled ? area.translated(geometry.topLeft()) : QRect();
+    return vorenda.waitForNewItems(geometry, before);
 }
 
 QPoint TestVorendaMenus::menuButton(int index) const
@@ -266,8 +255,11 @@ void TestVorendaMenus::itemMenuRemovesTheItem()
         QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
         QVERIFY(RunningVorenda::pressKeys(answer));
         QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().size() == 1; }, 10000));
-        QTest::qWait(500);
+        // The program is done with the question once its texts show the cabinet alone.
+        QVERIFY(QTest::qWaitFor([&] { return probe.windows().size() == 1; }, 10000));
     }
+    // The removal has been handled: the bar counts no item.
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("0 Categories, 0 Items")).isNull());
 
     QVERIFY(vorenda.terminate());
     QVERIFY(vorenda.savedItems().isEmpty());
@@ -293,7 +285,9 @@ void TestVorendaMenus::dragOutDeliversTheFilePath()
         const QPoint at = from + (to - from) * step / 12;
         QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
     }
-    QTest::qWait(300);
+    // Released once the target has answered the drag over it: a drop the dragging program
+    // has not yet been told is welcome would be cancelled.
+    QTRY_VERIFY_WITH_TIMEOUT(target.draggedOver, 10000);
     QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
 
     QTRY_VERIFY_WITH_TIMEOUT(!target.formats.isEmpty(), 10000);

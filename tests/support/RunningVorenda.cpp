@@ -359,6 +359,51 @@ QStringList RunningVorenda::helpersRunning() const
     return names;
 }
 
+QRect RunningVorenda::waitForPlacedWindow(const TextProbe& probe, const QString& window, int timeout)
+{
+    QRect geometry;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            geometry = windowGeometry(window);
+            const QList<TextProbe::Window> shown = probe.windows();
+            return !geometry.isEmpty()
+                && std::any_of(shown.cbegin(), shown.cend(),
+                               [&](const TextProbe::Window& each) { return each.rect() == geometry; });
+        },
+        timeout);
+    if (!placed) {
+        qWarning("window %s was not placed at %d,%d %dx%d within %d ms", qPrintable(window), geometry.x(),
+                 geometry.y(), geometry.width(), geometry.height(), timeout);
+        return QRect();
+    }
+    return geometry;
+}
+
+QRect RunningVorenda::waitForNewItems(const QRect& geometry, const QImage& before, int timeout) const
+{
+    const auto changed = [&] { return changedArea(before, grabScreen(geometry)); };
+    if (!QTest::qWaitFor([&] { return !changed().isEmpty(); }, timeout)) {
+        qWarning("no new item showed within %d ms", timeout);
+        return QRect();
+    }
+    if (!waitForHelpersToEnd())
+        return QRect();
+    QRect area;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QRect now = changed();
+            const bool same = !now.isEmpty() && now == area;
+            area = now;
+            return same;
+        },
+        timeout);
+    if (!settled) {
+        qWarning("the new items did not settle within %d ms", timeout);
+        return QRect();
+    }
+    return area.translated(geometry.topLeft());
+}
+
 bool RunningVorenda::waitForHelpersToEnd(int timeout) const
 {
     QElapsedTimer waited;

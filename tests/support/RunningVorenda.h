@@ -140,6 +140,15 @@ public:
     static QImage grabWindow(const QString& window);
     // What the screen shows in `area`.
     static QImage grabScreen(const QRect& area);
+    // Waits until the program has placed `window` where the X server has it, as its
+    // texts (`probe`, loaded at its start) tell: a cabinet that slides in is then where it
+    // stops. Where it lies; empty when that does not come within `timeout` milliseconds.
+    static QRect waitForPlacedWindow(const TextProbe& probe, const QString& window, int timeout = 30000);
+    // The area on the screen that the items pasted into the cabinet at `geometry` took
+    // (against `before`, grabbed there before the paste), once their pictures have
+    // settled: the helpers that make them have ended, and the area is the same at two
+    // looks in a row. Empty when no item came within `timeout` milliseconds.
+    QRect waitForNewItems(const QRect& geometry, const QImage& before, int timeout = 20000) const;
     // The bounding box of the largest solid area that differs between two grabs of a
     // cabinet, between its bars and off the shelf boards that span its width: the picture
     // of a new item, not a focus mark that moved off another or a scroll bar that came.
