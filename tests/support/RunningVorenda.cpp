@@ -720,16 +720,24 @@ bool RunningVorenda::pasteInto(const QString& window)
 
 bool RunningVorenda::importBookmarks(const QString& window, const std::function<void(const QString&)>& whileAsked)
 {
-    const QRect geometry = windowGeometry(window);
-    if (geometry.width() <= 100 || geometry.height() <= 100) {
-        qWarning("cabinet window %s has no usable size", qPrintable(window));
-        return false;
-    }
     // The cabinet menu on the empty shelf: its fifth entry is "Add Items", whose tenth
-    // entry is "Browser Bookmarks".
-    const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
-    if (!xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y())})
-        || !xdotool({QStringLiteral("click"), QStringLiteral("3")}) || !waitForMenus(1))
+    // entry is "Browser Bookmarks". A right click the program did not take as one (its
+    // window still settling on a busy machine) is made again, at the window's place asked
+    // afresh; a late menu the next click closes comes again on the one after.
+    bool menuShown = false;
+    for (int click = 0; click < 4 && !menuShown; ++click) {
+        const QRect geometry = windowGeometry(window);
+        if (geometry.width() <= 100 || geometry.height() <= 100) {
+            qWarning("cabinet window %s has no usable size", qPrintable(window));
+            return false;
+        }
+        const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+        if (!xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y()),
+                      QStringLiteral("click"), QStringLiteral("3")}))
+            return false;
+        menuShown = waitForMenus(1, 8000);
+    }
+    if (!menuShown)
         return false;
     const auto downs = [](int count) {
         QStringList keys;
