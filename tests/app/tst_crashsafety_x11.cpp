@@ -22,6 +22,8 @@ private slots:
     void categoryNameTypedInPlaceIsSaved();
     void itemsCutAndPastedAreNeverInNeitherFile_data();
     void itemsCutAndPastedAreNeverInNeitherFile();
+    void itemDraggedToAnotherCabinetIsNeverInNeitherFile_data();
+    void itemDraggedToAnotherCabinetIsNeverInNeitherFile();
 
 private:
     // Every cabinet file in the store's data folder, by id.
@@ -281,6 +283,66 @@ void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile()
     QStringList target = savedNames(1);
     target.sort();
     QCOMPARE(target, moved + QStringList{QStringLiteral("Two 1")});
+    verifyListedCabinetsHaveFiles();
+}
+
+void TestCrashSafetyX11::itemDraggedToAnotherCabinetIsNeverInNeitherFile_data()
+{
+    QTest::addColumn<QString>("killAt");
+    QTest::newRow("killed between the target's save and the source's") << QStringLiteral("moved-items-saved-at-target");
+    QTest::newRow("killed after both saves") << QString();
+}
+
+// An item dragged from one cabinet onto another with the mouse.
+void TestCrashSafetyX11::itemDraggedToAnotherCabinetIsNeverInNeitherFile()
+{
+    QFETCH(QString, killAt);
+    QVERIFY(seed({QStringLiteral("One"), QStringLiteral("Two")},
+                 {"<Uncategorized>\n" + items(QStringLiteral("One"), 1) + "</Uncategorized>\n", QByteArray()}));
+    if (!killAt.isEmpty())
+        vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), killAt);
+    const QStringList windows = startShowing(2);
+    QCOMPARE(windows.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("VorendaShelf (One): Done!")) >= 1
+                                 && logCount(QStringLiteral("VorendaShelf (Two): Done!")) >= 1,
+                             30000);
+
+    // The item is what the cabinet with it shows more than the empty one.
+    const QRect source = RunningVorenda::windowGeometry(windows.at(0));
+    const QRect target = RunningVorenda::windowGeometry(windows.at(1));
+    QCOMPARE(source.size(), target.size());
+    QRect item;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            item = RunningVorenda::changedArea(RunningVorenda::grabWindow(windows.at(1)),
+                                               RunningVorenda::grabWindow(windows.at(0)));
+            // Below the bars, where the name of the cabinet differs too.
+            return item.width() >= 24 && item.height() >= 24 && item.top() > source.height() / 8;
+        },
+        20000));
+    const QPoint from = source.topLeft() + item.center();
+    const QPoint to(target.center().x(), target.y() + target.height() * 3 / 4);
+    const auto pointer = [](const QStringList& arguments) {
+        const bool done = RunningVorenda::xdotool(arguments);
+        QTest::qWait(200);
+        return done;
+    };
+    QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())}));
+    QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint at = from + (to - from) * step / 12;
+        QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    }
+    QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
+
+    if (!killAt.isEmpty()) {
+        QVERIFY2(vorenda.waitForKill(), qPrintable(RunningVorenda::logLines().join(QLatin1Char('\n'))));
+        QCOMPARE(savedNames(0), QStringList{QStringLiteral("One 1")});
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(savedNames(0).isEmpty(), 30000);
+        vorenda.stop();
+    }
+    QCOMPARE(savedNames(1), QStringList{QStringLiteral("One 1")});
     verifyListedCabinetsHaveFiles();
 }
 
