@@ -4,6 +4,7 @@
 #include "CategoryHeaderItem.h"
 #include "CutItems.h"
 #include "DamagedFile.h"
+#include "DockableWidget.h"
 #include "FailedSaves.h"
 #include "FileInfoProvider.h"
 #include "ItemTextLimits.h"
@@ -23,7 +24,6 @@
 #include "ThumbnailItemModel.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
-#include "DockableWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,9 +146,9 @@ bool ShelfDataFile::eventFilter(QObject* watched, QEvent* event)
     // Only a floating window keeps the place it is moved to; a docked one slides.
     const QEvent::Type type = event->type();
     if (watched == &shelf && (type == QEvent::Move || type == QEvent::Resize) && shelf.isVisible() && shelf.frame
-        && shelf.frame->mode() == DockableWidget::Undocked && !shelf.frame->isMaximized() && shelf.geometry() != savedGeometry) {
+        && shelf.frame->mode() == DockableWidget::Undocked && !shelf.frame->isMaximized()
+        && shelf.geometry() != savedGeometry)
         scheduleSave();
-    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -204,24 +204,14 @@ void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources)
 void ShelfDataFile::keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData)
 {
     // Only what one cut put on the clipboard is kept: the next one takes its place there.
-    cutItems = std::make_unique<CutItems>();
-    cutItems->clipboardData = clipboardData;
-    cutItems->clipboardItems = clipboardData->data(AbstractThumbnailView::clipboardMimeType());
-    for (AbstractThumbnailItem* entry : items) {
-        if (auto* item = qobject_cast<MyThumbnailItem*>(entry))
-            cutItems->entries.append({item->getCategoryKey(), item->properties, item->isLabelShown()});
-    }
+    cutItems = std::make_unique<CutItems>(items, clipboardData);
 }
 
 void ShelfDataFile::clipboardChanged(QClipboard::Mode mode)
 {
-    if (mode != QClipboard::Clipboard || !cutItems)
-        return;
-    const QMimeData* held = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (cutItems->clipboardData && held == cutItems->clipboardData)
-        return;
-    // The clipboard let go of them: they are gone, as the cut said.
-    dropCutItems();
+    // Once the clipboard lets go of them, they are gone, as the cut said.
+    if (mode == QClipboard::Clipboard && cutItems && !cutItems->onClipboard())
+        dropCutItems();
 }
 
 void ShelfDataFile::dropCutItems()
@@ -237,7 +227,7 @@ void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems)
     QList<ShelfDataFile*> sources;
     for (VorendaShelf* other : qAsConst(VorendaGlobal::shelves)) {
         ShelfDataFile& file = ShelfParts::of(*other).dataFile;
-        if (file.cutItems && file.cutItems->clipboardItems == clipboardItems)
+        if (file.cutItems && file.cutItems->pastedAs(clipboardItems))
             sources << &file;
     }
     if (sources.isEmpty())
@@ -250,16 +240,6 @@ void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems)
     }
     if (!sources.isEmpty())
         saveArrivals(sources);
-}
-
-void ShelfDataFile::writeCutItems(ShelfDataWriter& writer, int key, bool homeless) const
-{
-    for (const CutItems::Entry& entry : qAsConst(cutItems->entries)) {
-        const bool here = entry.categoryKey == key
-            || (homeless && entry.categoryKey != -1 && !shelf.view->getCategoryHeader(entry.categoryKey));
-        if (here)
-            writeItem(writer, entry.properties, entry.labelShown);
-    }
 }
 
 QString ShelfDataFile::path(const VorendaShelf& shelf)
@@ -451,8 +431,10 @@ void ShelfDataFile::writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* h
         if (auto* item = qobject_cast<MyThumbnailItem*>(entry))
             writeItem(writer, item->properties, item->isLabelShown());
     }
-    if (cutItems)
-        writeCutItems(writer, header ? header->getKey() : -1, !header);
+    if (cutItems) {
+        for (const CutItems::Entry* cut : cutItems->standingIn(header ? header->getKey() : -1, !header, *shelf.view))
+            writeItem(writer, cut->properties, cut->labelShown);
+    }
     xml.writeEndElement();
 }
 

@@ -15,7 +15,7 @@
 class AbstractThumbnailItem;
 class AbstractThumbnailView;
 class CategoryHeaderItem;
-struct CutItems;
+class CutItems;
 class MyThumbnailItem;
 struct CategoryRecord;
 struct ItemRecord;
@@ -93,9 +93,6 @@ private:
 
     void writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* header, int parentKey,
                        const QList<AbstractThumbnailItem*>& items);
-    // The cut items kept for a paste that stood in category `key`; with `homeless` also
-    // those whose category is gone.
-    void writeCutItems(ShelfDataWriter& writer, int key, bool homeless) const;
     void keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData);
     void clipboardChanged(QClipboard::Mode mode);
     void modelReset();
