@@ -24,6 +24,7 @@ private slots:
     void itemsCutAndPastedAreNeverInNeitherFile();
     void itemDraggedToAnotherCabinetIsNeverInNeitherFile_data();
     void itemDraggedToAnotherCabinetIsNeverInNeitherFile();
+    void deletedCabinetLeavesTheListBeforeItsFileGoes();
 
 private:
     // Every cabinet file in the store's data folder, by id.
@@ -343,6 +344,26 @@ void TestCrashSafetyX11::itemDraggedToAnotherCabinetIsNeverInNeitherFile()
         vorenda.stop();
     }
     QCOMPARE(savedNames(1), QStringList{QStringLiteral("One 1")});
+    verifyListedCabinetsHaveFiles();
+}
+
+// Killed between the two steps of a deletion, the list no longer names the cabinet
+// while its file is still there: the next start takes it in again, whole.
+void TestCrashSafetyX11::deletedCabinetLeavesTheListBeforeItsFileGoes()
+{
+    QVERIFY(seed({QStringLiteral("One"), QStringLiteral("Two")},
+                 {"<Uncategorized>\n" + items(QStringLiteral("One"), 2) + "</Uncategorized>\n",
+                  "<Uncategorized>\n" + items(QStringLiteral("Two"), 2) + "</Uncategorized>\n"}));
+    vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QStringLiteral("deleted-cabinet-unlisted"));
+    const QStringList windows = startShowing(2);
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(chooseFromMenu(windows.at(0), QStringLiteral("Delete Cabinet")));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Yes"));
+    QVERIFY(!question.isNull());
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Yes")).center()));
+    QVERIFY(vorenda.waitForKill());
+    QCOMPARE(vorenda.listedIds(), QStringList{idOf(1)});
+    QCOMPARE(savedNames(0), (QStringList{QStringLiteral("One 1"), QStringLiteral("One 2")}));
     verifyListedCabinetsHaveFiles();
 }
 
