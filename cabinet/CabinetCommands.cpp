@@ -4,6 +4,7 @@
 #include "DockableWidget.h"
 #include "DovalinnailClient.h"
 #include "KestrimnailClient.h"
+#include "KillPoint.h"
 #include "MyThumbnailView.h"
 #include "OverrideCursor.h"
 #include "ShelfParts.h"
@@ -40,14 +41,17 @@ void CabinetCommands::deleteCabinet()
     }
     // A read-only configuration keeps every file; a missing file is no error.
     const QString path = ShelfDataFile::path(shelf);
+    shelf.frame->hide();
+    shelf.deleteLater();
+    // The list lets go of it before its file goes, so that it never names a cabinet
+    // without a file.
+    emit shelf.shelfRemoved(&shelf);
+    KillPoint::reached("deleted-cabinet-unlisted");
     // Its kept copies go too: a cabinet file that is missing is read from one.
     if (!path.isEmpty() && !VorendaGlobal::readOnlyConfig) {
         QFile::remove(path);
         DamagedFile::removeKept(path);
     }
-    shelf.frame->hide();
-    shelf.deleteLater();
-    emit shelf.shelfRemoved(&shelf);
 }
 
 void CabinetCommands::newCabinet(int styleKey)

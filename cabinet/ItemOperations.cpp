@@ -242,6 +242,7 @@ void ItemOperations::toggleSelectedLabels()
     }
     shelf.view->hideFloatingLabel();
     shelf.view->updateLayout();
+    ShelfParts::of(shelf).dataFile.scheduleSave();
 }
 
 void ItemOperations::moveIn(AbstractThumbnailItem* item, bool* ok)

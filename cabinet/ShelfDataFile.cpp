@@ -2,7 +2,9 @@
 
 #include "CategoryDepthLimit.h"
 #include "CategoryHeaderItem.h"
+#include "CutItems.h"
 #include "DamagedFile.h"
+#include "DockableWidget.h"
 #include "FailedSaves.h"
 #include "FileInfoProvider.h"
 #include "ItemTextLimits.h"
@@ -25,10 +27,12 @@
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -60,14 +64,13 @@ QSize expectedPictureSize(int type, int width, int height)
     return ShelfPictureLoader::keptSize(size);
 }
 
-void writeItem(ShelfDataWriter& writer, const MyThumbnailItem& item)
+void writeItem(ShelfDataWriter& writer, const MyThumbnailItem::Properties& p, bool labelShown)
 {
-    const MyThumbnailItem::Properties& p = item.properties;
     QXmlStreamWriter& xml = writer.xml();
     xml.writeStartElement(QStringLiteral("Item"));
     writer.writeTextAttribute(QStringLiteral("name"), p.name);
     writer.writeNumberAttribute(QStringLiteral("type"), p.type);
-    writer.writeSwitchAttribute(QStringLiteral("label"), item.isLabelShown());
+    writer.writeSwitchAttribute(QStringLiteral("label"), labelShown);
     writer.writeTextElement(QStringLiteral("target"), p.target);
     writer.writeTextElement(QStringLiteral("thumbnail"), QFileInfo(p.thumbnail).fileName());
     writer.writeTextElement(QStringLiteral("type"), p.typeName);
@@ -129,9 +132,116 @@ void ShelfDataFile::setUp()
     connect(&saveTimer, &QTimer::timeout, this, qOverload<>(&ShelfDataFile::save));
 
     // The view resets its model after every change of items or categories.
-    connect(shelf.view->model(), &QAbstractItemModel::modelReset, this, &ShelfDataFile::scheduleSave);
-    connect(shelf.view, &AbstractThumbnailView::itemMoved, this, &ShelfDataFile::scheduleSave);
+    connect(shelf.view->model(), &QAbstractItemModel::modelReset, this, &ShelfDataFile::modelReset);
+    connect(shelf.view, &AbstractThumbnailView::itemMoved, this,
+            [this](AbstractThumbnailItem*, int, AbstractThumbnailView* oldView, int, int,
+                   AbstractThumbnailView* newView, int) { itemMoved(oldView, newView); });
     connect(shelf.view, &AbstractThumbnailView::categoryExpanded, this, &ShelfDataFile::scheduleSave);
+    connect(shelf.view, &AbstractThumbnailView::categoryRenamed, this, &ShelfDataFile::scheduleSave);
+    connect(shelf.view, &AbstractThumbnailView::itemsCut, this, &ShelfDataFile::keepCutItems);
+    connect(QApplication::clipboard(), &QClipboard::changed, this, &ShelfDataFile::clipboardChanged);
+    shelf.installEventFilter(this);
+}
+
+bool ShelfDataFile::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only a floating window keeps the place it is moved to; a docked one slides.
+    const QEvent::Type type = event->type();
+    if (watched == &shelf && (type == QEvent::Move || type == QEvent::Resize) && shelf.isVisible() && shelf.frame
+        && shelf.frame->mode() == DockableWidget::Undocked && !shelf.frame->isMaximized()
+        && shelf.geometry() != savedGeometry)
+        scheduleSave();
+    return QObject::eventFilter(watched, event);
+}
+
+ShelfDataFile* ShelfDataFile::ofView(const AbstractThumbnailView* view)
+{
+    for (VorendaShelf* other : qAsConst(VorendaGlobal::shelves)) {
+        if (other && other->view == view)
+            return &ShelfParts::of(*other).dataFile;
+    }
+    return nullptr;
+}
+
+void ShelfDataFile::modelReset()
+{
+    if (arrivalSources.isEmpty()) {
+        scheduleSave();
+        return;
+    }
+    QList<ShelfDataFile*> sources;
+    for (const QPointer<ShelfDataFile>& source : qAsConst(arrivalSources)) {
+        if (source)
+            sources << source;
+    }
+    arrivalSources.clear();
+    saveArrivals(sources);
+}
+
+void ShelfDataFile::itemMoved(AbstractThumbnailView* oldView, AbstractThumbnailView* newView)
+{
+    // Dropped here from another cabinet: saved with the rest of the drop.
+    ShelfDataFile* source = oldView != newView && newView == shelf.view ? ofView(oldView) : nullptr;
+    if (source && source != this && !arrivalSources.contains(source))
+        arrivalSources << source;
+    scheduleSave();
+}
+
+void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources)
+{
+    if (!saveNow()) {
+        // Not on disk here: their old files keep them, until their own saves.
+        return;
+    }
+    KillPoint::reached("moved-items-saved-at-target");
+    for (ShelfDataFile* source : sources) {
+        if (source == this)
+            continue;
+        source->cutItems.reset();
+        source->save();
+    }
+    KillPoint::reached("moved-items-saved");
+}
+
+void ShelfDataFile::keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData)
+{
+    // Only what one cut put on the clipboard is kept: the next one takes its place there.
+    cutItems = std::make_unique<CutItems>(items, clipboardData);
+}
+
+void ShelfDataFile::clipboardChanged(QClipboard::Mode mode)
+{
+    // Once the clipboard lets go of them, they are gone, as the cut said.
+    if (mode == QClipboard::Clipboard && cutItems && !cutItems->onClipboard())
+        dropCutItems();
+}
+
+void ShelfDataFile::dropCutItems()
+{
+    if (!cutItems)
+        return;
+    cutItems.reset();
+    scheduleSave();
+}
+
+void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems)
+{
+    QList<ShelfDataFile*> sources;
+    for (VorendaShelf* other : qAsConst(VorendaGlobal::shelves)) {
+        ShelfDataFile& file = ShelfParts::of(*other).dataFile;
+        if (file.cutItems && file.cutItems->pastedAs(clipboardItems))
+            sources << &file;
+    }
+    if (sources.isEmpty())
+        return;
+    if (sources.contains(this)) {
+        // Back where they were cut: the view holds them again.
+        sources.removeAll(this);
+        cutItems.reset();
+        scheduleSave();
+    }
+    if (!sources.isEmpty())
+        saveArrivals(sources);
 }
 
 QString ShelfDataFile::path(const VorendaShelf& shelf)
@@ -196,23 +306,28 @@ void ShelfDataFile::stopPictures()
 
 void ShelfDataFile::save()
 {
+    saveNow();
+}
+
+bool ShelfDataFile::saveNow()
+{
     if (VorendaGlobal::readOnlyConfig) {
         ShelfLog::write(shelf, QStringLiteral("Read-Only Configuration"));
-        return;
+        return false;
     }
     saveTimer.stop();
     if (deleted) {
         ShelfLog::write(shelf, QStringLiteral("Not saved: the cabinet was deleted"));
-        return;
+        return false;
     }
     if (loadCutShort) {
         ShelfLog::write(shelf, QStringLiteral("Not saved: its file was only partly read"));
-        return;
+        return false;
     }
     const QString file = path(shelf);
     if (file.isEmpty()) {
         ShelfLog::write(shelf, QStringLiteral("Not saved: the cabinet id \"%1\" is not valid").arg(shelf.id));
-        return;
+        return false;
     }
     if (savingOverUnreadable(file)) {
         if (changedWhileUnreadable)
@@ -231,11 +346,12 @@ void ShelfDataFile::save()
             // The label said it was not saved.
             shelf.updateStatusLabel();
         }
-        return;
+        return true;
     } else {
         ShelfLog::write(shelf, QStringLiteral("Saving failed!"));
     }
     reportFailure(file);
+    return false;
 }
 
 void ShelfDataFile::reportFailure(const QString& file)
@@ -285,6 +401,7 @@ bool ShelfDataFile::save(const QString& path)
         return false;
     }
     settings.write(writer);
+    savedGeometry = shelf.geometry();
     // Every category element is written inside Root, parents before their children.
     activeWriter = &writer;
     shelf.view->visitCategories(true, [this, &writer](CategoryHeaderItem* header, int parentKey,
@@ -339,7 +456,11 @@ void ShelfDataFile::writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* h
     }
     for (AbstractThumbnailItem* entry : items) {
         if (auto* item = qobject_cast<MyThumbnailItem*>(entry))
-            writeItem(writer, *item);
+            writeItem(writer, item->properties, item->isLabelShown());
+    }
+    if (cutItems) {
+        for (const CutItems::Entry* cut : cutItems->standingIn(header ? header->getKey() : -1, !header, *shelf.view))
+            writeItem(writer, cut->properties, cut->labelShown);
     }
     xml.writeEndElement();
 }

@@ -3,17 +3,23 @@
 #include "CategoryDepthLimit.h"
 #include "ShelfSettingsElement.h"
 
+#include <QClipboard>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <QTimer>
 
 #include <memory>
 
 class AbstractThumbnailItem;
+class AbstractThumbnailView;
 class CategoryHeaderItem;
+class CutItems;
 class MyThumbnailItem;
 struct CategoryRecord;
 struct ItemRecord;
+class QMimeData;
 class QXmlStreamReader;
 class ShelfDataWriter;
 class ShelfPictureLoader;
@@ -41,6 +47,14 @@ public:
     void setUp();
     // Saves after saveDelay ms; further calls within the delay join that save.
     void scheduleSave();
+    // True while a change waits for its save.
+    bool isSavePending() const { return saveTimer.isActive() || saveWanted; }
+    // Items of the clipboard's form were pasted here: a cabinet they were cut from keeps
+    // them in its file until this one holds them on disk.
+    void itemsPasted(const QByteArray& clipboardItems);
+    // The cabinet forgets the items it keeps for a paste, as an orderly quit does: they
+    // leave with the clipboard.
+    void dropCutItems();
     // While held, changes save nothing: a save of a cabinet that a long batch fills
     // would stop the program again and again. Letting go schedules the save they ask.
     void holdSaves(bool hold);
@@ -67,6 +81,8 @@ public:
 
     void save();
     bool save(const QString& path);
+    // save(), true when the file holds the cabinet as it is now.
+    bool saveNow();
     bool load(const QString& path);
     void readCategoryElement(QXmlStreamReader& reader);
     void readItemElement(QXmlStreamReader& reader, int categoryKey);
@@ -80,6 +96,17 @@ private:
 
     void writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* header, int parentKey,
                        const QList<AbstractThumbnailItem*>& items);
+    void keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData);
+    void clipboardChanged(QClipboard::Mode mode);
+    void modelReset();
+    void itemMoved(AbstractThumbnailView* oldView, AbstractThumbnailView* newView);
+    // Items came here from the cabinets of `sources`: this file is saved with them before
+    // those are saved without them, so that a crash finds them in both, never in neither.
+    void saveArrivals(const QList<ShelfDataFile*>& sources);
+    // The data file of the cabinet that shows `view`; null for none.
+    static ShelfDataFile* ofView(const AbstractThumbnailView* view);
+    // A floating cabinet moved or resized by the user keeps its place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool keepDamagedDataFile(const QString& path);
     bool loadFile(const QString& path);
     // Reads the cabinet from `kept`, the copy of its file `path`, which is missing or
@@ -127,6 +154,12 @@ private:
     bool itemTextsCut = false;
     bool saveWanted = false;
     QTimer saveTimer;
+    // Items cut from the cabinet that its file keeps until they are pasted elsewhere.
+    std::unique_ptr<CutItems> cutItems;
+    // The cabinets whose items were dropped here since the last change of the model.
+    QList<QPointer<ShelfDataFile>> arrivalSources;
+    // The floating window's place as last saved or read.
+    QRect savedGeometry;
     // The writer of the save in progress.
     ShelfDataWriter* activeWriter = nullptr;
     // Decodes the cached pictures of loaded items after the cabinet shows.

@@ -260,13 +260,19 @@ void ShelfModes::refreshPersonalization() const
         personalization->updateSettings();
 }
 
+void ShelfModes::settingChanged() const
+{
+    refreshPersonalization();
+    ShelfParts::of(shelf).dataFile.scheduleSave();
+}
+
 
 // ---- Bar, label and header toggles
 
 void ShelfModes::toggle(bool VorendaShelf::*setting)
 {
     shelf.*setting = !(shelf.*setting);
-    refreshPersonalization();
+    settingChanged();
     updateFrames();
 }
 
@@ -280,7 +286,7 @@ void ShelfModes::toggleTopBar()
         shelf.hidesearchbox = false;
         shelf.hidename = false;
     }
-    refreshPersonalization();
+    settingChanged();
     updateFrames();
 }
 
@@ -299,7 +305,7 @@ void ShelfModes::toggleBottomBar()
         shelf.hidecabinetinfo = false;
         shelf.hidethumbsizeslider = false;
     }
-    refreshPersonalization();
+    settingChanged();
     updateFrames();
 }
 
@@ -307,7 +313,7 @@ void ShelfModes::toggleHeaders(bool VorendaShelf::*setting, void (CategoryHeader
 {
     shelf.*setting = !(shelf.*setting);
     updateCategoryActionTexts();
-    refreshPersonalization();
+    settingChanged();
     const QList<CategoryHeaderItem*> headers = shelf.view->getCategoryHeaderList(-1, true);
     for (CategoryHeaderItem* header : headers) {
         if (header)
@@ -325,7 +331,7 @@ void ShelfModes::toggleKioskMode()
             return;
     }
     shelf.kiosk = !shelf.kiosk;
-    refreshPersonalization();
+    settingChanged();
 
     updateCategoryActionTexts();
     applyKioskLocks();
@@ -353,7 +359,7 @@ void ShelfModes::stayOnTop(bool on)
     shelf.frame->stayOnTop(on);
     ShelfActions::showChecked(shelf.stayOnTopAction, on);
     shelf.activateWindow();
-    refreshPersonalization();
+    settingChanged();
     shelf.showStatusMessage(VorendaShelf::tr("Stay On Top mode is now %1!").arg(onOff(on)));
 }
 
@@ -365,7 +371,7 @@ void ShelfModes::autoHide(bool on)
     }
     shelf.frame->setAutoHide(on);
     ShelfActions::showChecked(shelf.autoHideAction, on);
-    refreshPersonalization();
+    settingChanged();
     shelf.showStatusMessage(VorendaShelf::tr("Auto Hide mode is now %1!").arg(onOff(on)));
 }
 
@@ -377,7 +383,7 @@ void ShelfModes::toggleFullScreen()
         shelf.frame->showNormal();
     else
         shelf.frame->showMaximized();
-    refreshPersonalization();
+    settingChanged();
     shelf.showStatusMessage(VorendaShelf::tr("Full Screen mode is now %1!").arg(onOff(shelf.frame->isMaximized())));
 }
 
@@ -392,7 +398,7 @@ void ShelfModes::dockTo(int option)
     shelf.mode = option;
     shelf.frame->setMode(docking.mode, docking.wholeEdge);
     DockOptionActions::showCurrent(shelf);
-    refreshPersonalization();
+    settingChanged();
 
     // Docking goes to the desktop's outer edge, which the pointer can touch; when that
     // is another screen's, the user is told which, or the cabinet seems to have vanished.

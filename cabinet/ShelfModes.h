@@ -54,6 +54,8 @@ private:
     void endEditing();
     // Reloads the personalization panel when it is open on this cabinet.
     void refreshPersonalization() const;
+    // A setting the data file keeps changed: the panel shows it, and the file is saved.
+    void settingChanged() const;
 
     VorendaShelf& shelf;
 };

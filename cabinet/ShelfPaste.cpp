@@ -4,6 +4,7 @@
 #include "MessageDialog.h"
 #include "MyThumbnailView.h"
 #include "PasteboardUrls.h"
+#include "ShelfParts.h"
 #include "ShelfStatusBar.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -264,7 +265,14 @@ void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& brow
     }
     // The links to programs taken out here are told with those the view leaves out,
     // after what the paste adds.
+    const QString itemFormat = AbstractThumbnailView::clipboardMimeType();
+    const QByteArray items = data->data(itemFormat);
+    const int before = items.isEmpty() ? 0 : shelf.view->getAllItems().size();
+    const QPointer<VorendaShelf> alive(&shelf);
     shelf.view->paste(data.get(), (namesProgram ? 1 : 0) + links.programLinks);
+    // Items cut from a cabinet are saved here before that cabinet lets go of them.
+    if (alive && !items.isEmpty() && shelf.view->getAllItems().size() > before)
+        ShelfParts::of(shelf).dataFile.itemsPasted(items);
 }
 
 void ShelfPaste::clipboardChanged(QClipboard::Mode mode)

@@ -260,6 +260,7 @@ void ShelfSearch::showMostPopular()
 void ShelfSearch::setFilterType(int type)
 {
     shelf.filtertype = type;
+    ShelfParts::of(shelf).dataFile.scheduleSave();
     shelf.searchNamesOnlyAction->setChecked(type == 0);
     shelf.searchTagsOnlyAction->setChecked(type == 1);
     shelf.searchDescriptionsOnlyAction->setChecked(type == 2);

@@ -4,6 +4,7 @@
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
 #include "ShelfDataFile.h"
+#include "ShelfParts.h"
 #include "SkinWidget.h"
 #include "VorendaShelf.h"
 
@@ -138,6 +139,7 @@ void ShelfStatusBar::resizeSelection()
     shelf.view->updateLayout();
     if (shelf.thumbSizeAnchor)
         shelf.view->centerOn(shelf.thumbSizeAnchor);
+    ShelfParts::of(shelf).dataFile.scheduleSave();
 }
 
 void ShelfStatusBar::refuseMoveWhileLocked()

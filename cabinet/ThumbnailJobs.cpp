@@ -303,6 +303,7 @@ void ThumbnailJobs::showCustomThumbnail(MyThumbnailItem* item, const QString& pa
     item->properties.customthumb = true;
     // A picture of the user's own is never held to the icon size.
     showItemPicture(item, picture, item->properties.thumbsize);
+    ShelfParts::of(shelf).dataFile.scheduleSave();
 }
 
 void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
@@ -393,6 +394,8 @@ void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)
     if (!item)
         return;
     MyThumbnailItem::Properties& properties = item->properties;
+    if (properties.customthumb)
+        ShelfParts::of(shelf).dataFile.scheduleSave();
     properties.customthumb = false;
     switch (properties.type) {
     case ThumbImage:

@@ -149,6 +149,8 @@ void VorendaShelf::quit()
     parts->dataFile.stopPictures();
     // A name typed in place is kept, as Return keeps it, also at the session's end.
     InPlaceEdit::commitOpenEdits();
+    // Items cut and never pasted leave with the clipboard.
+    parts->dataFile.dropCutItems();
     save();
     ShelfLog::write(*this, QStringLiteral("Ready to quit"));
 }

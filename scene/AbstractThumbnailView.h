@@ -272,6 +272,8 @@ signals:
     void itemClicked(AbstractThumbnailItem* item, Qt::KeyboardModifiers modifiers);
     void itemDoubleClicked(AbstractThumbnailItem* item, Qt::KeyboardModifiers modifiers);
     void categoryExpanded(CategoryHeaderItem* item, bool on);
+    // A name typed in place replaced the category's name.
+    void categoryRenamed(CategoryHeaderItem* item);
     void categoryClicked(CategoryHeaderItem* item);
     void categoryDoubleClicked(CategoryHeaderItem* item);
     void deleteRequest(QList<AbstractThumbnailItem*> items, bool* ok);
@@ -281,6 +283,9 @@ signals:
     void showCategoryContextMenu(CategoryHeaderItem* item, QGraphicsSceneContextMenuEvent* event);
     void showContextMenu(QContextMenuEvent* event);
     void setMimeData(QList<AbstractThumbnailItem*> items, QMimeData* mimeData);
+    // A cut takes `items` out of the view; `data` is what goes on the clipboard for them.
+    // Sent while the items are still there.
+    void itemsCut(QList<AbstractThumbnailItem*> items, const QMimeData* data);
     // A background paste of links: after each slice the last item made (null when none
     // yet) and the links done; at its end the items made.
     void urlPasteProgress(AbstractThumbnailItem* item, int done, int total);

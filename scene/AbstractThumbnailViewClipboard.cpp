@@ -50,12 +50,13 @@ QMimeData* AbstractThumbnailView::getClipboardMimeData(QList<AbstractThumbnailIt
         item->write(blockStream);
         stream << block;
     }
+    data->setData(clipboardMimeType(), body);
     if (remove) {
+        emit itemsCut(present, data);
         deleteItems(present, false);
         resetModel();
         updateLayout();
     }
-    data->setData(clipboardMimeType(), body);
     return data;
 }
 

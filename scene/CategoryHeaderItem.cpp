@@ -377,8 +377,12 @@ void CategoryHeaderItem::aboutToEditText(QString& text)
 
 void CategoryHeaderItem::textEdited(QString& text)
 {
-    if (!text.isEmpty() && !(view && view->isReadOnly()))
-        setText(text);
+    if (text.isEmpty() || (view && view->isReadOnly()))
+        return;
+    const bool renamed = text != name;
+    setText(text);
+    if (renamed && view)
+        emit view->categoryRenamed(this);
 }
 
 void CategoryHeaderItem::editingStarted()

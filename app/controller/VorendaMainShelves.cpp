@@ -2,6 +2,7 @@
 
 #include "DockableWidget.h"
 #include "DynamicAction.h"
+#include "KillPoint.h"
 #include "PersonalizationWidget.h"
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
@@ -104,7 +105,10 @@ VorendaShelf* VorendaMain::onCreateNewShelf(const QString& id, uint date, int st
             placeBeside(shelf, beside);
         shelf->show();
         emit shelvesChanged();
-        // A new cabinet is on disk at once, not only when the program quits.
+        // A new cabinet is on disk at once, not only when the program quits: its own file
+        // first, so that the list never names a cabinet without one.
+        shelf->save();
+        KillPoint::reached("new-cabinet-file-saved");
         save();
         QuickStartDialog::instance()->show(shelf);
     }

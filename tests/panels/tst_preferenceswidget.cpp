@@ -161,6 +161,8 @@ void TestPreferencesWidget::init()
     VorendaGlobal::storeFolder = originalStore;
     QSettings().setValue(QStringLiteral("Main/StoreFolder"), originalStore);
     QFile::remove(VorendaMain::dataFilePath());
+    // A cabinet an earlier test made has its file at once: the next start would take it in.
+    QDir(VorendaGlobal::getDataLocation()).removeRecursively();
     QSettings().setValue(QStringLiteral("Main/WelcomeShown"), true);
     ControllerFixture::resetPreferences();
     VorendaGlobal::appLanguage = QStringLiteral("en");

@@ -191,7 +191,8 @@ bool RunningVorenda::waitForKill(int timeout)
         qWarning("vorenda was not started");
         return false;
     }
-    if (!vorenda->waitForFinished(timeout)) {
+    // Killed already while the test waited for something else, it is not waited for.
+    if (vorenda->state() != QProcess::NotRunning && !vorenda->waitForFinished(timeout)) {
         qWarning("vorenda still runs after %d ms", timeout);
         return false;
     }

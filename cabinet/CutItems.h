@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MyThumbnailItem.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+
+class AbstractThumbnailItem;
+class AbstractThumbnailView;
+class QMimeData;
+
+// Items cut from a cabinet, as they stood in it, while the clipboard holds them: the
+// cabinet's file keeps them until a paste has saved them elsewhere, so that no crash
+// between the cut and that save finds them in no file.
+class CutItems
+{
+public:
+    struct Entry
+    {
+        int categoryKey = -1;
+        MyThumbnailItem::Properties properties;
+        bool labelShown = true;
+    };
+
+    // `clipboardData` is what the cut puts on the clipboard for `items`.
+    CutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData);
+
+    // True while the clipboard holds what the cut put there.
+    bool onClipboard() const;
+    // True when `clipboardItems` (of AbstractThumbnailView::clipboardMimeType()) is what
+    // the cut put on the clipboard.
+    bool pastedAs(const QByteArray& clipboardItems) const { return clipboardItems == items; }
+    // Those that stood in category `key`; with `homeless` also those whose category is
+    // no longer in `view`.
+    QList<const Entry*> standingIn(int key, bool homeless, const AbstractThumbnailView& view) const;
+
+private:
+    QPointer<const QMimeData> clipboardData;
+    QByteArray items;
+    QList<Entry> entries;
+};
