@@ -332,7 +332,7 @@ bool ShelfDataFile::saveNow()
     if (savingOverUnreadable(file)) {
         if (changedWhileUnreadable)
             reportFailure(file);
-        return;
+        return false;
     }
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
