@@ -1,5 +1,6 @@
 #include "ReadableXml.h"
 
+#include "ByteOrderMark.h"
 #include "RepairedUtf8.h"
 
 #include <QTextCodec>
@@ -8,28 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct ByteOrderMark
-{
-    const char* bytes;
-    int size;
-    const char* encoding;
-};
-
-// UTF-32LE before UTF-16LE: its mark begins with the other's.
-const ByteOrderMark marks[] = {
-    {"\xFF\xFE\x00\x00", 4, "UTF-32LE"}, {"\x00\x00\xFE\xFF", 4, "UTF-32BE"}, {"\xEF\xBB\xBF", 3, "UTF-8"},
-    {"\xFF\xFE", 2, "UTF-16LE"},         {"\xFE\xFF", 2, "UTF-16BE"},
-};
-
-const ByteOrderMark* markOf(const QByteArray& data)
-{
-    for (const ByteOrderMark& mark : marks) {
-        if (data.size() >= mark.size && std::memcmp(data.constData(), mark.bytes, size_t(mark.size)) == 0)
-            return &mark;
-    }
-    return nullptr;
-}
 
 // Where the value of the declaration's encoding stands in `text`, from `skip` on,
 // as [from, to); from is -1 when the declaration names none.
@@ -77,7 +56,7 @@ bool isUtf8Name(const QByteArray& name)
 bool convertToUtf8(ReadableXml& result)
 {
     QByteArray& data = result.bytes;
-    const ByteOrderMark* mark = markOf(data);
+    const ByteOrderMark* mark = ByteOrderMark::of(data);
     if (mark && std::strcmp(mark->encoding, "UTF-8") == 0) {
         // The mark holds over a declaration that says otherwise.
         int from = 0;

@@ -1,5 +1,6 @@
 #include "SettingsFileEncoding.h"
 
+#include "ByteOrderMark.h"
 #include "DamagedFile.h"
 #include "RegularFile.h"
 #include "SaveFileCommit.h"
@@ -8,25 +9,11 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
-#include <cstring>
 
 namespace {
 
 // A settings file is small; anything far larger is none of ours to convert.
 constexpr qint64 largestFile = qint64(4) << 20;
-
-struct ByteOrderMark
-{
-    const char* bytes;
-    int size;
-    const char* encoding;
-};
-
-// UTF-32LE before UTF-16LE: its mark begins with the other's.
-const ByteOrderMark marks[] = {
-    {"\xFF\xFE\x00\x00", 4, "UTF-32LE"}, {"\x00\x00\xFE\xFF", 4, "UTF-32BE"}, {"\xEF\xBB\xBF", 3, "UTF-8"},
-    {"\xFF\xFE", 2, "UTF-16LE"},         {"\xFE\xFF", 2, "UTF-16BE"},
-};
 
 void appendEscape(QByteArray& out, const char* prefix, ushort unit)
 {
@@ -84,13 +71,7 @@ SettingsFileEncoding::Mended SettingsFileEncoding::mend(const QString& path)
         return last;
     const QByteArray data = file.readAll();
     file.close();
-    const ByteOrderMark* mark = nullptr;
-    for (const ByteOrderMark& candidate : marks) {
-        if (data.size() >= candidate.size && std::memcmp(data.constData(), candidate.bytes, size_t(candidate.size)) == 0) {
-            mark = &candidate;
-            break;
-        }
-    }
+    const ByteOrderMark* mark = ByteOrderMark::of(data);
     QTextCodec* codec = mark ? QTextCodec::codecForName(mark->encoding) : nullptr;
     if (!codec)
         return last;
