@@ -9,7 +9,6 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
-
 namespace {
 
 // A settings file is small; anything far larger is none of ours to convert.
