@@ -24,15 +24,17 @@ private slots:
     void monitorChangeWhileRunning_data();
     void monitorChangeWhileRunning();
     void restartWithTheMonitorGone();
+    void dockedKeepsItsPlace_data();
+    void dockedKeepsItsPlace();
 
 private:
-    // A cabinet as its data file keeps it: floating at `frame`, or docked at the right
-    // edge with its hidden frame at `frame`.
+    // A cabinet as its data file keeps it: floating at `frame`, or docked (the frame's
+    // mode: 1 left, 2 top, 3 right, 4 bottom) with its hidden frame at `frame`.
     struct Cabinet
     {
         QString id;
         QRect frame;
-        bool docked = false;
+        int mode = 0;
     };
     // Writes the list of `cabinets` and their data files, three items each.
     void writeStore(const QList<Cabinet>& cabinets) const;
@@ -72,6 +74,23 @@ QRect desktop()
     return all;
 }
 
+// A frame docked by `mode` with nothing left inside, hidden at `docked`, slid in.
+QRect shownFrame(const QRect& docked, int mode)
+{
+    switch (mode) {
+    case 1:
+        return docked.translated(docked.width(), 0);
+    case 2:
+        return docked.translated(0, docked.height());
+    case 3:
+        return docked.translated(-docked.width(), 0);
+    case 4:
+        return docked.translated(0, -docked.height());
+    default:
+        return docked;
+    }
+}
+
 bool onOneMonitor(const QRect& frame)
 {
     const QList<QRect> monitors = MonitorSwitch::monitors();
@@ -109,8 +128,7 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                       "<General maxthumbsize=\"128\"/></Preferences><Cabinets>";
     for (const Cabinet& cabinet : cabinets) {
         list += "<Cabinet id=\"" + cabinet.id.toLatin1() + "\"/>";
-        // Docked right with nothing left inside: shown, it stands its width left of the edge.
-        const QRect shown = cabinet.docked ? cabinet.frame.translated(-cabinet.frame.width(), 0) : cabinet.frame;
+        const QRect shown = shownFrame(cabinet.frame, cabinet.mode);
         const auto rect = [](const char* name, const QRect& r) {
             return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
                 .arg(QLatin1String(name))
@@ -120,10 +138,10 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                 .arg(r.height())
                 .toLatin1();
         };
-        const QByteArray mode = cabinet.docked ? "3" : "0";
-        const QRect undocked = cabinet.docked ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
+        const QByteArray mode = QByteArray::number(cabinet.mode);
+        const QRect undocked = cabinet.mode != 0 ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + mode + "\">"
+                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
                           "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\"/>"
                           + rect("Shown", shown) + rect("Docked", cabinet.frame)
@@ -150,7 +168,6 @@ QStringList TestMonitorsX11::keptData(const QString& id) const
     for (const RunningVorenda::SavedItem& item : RunningVorenda::itemsOf(path))
         kept << item.name + QLatin1Char('=') + item.target;
     kept << RunningVorenda::attributeValues(path, QStringLiteral("Window"), QStringLiteral("name"))
-         << RunningVorenda::attributeValues(path, QStringLiteral("Window"), QStringLiteral("mode"))
          << RunningVorenda::attributeValues(path, QStringLiteral("Attributes"), QStringLiteral("mode"))
          << RunningVorenda::attributeValues(path, QStringLiteral("Personalization"), QStringLiteral("style"));
     return kept;
@@ -250,8 +267,8 @@ void TestMonitorsX11::monitorChangeWhileRunning()
     QFETCH(int, dockedAt);
     QVERIFY(MonitorSwitch::switchOn(MonitorSwitch::second, second));
     const int right = second.right() + 1;
-    writeStore({{floatingId, QRect(floatingAt, floatingSize), false},
-                {dockedId, QRect(QPoint(right, dockedAt), dockedSize), true}});
+    writeStore({{floatingId, QRect(floatingAt, floatingSize)},
+                {dockedId, QRect(QPoint(right, dockedAt), dockedSize), 3}});
     const QStringList floatingData = keptData(floatingId);
     const QStringList dockedData = keptData(dockedId);
 
@@ -281,9 +298,9 @@ void TestMonitorsX11::monitorChangeWhileRunning()
 // same edge of it, sliding in on a touch and hiding on a click elsewhere.
 void TestMonitorsX11::restartWithTheMonitorGone()
 {
-    writeStore({{floatingId, QRect(QPoint(1700, 100), floatingSize), false},
-                {secondFloatingId, QRect(QPoint(1800, 300), floatingSize), false},
-                {dockedId, QRect(QPoint(2560, 250), dockedSize), true}});
+    writeStore({{floatingId, QRect(QPoint(1700, 100), floatingSize)},
+                {secondFloatingId, QRect(QPoint(1800, 300), floatingSize)},
+                {dockedId, QRect(QPoint(2560, 250), dockedSize), 3}});
     const QStringList ids{floatingId, secondFloatingId, dockedId};
     QStringList before;
     for (const QString& id : ids)
@@ -303,6 +320,81 @@ void TestMonitorsX11::restartWithTheMonitorGone()
     for (const QString& id : ids)
         after << keptData(id);
     QCOMPARE(after, before);
+}
+
+void TestMonitorsX11::dockedKeepsItsPlace_data()
+{
+    QTest::addColumn<QRect>("first");  // the monitors: the first (primary), the second
+    QTest::addColumn<QRect>("second");
+    QTest::addColumn<int>("mode");     // the docking edge
+    QTest::addColumn<QRect>("docked"); // the hidden frame, as saved
+    QTest::addColumn<QPoint>("touch"); // a point on the edge, along the frame's length
+    const QRect lowerFirst(0, 300, 1280, 800);
+    const QRect tallerSecond(1280, 0, 1920, 1080);
+    QTest::newRow("top, the higher monitor right") << lowerFirst << tallerSecond << 2
+                                                   << QRect(QPoint(2000, -500), dockedSize) << QPoint(2400, 0);
+    QTest::newRow("bottom, the shorter monitor right")
+        << lowerFirst << tallerSecond << 4 << QRect(QPoint(2000, 1080), dockedSize) << QPoint(2400, 1079);
+    QTest::newRow("left, the lower of two stacked")
+        << QRect(0, 0, 1280, 800) << QRect(0, 800, 1280, 1024) << 1 << QRect(QPoint(-460, 1000), dockedSize)
+        << QPoint(0, 1400);
+    QTest::newRow("right, a portrait monitor") << QRect(0, 0, 1280, 800) << QRect(1280, 0, 800, 1280) << 3
+                                               << QRect(QPoint(2080, 600), dockedSize) << QPoint(2079, 1000);
+    QTest::newRow("top, a lower monitor beside the edge's at a restart")
+        << QRect(1920, 300, 1280, 800) << QRect(0, 0, 1920, 1080) << 2 << QRect(QPoint(2000, -200), dockedSize)
+        << QPoint(2400, 300);
+}
+
+// A docked cabinet on either monitor, under a window manager, hides and slides in again
+// wholly along its monitor's edge at the place it was saved at, on a touch anywhere along
+// its length; and that place is what is saved again.
+void TestMonitorsX11::dockedKeepsItsPlace()
+{
+    QFETCH(QRect, first);
+    QFETCH(QRect, second);
+    QFETCH(int, mode);
+    QFETCH(QRect, docked);
+    QFETCH(QPoint, touch);
+    QVERIFY(MonitorSwitch::arrange(first, second));
+    QVERIFY(MonitorSwitch::waitForScreens({first, second}));
+    const bool restarted = QByteArray(QTest::currentDataTag()).contains("restart");
+    // Saved at the top of the right monitor of the reversed layout: 2000,-500 there.
+    writeStore({{dockedId, restarted ? QRect(QPoint(2000, -500), dockedSize) : docked, mode}});
+    const QStringList dockedData = keptData(dockedId);
+    const QRect shown = shownFrame(docked, mode);
+    const auto shownAtItsPlace = [&] {
+        const QList<QRect> frames = cabinetFrames();
+        return frames.size() == 1 && frames.first() == shown;
+    };
+
+    QVERIFY(vorenda.start());
+    QVERIFY2(QTest::qWaitFor(shownAtItsPlace, 30000), qPrintable(QStringLiteral("shown at %1,%2, not %3,%4")
+                                                                    .arg(cabinetFrames().value(0).x())
+                                                                    .arg(cabinetFrames().value(0).y())
+                                                                    .arg(shown.x())
+                                                                    .arg(shown.y())));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(clickElsewhere());
+        QVERIFY(QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 30000));
+        QVERIFY(RunningVorenda::xdotool(
+            {QStringLiteral("mousemove"), QString::number(touch.x()), QString::number(touch.y())}));
+        QVERIFY2(QTest::qWaitFor(shownAtItsPlace, 30000), qPrintable(QStringLiteral("a touch at %1,%2 showed %3")
+                                                                        .arg(touch.x())
+                                                                        .arg(touch.y())
+                                                                        .arg(cabinetFrames().size())));
+        // The far end of its length shows it too.
+        touch = mode == 2 || mode == 4 ? QPoint(shown.right() - 2, touch.y()) : QPoint(touch.x(), shown.bottom() - 2);
+    }
+    QVERIFY(clickElsewhere());
+    QVERIFY(QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 30000));
+
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(keptData(dockedId), dockedData);
+    const QString path = vorenda.dataFile(dockedId);
+    QCOMPARE(RunningVorenda::attributeValues(path, QStringLiteral("Docked"), QStringLiteral("x")),
+             QStringList{QString::number(docked.x())});
+    QCOMPARE(RunningVorenda::attributeValues(path, QStringLiteral("Docked"), QStringLiteral("y")),
+             QStringList{QString::number(docked.y())});
 }
 
 VORENDA_TEST_MAIN(TestMonitorsX11)
