@@ -24,6 +24,8 @@ private slots:
     void monitorChangeWhileRunning_data();
     void monitorChangeWhileRunning();
     void restartWithTheMonitorGone();
+    void fullScreenFillsTheScreenLeft_data();
+    void fullScreenFillsTheScreenLeft();
     void dockedKeepsItsPlace_data();
     void dockedKeepsItsPlace();
 
@@ -35,6 +37,7 @@ private:
         QString id;
         QRect frame;
         int mode = 0;
+        bool fullScreen = false;
     };
     // Writes the list of `cabinets` and their data files, three items each.
     void writeStore(const QList<Cabinet>& cabinets) const;
@@ -143,7 +146,8 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
                           "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
-                          "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\"/>"
+                          "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\" maximized=\""
+                          + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
                           + rect("Shown", shown) + rect("Docked", cabinet.frame)
                           + rect("Undocked", undocked)
                           + "<Hotkeys show=\"\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
@@ -320,6 +324,39 @@ void TestMonitorsX11::restartWithTheMonitorGone()
     for (const QString& id : ids)
         after << keptData(id);
     QCOMPARE(after, before);
+}
+
+void TestMonitorsX11::fullScreenFillsTheScreenLeft_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("floating") << 0 << QRect(QPoint(1700, 100), floatingSize);
+    QTest::newRow("docked right") << 3 << QRect(QPoint(2560, 250), dockedSize);
+}
+
+// A full-screen cabinet on the second monitor, docked or not, fills the first when the
+// second goes away.
+void TestMonitorsX11::fullScreenFillsTheScreenLeft()
+{
+    QFETCH(int, mode);
+    QFETCH(QRect, frame);
+    writeStore({{dockedId, frame, mode, true}});
+    QVERIFY(vorenda.start());
+    const auto fills = [](const QRect& monitor) {
+        return [monitor] {
+            const QList<QRect> frames = cabinetFrames();
+            return frames.size() == 1 && frames.first() == monitor;
+        };
+    };
+    QVERIFY2(QTest::qWaitFor(fills(QRect(1280, 0, 1280, 1024)), 30000), qPrintable(QStringLiteral("%1 cabinets, the first %2x%3")
+                                                                                    .arg(cabinetFrames().size())
+                                                                                    .arg(cabinetFrames().value(0).width())
+                                                                                    .arg(cabinetFrames().value(0).height())));
+    QVERIFY(MonitorSwitch::switchOff());
+    QVERIFY2(QTest::qWaitFor(fills(QRect(0, 0, 1280, 800)), 30000), qPrintable(QStringLiteral("%1 cabinets, the first %2x%3")
+                                                                                .arg(cabinetFrames().size())
+                                                                                .arg(cabinetFrames().value(0).width())
+                                                                                .arg(cabinetFrames().value(0).height())));
 }
 
 void TestMonitorsX11::dockedKeepsItsPlace_data()
