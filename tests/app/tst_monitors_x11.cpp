@@ -24,6 +24,7 @@ private slots:
     void monitorChangeWhileRunning_data();
     void monitorChangeWhileRunning();
     void restartWithTheMonitorGone();
+    void floatingAcrossAGapMovesTheShortestWay();
     void fullScreenFillsTheScreenLeft_data();
     void fullScreenFillsTheScreenLeft();
     void dockedKeepsItsPlace_data();
@@ -324,6 +325,23 @@ void TestMonitorsX11::restartWithTheMonitorGone()
     for (const QString& id : ids)
         after << keptData(id);
     QCOMPARE(after, before);
+}
+
+// Saved across the gap between two monitors, a floating cabinet starts on the monitor
+// that holds most of it, moved the least way onto it.
+void TestMonitorsX11::floatingAcrossAGapMovesTheShortestWay()
+{
+    const QRect first(0, 0, 1280, 800);
+    const QRect second(1380, 0, 1280, 1024);
+    QVERIFY(MonitorSwitch::arrange(first, second));
+    QVERIFY(MonitorSwitch::waitForScreens({first, second}));
+    writeStore({{floatingId, QRect(QPoint(1200, 100), floatingSize)}});
+    QVERIFY(vorenda.start());
+    QList<QRect> frames;
+    QVERIFY2(QTest::qWaitFor([&] { return (frames = cabinetFrames()) == QList<QRect>{QRect(QPoint(1380, 100), floatingSize)}; },
+                             30000),
+             qPrintable(frames.isEmpty() ? QStringLiteral("none shown")
+                                         : QStringLiteral("at %1,%2").arg(frames.first().x()).arg(frames.first().y())));
 }
 
 void TestMonitorsX11::fullScreenFillsTheScreenLeft_data()
