@@ -143,9 +143,11 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                 .toLatin1();
         };
         const QByteArray mode = QByteArray::number(cabinet.mode);
+        // The cabinet's docking option, which names the edges in another order than the frame.
+        const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode));
         const QRect undocked = cabinet.mode != 0 ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\">"
+                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + option + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
                           "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\" maximized=\""
                           + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
@@ -173,6 +175,7 @@ QStringList TestMonitorsX11::keptData(const QString& id) const
     for (const RunningVorenda::SavedItem& item : RunningVorenda::itemsOf(path))
         kept << item.name + QLatin1Char('=') + item.target;
     kept << RunningVorenda::attributeValues(path, QStringLiteral("Window"), QStringLiteral("name"))
+         << RunningVorenda::attributeValues(path, QStringLiteral("Window"), QStringLiteral("mode"))
          << RunningVorenda::attributeValues(path, QStringLiteral("Attributes"), QStringLiteral("mode"))
          << RunningVorenda::attributeValues(path, QStringLiteral("Personalization"), QStringLiteral("style"));
     return kept;
