@@ -39,6 +39,7 @@ private:
         QRect frame;
         int mode = 0;
         bool fullScreen = false;
+        int visible = 0; // docked: the pixels left inside the edge while hidden
     };
     // Writes the list of `cabinets` and their data files, three items each.
     void writeStore(const QList<Cabinet>& cabinets) const;
@@ -78,18 +79,18 @@ QRect desktop()
     return all;
 }
 
-// A frame docked by `mode` with nothing left inside, hidden at `docked`, slid in.
-QRect shownFrame(const QRect& docked, int mode)
+// A frame docked by `mode` with `visible` pixels left inside, hidden at `docked`, slid in.
+QRect shownFrame(const QRect& docked, int mode, int visible = 0)
 {
     switch (mode) {
     case 1:
-        return docked.translated(docked.width(), 0);
+        return docked.translated(docked.width() - visible, 0);
     case 2:
-        return docked.translated(0, docked.height());
+        return docked.translated(0, docked.height() - visible);
     case 3:
-        return docked.translated(-docked.width(), 0);
+        return docked.translated(visible - docked.width(), 0);
     case 4:
-        return docked.translated(0, -docked.height());
+        return docked.translated(0, visible - docked.height());
     default:
         return docked;
     }
@@ -132,7 +133,7 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                       "<General maxthumbsize=\"128\"/></Preferences><Cabinets>";
     for (const Cabinet& cabinet : cabinets) {
         list += "<Cabinet id=\"" + cabinet.id.toLatin1() + "\"/>";
-        const QRect shown = shownFrame(cabinet.frame, cabinet.mode);
+        const QRect shown = shownFrame(cabinet.frame, cabinet.mode, cabinet.visible);
         const auto rect = [](const char* name, const QRect& r) {
             return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
                 .arg(QLatin1String(name))
@@ -149,7 +150,7 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
                           "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + option + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
-                          "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\" maximized=\""
+                          "animduration=\"100\" visiblesize=\"" + QByteArray::number(cabinet.visible) + "\" stayontop=\"0\" maximized=\""
                           + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
                           + rect("Shown", shown) + rect("Docked", cabinet.frame)
                           + rect("Undocked", undocked)
@@ -385,22 +386,30 @@ void TestMonitorsX11::dockedKeepsItsPlace_data()
     QTest::addColumn<QRect>("first");  // the monitors: the first (primary), the second
     QTest::addColumn<QRect>("second");
     QTest::addColumn<int>("mode");     // the docking edge
-    QTest::addColumn<QRect>("docked"); // the hidden frame, as saved
+    QTest::addColumn<int>("visible");  // the pixels left inside the edge while hidden
+    QTest::addColumn<QRect>("saved");  // the hidden frame, as saved
+    QTest::addColumn<QRect>("docked"); // and where it docks on these monitors
     QTest::addColumn<QPoint>("touch"); // a point on the edge, along the frame's length
     const QRect lowerFirst(0, 300, 1280, 800);
     const QRect tallerSecond(1280, 0, 1920, 1080);
-    QTest::newRow("top, the higher monitor right") << lowerFirst << tallerSecond << 2
-                                                   << QRect(QPoint(2000, -500), dockedSize) << QPoint(2400, 0);
+    const QRect topOfSecond(QPoint(2000, -500), dockedSize);
+    QTest::newRow("top, the higher monitor right")
+        << lowerFirst << tallerSecond << 2 << 0 << topOfSecond << topOfSecond << QPoint(2400, 0);
+    const QRect strip = topOfSecond.translated(0, 3);
+    QTest::newRow("top, a strip left inside") << lowerFirst << tallerSecond << 2 << 3 << strip << strip << QPoint(2400, 1);
+    const QRect bottomOfSecond(QPoint(2000, 1080), dockedSize);
     QTest::newRow("bottom, the shorter monitor right")
-        << lowerFirst << tallerSecond << 4 << QRect(QPoint(2000, 1080), dockedSize) << QPoint(2400, 1079);
-    QTest::newRow("left, the lower of two stacked")
-        << QRect(0, 0, 1280, 800) << QRect(0, 800, 1280, 1024) << 1 << QRect(QPoint(-460, 1000), dockedSize)
-        << QPoint(0, 1400);
-    QTest::newRow("right, a portrait monitor") << QRect(0, 0, 1280, 800) << QRect(1280, 0, 800, 1280) << 3
-                                               << QRect(QPoint(2080, 600), dockedSize) << QPoint(2079, 1000);
-    QTest::newRow("top, a lower monitor beside the edge's at a restart")
-        << QRect(1920, 300, 1280, 800) << QRect(0, 0, 1920, 1080) << 2 << QRect(QPoint(2000, -200), dockedSize)
-        << QPoint(2400, 300);
+        << lowerFirst << tallerSecond << 4 << 0 << bottomOfSecond << bottomOfSecond << QPoint(2400, 1079);
+    const QRect leftOfLower(QPoint(-460, 1000), dockedSize);
+    QTest::newRow("left, the lower of two stacked") << QRect(0, 0, 1280, 800) << QRect(0, 800, 1280, 1024) << 1 << 0
+                                                    << leftOfLower << leftOfLower << QPoint(0, 1400);
+    const QRect rightOfPortrait(QPoint(2080, 600), dockedSize);
+    QTest::newRow("right, a portrait monitor") << QRect(0, 0, 1280, 800) << QRect(1280, 0, 800, 1280) << 3 << 0
+                                               << rightOfPortrait << rightOfPortrait << QPoint(2079, 1000);
+    // Reversed at a restart: x 2000 lies on the first monitor, lower than the second.
+    QTest::newRow("top, a lower monitor along the edge at a restart")
+        << QRect(1920, 300, 1280, 800) << QRect(0, 0, 1920, 1080) << 2 << 0 << topOfSecond
+        << QRect(QPoint(2000, -200), dockedSize) << QPoint(2400, 300);
 }
 
 // A docked cabinet on either monitor, under a window manager, hides and slides in again
@@ -411,15 +420,15 @@ void TestMonitorsX11::dockedKeepsItsPlace()
     QFETCH(QRect, first);
     QFETCH(QRect, second);
     QFETCH(int, mode);
+    QFETCH(int, visible);
+    QFETCH(QRect, saved);
     QFETCH(QRect, docked);
     QFETCH(QPoint, touch);
     QVERIFY(MonitorSwitch::arrange(first, second));
     QVERIFY(MonitorSwitch::waitForScreens({first, second}));
-    const bool restarted = QByteArray(QTest::currentDataTag()).contains("restart");
-    // Saved at the top of the right monitor of the reversed layout: 2000,-500 there.
-    writeStore({{dockedId, restarted ? QRect(QPoint(2000, -500), dockedSize) : docked, mode}});
+    writeStore({{dockedId, saved, mode, false, visible}});
     const QStringList dockedData = keptData(dockedId);
-    const QRect shown = shownFrame(docked, mode);
+    const QRect shown = shownFrame(docked, mode, visible);
     const auto shownAtItsPlace = [&] {
         const QList<QRect> frames = cabinetFrames();
         return frames.size() == 1 && frames.first() == shown;
