@@ -10,6 +10,7 @@
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
+#include "WindowsKeptOnScreens.h"
 
 #include <QPixmapCache>
 #include <QTranslator>
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);
     MenuAccessLetterFilter::install();
+    // A panel whose monitor goes away comes onto one still there.
+    WindowsKeptOnScreens keptOnScreens;
     ImagePluginAllowList::applyAgain();
     app.installSessionEndHandlers();
 

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QScrollBar>
 
 namespace {
@@ -402,8 +403,9 @@ void ShelfModes::dockTo(int option)
 
     // Docking goes to the desktop's outer edge, which the pointer can touch; when that
     // is another screen's, the user is told which, or the cabinet seems to have vanished.
-    const QScreen* edgeScreen = docking.mode == DockableWidget::Undocked ? nullptr
-                                                                         : screenHolding(shelf.frame->shownRect());
+    const QScreen* edgeScreen = docking.mode == DockableWidget::Undocked
+                                    ? nullptr
+                                    : QGuiApplication::screens().value(shelf.frame->screenNumber());
     if (edgeScreen && ownScreen && edgeScreen != ownScreen) {
         shelf.showStatusMessage(dockedElsewhereMessage(docking.mode).arg(screenLabel(edgeScreen)));
         return;

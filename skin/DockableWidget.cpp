@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 bool isValid(const QRect& rect, DockableWidget::Mode mode)
 {
     QRect probe = rect;
@@ -58,25 +60,99 @@ QPoint edgePosition(DockableWidget::Mode mode, const QRect& area, const QRect& f
     }
 }
 
-// The frame at `docked` slid in, `visible` pixels of it inside the edge before.
-QRect slidIn(DockableWidget::Mode mode, const QRect& docked, int visible)
+// The frame's stretch along the edge: its columns for a top or bottom edge, else its rows.
+QPair<int, int> spanAlongEdge(DockableWidget::Mode mode, const QRect& rect)
 {
-    const int inward = (slidesAlongX(mode) ? docked.width() : docked.height()) - visible;
+    return slidesAlongX(mode) ? qMakePair(rect.top(), rect.bottom()) : qMakePair(rect.left(), rect.right());
+}
+
+// How far the two spans share, in pixels; the gap between them, negated, where they share none.
+int sharedAlongEdge(DockableWidget::Mode mode, const QRect& a, const QRect& b)
+{
+    const auto first = spanAlongEdge(mode, a);
+    const auto second = spanAlongEdge(mode, b);
+    return qMin(first.second, second.second) - qMax(first.first, second.first) + 1;
+}
+
+// How far out `area`'s edge lies on the desktop: the larger, the further out.
+int edgeOutwards(DockableWidget::Mode mode, const QRect& area)
+{
     switch (mode) {
     case DockableWidget::DockedLeft:
-        return docked.translated(inward, 0);
+        return -area.left();
     case DockableWidget::DockedTop:
-        return docked.translated(0, inward);
+        return -area.top();
     case DockableWidget::DockedRight:
-        return docked.translated(-inward, 0);
-    case DockableWidget::DockedBottom:
-        return docked.translated(0, -inward);
+        return area.right();
     default:
-        return docked;
+        return area.bottom();
     }
 }
 
+// The frame docked at `area`'s edge, moved along it to lie wholly along `area` where it fits.
+QRect dockedOn(DockableWidget::Mode mode, const QRect& area, const QRect& frame, int visible)
+{
+    QPoint position = edgePosition(mode, area, frame, visible);
+    if (slidesAlongX(mode))
+        position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - frame.height() + 1)));
+    else
+        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - frame.width() + 1)));
+    return QRect(position, frame.size());
+}
+
+// The part of a docked frame that waits outside its screen's edge.
+QRect outsideEdge(DockableWidget::Mode mode, const QRect& docked, int visible)
+{
+    QRect outside = docked;
+    switch (mode) {
+    case DockableWidget::DockedLeft:
+        outside.setRight(outside.right() - visible);
+        break;
+    case DockableWidget::DockedTop:
+        outside.setBottom(outside.bottom() - visible);
+        break;
+    case DockableWidget::DockedRight:
+        outside.setLeft(outside.left() + visible);
+        break;
+    default:
+        outside.setTop(outside.top() + visible);
+        break;
+    }
+    return outside;
+}
+
 } // namespace
+
+int edgeScreen(DockableWidget::Mode mode, const QRect& frame, int visible, const QList<QRect>& screens)
+{
+    if (screens.isEmpty() || mode == DockableWidget::Undocked)
+        return -1;
+    // Where the frame lies along the edge decides, never a screen beside it: those that
+    // share most of its span first (else the nearest along it), the outermost edge of equals.
+    QList<int> order;
+    for (int i = 0; i < screens.size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int sharedA = sharedAlongEdge(mode, frame, screens.at(a));
+        const int sharedB = sharedAlongEdge(mode, frame, screens.at(b));
+        if (sharedA != sharedB)
+            return sharedA > sharedB;
+        return edgeOutwards(mode, screens.at(a)) > edgeOutwards(mode, screens.at(b));
+    });
+    // An edge with another screen beyond it is none the pointer can touch: the hidden
+    // frame would lie on that screen.
+    for (int index : order) {
+        const QRect area = screens.at(index);
+        const QSize size = slidesAlongX(mode) ? QSize(frame.width(), qMin(frame.height(), area.height()))
+                                              : QSize(qMin(frame.width(), area.width()), frame.height());
+        const QRect outside = outsideEdge(mode, dockedOn(mode, area, QRect(frame.topLeft(), size), visible), visible);
+        const bool covers = std::any_of(screens.cbegin(), screens.cend(),
+                                        [&](const QRect& screen) { return screen.intersects(outside); });
+        if (!covers)
+            return index;
+    }
+    return order.first();
+}
 
 DockableWidget::DockableWidget(QWidget* widget, int visibleSize)
     : QObject(widget)
@@ -173,29 +249,13 @@ int DockableWidget::screenNumber() const
         return -1;
     const auto screens = QGuiApplication::screens();
     if (topLevel) {
-        const QRect frame = slideState == Hidden && isDocked() && dockedGeometry.isValid() ? dockedGeometry
-                                                                                          : widget->frameGeometry();
-        if (visible == 0 && slideState == Hidden && isDocked()) {
-            // Hidden wholly outside: the screen is the one just inside the edge.
-            QPoint probe;
-            switch (dockMode) {
-            case DockedLeft:
-                probe = QPoint(frame.right() + 1, frame.top());
-                break;
-            case DockedTop:
-                probe = QPoint(frame.left(), frame.bottom() + 1);
-                break;
-            case DockedRight:
-                probe = QPoint(frame.left() - 1, frame.top());
-                break;
-            default:
-                probe = QPoint(frame.left(), frame.top() - 1);
-                break;
-            }
-            if (QScreen* screen = QGuiApplication::screenAt(probe))
-                return screens.indexOf(screen);
+        // Docked, the edge it lies along says; else the screen that holds the window.
+        if (isDocked() && !maximized) {
+            const int index = edgeScreen(dockMode, placedFrame(), visible, screenGeometries());
+            if (index >= 0)
+                return index;
         }
-        if (QScreen* screen = nearestScreen(frame))
+        if (QScreen* screen = nearestScreen(widget->frameGeometry()))
             return screens.indexOf(screen);
     }
     const int index = screens.indexOf(widget->screen());
@@ -241,19 +301,11 @@ bool DockableWidget::isUnderCursor() const
 
 QRect DockableWidget::edgeScreenArea(const QRect& frame, QPoint* position) const
 {
-    const int screen = screenNumber();
-    const QRect screenArea = screenGeometry(screen);
-    const auto screens = QGuiApplication::screens();
-    // The desktop's outer edge first (a left-docked window sits at the leftmost
-    // screen), the widget's own screen when that edge misses every screen.
-    const QRect desktop = screen >= 0 && screen < screens.size() ? screens.at(screen)->virtualGeometry() : screenArea;
-    *position = edgePosition(dockMode, desktop, frame, visible);
-    if (isValid(QRect(*position, frame.size()), dockMode)) {
-        QScreen* edgeScreen = nearestScreen(slidIn(dockMode, QRect(*position, frame.size()), visible));
-        return edgeScreen ? edgeScreen->geometry() : screenArea;
-    }
-    *position = edgePosition(dockMode, screenArea, frame, visible);
-    return screenArea;
+    const QList<QRect> screens = screenGeometries();
+    const int index = edgeScreen(dockMode, frame, visible, screens);
+    const QRect area = index >= 0 ? screens.at(index) : screenGeometry(-1);
+    *position = edgePosition(dockMode, area, frame, visible);
+    return area;
 }
 
 QPoint DockableWidget::dockedPosition(const QRect& frame) const
@@ -264,18 +316,24 @@ QPoint DockableWidget::dockedPosition(const QRect& frame) const
         return position;
     // Wholly along the edge of the screen it slides in on: a part beyond that screen's
     // end (a monitor went away, a resolution shrank) is out of the user's reach.
-    if (slidesAlongX(dockMode))
-        position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - frame.height() + 1)));
-    else
-        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - frame.width() + 1)));
-    return position;
+    return dockedOn(dockMode, area, QRect(position, frame.size()), visible).topLeft();
+}
+
+QRect DockableWidget::placedFrame() const
+{
+    const QRect frame = widget->frameGeometry();
+    // Hidden, the frame stands where it was put: a window manager may have moved a
+    // window it found off its screens, and that place is none the user chose.
+    if (topLevel && isDocked() && slideState == Hidden && dockedGeometry.isValid())
+        return QRect(dockedGeometry.topLeft(), frame.size());
+    return frame;
 }
 
 void DockableWidget::fitAlongEdge()
 {
     if (!widget || !topLevel || !isDocked() || maximized)
         return;
-    const QRect frame = widget->frameGeometry();
+    const QRect frame = placedFrame();
     QPoint position;
     const QRect area = edgeScreenArea(frame, &position);
     if (!area.isValid())
@@ -286,7 +344,7 @@ void DockableWidget::fitAlongEdge()
     else
         size.setWidth(qMin(size.width(), area.width()));
     if (size != frame.size())
-        setFrameGeometry(QRect(frame.topLeft(), size));
+        setFrameGeometry(QRect(widget->frameGeometry().topLeft(), size));
 }
 
 void DockableWidget::widgetResized(QEvent* event)
@@ -294,10 +352,9 @@ void DockableWidget::widgetResized(QEvent* event)
     if (!widget || !topLevel || !isDocked() || slides())
         return;
     const QRect frame = widget->frameGeometry();
-    const QPoint position = dockedPosition(frame);
+    const QPoint position = dockedPosition(placedFrame());
     if (event && event->type() == QEvent::Move && slideState == Hidden && visible > 0 && widget->isVisible()) {
-        const bool moved = slidesAlongX(dockMode) ? frame.x() != position.x() : frame.y() != position.y();
-        if (moved) {
+        if (frame.topLeft() != position) {
             // A window manager that keeps windows on the screen put it back inside:
             // take it away wholly rather than leave more of it in sight.
             widget->setVisible(false);
@@ -320,11 +377,17 @@ void DockableWidget::parentResized(QEvent* event)
 void DockableWidget::desktopResized(int screen)
 {
     Q_UNUSED(screen)
-    if (widget && topLevel && !isDocked()) {
+    if (!widget || !topLevel)
+        return;
+    if (maximized) {
+        fillItsScreen();
+        return;
+    }
+    if (!isDocked()) {
         keepOnScreen();
         return;
     }
-    if (!widget || !topLevel || !isDocked() || slides())
+    if (slides())
         return;
     if (stretched && !maximized)
         applyStretch();
@@ -337,20 +400,26 @@ void DockableWidget::keepOnScreen()
 {
     if (!widget || !topLevel || isDocked())
         return;
+    if (maximized) {
+        fillItsScreen();
+        return;
+    }
     // A window the desktop does not hold wholly, on a monitor that went away or beyond
     // a shrunk resolution, is out of the user's reach: desktops move their own windows
     // onto a screen, and so does the frame.
-    const QRect frame = maximized ? widget->geometry() : widget->frameGeometry();
+    const QRect frame = widget->frameGeometry();
     const QRect placed = placedOnNearestScreen(frame);
-    if (placed == frame)
-        return;
-    if (maximized) {
-        // A full-screen window fills the screen it is now on.
-        if (QScreen* screen = nearestScreen(frame))
-            widget->setGeometry(screen->geometry());
-        return;
-    }
-    setFrameGeometry(placed);
+    if (placed != frame)
+        setFrameGeometry(placed);
+}
+
+void DockableWidget::fillItsScreen()
+{
+    // A full-screen window, docked or not, fills the screen it is now on, as it filled
+    // the one that went away.
+    QScreen* screen = nearestScreen(widget->geometry());
+    if (screen && widget->geometry() != screen->geometry())
+        widget->setGeometry(screen->geometry());
 }
 
 void DockableWidget::updateRects(int x, int y)
@@ -405,9 +474,9 @@ void DockableWidget::applyStretch()
     // stands on the sliding axis stays for widgetResized() to decide. The edge is the
     // desktop's outer one, which may be another screen's than the frame's own: the
     // frame takes the size of the screen it slides in on.
-    const QRect frame = widget->frameGeometry();
-    QScreen* edgeScreen = nearestScreen(slidIn(dockMode, QRect(dockedPosition(frame), frame.size()), visible));
-    const QRect area = edgeScreen ? edgeScreen->geometry() : screenGeometry(screenNumber());
+    const QRect frame = placedFrame();
+    QPoint position;
+    const QRect area = edgeScreenArea(frame, &position);
     if (slidesAlongX(dockMode))
         setFrameGeometry(QRect(QPoint(frame.x(), area.top()), QSize(frame.width(), area.height())));
     else if (dockMode != Undocked)
@@ -629,9 +698,11 @@ void DockableWidget::finishAnimation()
     if (!widget || !isDocked())
         return;
     if (slideState == Hiding) {
-        widget->move(dockedGeometry.topLeft());
+        // Unmapped before it goes off the screens: a window manager moves a window it
+        // manages back onto its screen, and that would be taken as a new place.
         if (visible == 0 && topLevel)
             widget->setVisible(false);
+        widget->move(dockedGeometry.topLeft());
         slideState = Hidden;
         emit hidden();
     } else if (slideState == Showing) {
@@ -714,6 +785,10 @@ void DockableWidget::showNormal()
                 }
                 widgetResized(nullptr);
             }
+            setFrameGeometry(shownGeometry);
+            // The screens may have changed while it filled one.
+            fitAlongEdge();
+            widgetResized(nullptr);
             setFrameGeometry(shownGeometry);
         } else {
             widget->setGeometry(undockedGeometry);

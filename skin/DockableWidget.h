@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QTimeLine>
@@ -141,6 +142,11 @@ private:
     void setFrameGeometry(QRect frame);
     // Undocked: moves the window onto the nearest screen when no screen holds it whole.
     void keepOnScreen();
+    // Full screen: fills the screen that now holds it.
+    void fillItsScreen();
+    // The frame where the frame put it: hidden, its docked place whatever a window
+    // manager reports.
+    QRect placedFrame() const;
     void applyStretch();
     void undoStretch();
     void startHiding();
@@ -185,3 +191,8 @@ private:
 // Whether a frame rectangle can stand there: one pixel moved onto the screen for a
 // docked mode, it must touch a screen; undocked it must lie wholly on one.
 bool isValid(const QRect& rect, DockableWidget::Mode mode);
+
+// Of `screens`, the index of the one whose edge a frame docked by `mode` lies along: the one
+// sharing most of the frame's stretch along the edge (else the nearest along it) whose edge
+// there no other screen lies beyond, the outermost of equals. -1 without screens or undocked.
+int edgeScreen(DockableWidget::Mode mode, const QRect& frame, int visible, const QList<QRect>& screens);

@@ -232,9 +232,14 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
 {
     if (!isDocked()) {
         if (topLevel && !isValid(undockedGeometry, Undocked)) {
-            if (!undockedGeometry.isValid())
+            // Moved the least way onto a screen, as a monitor that goes away while it
+            // runs moves it: across a gap or beyond a smaller monitor it stays near its place.
+            if (undockedGeometry.isValid()) {
+                undockedGeometry = placedOnNearestScreen(undockedGeometry);
+            } else {
                 undockedGeometry = widget->geometry();
-            ::centerOnScreen(undockedGeometry);
+                ::centerOnScreen(undockedGeometry);
+            }
         }
         widget->setGeometry(undockedGeometry);
         if (topLevel && maximized) {

@@ -46,6 +46,15 @@ QPoint centredTopLeft(const QRect& screen, const QSize& size)
 
 } // namespace
 
+QList<QRect> screenGeometries()
+{
+    QList<QRect> geometries;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens)
+        geometries << screen->geometry();
+    return geometries;
+}
+
 bool isVisibleRect(const QRect& rect, bool partly)
 {
     if (!rect.isValid())
@@ -99,11 +108,7 @@ QRect placedOnNearestScreen(const QRect& window, const QList<QRect>& screens)
 
 QRect placedOnNearestScreen(const QRect& window)
 {
-    QList<QRect> geometries;
-    const auto screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens)
-        geometries << screen->geometry();
-    return placedOnNearestScreen(window, geometries);
+    return placedOnNearestScreen(window, screenGeometries());
 }
 
 QPoint placeClearOf(const QRect& window, const QList<QRect>& others, const QRect& screen)
@@ -250,10 +255,7 @@ QScreen* nearestScreen(const QRect& rect)
     if (QScreen* screen = QGuiApplication::screenAt(rect.center()))
         return screen;
     const auto screens = QGuiApplication::screens();
-    QList<QRect> geometries;
-    for (const QScreen* screen : screens)
-        geometries << screen->geometry();
-    const int nearest = nearestScreen(rect, geometries);
+    const int nearest = nearestScreen(rect, screenGeometries());
     return nearest >= 0 ? screens.at(nearest) : nullptr;
 }
 

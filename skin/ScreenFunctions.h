@@ -8,6 +8,9 @@ class QScreen;
 class QString;
 class QWidget;
 
+// The geometries of the screens there are, in the application's order.
+QList<QRect> screenGeometries();
+
 // True when a screen holds the rect whole (or, with `partly`, touches it at all).
 bool isVisibleRect(const QRect& rect, bool partly);
 

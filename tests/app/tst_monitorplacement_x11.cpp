@@ -20,6 +20,7 @@ private slots:
     void firstStartOpensUnderThePointer();
     void windowsOpenOverTheCabinetTheyCameFrom_data();
     void windowsOpenOverTheCabinetTheyCameFrom();
+    void aPanelComesOntoTheScreenLeft();
 
 private:
     // A first start, its wizard dismissed and its cabinet moved to the second monitor,
@@ -53,6 +54,8 @@ void TestMonitorPlacementX11::cleanup()
 {
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
+    QVERIFY(MonitorSwitch::restore());
+    QVERIFY(MonitorSwitch::waitForScreens({first, second}));
 }
 
 bool TestMonitorPlacementX11::pointAt(const QPoint& point)
@@ -221,6 +224,35 @@ void TestMonitorPlacementX11::windowsOpenOverTheCabinetTheyCameFrom()
     const QPoint off = opened.center() - over.center();
     QVERIFY2(qAbs(off.x()) <= 8 && qAbs(off.y()) <= 40,
              qPrintable(geometryText(opened) + QStringLiteral(" over ") + geometryText(over)));
+    QVERIFY(vorenda.terminate());
+}
+
+// A panel open on the second monitor when it goes away comes wholly onto the first.
+void TestMonitorPlacementX11::aPanelComesOntoTheScreenLeft()
+{
+    const QString cabinet = startOnTheSecondMonitor();
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(choose(cabinet, {QStringLiteral("Personalize"), QStringLiteral("Preferences...")}));
+    const QString window = RunningVorenda::waitForWindow(QStringLiteral("^Vorenda Preferences$"));
+    QVERIFY(!window.isEmpty());
+    // In the second monitor's far corner, where the user may have moved it.
+    const QRect opened = RunningVorenda::windowGeometry(window);
+    const QPoint corner = second.bottomRight() - QPoint(opened.width() + 40, opened.height() + 40);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
+                                     QString::number(corner.x()), QString::number(corner.y())}));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(window).x() > opened.x(); }, 30000));
+
+    QVERIFY(MonitorSwitch::switchOff());
+    QStringList seen;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QRect now = RunningVorenda::windowGeometry(window);
+                     if (seen.isEmpty() || seen.last() != geometryText(now))
+                         seen << geometryText(now);
+                     return first.contains(now);
+                 },
+                 30000),
+             qPrintable(seen.join(QStringLiteral(", then "))));
     QVERIFY(vorenda.terminate());
 }
 

@@ -24,15 +24,22 @@ private slots:
     void monitorChangeWhileRunning_data();
     void monitorChangeWhileRunning();
     void restartWithTheMonitorGone();
+    void floatingAcrossAGapMovesTheShortestWay();
+    void fullScreenFillsTheScreenLeft_data();
+    void fullScreenFillsTheScreenLeft();
+    void dockedKeepsItsPlace_data();
+    void dockedKeepsItsPlace();
 
 private:
-    // A cabinet as its data file keeps it: floating at `frame`, or docked at the right
-    // edge with its hidden frame at `frame`.
+    // A cabinet as its data file keeps it: floating at `frame`, or docked (the frame's
+    // mode: 1 left, 2 top, 3 right, 4 bottom) with its hidden frame at `frame`.
     struct Cabinet
     {
         QString id;
         QRect frame;
-        bool docked = false;
+        int mode = 0;
+        bool fullScreen = false;
+        int visible = 0; // docked: the pixels left inside the edge while hidden
     };
     // Writes the list of `cabinets` and their data files, three items each.
     void writeStore(const QList<Cabinet>& cabinets) const;
@@ -72,6 +79,23 @@ QRect desktop()
     return all;
 }
 
+// A frame docked by `mode` with `visible` pixels left inside, hidden at `docked`, slid in.
+QRect shownFrame(const QRect& docked, int mode, int visible = 0)
+{
+    switch (mode) {
+    case 1:
+        return docked.translated(docked.width() - visible, 0);
+    case 2:
+        return docked.translated(0, docked.height() - visible);
+    case 3:
+        return docked.translated(visible - docked.width(), 0);
+    case 4:
+        return docked.translated(0, visible - docked.height());
+    default:
+        return docked;
+    }
+}
+
 bool onOneMonitor(const QRect& frame)
 {
     const QList<QRect> monitors = MonitorSwitch::monitors();
@@ -109,8 +133,7 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                       "<General maxthumbsize=\"128\"/></Preferences><Cabinets>";
     for (const Cabinet& cabinet : cabinets) {
         list += "<Cabinet id=\"" + cabinet.id.toLatin1() + "\"/>";
-        // Docked right with nothing left inside: shown, it stands its width left of the edge.
-        const QRect shown = cabinet.docked ? cabinet.frame.translated(-cabinet.frame.width(), 0) : cabinet.frame;
+        const QRect shown = shownFrame(cabinet.frame, cabinet.mode, cabinet.visible);
         const auto rect = [](const char* name, const QRect& r) {
             return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
                 .arg(QLatin1String(name))
@@ -120,12 +143,15 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                 .arg(r.height())
                 .toLatin1();
         };
-        const QByteArray mode = cabinet.docked ? "3" : "0";
-        const QRect undocked = cabinet.docked ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
+        const QByteArray mode = QByteArray::number(cabinet.mode);
+        // The cabinet's docking option, which names the edges in another order than the frame.
+        const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode));
+        const QRect undocked = cabinet.mode != 0 ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
-                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + mode + "\">"
+                          "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + option + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
-                          "animduration=\"100\" visiblesize=\"0\" stayontop=\"0\"/>"
+                          "animduration=\"100\" visiblesize=\"" + QByteArray::number(cabinet.visible) + "\" stayontop=\"0\" maximized=\""
+                          + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
                           + rect("Shown", shown) + rect("Docked", cabinet.frame)
                           + rect("Undocked", undocked)
                           + "<Hotkeys show=\"\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
@@ -250,8 +276,8 @@ void TestMonitorsX11::monitorChangeWhileRunning()
     QFETCH(int, dockedAt);
     QVERIFY(MonitorSwitch::switchOn(MonitorSwitch::second, second));
     const int right = second.right() + 1;
-    writeStore({{floatingId, QRect(floatingAt, floatingSize), false},
-                {dockedId, QRect(QPoint(right, dockedAt), dockedSize), true}});
+    writeStore({{floatingId, QRect(floatingAt, floatingSize)},
+                {dockedId, QRect(QPoint(right, dockedAt), dockedSize), 3}});
     const QStringList floatingData = keptData(floatingId);
     const QStringList dockedData = keptData(dockedId);
 
@@ -281,9 +307,9 @@ void TestMonitorsX11::monitorChangeWhileRunning()
 // same edge of it, sliding in on a touch and hiding on a click elsewhere.
 void TestMonitorsX11::restartWithTheMonitorGone()
 {
-    writeStore({{floatingId, QRect(QPoint(1700, 100), floatingSize), false},
-                {secondFloatingId, QRect(QPoint(1800, 300), floatingSize), false},
-                {dockedId, QRect(QPoint(2560, 250), dockedSize), true}});
+    writeStore({{floatingId, QRect(QPoint(1700, 100), floatingSize)},
+                {secondFloatingId, QRect(QPoint(1800, 300), floatingSize)},
+                {dockedId, QRect(QPoint(2560, 250), dockedSize), 3}});
     const QStringList ids{floatingId, secondFloatingId, dockedId};
     QStringList before;
     for (const QString& id : ids)
@@ -303,6 +329,139 @@ void TestMonitorsX11::restartWithTheMonitorGone()
     for (const QString& id : ids)
         after << keptData(id);
     QCOMPARE(after, before);
+}
+
+// Saved across the gap between two monitors, a floating cabinet starts on the monitor
+// that holds most of it, moved the least way onto it.
+void TestMonitorsX11::floatingAcrossAGapMovesTheShortestWay()
+{
+    const QRect first(0, 0, 1280, 800);
+    const QRect second(1380, 0, 1280, 1024);
+    QVERIFY(MonitorSwitch::arrange(first, second));
+    QVERIFY(MonitorSwitch::waitForScreens({first, second}));
+    writeStore({{floatingId, QRect(QPoint(1200, 100), floatingSize)}});
+    QVERIFY(vorenda.start());
+    QList<QRect> frames;
+    QVERIFY2(QTest::qWaitFor([&] { return (frames = cabinetFrames()) == QList<QRect>{QRect(QPoint(1380, 100), floatingSize)}; },
+                             30000),
+             qPrintable(frames.isEmpty() ? QStringLiteral("none shown")
+                                         : QStringLiteral("at %1,%2").arg(frames.first().x()).arg(frames.first().y())));
+}
+
+void TestMonitorsX11::fullScreenFillsTheScreenLeft_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("floating") << 0 << QRect(QPoint(1700, 100), floatingSize);
+    QTest::newRow("docked right") << 3 << QRect(QPoint(2560, 250), dockedSize);
+}
+
+// A full-screen cabinet on the second monitor, docked or not, fills the first when the
+// second goes away.
+void TestMonitorsX11::fullScreenFillsTheScreenLeft()
+{
+    QFETCH(int, mode);
+    QFETCH(QRect, frame);
+    writeStore({{dockedId, frame, mode, true}});
+    QVERIFY(vorenda.start());
+    const auto fills = [](const QRect& monitor) {
+        return [monitor] {
+            const QList<QRect> frames = cabinetFrames();
+            return frames.size() == 1 && frames.first() == monitor;
+        };
+    };
+    QVERIFY2(QTest::qWaitFor(fills(QRect(1280, 0, 1280, 1024)), 30000), qPrintable(QStringLiteral("%1 cabinets, the first %2x%3")
+                                                                                    .arg(cabinetFrames().size())
+                                                                                    .arg(cabinetFrames().value(0).width())
+                                                                                    .arg(cabinetFrames().value(0).height())));
+    QVERIFY(MonitorSwitch::switchOff());
+    QVERIFY2(QTest::qWaitFor(fills(QRect(0, 0, 1280, 800)), 30000), qPrintable(QStringLiteral("%1 cabinets, the first %2x%3")
+                                                                                .arg(cabinetFrames().size())
+                                                                                .arg(cabinetFrames().value(0).width())
+                                                                                .arg(cabinetFrames().value(0).height())));
+}
+
+void TestMonitorsX11::dockedKeepsItsPlace_data()
+{
+    QTest::addColumn<QRect>("first");  // the monitors: the first (primary), the second
+    QTest::addColumn<QRect>("second");
+    QTest::addColumn<int>("mode");     // the docking edge
+    QTest::addColumn<int>("visible");  // the pixels left inside the edge while hidden
+    QTest::addColumn<QRect>("saved");  // the hidden frame, as saved
+    QTest::addColumn<QRect>("docked"); // and where it docks on these monitors
+    QTest::addColumn<QPoint>("touch"); // a point on the edge, along the frame's length
+    const QRect lowerFirst(0, 300, 1280, 800);
+    const QRect tallerSecond(1280, 0, 1920, 1080);
+    const QRect topOfSecond(QPoint(2000, -500), dockedSize);
+    QTest::newRow("top, the higher monitor right")
+        << lowerFirst << tallerSecond << 2 << 0 << topOfSecond << topOfSecond << QPoint(2400, 0);
+    const QRect strip = topOfSecond.translated(0, 3);
+    QTest::newRow("top, a strip left inside") << lowerFirst << tallerSecond << 2 << 3 << strip << strip << QPoint(2400, 1);
+    const QRect bottomOfSecond(QPoint(2000, 1080), dockedSize);
+    QTest::newRow("bottom, the shorter monitor right")
+        << lowerFirst << tallerSecond << 4 << 0 << bottomOfSecond << bottomOfSecond << QPoint(2400, 1079);
+    const QRect leftOfLower(QPoint(-460, 1000), dockedSize);
+    QTest::newRow("left, the lower of two stacked") << QRect(0, 0, 1280, 800) << QRect(0, 800, 1280, 1024) << 1 << 0
+                                                    << leftOfLower << leftOfLower << QPoint(0, 1400);
+    const QRect rightOfPortrait(QPoint(2080, 600), dockedSize);
+    QTest::newRow("right, a portrait monitor") << QRect(0, 0, 1280, 800) << QRect(1280, 0, 800, 1280) << 3 << 0
+                                               << rightOfPortrait << rightOfPortrait << QPoint(2079, 1000);
+    // Reversed at a restart: x 2000 lies on the first monitor, lower than the second.
+    QTest::newRow("top, a lower monitor along the edge at a restart")
+        << QRect(1920, 300, 1280, 800) << QRect(0, 0, 1920, 1080) << 2 << 0 << topOfSecond
+        << QRect(QPoint(2000, -200), dockedSize) << QPoint(2400, 300);
+}
+
+// A docked cabinet on either monitor, under a window manager, hides and slides in again
+// wholly along its monitor's edge at the place it was saved at, on a touch anywhere along
+// its length; and that place is what is saved again.
+void TestMonitorsX11::dockedKeepsItsPlace()
+{
+    QFETCH(QRect, first);
+    QFETCH(QRect, second);
+    QFETCH(int, mode);
+    QFETCH(int, visible);
+    QFETCH(QRect, saved);
+    QFETCH(QRect, docked);
+    QFETCH(QPoint, touch);
+    QVERIFY(MonitorSwitch::arrange(first, second));
+    QVERIFY(MonitorSwitch::waitForScreens({first, second}));
+    writeStore({{dockedId, saved, mode, false, visible}});
+    const QStringList dockedData = keptData(dockedId);
+    const QRect shown = shownFrame(docked, mode, visible);
+    const auto shownAtItsPlace = [&] {
+        const QList<QRect> frames = cabinetFrames();
+        return frames.size() == 1 && frames.first() == shown;
+    };
+
+    QVERIFY(vorenda.start());
+    QVERIFY2(QTest::qWaitFor(shownAtItsPlace, 30000), qPrintable(QStringLiteral("shown at %1,%2, not %3,%4")
+                                                                    .arg(cabinetFrames().value(0).x())
+                                                                    .arg(cabinetFrames().value(0).y())
+                                                                    .arg(shown.x())
+                                                                    .arg(shown.y())));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(clickElsewhere());
+        QVERIFY(QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 30000));
+        QVERIFY(RunningVorenda::xdotool(
+            {QStringLiteral("mousemove"), QString::number(touch.x()), QString::number(touch.y())}));
+        QVERIFY2(QTest::qWaitFor(shownAtItsPlace, 30000), qPrintable(QStringLiteral("a touch at %1,%2 showed %3")
+                                                                        .arg(touch.x())
+                                                                        .arg(touch.y())
+                                                                        .arg(cabinetFrames().size())));
+        // The far end of its length shows it too.
+        touch = mode == 2 || mode == 4 ? QPoint(shown.right() - 2, touch.y()) : QPoint(touch.x(), shown.bottom() - 2);
+    }
+    QVERIFY(clickElsewhere());
+    QVERIFY(QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 30000));
+
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(keptData(dockedId), dockedData);
+    const QString path = vorenda.dataFile(dockedId);
+    QCOMPARE(RunningVorenda::attributeValues(path, QStringLiteral("Docked"), QStringLiteral("x")),
+             QStringList{QString::number(docked.x())});
+    QCOMPARE(RunningVorenda::attributeValues(path, QStringLiteral("Docked"), QStringLiteral("y")),
+             QStringList{QString::number(docked.y())});
 }
 
 VORENDA_TEST_MAIN(TestMonitorsX11)

@@ -108,6 +108,18 @@ bool switchOn(const QString& output, const QRect& geometry)
                 .isNull();
 }
 
+bool arrange(const QRect& firstGeometry, const QRect& secondGeometry)
+{
+    const auto output = [](const QString& name, const QRect& geometry) {
+        return QStringList{QStringLiteral("--output"), name, QStringLiteral("--mode"), modeName(geometry.size()),
+                           QStringLiteral("--pos"), QStringLiteral("%1x%2").arg(geometry.x()).arg(geometry.y())};
+    };
+    return addMode(first, firstGeometry.size()) && addMode(second, secondGeometry.size())
+           && !xrandr(output(first, firstGeometry) + QStringList{QStringLiteral("--primary")}
+                      + output(second, secondGeometry))
+                   .isNull();
+}
+
 bool restore()
 {
     return addMode(second, QSize(1280, 1024))

@@ -25,6 +25,9 @@ bool switchOff(const QString& output = second);
 // Switches `output` on (or changes it) to show `geometry`: its resolution and its place
 // on the desktop. A resolution the output does not offer yet is added to it.
 bool switchOn(const QString& output, const QRect& geometry);
+// Sets both monitors at once, the first the primary: one at a time, xrandr would move a
+// desktop that starts right of or below 0,0 back to it, and two may overlap on the way.
+bool arrange(const QRect& firstGeometry, const QRect& secondGeometry);
 // Puts both monitors back as the server started them.
 bool restore();
 // Waits until this test's own application sees exactly `geometries` as its screens (in
