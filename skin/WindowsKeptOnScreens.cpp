@@ -10,6 +10,9 @@
 
 namespace {
 
+// How long the screens must stay as they are before windows are moved onto them.
+constexpr int settleMs = 1000;
+
 bool keptByItself(const QWidget* window)
 {
     // A cabinet: its docking frame places it on a change of screens.
@@ -25,6 +28,9 @@ bool keptByItself(const QWidget* window)
 WindowsKeptOnScreens::WindowsKeptOnScreens(QObject* parent)
     : QObject(parent)
 {
+    settled.setSingleShot(true);
+    settled.setInterval(settleMs);
+    connect(&settled, &QTimer::timeout, this, &WindowsKeptOnScreens::keepAll);
     const auto screens = QGuiApplication::screens();
     for (QScreen* screen : screens)
         watch(screen);
@@ -33,15 +39,20 @@ WindowsKeptOnScreens::WindowsKeptOnScreens(QObject* parent)
         return;
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         watch(screen);
-        keepAll();
+        screensChanged();
     });
     // Queued: the screen list holds the removed screen while the signal runs.
-    connect(app, &QGuiApplication::screenRemoved, this, &WindowsKeptOnScreens::keepAll, Qt::QueuedConnection);
+    connect(app, &QGuiApplication::screenRemoved, this, &WindowsKeptOnScreens::screensChanged, Qt::QueuedConnection);
 }
 
 void WindowsKeptOnScreens::watch(QScreen* screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, &WindowsKeptOnScreens::keepAll, Qt::QueuedConnection);
+    connect(screen, &QScreen::geometryChanged, this, &WindowsKeptOnScreens::screensChanged, Qt::QueuedConnection);
+}
+
+void WindowsKeptOnScreens::screensChanged()
+{
+    settled.start();
 }
 
 void WindowsKeptOnScreens::keepAll()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QScreen;
 
@@ -21,4 +22,9 @@ public:
 
 private:
     void watch(QScreen* screen);
+    void screensChanged();
+
+    // Monitors come and go in bursts (a dock, a driver that probes its outputs again):
+    // windows are moved once the screens have settled, not for a screen that is back at once.
+    QTimer settled;
 };
