@@ -1,5 +1,6 @@
 #include "ItemPropertiesDialog.h"
 
+#include "AnswerKeys.h"
 #include "CopyOnlyDrops.h"
 #include "ItemPropertiesLink.h"
 #include "ItemTextLimits.h"
@@ -404,24 +405,10 @@ void ItemPropertiesDialog::placeSizeGrip()
 
 void ItemPropertiesDialog::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        close();
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // The tag field turns Return into Add Tag itself.
-        if (!tagLineEdit->hasFocus()) {
-            accept(true);
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
+    // The tag field turns Return into Add Tag itself.
+    const bool tagFieldReturn = tagLineEdit->hasFocus() && event->key() != Qt::Key_Escape;
+    if (tagFieldReturn || !handleAnswerKey(event, [this] { accept(true); }, [this] { reject(); }))
+        QWidget::keyPressEvent(event);
 }
 
 void ItemPropertiesDialog::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "PreferencesWidget.h"
 
+#include "AnswerKeys.h"
 #include "CabinetLink.h"
 #include "ControllerLink.h"
 #include "CopyOnlyDrops.h"
@@ -324,17 +325,7 @@ void PreferencesWidget::showEvent(QShowEvent* event)
 
 void PreferencesWidget::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        break;
-    default:
-        break;
-    }
+    handleAnswerKey(event, [this] { accept(); }, [this] { reject(); });
     event->accept();
 }
 

@@ -33,6 +33,8 @@ private slots:
     void clickTogglesMark();
     void returnKey_data();
     void returnKey();
+    void keysOnTheButtons_data();
+    void keysOnTheButtons();
     void okWritesTheFields();
     void emptyFieldsKeepTargetAndBlankName();
     void closingDropsTheEdits_data();
@@ -210,6 +212,64 @@ void TestItemPropertiesDialog::returnKey()
         QVERIFY(!dialog()->isVisible());
         QCOMPARE(item->properties.name, QStringLiteral("Renamed"));
         QCOMPARE(item->properties.tags, QStringList{QStringLiteral("urgent")});
+    }
+}
+
+void TestItemPropertiesDialog::keysOnTheButtons_data()
+{
+    // Tabs from the tag field; then the key pressed there.
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("Return on Add Tag") << 1 << "addTagButton" << int(Qt::Key_Return) << true << "Notes"
+                                       << QStringList{QStringLiteral("urgent")};
+    QTest::newRow("Return on Cancel") << 2 << "cancelButton" << int(Qt::Key_Return) << false << "Notes"
+                                      << QStringList();
+    QTest::newRow("Enter on Cancel") << 2 << "cancelButton" << int(Qt::Key_Enter) << false << "Notes"
+                                     << QStringList();
+    QTest::newRow("Return on OK") << 3 << "okButton" << int(Qt::Key_Return) << false << "Renamed" << QStringList();
+    QTest::newRow("Escape on OK") << 3 << "okButton" << int(Qt::Key_Escape) << false << "Notes" << QStringList();
+    QTest::newRow("Escape in the tag field") << 0 << "tagLineEdit" << int(Qt::Key_Escape) << false << "Notes"
+                                             << QStringList();
+}
+
+void TestItemPropertiesDialog::keysOnTheButtons()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, open);
+    QFETCH(QString, name);
+    QFETCH(QStringList, marked);
+
+    MyThumbnailItem* item = addItem(*view, QStringLiteral("Notes"));
+    dialog()->show(item);
+    QVERIFY(QTest::qWaitForWindowActive(dialog()));
+    QTRY_VERIFY(dialog()->nameLineEdit->hasFocus());
+    typeKey(dialog(), Qt::Key_A, QStringLiteral("Renamed"));
+    dialog()->tagLineEdit->setFocus();
+    QTRY_VERIFY(dialog()->tagLineEdit->hasFocus());
+    typeKey(dialog(), Qt::Key_A, QStringLiteral("urgent"));
+    for (int i = 0; i < tabs; ++i)
+        typeKey(dialog(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+
+    typeKey(dialog(), Qt::Key(key));
+
+    QCOMPARE(dialog()->isVisible(), open);
+    QCOMPARE(item->properties.name, name);
+    QCOMPARE(this->marked(), marked);
+    if (open) {
+        // Return on Cancel, reached by Tab, then leaves the item as it was.
+        typeKey(dialog(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cancelButton"));
+        typeKey(dialog(), Qt::Key_Return);
+        QVERIFY(!dialog()->isVisible());
+        QCOMPARE(item->properties.name, QStringLiteral("Notes"));
+        QVERIFY(item->properties.tags.isEmpty());
     }
 }
 
