@@ -8,6 +8,7 @@
 #include "MyThumbnailItem.h"
 #include "QuestionStacking.h"
 #include "ScreenFunctions.h"
+#include "TagChipKeys.h"
 #include "TagItem.h"
 #include "ThumbnailViewRegistry.h"
 #include "VorendaGlobal.h"
@@ -119,6 +120,8 @@ ItemPropertiesDialog::ItemPropertiesDialog(QWidget* parent)
     connect(tagsView, &AbstractThumbnailView::itemSelected, this, &ItemPropertiesDialog::onItemSelected);
     connect(tagsView, &AbstractThumbnailView::itemClicked, this, &ItemPropertiesDialog::onItemClicked);
     connect(tagsView, &AbstractThumbnailView::deleteRequest, this, &ItemPropertiesDialog::onDeleteTagRequest);
+    // Space switches the chip the keyboard is on.
+    new TagChipKeys(tagsView);
     connect(cancelButton, &QPushButton::clicked, this, &ItemPropertiesDialog::reject);
     connect(okButton, &QPushButton::clicked, this, qOverload<>(&ItemPropertiesDialog::accept));
     connect(addTagButton, &QPushButton::clicked, this, &ItemPropertiesDialog::onAddTag);
@@ -303,8 +306,9 @@ void ItemPropertiesDialog::onItemClicked(AbstractThumbnailItem* clicked, Qt::Key
 void ItemPropertiesDialog::onDeleteTagRequest(QList<AbstractThumbnailItem*> items, bool* ok)
 {
     *ok = false;
-    auto* chip = items.isEmpty() ? nullptr : qobject_cast<TagItem*>(items.first());
-    if (!chip)
+    // Only the chip shown with the keyboard's frame: never one selected out of sight.
+    TagItem* chip = TagChipKeys::focusedChip(tagsView);
+    if (!chip || !items.contains(chip))
         return;
     const QString tag = chip->getText();
     // The question waits in its own loop; the chip may go meanwhile.
