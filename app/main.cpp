@@ -3,6 +3,7 @@
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
+#include "RefusedHotkeyNotice.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
         return 0;
     VorendaGlobal::load();
 
+    // A hotkey another program holds is told, not lost in silence.
+    RefusedHotkeyNotice::install();
     VorendaMain controller(&app);
     QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
                      &VorendaMain::bringCabinetsToFront);

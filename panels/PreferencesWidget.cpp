@@ -167,8 +167,11 @@ void PreferencesWidget::show(VorendaMain* shownFor, int panel)
 
     controller = shownFor;
     hotkeyCheck->clear();
-    if (controller)
+    if (controller) {
         fillFromController();
+        // A key another program holds is marked from the start.
+        hotkeyCheck->check();
+    }
 
     showPanel(panel, true);
     pages->fitPanel(naturalSize);
