@@ -102,8 +102,9 @@ void TestRefusedHotkeyNotice::toldOnceWithKeyAndAction_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("English") << "en" << "Ctrl+F10 Ctrl+F11" << "Hotkey Not Available"
-                             << QStringList{QStringLiteral("The hotkey Ctrl+F10 for “Show All Cabinets” could not be set up."),
-                                            QStringLiteral("The hotkey Ctrl+F11 for “Hide All Cabinets” could not be set up.")};
+                             << QStringList{
+                                    QStringLiteral("The hotkey Ctrl+F10 for “Show All Cabinets” could not be set up."),
+                                    QStringLiteral("The hotkey Ctrl+F11 for “Hide All Cabinets” could not be set up.")};
     QTest::newRow("German") << "de" << "Ctrl+F7 Ctrl+F8" << "Tastenkürzel nicht verfügbar"
                             << QStringList{QStringLiteral("Das Tastenkürzel Strg+F7 für „Alle Schränke anzeigen“ "
                                                           "konnte nicht eingerichtet werden."),
