@@ -279,6 +279,13 @@ Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der n
     </message>
 </context>
 <context>
+    <name>HotkeyFieldsCheck</name>
+    <message>
+        <source>%1 is held by another program, often the window manager, so it does nothing here. Choose another key.</source>
+        <translation>%1 ist von einem anderen Programm belegt, oft vom Fenstermanager, und bewirkt hier nichts. Wählen Sie eine andere Taste.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRefusal</name>
     <message>
         <source>%1 quits the program, so it cannot be a hotkey.</source>
@@ -1117,6 +1124,13 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>ProviderMenuKeys</name>
+    <message>
+        <source>Search in</source>
+        <translation>Suchen in</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Application</source>
@@ -1317,6 +1331,29 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedHotkeyNotice</name>
+    <message>
+        <source>show the cabinet “%1”</source>
+        <translation>Schrank „%1“ anzeigen</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 could not be set up.</source>
+        <translation>Das Tastenkürzel %1 konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 for “%2” could not be set up.</source>
+        <translation>Das Tastenkürzel %1 für „%2“ konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Another program, often the window manager, already uses the key. Choose another key in Preferences.</source>
+        <translation>Ein anderes Programm, oft der Fenstermanager, verwendet die Taste bereits. Wählen Sie in den Einstellungen eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Hotkey Not Available</source>
+        <translation>Tastenkürzel nicht verfügbar</translation>
     </message>
 </context>
 <context>

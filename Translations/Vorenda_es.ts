@@ -279,6 +279,13 @@ Los últimos cambios aún no están en el disco. Se guardarán con el próximo c
     </message>
 </context>
 <context>
+    <name>HotkeyFieldsCheck</name>
+    <message>
+        <source>%1 is held by another program, often the window manager, so it does nothing here. Choose another key.</source>
+        <translation>Otro programa, a menudo el gestor de ventanas, ocupa %1, así que aquí no hace nada. Elija otra tecla.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRefusal</name>
     <message>
         <source>%1 quits the program, so it cannot be a hotkey.</source>
@@ -1117,6 +1124,13 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>ProviderMenuKeys</name>
+    <message>
+        <source>Search in</source>
+        <translation>Buscar en</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Application</source>
@@ -1317,6 +1331,29 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedHotkeyNotice</name>
+    <message>
+        <source>show the cabinet “%1”</source>
+        <translation>mostrar el armario «%1»</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 could not be set up.</source>
+        <translation>No se pudo configurar el atajo de teclado %1.</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 for “%2” could not be set up.</source>
+        <translation>No se pudo configurar el atajo de teclado %1 para «%2».</translation>
+    </message>
+    <message>
+        <source>Another program, often the window manager, already uses the key. Choose another key in Preferences.</source>
+        <translation>Otro programa, a menudo el gestor de ventanas, ya usa la tecla. Elija otra tecla en Preferencias.</translation>
+    </message>
+    <message>
+        <source>Hotkey Not Available</source>
+        <translation>Atajo de teclado no disponible</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
+#include "RefusedHotkeyNotice.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
         return refusal;
     VorendaGlobal::load();
 
+    // A hotkey another program holds is told, not lost in silence.
+    RefusedHotkeyNotice::install();
     VorendaMain controller(&app);
     QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
                      &VorendaMain::bringCabinetsToFront);

@@ -2,6 +2,7 @@
 
 #include "CategoryHeaderItem.h"
 #include "MyThumbnailView.h"
+#include "NewCategoryNaming.h"
 #include "OverrideCursor.h"
 #include "ShelfCategories.h"
 #include "ShelfParts.h"
@@ -91,6 +92,11 @@ void CategoryCommands::addNewCategory(int parentKey, int position)
     }
     view->setFocus(Qt::OtherFocusReason);
     header->editText();
+    VorendaShelf* owner = &shelf;
+    NewCategoryNaming::watch(view, header, [owner] {
+        ShelfParts::of(*owner).dataFile.scheduleSave();
+        ShelfStatusBar(*owner).update();
+    });
     ShelfParts::of(shelf).dataFile.scheduleSave();
 }
 

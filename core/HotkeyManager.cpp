@@ -58,6 +58,7 @@ bool HotkeyManager::registerTrigger(HotkeyTrigger* trigger)
     VorendaGlobal::addToLog(QStringLiteral("HotkeyManager: Could not register the hotkey \"%1\": %2")
                                 .arg(trigger->sequence().toString(QKeySequence::PortableText),
                                      service->errorString()));
+    emit registrationRefused(trigger->sequence());
     return false;
 }
 
@@ -137,6 +138,11 @@ bool HotkeyManager::isSuspended()
 bool HotkeyManager::isBound(const QKeySequence& sequence)
 {
     return hotkeyManager && hotkeyManager->map.contains(sequence);
+}
+
+bool HotkeyManager::isRefused(const QKeySequence& sequence)
+{
+    return isBound(sequence) && hotkeyId(sequence) == 0;
 }
 
 int HotkeyManager::hotkeyId(const QKeySequence& sequence)

@@ -40,11 +40,17 @@ public:
     static bool isSuspended();
 
     static bool isBound(const QKeySequence& sequence);
+    // Bound, but the system refused its registration (another program holds the key).
+    static bool isRefused(const QKeySequence& sequence);
     // The registration id of a bound sequence; 0 when unbound or not registered.
     static int hotkeyId(const QKeySequence& sequence);
 
     // Replaces the platform layer (tests use a fake); every binding is dropped first.
     static void setBackend(std::unique_ptr<GlobalHotkeyBackend> backend);
+
+signals:
+    // The system refused to register `sequence`: a key another program already holds.
+    void registrationRefused(const QKeySequence& sequence);
 
 private:
     explicit HotkeyManager(QObject* parent);

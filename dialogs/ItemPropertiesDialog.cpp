@@ -1,5 +1,6 @@
 #include "ItemPropertiesDialog.h"
 
+#include "AnswerKeys.h"
 #include "CopyOnlyDrops.h"
 #include "ItemPropertiesLink.h"
 #include "ItemTextLimits.h"
@@ -7,6 +8,7 @@
 #include "MyThumbnailItem.h"
 #include "QuestionStacking.h"
 #include "ScreenFunctions.h"
+#include "TagChipKeys.h"
 #include "TagItem.h"
 #include "ThumbnailViewRegistry.h"
 #include "VorendaGlobal.h"
@@ -118,6 +120,8 @@ ItemPropertiesDialog::ItemPropertiesDialog(QWidget* parent)
     connect(tagsView, &AbstractThumbnailView::itemSelected, this, &ItemPropertiesDialog::onItemSelected);
     connect(tagsView, &AbstractThumbnailView::itemClicked, this, &ItemPropertiesDialog::onItemClicked);
     connect(tagsView, &AbstractThumbnailView::deleteRequest, this, &ItemPropertiesDialog::onDeleteTagRequest);
+    // Space switches the chip the keyboard is on.
+    new TagChipKeys(tagsView);
     connect(cancelButton, &QPushButton::clicked, this, &ItemPropertiesDialog::reject);
     connect(okButton, &QPushButton::clicked, this, qOverload<>(&ItemPropertiesDialog::accept));
     connect(addTagButton, &QPushButton::clicked, this, &ItemPropertiesDialog::onAddTag);
@@ -302,8 +306,9 @@ void ItemPropertiesDialog::onItemClicked(AbstractThumbnailItem* clicked, Qt::Key
 void ItemPropertiesDialog::onDeleteTagRequest(QList<AbstractThumbnailItem*> items, bool* ok)
 {
     *ok = false;
-    auto* chip = items.isEmpty() ? nullptr : qobject_cast<TagItem*>(items.first());
-    if (!chip)
+    // Only the chip shown with the keyboard's frame: never one selected out of sight.
+    TagItem* chip = TagChipKeys::focusedChip(tagsView);
+    if (!chip || !items.contains(chip))
         return;
     const QString tag = chip->getText();
     // The question waits in its own loop; the chip may go meanwhile.
@@ -404,24 +409,10 @@ void ItemPropertiesDialog::placeSizeGrip()
 
 void ItemPropertiesDialog::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        close();
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // The tag field turns Return into Add Tag itself.
-        if (!tagLineEdit->hasFocus()) {
-            accept(true);
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
+    // The tag field turns Return into Add Tag itself.
+    const bool tagFieldReturn = tagLineEdit->hasFocus() && event->key() != Qt::Key_Escape;
+    if (tagFieldReturn || !handleAnswerKey(event, [this] { accept(true); }, [this] { reject(); }))
+        QWidget::keyPressEvent(event);
 }
 
 void ItemPropertiesDialog::resizeEvent(QResizeEvent* event)

@@ -8,7 +8,7 @@ class QEventLoop;
 // A window that asks one question. exec-style callers show it and wait in an event
 // loop of its own while the rest of the program keeps running; the answer ends the
 // wait exactly once, however many ways of ending it arrive. Escape rejects, Return
-// and Enter accept, and the window system's close request answers 0.
+// and Enter press the focused button or else accept, and the window system's close request answers 0.
 //
 // `parent` is the window the question is modal to, not an owner: callers keep
 // question windows on their stack. Losing that window while waiting answers 0.

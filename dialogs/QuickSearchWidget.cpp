@@ -4,6 +4,7 @@
 #include "CabinetLink.h"
 #include "DynamicAction.h"
 #include "ImageResource.h"
+#include "ProviderMenuKeys.h"
 #include "QuickSearchProvider.h"
 #include "ScreenFunctions.h"
 #include "SharpPixmap.h"
@@ -61,6 +62,7 @@ QuickSearchWidget::QuickSearchWidget(QWidget* parent)
     connect(searchBox, &SearchBox::textCleared, this, qOverload<>(&QuickSearchWidget::textEdited));
     connect(searchBox, &QLineEdit::returnPressed, this, &QuickSearchWidget::returnPressed);
     connect(searchBox, &SearchBox::searchButtonClicked, this, &QuickSearchWidget::searchButtonClicked);
+    new ProviderMenuKeys(searchBox, [this] { searchButtonClicked(); });
 
     searchType = settings.value(QStringLiteral("SearchProvider"), 0).toInt();
     searchTypeChanged(searchType);
@@ -350,6 +352,14 @@ void QuickSearchWidget::saveCompleter(const QString& text)
 void QuickSearchWidget::searchButtonClicked()
 {
     menu->popup(searchBox->mapToGlobal(searchBox->rect().bottomLeft()));
+    // The keyboard starts on the provider in use.
+    const QList<QAction*> entries = menu->actions();
+    for (QAction* entry : entries) {
+        if (!entry->isSeparator() && entry->data().toInt() == searchType) {
+            menu->setActiveAction(entry);
+            break;
+        }
+    }
 }
 
 bool QuickSearchWidget::event(QEvent* event)

@@ -76,6 +76,23 @@ void TagItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     painter->setPen(tagSelected ? selectedTextPen[PenProperty::State(state)] : textPen[PenProperty::State(state)]);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     painter->restore();
+    if (option && (option->state & QStyle::State_HasFocus))
+        paintFocusRing(painter, bounds);
+}
+
+void TagItem::paintFocusRing(QPainter* painter, const QRectF& bounds) const
+{
+    // Dark outside, the highlight inside: seen on the plain chip and the marked one.
+    const QRectF ring = bounds.adjusted(1.0, 1.0, -1.0, -1.0);
+    const double radius = qMin(9.0, ring.height() / 2.0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(0, 0, 0, 170), 2.0));
+    painter->drawRoundedRect(ring, radius, radius);
+    painter->setPen(QPen(QColor(255, 200, 0), 1.0));
+    painter->drawRoundedRect(ring.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+    painter->restore();
 }
 
 void TagItem::setTagSelected(bool on)

@@ -32,6 +32,9 @@ public:
     BackgroundProperty getSelectedBackground() const { return selectedBackground; }
 
 private:
+    // The frame that shows the keyboard is on this chip.
+    void paintFocusRing(QPainter* painter, const QRectF& bounds) const;
+
     PenProperty selectedTextPen;
     BackgroundProperty selectedBackground;
     bool tagSelected = false;

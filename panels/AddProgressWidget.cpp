@@ -1,5 +1,6 @@
 #include "AddProgressWidget.h"
 
+#include "AnswerKeys.h"
 #include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 
@@ -77,6 +78,8 @@ bool AddProgressWidget::eventFilter(QObject* watched, QEvent* event)
 
 void AddProgressWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (pressFocusedButton(event))
+        return;
     if (event->key() == Qt::Key_Escape) {
         abort();
         event->accept();

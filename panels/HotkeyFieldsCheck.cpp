@@ -1,5 +1,6 @@
 #include "HotkeyFieldsCheck.h"
 
+#include "HotkeyManager.h"
 #include "HotkeyWidget.h"
 
 #include <QLabel>
@@ -36,10 +37,18 @@ bool HotkeyFieldsCheck::check()
     // Two fields with one key are both marked; the reason told is that of the field
     // the user is at.
     QString shown;
+    bool allowed = true;
     for (const Field& field : qAsConst(fields)) {
         if (!field.widget)
             continue;
-        const QString reason = HotkeyRefusal::reason(keyOf(field.widget), field.taken());
+        const QKeySequence key = keyOf(field.widget);
+        QString reason = HotkeyRefusal::reason(key, field.taken());
+        allowed = allowed && reason.isEmpty();
+        // A key the system refused stays allowed, but is marked so the user can choose another.
+        if (reason.isEmpty() && HotkeyManager::isRefused(key))
+            reason = tr("%1 is held by another program, often the window manager, so it does nothing here. "
+                        "Choose another key.")
+                         .arg(key.toString(QKeySequence::NativeText));
         mark(field.widget, !reason.isEmpty());
         if (!reason.isEmpty() && (shown.isEmpty() || field.widget->hasFocus()))
             shown = reason;
@@ -48,7 +57,7 @@ bool HotkeyFieldsCheck::check()
         label->setText(shown);
         label->setVisible(!shown.isEmpty());
     }
-    return shown.isEmpty();
+    return allowed;
 }
 
 bool HotkeyFieldsCheck::acceptable()

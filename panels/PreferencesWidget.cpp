@@ -1,5 +1,6 @@
 #include "PreferencesWidget.h"
 
+#include "AnswerKeys.h"
 #include "CabinetLink.h"
 #include "ControllerLink.h"
 #include "CopyOnlyDrops.h"
@@ -166,8 +167,11 @@ void PreferencesWidget::show(VorendaMain* shownFor, int panel)
 
     controller = shownFor;
     hotkeyCheck->clear();
-    if (controller)
+    if (controller) {
         fillFromController();
+        // A key another program holds is marked from the start.
+        hotkeyCheck->check();
+    }
 
     showPanel(panel, true);
     pages->fitPanel(naturalSize);
@@ -324,17 +328,7 @@ void PreferencesWidget::showEvent(QShowEvent* event)
 
 void PreferencesWidget::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        break;
-    default:
-        break;
-    }
+    handleAnswerKey(event, [this] { accept(); }, [this] { reject(); });
     event->accept();
 }
 

@@ -61,6 +61,7 @@ AbstractThumbnailView::AbstractThumbnailView(QWidget* parent)
     graphicsScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     graphicsScene->setSceneRect(QRectF(0.0, 0.0, 0.0, 0.0));
     setScene(graphicsScene);
+    connect(graphicsScene, &QGraphicsScene::focusItemChanged, this, &AbstractThumbnailView::followFocusItem);
     setSceneRect(graphicsScene->sceneRect());
 
     itemModel = new ThumbnailItemModel(this);

@@ -323,6 +323,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
     int selectedCategoryKey = -1;
+    // The item or header the keyboard was last on, its category and place.
+    QPointer<QObject> keyboardStop;
+    int keyboardStopKey = -1;
+    bool keyboardStopIsHeader = false;
+    QRectF keyboardStopRect;
+    bool hadKeyboardStop = false;
+    bool focusRepairQueued = false;
+    bool focusPickedOnEntry = false;
+    // The stop the keyboard was on went: deleted, folded away or filtered out.
+    bool keyboardStopLost() const;
     int lastCategoryKey = -1;
     double verticalSpacing = 0.0;
     double horizontalSpacing = 0.0;
@@ -437,6 +447,18 @@ private:
     void openKeyboardMenu();
     void deleteSelected();
     void focusAndShow(AbstractThumbnailItem* item);
+    // Keyboard stops: the shown items and headers in the order shown.
+    static QGraphicsItem* stopHolding(QGraphicsItem* item);
+    void addKeyboardStops(const CategoryItem* entry, QList<QGraphicsItem*>& stops) const;
+    QList<QGraphicsItem*> keyboardStops() const;
+    QGraphicsItem* neighbourStop(QGraphicsItem* from, int step) const;
+    QGraphicsItem* stopBeyondCategory(AbstractThumbnailItem* focus, bool up) const;
+    void focusStop(QGraphicsItem* stop, bool extend);
+    bool headerKeyPress(CategoryHeaderItem* header, QKeyEvent* event);
+    void followFocusItem(QGraphicsItem* now, QGraphicsItem* old, Qt::FocusReason reason);
+    QGraphicsItem* nearestKeyboardStop(const QList<QGraphicsItem*>& stops) const;
+    // Puts the focus on the shown stop nearest to the one that lost it; what has it then.
+    QGraphicsItem* repairKeyboardFocus();
 
     // Drag and drop, clipboard.
     static bool readDragBody(const QByteArray& bytes, DragBody& body);

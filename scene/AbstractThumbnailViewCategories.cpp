@@ -70,7 +70,9 @@ bool AbstractThumbnailView::setCategoryHeader(int key, CategoryHeaderItem* heade
     }
     // While categories are hidden the tree is still kept, so that it is neither
     // lost nor leaks its headers; the layout just does not show it.
-    if (showCategories)
+    // A category made while the keyboard is on nothing becomes the current one; one
+    // made by a paste or a walk leaves the keyboard's category alone.
+    if (showCategories && !keyboardStop)
         selectedCategoryKey = key;
 
     CategoryItem*& slot = categories[key];

@@ -2,6 +2,7 @@
 #include "AbstractThumbnailView.h"
 
 #include "AbstractThumbnailItem.h"
+#include "CategoryHeaderItem.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -86,14 +87,24 @@ void AbstractThumbnailView::keyPressEvent(QKeyEvent* event)
     QGraphicsItem* focused = scene()->focusItem();
     if (focused && focused->type() == AbstractThumbnailItem::Type)
         focus = static_cast<AbstractThumbnailItem*>(focused);
+    if (focused && focused->type() == CategoryHeaderItem::Type && focused->isVisible()
+        && headerKeyPress(static_cast<CategoryHeaderItem*>(focused), event))
+        return;
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
 
     AbstractThumbnailItem* target = nullptr;
     switch (event->key()) {
     case Qt::Key_Home:
-        target = firstOrLastListed(true);
-        break;
     case Qt::Key_End:
-        target = firstOrLastListed(false);
+        target = firstOrLastListed(event->key() == Qt::Key_Home);
+        if (!target || !target->isVisible()) {
+            // Every item is folded away: the first or last header shown.
+            const QList<QGraphicsItem*> stops = keyboardStops();
+            event->accept();
+            if (!stops.isEmpty())
+                focusStop(event->key() == Qt::Key_Home ? stops.first() : stops.last(), false);
+            return;
+        }
         break;
     case Qt::Key_Delete:
         event->accept();
@@ -115,10 +126,33 @@ void AbstractThumbnailView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         if (!focus) {
+            // The focus went with what held it: it comes back to what is nearest.
+            if (keyboardStopLost() && repairKeyboardFocus()) {
+                event->accept();
+                return;
+            }
             QGraphicsView::keyPressEvent(event);
             return;
         }
         target = keyTarget(event->key(), focus);
+        if (showCategories && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+            && (!target || target->getCategoryKey() != focus->getCategoryKey())) {
+            // Leaving the category passes its header, or the next one's.
+            if (QGraphicsItem* header = stopBeyondCategory(focus, event->key() == Qt::Key_Up);
+                header && header->type() == CategoryHeaderItem::Type) {
+                event->accept();
+                focusStop(header, false);
+                return;
+            }
+        } else if (!target && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+            // At the end of a row nothing further is an item: a header next in order is.
+            if (QGraphicsItem* header = neighbourStop(focus, event->key() == Qt::Key_Left ? -1 : 1);
+                header && header->type() == CategoryHeaderItem::Type) {
+                event->accept();
+                focusStop(header, false);
+                return;
+            }
+        }
         break;
     default:
         QGraphicsView::keyPressEvent(event);
@@ -126,7 +160,7 @@ void AbstractThumbnailView::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     if (target)
-        moveKeyboardFocus(target, event->modifiers() & Qt::ShiftModifier);
+        moveKeyboardFocus(target, extend);
 }
 
 void AbstractThumbnailView::moveKeyboardFocus(AbstractThumbnailItem* target, bool extend)

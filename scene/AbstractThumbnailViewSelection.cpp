@@ -9,6 +9,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -231,15 +232,28 @@ void AbstractThumbnailView::focusInEvent(QFocusEvent* event)
         if (restored && restored->type() == QGraphicsProxyWidget::Type)
             return;
     }
-    if (focused && focused->type() == AbstractThumbnailItem::Type)
+    if (focused && focused->type() == AbstractThumbnailItem::Type && focused->isVisible())
+        return;
+    if (const QGraphicsItem* now = scene()->focusItem();
+        now && now->isVisible() && now->type() == CategoryHeaderItem::Type)
         return;
     AbstractThumbnailItem* item = getFirstSelectedItem();
+    if (keyboardStopLost() || (item && !item->isVisible())) {
+        // What held the keys was folded away or filtered out meanwhile.
+        repairKeyboardFocus();
+        return;
+    }
+    // The view's own first pick leaves the current category as the user set it.
+    QScopedValueRollback<bool> ownPick(focusPickedOnEntry, true);
     if (item) {
         item->setFocus(Qt::OtherFocusReason);
     } else {
         item = firstOrLastListed(true);
-        if (!item)
+        if (!item || !item->isVisible()) {
+            focusPickedOnEntry = false;
+            repairKeyboardFocus();
             return;
+        }
         if (item->isSelectable()) {
             currentItem = item;
             item->setSelected(true);

@@ -8,6 +8,7 @@
 #include "SharpPixmap.h"
 #include "TextItem.h"
 
+#include <QApplication>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -24,6 +25,8 @@ CategoryHeaderItem::CategoryHeaderItem(QGraphicsItem* parent)
     setObjectName(QStringLiteral("categoryheaderitem"));
     setAcceptHoverEvents(true);
     setAcceptDrops(true);
+    // The keyboard stops here too: arrows reach it, Left and Right fold it.
+    setFlag(QGraphicsItem::ItemIsFocusable);
 }
 
 CategoryHeaderItem::~CategoryHeaderItem()
@@ -61,6 +64,18 @@ void CategoryHeaderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->drawPixmap(r.topLeft(), cached);
     if (dropHighlight)
         BackgroundPainter(QColor(0, 0, 0, 50)).paint(painter, r);
+    if (option && (option->state & QStyle::State_HasFocus))
+        paintFocusFrame(painter, r);
+}
+
+void CategoryHeaderItem::paintFocusFrame(QPainter* painter, const QRectF& r) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QApplication::palette().color(QPalette::Highlight), 2.0));
+    painter->drawRect(r.adjusted(1.0, 1.0, -1.0, -1.0));
+    painter->restore();
 }
 
 void CategoryHeaderItem::adjustBackground(int paintState, bool force)

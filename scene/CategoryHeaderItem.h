@@ -108,6 +108,8 @@ private:
     friend class AbstractThumbnailView;
 
     ImageResource currentStateIcon() const;
+    // The frame that shows the keyboard is here.
+    void paintFocusFrame(QPainter* painter, const QRectF& r) const;
     // The text shown here alone, and the places of the text and the button.
     void updateOwnText();
 

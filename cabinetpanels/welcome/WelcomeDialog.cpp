@@ -1,5 +1,6 @@
 #include "WelcomeDialog.h"
 
+#include "AnswerKeys.h"
 #include "CategoryHeaderItem.h"
 #include "HelpWidget.h"
 #include "ListIteratorThread.h"
@@ -223,6 +224,8 @@ void WelcomeDialog::setThumbnail(QLabel* label, QPixmap pixmap)
 
 void WelcomeDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (pressFocusedButton(event))
+        return;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -29,6 +29,8 @@ private slots:
     void navigatorRowIsStyled();
     void nameEditorOpenedInTheBackgroundTakesTheKeys_data();
     void nameEditorOpenedInTheBackgroundTakesTheKeys();
+    void newCategoryNamedByKeys_data();
+    void newCategoryNamedByKeys();
     void questionListsWhatGoes_data();
     void questionListsWhatGoes();
     void refusedWithoutAQuestion_data();
@@ -251,6 +253,63 @@ void TestCabinetCategories::nameEditorOpenedInTheBackgroundTakesTheKeys()
     QCOMPARE(roots.size(), before + 1);
     QCOMPARE(roots.last()->getText(), QStringLiteral("Docs"));
     QVERIFY(shelf.searchBox->text().isEmpty());
+}
+
+namespace {
+QStringList names(const char* commaSeparated)
+{
+    return QString::fromUtf8(commaSeparated).split(QLatin1Char(','));
+}
+} // namespace
+
+void TestCabinetCategories::newCategoryNamedByKeys_data()
+{
+    QTest::addColumn<int>("parentKey");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("names");
+    // fillCabinet: Documents (0) holding Letters (1), and Music (2).
+    QTest::newRow("named, Return") << -1 << "Docs" << int(Qt::Key_Return)
+                                   << names("Documents,Letters,Music,Docs");
+    QTest::newRow("default name, Return") << 0 << "" << int(Qt::Key_Return)
+                                          << names("Documents,Letters,Subcategory,Music");
+    QTest::newRow("category, Escape") << -1 << "" << int(Qt::Key_Escape)
+                                      << names("Documents,Letters,Music");
+    QTest::newRow("typed, Escape") << -1 << "Docs" << int(Qt::Key_Escape)
+                                   << names("Documents,Letters,Music");
+    QTest::newRow("subcategory, Escape") << 0 << "" << int(Qt::Key_Escape)
+                                         << names("Documents,Letters,Music");
+}
+
+// Escape while the new category is first named takes it away again; any other end of
+// that edit keeps it.
+void TestCabinetCategories::newCategoryNamedByKeys()
+{
+    QFETCH(int, parentKey);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, names);
+    VorendaShelf shelf;
+    fillCabinet(shelf);
+    static_cast<QWidget&>(shelf).show();
+    QVERIFY(QTest::qWaitForWindowActive(&shelf));
+
+    shelf.doMenuAction(NewCategory, parentKey);
+    CategoryHeaderItem* made = shelf.view->getCategoryHeader(shelf.view->getLastCategoryKey());
+    QVERIFY(made && made->isEditing());
+    QTRY_VERIFY(QApplication::focusWidget());
+    if (!typed.isEmpty())
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    const auto shownNames = [&shelf] {
+        QStringList texts;
+        for (CategoryHeaderItem* header : shelf.view->getCategoryHeaderList(-1, true))
+            texts << header->getText();
+        return texts;
+    };
+    QTRY_COMPARE(shownNames(), names);
+    QVERIFY(shelf.view->hasFocus());
 }
 
 void TestCabinetCategories::questionListsWhatGoes_data()

@@ -11,6 +11,7 @@
 #include "VorendaGlobal.h"
 
 #include <QMessageBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 
@@ -33,6 +34,8 @@ private slots:
     void clickTogglesMark();
     void returnKey_data();
     void returnKey();
+    void keysOnTheButtons_data();
+    void keysOnTheButtons();
     void okWritesTheFields();
     void emptyFieldsKeepTargetAndBlankName();
     void closingDropsTheEdits_data();
@@ -42,6 +45,8 @@ private slots:
     void tagsAddedSinceGetChips();
     void unchangedItemKeepsEveryTag();
     void okMergesTheVocabulary();
+    void tagChipsByKeys_data();
+    void tagChipsByKeys();
     void deletingATag_data();
     void deletingATag();
     void picture_data();
@@ -210,6 +215,64 @@ void TestItemPropertiesDialog::returnKey()
         QVERIFY(!dialog()->isVisible());
         QCOMPARE(item->properties.name, QStringLiteral("Renamed"));
         QCOMPARE(item->properties.tags, QStringList{QStringLiteral("urgent")});
+    }
+}
+
+void TestItemPropertiesDialog::keysOnTheButtons_data()
+{
+    // Tabs from the tag field; then the key pressed there.
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("Return on Add Tag") << 1 << "addTagButton" << int(Qt::Key_Return) << true << "Notes"
+                                       << QStringList{QStringLiteral("urgent")};
+    QTest::newRow("Return on Cancel") << 2 << "cancelButton" << int(Qt::Key_Return) << false << "Notes"
+                                      << QStringList();
+    QTest::newRow("Enter on Cancel") << 2 << "cancelButton" << int(Qt::Key_Enter) << false << "Notes"
+                                     << QStringList();
+    QTest::newRow("Return on OK") << 3 << "okButton" << int(Qt::Key_Return) << false << "Renamed" << QStringList();
+    QTest::newRow("Escape on OK") << 3 << "okButton" << int(Qt::Key_Escape) << false << "Notes" << QStringList();
+    QTest::newRow("Escape in the tag field") << 0 << "tagLineEdit" << int(Qt::Key_Escape) << false << "Notes"
+                                             << QStringList();
+}
+
+void TestItemPropertiesDialog::keysOnTheButtons()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, open);
+    QFETCH(QString, name);
+    QFETCH(QStringList, marked);
+
+    MyThumbnailItem* item = addItem(*view, QStringLiteral("Notes"));
+    dialog()->show(item);
+    QVERIFY(QTest::qWaitForWindowActive(dialog()));
+    QTRY_VERIFY(dialog()->nameLineEdit->hasFocus());
+    typeKey(dialog(), Qt::Key_A, QStringLiteral("Renamed"));
+    dialog()->tagLineEdit->setFocus();
+    QTRY_VERIFY(dialog()->tagLineEdit->hasFocus());
+    typeKey(dialog(), Qt::Key_A, QStringLiteral("urgent"));
+    for (int i = 0; i < tabs; ++i)
+        typeKey(dialog(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+
+    typeKey(dialog(), Qt::Key(key));
+
+    QCOMPARE(dialog()->isVisible(), open);
+    QCOMPARE(item->properties.name, name);
+    QCOMPARE(this->marked(), marked);
+    if (open) {
+        // Return on Cancel, reached by Tab, then leaves the item as it was.
+        typeKey(dialog(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cancelButton"));
+        typeKey(dialog(), Qt::Key_Return);
+        QVERIFY(!dialog()->isVisible());
+        QCOMPARE(item->properties.name, QStringLiteral("Notes"));
+        QVERIFY(item->properties.tags.isEmpty());
     }
 }
 
@@ -397,6 +460,72 @@ void TestItemPropertiesDialog::okMergesTheVocabulary()
     VorendaGlobal::tags << QStringLiteral("late") << QStringLiteral("WORK");
     dialog()->accept();
     QCOMPARE(VorendaGlobal::tags, (QStringList{QStringLiteral("work"), QStringLiteral("late")}));
+}
+
+void TestItemPropertiesDialog::tagChipsByKeys_data()
+{
+    // From the description field: Tab reaches the chips. Keys by name, blank-separated.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("tab shows the first chip") << "" << "bills" << QStringList{QStringLiteral("work")};
+    QTest::newRow("space marks") << "space" << "bills" << QStringList{QStringLiteral("bills"), QStringLiteral("work")};
+    QTest::newRow("right, space") << "right space" << "garden"
+                                  << QStringList{QStringLiteral("garden"), QStringLiteral("work")};
+    QTest::newRow("space twice") << "right space space" << "garden" << QStringList{QStringLiteral("work")};
+    QTest::newRow("end, space unmarks") << "end space" << "work" << QStringList();
+    QTest::newRow("end, left, home") << "end left home space" << "bills"
+                                     << QStringList{QStringLiteral("bills"), QStringLiteral("work")};
+}
+
+// The chips by keys alone: a frame shows where the keyboard is, Space switches that chip,
+// and OK keeps what the keys chose.
+void TestItemPropertiesDialog::tagChipsByKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, marked);
+    VorendaGlobal::tags = QStringList{QStringLiteral("bills"), QStringLiteral("garden"), QStringLiteral("work")};
+    MyThumbnailItem* item = addItem(*view, QStringLiteral("Notes"), {QStringLiteral("work")});
+    dialog()->show(item);
+    QVERIFY(QTest::qWaitForWindowActive(dialog()));
+    dialog()->descriptionTextEdit->setFocus();
+    QTRY_VERIFY(dialog()->descriptionTextEdit->hasFocus());
+    typeKey(dialog(), Qt::Key_Tab);
+    QTRY_VERIFY(dialog()->tagsView->hasFocus());
+
+    static const QHash<QString, Qt::Key> names{{QStringLiteral("space"), Qt::Key_Space},
+                                               {QStringLiteral("right"), Qt::Key_Right},
+                                               {QStringLiteral("left"), Qt::Key_Left},
+                                               {QStringLiteral("home"), Qt::Key_Home},
+                                               {QStringLiteral("end"), Qt::Key_End}};
+    for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        typeKey(dialog(), names.value(key));
+
+    TagItem* focused = chip(focus);
+    QTRY_VERIFY(focused->hasFocus());
+    QCOMPARE(this->marked(), marked);
+    // The frame: the focused chip is drawn otherwise than the same chip without the keys.
+    const auto drawn = [focused](QStyle::State state) {
+        QImage image(focused->boundingRect().size().toSize() + QSize(2, 2), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.state = state;
+        focused->paint(&painter, &option, nullptr);
+        return image;
+    };
+    QVERIFY(drawn(QStyle::State_HasFocus) != drawn(QStyle::State_None));
+
+    typeKey(dialog(), Qt::Key_Tab);
+    QTRY_VERIFY(dialog()->tagLineEdit->hasFocus());
+    typeKey(dialog(), Qt::Key_Return);
+    QVERIFY(dialog()->isVisible());
+    dialog()->okButton->setFocus();
+    QTRY_VERIFY(dialog()->okButton->hasFocus());
+    typeKey(dialog(), Qt::Key_Return);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(item->properties.tags, marked);
 }
 
 void TestItemPropertiesDialog::deletingATag_data()

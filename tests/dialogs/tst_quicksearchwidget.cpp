@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QToolButton>
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,8 @@ private slots:
     void escapeDropsFiltersAndTheWaitingSearch();
     void showDropsFiltersFirst();
     void shortcutSwitchesProvider();
+    void providerListByKeys_data();
+    void providerListByKeys();
     void webSearchTextArrivesIntact_data();
     void webSearchTextArrivesIntact();
     void everyProviderUsesHttps();
@@ -252,6 +255,49 @@ void TestQuickSearchWidget::shortcutSwitchesProvider()
     QVERIFY(widget()->matchesLabel->text().isEmpty());
     // The menu offers the own items, then four and seven web providers.
     QCOMPARE(widget()->providerMenu()->actions().size(), 14);
+}
+
+void TestQuickSearchWidget::providerListByKeys_data()
+{
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Alt+Down in the text") << false << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("F4 in the text") << false << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("Down in the text") << false << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("Tab, Space on the button") << true << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Tab, Return on the button") << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Tab, Alt+Down on the button") << true << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+// The list of providers opens by keyboard, starts on the one in use, and a key there
+// switches to another.
+void TestQuickSearchWidget::providerListByKeys()
+{
+    QFETCH(bool, tab);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(showActive());
+    QTRY_VERIFY(widget()->searchBox->hasFocus());
+    if (tab) {
+        typeKey(widget(), Qt::Key_Tab);
+        QTRY_VERIFY(widget()->searchBox->getSearchButton()->hasFocus());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QMenu* menu = widget()->providerMenu();
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->data().toInt(), 0);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(widget()->currentSearchType(), 1);
+    QVERIFY(!menu->isVisible());
+    QTRY_VERIFY(widget()->searchBox->hasFocus());
+    // Back to the own items for the next case.
+    QTest::keyClick(widget(), Qt::Key_K, Qt::AltModifier);
+    QVERIFY(widget()->searchingVorenda());
+    widget()->close();
 }
 
 void TestQuickSearchWidget::webSearchTextArrivesIntact_data()
