@@ -1,5 +1,7 @@
 #include "ImagePluginAllowList.h"
 
+#include "ImageFormatTable.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -162,10 +164,12 @@ const QSet<QByteArray>& helperFormats()
 {
     static const QSet<QByteArray> formats = [] {
         QSet<QByteArray> names;
-        // Qt's own formats, and those of the plug-ins this program loads.
+        // Qt's own formats, those of the plug-ins this program loads, and SVG.
         const QList<QByteArray> read = QImageReader::supportedImageFormats();
         for (const QByteArray& name : read)
             names.insert(name.toLower());
+        for (const QByteArray& name : ImageFormatTable::namesReadWithoutPlugin())
+            names.insert(name);
         // A plug-in file's description is read from the file without loading it.
         for (const QString& source : pluginFolders()) {
             for (const QString& file : allowedFiles()) {

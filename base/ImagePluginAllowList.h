@@ -32,7 +32,7 @@ bool apply(const QStringList& files, const QString& folder = QString());
 // be loaded. Sets the search as apply() chose it again.
 void applyAgain();
 
-// The formats (lower case, as Qt names them) that the helpers read: Qt's own and those
+// The formats (lower case, as Qt names them) that the helpers read: Qt's own, SVG and those
 // of the plug-ins of allowedFiles(), known from the descriptions in the plug-in files
 // without loading them, so that a program that loads fewer still knows which files
 // are pictures.
