@@ -373,6 +373,10 @@ Der Ordner, den XDG_RUNTIME_DIR nennt, oder sonst einer im temporären Ordner od
         <source>Are you sure you want to delete the tag &apos;%1&apos;? This action cannot be undone.</source>
         <translation>Möchten Sie das Schlagwort „%1“ wirklich löschen? Dieser Schritt kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>not made: %1</source>
+        <translation>nicht erstellt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemPropertiesDialogClass</name>
@@ -415,6 +419,10 @@ Der Ordner, den XDG_RUNTIME_DIR nennt, oder sonst einer im temporären Ordner od
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
     </message>
 </context>
 <context>
@@ -3593,6 +3601,14 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>Its data file %1 could not be read, and nothing is written over it. Move it away, then try again.</source>
         <translation>Seine Datendatei %1 konnte nicht gelesen werden, und sie wird nicht überschrieben. Verschieben Sie sie an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>No picture can be shown: %1</source>
+        <translation>Kein Bild kann angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>The picture of %1 cannot be shown: %2</source>
+        <translation>Das Bild von %1 kann nicht angezeigt werden: %2</translation>
     </message>
 </context>
 <context>
