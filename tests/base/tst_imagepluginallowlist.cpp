@@ -1,6 +1,7 @@
 #include "HostileImages.h"
 #include "TestEnvironment.h"
 
+#include "ImageFormatTable.h"
 #include "ImagePluginAllowList.h"
 
 #include <QBuffer>
@@ -110,6 +111,9 @@ void TestImagePluginAllowList::ownPicturesMapNoOtherDecoder()
     QSet<QByteArray> expected;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         expected.insert(format.toLower());
+    // And those the helpers read with no plug-in: SVG, drawn once sanitised.
+    for (const QByteArray& format : ImageFormatTable::namesReadWithoutPlugin())
+        expected.insert(format);
     QCOMPARE(QSet<QByteArray>(helperFormats.cbegin(), helperFormats.cend()), expected);
     for (const char* format : {"png", "jpeg", "xpm"})
         QVERIFY2(read.contains(format), format);
