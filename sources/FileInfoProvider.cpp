@@ -7,7 +7,7 @@
 #include "FallbackFileIcon.h"
 #include "ImagePluginAllowList.h"
 #include "RootOwnedFolder.h"
-#include "SanitizedSvg.h"
+#include "SanitizedSvgIconEngine.h"
 #include "ThemeIconLookup.h"
 
 #include <QDir>
@@ -92,23 +92,11 @@ void useSystemIconThemes()
     }
 }
 
-// The picture of a root-owned theme's SVG file at `side` pixels, drawn from the file
-// alone: no reference it holds is followed.
-QPixmap sanitizedSvg(const QString& path, int side)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return QPixmap();
-    SanitizedSvg svg;
-    if (!svg.load(&file))
-        return QPixmap();
-    return QPixmap::fromImage(svg.render(QSize(side, side)));
-}
-
 // The icon themes' icon of `name`. A file in a root-owned folder is drawn here, at each
-// size class from the theme's file of that size; one the user can change is made by the
-// image helper at the largest size, and none is given until it is. None for a name
-// that would lead out of the theme folders (a user's MIME database names icons too).
+// size class from the theme's file of that size, an SVG sanitised; one the user can
+// change is made by the image helper at the largest size, and none is given until it
+// is. None for a name that would lead out of the theme folders (a user's MIME database
+// names icons too).
 QIcon fromTheme(const QString& name, bool* waiting = nullptr)
 {
     if (!DesktopEntry::isThemeIconName(name))
@@ -124,20 +112,18 @@ QIcon fromTheme(const QString& name, bool* waiting = nullptr)
             *waiting = OutsidePictures::instance().refusal(file, largest).isNull();
         return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
     }
+    // A scalable icon is drawn at each size from its one file.
+    if (file.endsWith(QLatin1String(".svg")))
+        return SanitizedSvgIconEngine::fromFile(file);
     QIcon icon;
     QStringList added;
     for (const int side : {16, 32, 48, largest}) {
         const QString sized = side == largest ? file : lookup.file(name, side);
-        if (sized.isEmpty() || !ThemeIconLookup::isSystemFile(sized))
+        if (sized.isEmpty() || sized.endsWith(QLatin1String(".svg")) || added.contains(sized)
+            || !ThemeIconLookup::isSystemFile(sized) || !QFileInfo(sized).isFile())
             continue;
-        if (sized.endsWith(QLatin1String(".svg"))) {
-            const QPixmap drawn = sanitizedSvg(sized, side);
-            if (!drawn.isNull())
-                icon.addPixmap(drawn);
-        } else if (!added.contains(sized) && QFileInfo(sized).isFile()) {
-            icon.addFile(sized, QSize(side, side));
-            added << sized;
-        }
+        icon.addFile(sized, QSize(side, side));
+        added << sized;
     }
     return icon;
 }

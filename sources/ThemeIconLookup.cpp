@@ -210,11 +210,9 @@ QString ThemeIconLookup::file(const QString& name, int size) const
     const QStringList themeNames = chain();
     for (const QString& themeName : themeNames) {
         QList<Directory> directories = theme(themeName).directories;
-        // The nearest size first; of two equally near, the larger (drawn down, not up).
+        // The nearest size first; of two equally near, the one the theme lists first.
         std::stable_sort(directories.begin(), directories.end(), [size](const Directory& a, const Directory& b) {
-            const int da = a.distance(size);
-            const int db = b.distance(size);
-            return da != db ? da < db : a.size > b.size;
+            return a.distance(size) < b.distance(size);
         });
         for (const Directory& directory : qAsConst(directories)) {
             for (const QString& base : bases) {
