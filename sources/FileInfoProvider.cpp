@@ -8,9 +8,11 @@
 #include "ImagePluginAllowList.h"
 #include "RootOwnedFolder.h"
 #include "SanitizedSvgIconEngine.h"
+#include "ThemeFilesIconEngine.h"
 #include "ThemeIconLookup.h"
 
 #include <QDir>
+#include <QMap>
 #include <QMimeDatabase>
 #include <QObject>
 #include <QSet>
@@ -115,17 +117,14 @@ QIcon fromTheme(const QString& name, bool* waiting = nullptr)
     // A scalable icon is drawn at each size from its one file.
     if (file.endsWith(QLatin1String(".svg")))
         return SanitizedSvgIconEngine::fromFile(file);
-    QIcon icon;
-    QStringList added;
+    QMap<int, QString> files;
     for (const int side : {16, 32, 48, largest}) {
         const QString sized = side == largest ? file : lookup.file(name, side);
-        if (sized.isEmpty() || sized.endsWith(QLatin1String(".svg")) || added.contains(sized)
-            || !ThemeIconLookup::isSystemFile(sized) || !QFileInfo(sized).isFile())
-            continue;
-        icon.addFile(sized, QSize(side, side));
-        added << sized;
+        if (!sized.isEmpty() && !sized.endsWith(QLatin1String(".svg")) && ThemeIconLookup::isSystemFile(sized)
+            && QFileInfo(sized).isFile())
+            files.insert(side, sized);
     }
-    return icon;
+    return files.isEmpty() ? QIcon() : QIcon(new ThemeFilesIconEngine(files));
 }
 
 bool usable(const QIcon& icon)

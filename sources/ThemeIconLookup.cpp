@@ -162,6 +162,10 @@ const ThemeIconLookup::Theme& ThemeIconLookup::theme(const QString& name) const
                 ? Directory::Fixed
                 : (type == QLatin1String("Scalable") ? Directory::Scalable : Directory::Threshold);
             theme.directories << directory;
+            QStringList folders;
+            for (const QString& folderBase : qAsConst(bases))
+                folders << folderBase + QLatin1Char('/') + name + QLatin1Char('/') + folder;
+            theme.folders << folders;
         }
         break;
     }
@@ -188,17 +192,25 @@ QStringList ThemeIconLookup::chain() const
     return chained;
 }
 
-const QSet<QString>& ThemeIconLookup::entries(const QString& folder) const
+const QHash<QString, QString>& ThemeIconLookup::entries(const QString& folder) const
 {
     const auto known = listed.constFind(folder);
     if (known != listed.constEnd())
         return known.value();
-    QSet<QString>& names = listed[folder];
+    QHash<QString, QString>& names = listed[folder];
     // Regular files and links to them; a FIFO or device is no icon.
     QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext() && names.size() < mostEntries) {
         it.next();
-        names.insert(it.fileName());
+        const QString file = it.fileName();
+        for (int i = 0; i < extensions().size(); ++i) {
+            if (!file.endsWith(extensions().at(i)))
+                continue;
+            const QString stem = file.left(file.size() - extensions().at(i).size());
+            const QString before = names.value(stem);
+            if (before.isEmpty() || extensions().indexOf(before.mid(before.lastIndexOf(QLatin1Char('.')))) > i)
+                names.insert(stem, file);
+        }
     }
     return names;
 }
@@ -207,20 +219,39 @@ QString ThemeIconLookup::file(const QString& name, int size) const
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
         return QString();
+    const QString key = name + QLatin1Char('\n') + QString::number(size);
+    const auto known = found.constFind(key);
+    if (known != found.constEnd())
+        return known.value();
+    const QString path = lookUp(name, size);
+    if (found.size() >= mostEntries)
+        found.clear();
+    found.insert(key, path);
+    return path;
+}
+
+QString ThemeIconLookup::lookUp(const QString& name, int size) const
+{
     const QStringList themeNames = chain();
     for (const QString& themeName : themeNames) {
-        QList<Directory> directories = theme(themeName).directories;
-        // The nearest size first; of two equally near, the one the theme lists first.
-        std::stable_sort(directories.begin(), directories.end(), [size](const Directory& a, const Directory& b) {
-            return a.distance(size) < b.distance(size);
-        });
-        for (const Directory& directory : qAsConst(directories)) {
-            for (const QString& base : bases) {
-                const QString folder = base + QLatin1Char('/') + themeName + QLatin1Char('/') + directory.name;
-                const QSet<QString>& names = entries(folder);
-                for (const QString& extension : extensions())
-                    if (names.contains(name + extension))
-                        return folder + QLatin1Char('/') + name + extension;
+        theme(themeName);
+        Theme& described = themes[themeName];
+        auto order = described.nearest.find(size);
+        if (order == described.nearest.end()) {
+            QList<int> indexes;
+            for (int i = 0; i < described.directories.size(); ++i)
+                indexes << i;
+            // The nearest size first; of two equally near, the one the theme lists first.
+            std::stable_sort(indexes.begin(), indexes.end(), [&described, size](int a, int b) {
+                return described.directories.at(a).distance(size) < described.directories.at(b).distance(size);
+            });
+            order = described.nearest.insert(size, indexes);
+        }
+        for (const int index : qAsConst(order.value())) {
+            for (const QString& folder : described.folders.at(index)) {
+                const QString file = entries(folder).value(name);
+                if (!file.isEmpty())
+                    return folder + QLatin1Char('/') + file;
             }
         }
     }

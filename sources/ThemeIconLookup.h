@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,16 +50,24 @@ private:
     {
         QList<Directory> directories;
         QStringList inherits;
+        // The folder of each directory in each base, in the bases' order.
+        QList<QStringList> folders;
+        // The directories' indexes, nearest first, by the size asked.
+        QHash<int, QList<int>> nearest;
     };
 
     const Theme& theme(const QString& name) const;
-    // The names of the files in `folder`, listed once.
-    const QSet<QString>& entries(const QString& folder) const;
+    // The files in `folder` by icon name (the name less its suffix; PNG before SVG
+    // before XPM), listed once.
+    const QHash<QString, QString>& entries(const QString& folder) const;
+    QString lookUp(const QString& name, int size) const;
 
     QStringList bases;
     QString first;
     QString fallback;
     mutable QHash<QString, Theme> themes;
-    mutable QHash<QString, QSet<QString>> listed;
+    mutable QHash<QString, QHash<QString, QString>> listed;
     mutable QStringList chained;
+    // Files found, by name and size: a few icons are asked for again and again.
+    mutable QHash<QString, QString> found;
 };
