@@ -114,9 +114,16 @@ QIcon fromTheme(const QString& name, bool* waiting = nullptr)
             *waiting = OutsidePictures::instance().refusal(file, largest).isNull();
         return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
     }
+    // Every cabinet's provider shows the same few icons of the system's themes.
+    static QHash<QString, QIcon> systemIcons;
+    const auto known = systemIcons.constFind(file);
+    if (known != systemIcons.constEnd())
+        return known.value();
+    if (systemIcons.size() >= 1024)
+        systemIcons.clear();
     // A scalable icon is drawn at each size from its one file.
     if (file.endsWith(QLatin1String(".svg")))
-        return SanitizedSvgIconEngine::fromFile(file);
+        return systemIcons[file] = SanitizedSvgIconEngine::fromFile(file);
     QMap<int, QString> files;
     for (const int side : {16, 32, 48, largest}) {
         const QString sized = side == largest ? file : lookup.file(name, side);
@@ -124,7 +131,7 @@ QIcon fromTheme(const QString& name, bool* waiting = nullptr)
             && QFileInfo(sized).isFile())
             files.insert(side, sized);
     }
-    return files.isEmpty() ? QIcon() : QIcon(new ThemeFilesIconEngine(files));
+    return systemIcons[file] = files.isEmpty() ? QIcon() : QIcon(new ThemeFilesIconEngine(files));
 }
 
 bool usable(const QIcon& icon)
