@@ -380,6 +380,10 @@ Der Ordner, den XDG_RUNTIME_DIR nennt, oder sonst einer im temporären Ordner od
         <source>Are you sure you want to delete the tag &apos;%1&apos;? This action cannot be undone.</source>
         <translation>Möchten Sie das Schlagwort „%1“ wirklich löschen? Dieser Schritt kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>not made: %1</source>
+        <translation>nicht erstellt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemPropertiesDialogClass</name>
@@ -422,6 +426,10 @@ Der Ordner, den XDG_RUNTIME_DIR nennt, oder sonst einer im temporären Ordner od
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
     </message>
 </context>
 <context>
@@ -3769,6 +3777,14 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>it is damaged at line %1; the items before and after the damage are kept.</source>
         <translation>sie ist in Zeile %1 beschädigt; die Objekte vor und nach der beschädigten Stelle bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>No picture can be shown: %1</source>
+        <translation>Kein Bild kann angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>The picture of %1 cannot be shown: %2</source>
+        <translation>Das Bild von %1 kann nicht angezeigt werden: %2</translation>
     </message>
 </context>
 <context>

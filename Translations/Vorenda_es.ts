@@ -380,6 +380,10 @@ La carpeta que indica XDG_RUNTIME_DIR, o si no una en la carpeta temporal o en s
         <source>Are you sure you want to delete the tag &apos;%1&apos;? This action cannot be undone.</source>
         <translation>¿Seguro que desea eliminar la etiqueta «%1»? Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>not made: %1</source>
+        <translation>no creada: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemPropertiesDialogClass</name>
@@ -422,6 +426,10 @@ La carpeta que indica XDG_RUNTIME_DIR, o si no una en la carpeta temporal o en s
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Imagen:</translation>
     </message>
 </context>
 <context>
@@ -3769,6 +3777,14 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>it is damaged at line %1; the items before and after the damage are kept.</source>
         <translation>está dañado en la línea %1; se conservan los elementos antes y después del daño.</translation>
+    </message>
+    <message>
+        <source>No picture can be shown: %1</source>
+        <translation>No se puede mostrar ninguna imagen: %1</translation>
+    </message>
+    <message>
+        <source>The picture of %1 cannot be shown: %2</source>
+        <translation>No se puede mostrar la imagen de %1: %2</translation>
     </message>
 </context>
 <context>

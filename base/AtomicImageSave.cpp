@@ -50,17 +50,23 @@ QString temporaryStem(const QString& name, int mostNameBytes)
     return stem;
 }
 
-// The picture without the text it brought from its source (a PNG's text chunks, which
-// the writer would copy into every thumbnail, and a reader of the thumbnail inflate).
-QImage withoutText(const QImage& image)
+// The picture without the text and colour profile it brought from its source, which the
+// writer would copy into every thumbnail (a PNG's text chunks, an ICC chunk) and a reader
+// of the thumbnail inflate; its colours are turned into sRGB, as a screen shows them.
+QImage withoutMetadata(const QImage& image)
 {
-    if (image.textKeys().isEmpty())
+    const bool profiled = image.colorSpace().isValid();
+    if (image.textKeys().isEmpty() && !profiled)
         return image;
-    // The same pixels, shared while `image` lives, and nothing of its metadata.
-    QImage plain(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-    plain.setColorTable(image.colorTable());
-    plain.setColorSpace(image.colorSpace());
-    return plain;
+    const QImage source = profiled && image.colorSpace() != QColorSpace(QColorSpace::SRgb)
+        ? image.convertedToColorSpace(QColorSpace::SRgb)
+        : image;
+    // The same pixels, shared while `source` lives, and nothing of its metadata.
+    QImage plain(source.constBits(), source.width(), source.height(), source.bytesPerLine(), source.format());
+    plain.setColorTable(source.colorTable());
+    plain.setDotsPerMeterX(source.dotsPerMeterX());
+    plain.setDotsPerMeterY(source.dotsPerMeterY());
+    return plain.copy();
 }
 
 } // namespace
@@ -78,7 +84,7 @@ bool saveImageAtomically(const QImage& image, const QString& path, const QByteAr
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format.toLower());
     writer.setQuality(quality);
-    if (!writer.write(withoutText(image))) {
+    if (!writer.write(withoutMetadata(image))) {
         *error = writer.errorString();
         return false;
     }

@@ -190,4 +190,13 @@ bool startsFile(const QByteArray& head, const QByteArray& name)
     return format && format->startsFile && format->startsFile(head);
 }
 
+QList<QByteArray> namesReadWithoutPlugin()
+{
+    QList<QByteArray> names;
+    for (const ImageFormat& format : formats())
+        if (format.ownReader && !format.refused)
+            names += format.names;
+    return names;
+}
+
 } // namespace ImageFormatTable

@@ -72,5 +72,8 @@ const ImageFormat* byFirstBytes(const QByteArray& head);
 quint64 statedPixels(const QByteArray& head);
 // Whether `head` begins a file of the format `name`.
 bool startsFile(const QByteArray& head, const QByteArray& name);
+// Every name of the formats the image helper reads without a plug-in: Qt's own readers
+// and SVG, which it draws once sanitised (no image plug-in of SVG is ever loaded).
+QList<QByteArray> namesReadWithoutPlugin();
 
 } // namespace ImageFormatTable

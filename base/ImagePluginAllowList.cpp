@@ -1,5 +1,7 @@
 #include "ImagePluginAllowList.h"
 
+#include "ImageFormatTable.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +21,7 @@ namespace ImagePluginAllowList {
 namespace {
 
 const QString imageFormats = QStringLiteral("imageformats");
+const QString iconEngines = QStringLiteral("iconengines");
 
 // The plug-in search apply() chose, none before it ran.
 std::optional<QStringList> chosenPaths;
@@ -46,6 +49,10 @@ bool makeMirror(const QString& source, const QString& mirror, const QStringList&
     const QFileInfoList kinds = QDir(source).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& kind : kinds) {
         const QString into = mirror + QLatin1Char('/') + kind.fileName();
+        // The SVG icon engine reads whatever a document names; a theme's SVG icon is
+        // drawn sanitised instead (SanitizedSvg), and no program needs another engine.
+        if (kind.fileName() == iconEngines)
+            continue;
         if (kind.fileName() != imageFormats) {
             if (!QFile::link(kind.absoluteFilePath(), into))
                 return false;
@@ -66,6 +73,8 @@ bool makeMirror(const QString& source, const QString& mirror, const QStringList&
 QByteArray fingerprint(const QStringList& sources, const QStringList& files)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    // Mirrors made before icon engines were left out are made anew.
+    hash.addData(QByteArray("without icon engines\n"));
     hash.addData(files.join(QLatin1Char('\n')).toUtf8());
     for (const QString& source : sources) {
         hash.addData(QByteArray("\n\n"));
@@ -162,10 +171,12 @@ const QSet<QByteArray>& helperFormats()
 {
     static const QSet<QByteArray> formats = [] {
         QSet<QByteArray> names;
-        // Qt's own formats, and those of the plug-ins this program loads.
+        // Qt's own formats, those of the plug-ins this program loads, and SVG.
         const QList<QByteArray> read = QImageReader::supportedImageFormats();
         for (const QByteArray& name : read)
             names.insert(name.toLower());
+        for (const QByteArray& name : ImageFormatTable::namesReadWithoutPlugin())
+            names.insert(name);
         // A plug-in file's description is read from the file without loading it.
         for (const QString& source : pluginFolders()) {
             for (const QString& file : allowedFiles()) {

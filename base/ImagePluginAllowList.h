@@ -8,15 +8,16 @@
 // its content, whatever the file is named: one of them (PostScript) runs a program to
 // draw. The programs load only the image plug-ins they mean to read with: Qt is pointed
 // at a mirror of its plug-in folders in the user's runtime folder, whose image format
-// folder holds links to the allowed plug-ins alone; every other kind of plug-in
-// (platforms, icon engines ...) is linked as it is.
+// folder holds links to the allowed plug-ins alone; the icon engines are left out (the
+// SVG one reads whatever a document names), every other kind of plug-in (platforms,
+// styles ...) is linked as it is.
 namespace ImagePluginAllowList {
 
 // The file names of the image plug-ins the helpers read a user's pictures with.
 const QStringList& allowedFiles();
 // The file names of the image plug-ins vorenda's own pictures need: its resources are
-// PNG and JPEG, the icon theme's PNG and XPM, which Qt reads itself, and SVG, which the
-// icon engine draws. Every other picture is made by a helper, so no other decoder is
+// PNG and JPEG, the icon theme's PNG and XPM, which Qt reads itself, and SVG, which is
+// drawn sanitised. Every other picture is made by a helper, so no other decoder is
 // ever mapped into vorenda, whatever route a picture takes.
 const QStringList& ownPictureFiles();
 
@@ -32,7 +33,7 @@ bool apply(const QStringList& files, const QString& folder = QString());
 // be loaded. Sets the search as apply() chose it again.
 void applyAgain();
 
-// The formats (lower case, as Qt names them) that the helpers read: Qt's own and those
+// The formats (lower case, as Qt names them) that the helpers read: Qt's own, SVG and those
 // of the plug-ins of allowedFiles(), known from the descriptions in the plug-in files
 // without loading them, so that a program that loads fewer still knows which files
 // are pictures.

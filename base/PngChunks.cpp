@@ -89,6 +89,30 @@ PngChunks PngChunks::walk(const HeaderBytes& in, qint64 start, qint64 end, qint6
     }
 }
 
+const QList<QByteArray>& PngChunks::thumbnailChunks()
+{
+    static const QList<QByteArray> chunks{"IHDR", "PLTE", "tRNS", "pHYs", "oFFs", "IDAT", "IEND"};
+    return chunks;
+}
+
+QByteArray PngChunks::firstChunkOutside(QIODevice* device, const QList<QByteArray>& known)
+{
+    const HeaderBytes in(device);
+    if (in.at(0, 8) != signature())
+        return QByteArray();
+    for (qint64 at = 8;;) {
+        const QByteArray head = in.at(at, 8);
+        if (head.isEmpty())
+            return QByteArray();
+        const QByteArray type = head.mid(4, 4);
+        if (!known.contains(type))
+            return type;
+        if (type == "IEND")
+            return QByteArray();
+        at += 8 + qint64(HeaderBytes::big32(head, 0)) + 4;
+    }
+}
+
 QString PngChunks::refusal() const
 {
     if (tooManyChunks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -23,6 +24,15 @@ public:
     static PngChunks walk(QIODevice* device, qint64 mostTextBytes);
     // The same for the PNG or MNG at [start, end) of `in`: a picture another file holds.
     static PngChunks walk(const HeaderBytes& in, qint64 start, qint64 end, qint64 mostTextBytes);
+    // The chunks of a helper's thumbnail: its own encoder's, or Qt's writer's for a
+    // picture without text or colour profile (saveImageAtomically). Any other (text a
+    // reader would inflate and keep, a colour profile, a chunk nobody knows) is no
+    // thumbnail of ours.
+    static const QList<QByteArray>& thumbnailChunks();
+    // The type of the first chunk of the PNG at the device's position that `known` does
+    // not hold, up to IEND or the end of the device; empty when every chunk is known.
+    // Walks chunk headers only and puts the position back.
+    static QByteArray firstChunkOutside(QIODevice* device, const QList<QByteArray>& known);
 
     // Why the picture is not to be decoded: text beyond the bound, or more chunks than
     // are walked, past which text would go uncounted; empty when it may be.

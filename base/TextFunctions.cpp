@@ -12,6 +12,38 @@ QString getElidedText(const QString& text, const QFont& font, Qt::TextElideMode 
     return QFontMetrics(font).elidedText(line, mode, width);
 }
 
+namespace {
+
+// Wider than any line of text is drawn.
+constexpr int unlimitedWidth = (1 << 24) - 1;
+
+} // namespace
+
+QString getTextShorteningPart(const QString& text, const QString& part, const QFont& font, int width)
+{
+    const QString whole = getElidedText(text, font, Qt::ElideRight, width);
+    const int at = part.isEmpty() ? -1 : text.indexOf(part);
+    if (at < 0 || whole == getElidedText(text, font, Qt::ElideRight, unlimitedWidth))
+        return whole;
+    const QFontMetrics metrics(font);
+    QString rest = text;
+    rest.replace(at, part.size(), QString(QChar(0x2026)));
+    int room = width - metrics.horizontalAdvance(getElidedText(rest, font, Qt::ElideRight, unlimitedWidth))
+        + metrics.horizontalAdvance(QChar(0x2026));
+    // Widths of pieces do not quite add up (kerning): the name gives way until all fits.
+    const int step = qMax(1, metrics.averageCharWidth() / 2);
+    for (;; room -= step) {
+        // The name keeps its start and end (its suffix), else it shrinks to the ellipsis.
+        QString shortened = room > 0 ? metrics.elidedText(part, Qt::ElideMiddle, room) : QString();
+        if (shortened.isEmpty())
+            shortened = QString(QChar(0x2026));
+        const QString candidate = QString(text).replace(at, part.size(), shortened);
+        const QString line = getElidedText(candidate, font, Qt::ElideRight, unlimitedWidth);
+        if (room <= 0 || metrics.horizontalAdvance(line) <= width)
+            return getElidedText(candidate, font, Qt::ElideRight, width);
+    }
+}
+
 QString getStringValue(const QString& text, const QString& start, const QString& end,
                        Qt::CaseSensitivity cs, int* position)
 {

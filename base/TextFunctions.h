@@ -7,6 +7,10 @@
 
 // One line of text elided to `width` pixels; line breaks become blanks.
 QString getElidedText(const QString& text, const QFont& font, Qt::TextElideMode mode, int width);
+// As getElidedText(..., Qt::ElideRight, ...), but `part` of the text (a file's name) is
+// shortened in its middle first, so that what follows it (the reason) still shows; the
+// end is cut only where the rest alone is too wide.
+QString getTextShorteningPart(const QString& text, const QString& part, const QFont& font, int width);
 
 // The trimmed text between `start` and `end`. With `position`, the search begins
 // there and the position moves to just after the start marker, so fields of one

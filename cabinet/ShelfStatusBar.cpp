@@ -33,6 +33,7 @@ void ShelfStatusBar::update()
     }
     shelf.statusMessageShown = false;
     shelf.statusMessageUnseen = false;
+    shelf.statusLabelSkin->setShortenedPart(QString());
     shelf.statusLabelSkin->setBackground(BackgroundProperty(BackgroundPainter()));
     shelf.statusLabelSkin->setTextPen(shelf.statusPen);
     if (shelf.hidecabinetinfo) {
@@ -73,9 +74,13 @@ void ShelfStatusBar::showMessage(const QString& text)
         showDark(VorendaShelf::tr("Not saved: %1 — %2", "the reason, then a passing message").arg(failure, text));
 }
 
-void ShelfStatusBar::showMessageUntilSeen(const QString& text)
+void ShelfStatusBar::showMessageUntilSeen(const QString& text, const QString& fileName)
 {
-    showMessage(text);
+    const QString failure = saveFailure();
+    if (failure.isEmpty())
+        showDark(text, fileName);
+    else
+        showMessage(text);
     shelf.statusMessageUnseen = !shelf.isActiveWindow();
 }
 
@@ -85,8 +90,9 @@ void ShelfStatusBar::tellProgramLinksLeftOut(int count)
                                  nullptr, count));
 }
 
-void ShelfStatusBar::showDark(const QString& text)
+void ShelfStatusBar::showDark(const QString& text, const QString& fileName)
 {
+    shelf.statusLabelSkin->setShortenedPart(fileName);
     BackgroundPainter dark(QColor(0, 0, 0, 80));
     dark.setBorderPainter(BorderPainter(0.0, 10.0, QColor(0, 0, 0, 0)));
     shelf.statusLabelSkin->setBackground(

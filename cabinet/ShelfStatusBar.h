@@ -22,7 +22,8 @@ public:
     // As showMessage(), for news the user did not wait for at the window (a helper's
     // answer, a refusal found at the start or as a file dialog closes): shown while the
     // window is not active, it stays through the activation that brings it to the user.
-    void showMessageUntilSeen(const QString& text);
+    // A bar too narrow shortens `fileName`, a part of `text`, before it cuts the end.
+    void showMessageUntilSeen(const QString& text, const QString& fileName = QString());
     // Says that `count` links to programs were left out of a paste or drop, and why.
     void tellProgramLinksLeftOut(int count);
     // The slider lost the focus: the next resize finds its anchor afresh.
@@ -36,7 +37,7 @@ public:
 private:
     // Why the cabinet's last save failed; empty while its file is saved.
     QString saveFailure() const;
-    void showDark(const QString& text);
+    void showDark(const QString& text, const QString& fileName = QString());
 
     VorendaShelf& shelf;
 };

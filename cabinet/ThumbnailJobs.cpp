@@ -81,6 +81,10 @@ void ThumbnailJobs::setUp()
 {
     QObject::connect(shelf.kestrimClient, &KestrimnailClient::thumbCreated, &shelf, &VorendaShelf::onKestrimCreated);
     QObject::connect(shelf.dovalinClient, &DovalinnailClient::thumbCreated, &shelf, &VorendaShelf::onDovalinCreated);
+    QObject::connect(shelf.dovalinClient, &DovalinnailClient::thumbSkipped, &shelf,
+                     [this](const DovalinnailClient::Data* data, const PictureRefusal& reason) {
+                         dovalinSkipped(data, reason);
+                     });
     QObject::connect(shelf.tulmarClient, &TulmarnailClient::thumbCreated, &shelf, &VorendaShelf::onTulmarCreated);
     QObject::connect(shelf.sarnekClient, &SarneknailClient::thumbCreated, &shelf, &VorendaShelf::onSarnekCreated);
     QObject::connect(shelf.weblocParser, &WeblocParser::parsed, &shelf, &VorendaShelf::onWeblocParsed);
@@ -196,8 +200,16 @@ void ThumbnailJobs::requestFor(MyThumbnailItem* item)
     case ThumbAudio:
         requestSarneknail(item);
         break;
-    default:
+    default: {
+        // A picture's name on a FIFO or a device: no helper is asked, but the user is told.
+        const QString& target = item->properties.target;
+        if (!target.isEmpty() && shelf.fileInfoProvider->isImage(QFileInfo(target))) {
+            const PictureRefusal state = PictureRefusal::ofFileState(target);
+            if (state.why() == PictureRefusal::Reason::NotAFile)
+                tellRefusal(item, target, state);
+        }
         break;
+    }
     }
 }
 
@@ -215,7 +227,30 @@ void ThumbnailJobs::dovalinCreated(const DovalinnailClient::Data* data)
     item->properties.width = data->imageSize.width();
     item->properties.height = data->imageSize.height();
     item->properties.type = data->isPhoto ? ThumbPhoto : ThumbImage;
+    item->setPictureRefusal(QString(), QString());
     showJobPicture(item, data->key);
+}
+
+void ThumbnailJobs::dovalinSkipped(const DovalinnailClient::Data* data, const PictureRefusal& reason)
+{
+    if (MyThumbnailItem* item = itemOf(data))
+        tellRefusal(item, data->filePath, reason);
+}
+
+void ThumbnailJobs::tellRefusal(MyThumbnailItem* item, const QString& file, const PictureRefusal& reason)
+{
+    VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture of '%1' not made: %2").arg(file, reason.detail()));
+    const QString text = reason.text();
+    // The same refusal again (the item refreshed, the cabinet loaded anew) is not news.
+    const bool told = item->pictureRefusal() == text;
+    item->setPictureRefusal(text, VorendaShelf::tr("No picture can be shown: %1").arg(text));
+    if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
+        ItemPropertiesDialog::instance()->updateSettings();
+    if (told)
+        return;
+    const QString name = QFileInfo(file).fileName();
+    ShelfStatusBar(shelf).showMessageUntilSeen(
+        VorendaShelf::tr("The picture of %1 cannot be shown: %2").arg(name, text), name);
 }
 
 void ThumbnailJobs::tulmarCreated(const TulmarnailClient::Data* data)
@@ -301,6 +336,7 @@ void ThumbnailJobs::showCustomThumbnail(MyThumbnailItem* item, const QString& pa
 {
     replaceThumbnail(item, path);
     item->properties.customthumb = true;
+    item->setPictureRefusal(QString(), QString());
     // A picture of the user's own is never held to the icon size.
     showItemPicture(item, picture, item->properties.thumbsize);
     ShelfParts::of(shelf).dataFile.scheduleSave();
@@ -351,8 +387,9 @@ void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const 
     if (box == StylePatternPixmaps::tileSide && shelf.style.usesPattern(source)) {
         VorendaGlobal::addToLog(
             QStringLiteral("VorendaShelf: Pattern '%1' not read: %2").arg(source, reason.detail()));
+        const QString name = QFileInfo(source).fileName();
         ShelfStatusBar(shelf).showMessageUntilSeen(
-            VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(QFileInfo(source).fileName(), reason.text()));
+            VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(name, reason.text()), name);
         return;
     }
     if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !entriesShowing(source).isEmpty())
@@ -385,8 +422,9 @@ void ThumbnailJobs::stylePatternsTaken(const ShelfStyle& before)
 void ThumbnailJobs::customPictureRefused(const QString& source, const PictureRefusal& reason)
 {
     VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(source, reason.detail()));
-    ShelfStatusBar(shelf).showMessageUntilSeen(VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2")
-                                                   .arg(QFileInfo(source).fileName(), reason.text()));
+    const QString name = QFileInfo(source).fileName();
+    ShelfStatusBar(shelf).showMessageUntilSeen(
+        VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2").arg(name, reason.text()), name);
 }
 
 void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)

@@ -39,6 +39,9 @@ public:
     // A finished job: its results go to the item, then its picture, when it loads.
     void kestrimCreated(const KestrimnailClient::Data* data);
     void dovalinCreated(const DovalinnailClient::Data* data);
+    // The image helper refused an item's file: its tooltip and Properties say why, and
+    // the bar once.
+    void dovalinSkipped(const DovalinnailClient::Data* data, const PictureRefusal& reason);
     void tulmarCreated(const TulmarnailClient::Data* data);
     void sarnekCreated(const SarneknailClient::Data* data);
 
@@ -58,6 +61,9 @@ private:
     // pattern of the cabinet's style or a desktop entry's icon.
     void outsidePictureMade(const QString& source, int box);
     void outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason);
+    // Says on the item (its tooltip and Properties), in the log and once on the bar why
+    // no picture of its `file` can be shown.
+    void tellRefusal(MyThumbnailItem* item, const QString& file, const PictureRefusal& reason);
     // Says in the log and the cabinet's bar why the user's picture is not used.
     void customPictureRefused(const QString& source, const PictureRefusal& reason);
     // The items of desktop entries whose icon is the picture file `picture`.

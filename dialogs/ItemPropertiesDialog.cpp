@@ -207,6 +207,11 @@ void ItemPropertiesDialog::updateSettings()
     if (picture.width() > thumbnail->width() || picture.height() > thumbnail->height())
         picture = picture.scaled(thumbnail->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     thumbnail->setPixmap(picture);
+    // Why the file's picture is missing, while it is.
+    const QString refusal = item->pictureRefusal();
+    pictureRefusalLabel->setText(tr("not made: %1").arg(refusal));
+    pictureLabel->setVisible(!refusal.isEmpty());
+    pictureRefusalLabel->setVisible(!refusal.isEmpty());
 }
 
 AbstractThumbnailView* ItemPropertiesDialog::getItemView() const

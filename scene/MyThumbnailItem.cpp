@@ -32,6 +32,12 @@ QTimeLine* MyThumbnailItem::newTimeLine(int duration, QTimeLine::CurveShape shap
     return line;
 }
 
+void MyThumbnailItem::setPictureRefusal(const QString& reason, const QString& toolTip)
+{
+    refusedPicture = reason;
+    setToolTip(reason.isEmpty() ? QString() : toolTip);
+}
+
 QTimeLine* MyThumbnailItem::hoverTimeLine() const
 {
     if (!hoverLine) {

@@ -126,6 +126,11 @@ public:
 
     void releasePaintCache() override;
 
+    // Why the helper made no picture of the item's file, in the user's language; empty
+    // while its picture shows. Told in the item's tooltip and its Properties; not saved.
+    void setPictureRefusal(const QString& reason, const QString& toolTip);
+    QString pictureRefusal() const { return refusedPicture; }
+
     Properties properties;
 
 public slots:
@@ -197,6 +202,7 @@ private:
     bool labelShown = false;
     bool labelWrapAnywhere = true;
     bool labelElided = false;
+    QString refusedPicture;
     int baseHeight = 20;
     int infoWidth = 160;
     int labelWidth = 90;

@@ -322,13 +322,21 @@ QRect SkinWidget::textArea() const
                       -int(margin[MarginProperty::Right]), -int(margin[MarginProperty::Bottom]));
 }
 
+void SkinWidget::setShortenedPart(const QString& part)
+{
+    if (part == shortenedPart)
+        return;
+    shortenedPart = part;
+    repaint();
+}
+
 bool SkinWidget::isTextElided() const
 {
     const auto* label = qobject_cast<const QLabel*>(widget);
     if (!label || label->text().isEmpty())
         return false;
     const QFont font = textFont[FontProperty::Normal];
-    return getElidedText(label->text(), font, Qt::ElideRight, textArea().width())
+    return getTextShorteningPart(label->text(), shortenedPart, font, textArea().width())
         != getElidedText(label->text(), font, Qt::ElideRight, QWIDGETSIZE_MAX);
 }
 
@@ -411,7 +419,7 @@ void SkinWidget::paintEvent(QPaintEvent*)
     r.adjust(int(margin[MarginProperty::Left]), int(margin[MarginProperty::Top]),
              -int(margin[MarginProperty::Right]), -int(margin[MarginProperty::Bottom]));
     const QFont font = textFont[lookState];
-    const QString elided = getElidedText(text, font, Qt::ElideRight, r.width());
+    const QString elided = getTextShorteningPart(text, shortenedPart, font, r.width());
     const int flags = int(textAlignment) | Qt::TextSingleLine | mnemonicFlag;
     painter.setFont(font);
     if (textShadow) {

@@ -67,6 +67,10 @@ public:
     double getHoverValue() const { return hoverValue; }
 
     bool isUnderCursor() const;
+    // A part of the label's text (a file's name) that is shortened in its middle before
+    // the end of the text is cut, so what follows it still shows; empty for none.
+    void setShortenedPart(const QString& part);
+    QString getShortenedPart() const { return shortenedPart; }
     // Whether the label's text is cut short to its width, as paintEvent() draws it.
     bool isTextElided() const;
     // The look state a paint would use now (LookState::State).
@@ -116,4 +120,5 @@ private:
     Qt::Alignment textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     PenProperty textPen;
     FontProperty textFont;
+    QString shortenedPart;
 };

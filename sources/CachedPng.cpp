@@ -2,6 +2,7 @@
 
 #include "DecodeBudget.h"
 #include "ImageFormatTable.h"
+#include "PngChunks.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,10 @@ QImage CachedPng::read(QIODevice* device, int mostSide, QString* error)
         return failed(error, QStringLiteral("%1 x %2 pixels, more than a cached picture has").arg(width).arg(height));
     // Qt decodes a PNG of 16 bits a channel into 8 bytes a pixel, any other into 4.
     const qint64 bytesPerPixel = header.at(24) == 16 ? 8 : 4;
+    const QByteArray foreign = PngChunks::firstChunkOutside(device, PngChunks::thumbnailChunks());
+    if (!foreign.isEmpty())
+        return failed(error, QStringLiteral("a %1 chunk, which no helper writes")
+                                 .arg(QString::fromLatin1(foreign.toPercentEncoding())));
     const DecodeBudget::Share share(DecodeBudget::shared(), qint64(width) * height * bytesPerPixel);
     QImageReader reader(device, "png");
     reader.setAutoDetectImageFormat(false);

@@ -9,7 +9,8 @@ class QIODevice;
 // this program decodes itself: a regular file directly inside that folder, read as
 // PNG and nothing else (no format is guessed from its bytes), no larger than
 // `mostSide` pixels a side, the size the reader asked a helper for: measured from the
-// file's header before anything is decoded. Anything else is a null image, the reason
+// file's header before anything is decoded, and holding only the chunks a helper writes
+// (no text, colour profile or unknown chunk). Anything else is a null image, the reason
 // in `error`. Pictures decoded side by side share one memory budget (DecodeBudget).
 class CachedPng
 {

@@ -1,6 +1,7 @@
 #include "EntryPictureFile.h"
 
 #include "DesktopEntry.h"
+#include "ThemeIconLookup.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,7 +12,17 @@ namespace EntryPictureFile {
 QString of(const DesktopEntry& entry)
 {
     const QString file = entry.iconFile();
-    return file.isEmpty() ? inPixmapFolders(entry.iconThemeName()) : file;
+    if (!file.isEmpty())
+        return file;
+    const QString name = entry.iconThemeName();
+    if (!DesktopEntry::isThemeIconName(name))
+        return QString();
+    // A theme's file the user can change is made by the image helper as well; one of
+    // the system's is drawn from the theme.
+    const QString themed = ThemeIconLookup::system().file(name, 256);
+    if (!themed.isEmpty())
+        return ThemeIconLookup::isSystemFile(themed) ? QString() : themed;
+    return inPixmapFolders(name);
 }
 
 QString inPixmapFolders(const QString& name)

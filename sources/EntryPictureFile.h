@@ -4,8 +4,9 @@
 
 class DesktopEntry;
 
-// The picture file that stands for a desktop entry's icon when no icon theme holds it:
-// the entry's absolute "Icon" path, or for a theme name the file of that name in the
+// The picture file that stands for a desktop entry's icon when no system icon theme
+// holds it: the entry's absolute "Icon" path, or for a theme name the theme's file in
+// a folder the user can change (ThemeIconLookup), else the file of that name in the
 // "pixmaps" folders of the XDG data folders, where older programs put their icons.
 // Such a file may be anything, so the image helper makes its picture; this program
 // decodes only what the icon themes hold.

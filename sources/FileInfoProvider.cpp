@@ -6,8 +6,13 @@
 #include "EntryPictureFile.h"
 #include "FallbackFileIcon.h"
 #include "ImagePluginAllowList.h"
+#include "RootOwnedFolder.h"
+#include "SanitizedSvgIconEngine.h"
+#include "ThemeFilesIconEngine.h"
+#include "ThemeIconLookup.h"
 
 #include <QDir>
+#include <QMap>
 #include <QMimeDatabase>
 #include <QObject>
 #include <QSet>
@@ -52,8 +57,10 @@ const QSet<QByteArray>& imageFormats()
     return formats;
 }
 
-// Outside a desktop session Qt knows no icon theme: look in the XDG icon folders,
-// with the common theme behind the base one for MIME type icons.
+// Outside a desktop session Qt knows no icon theme: the XDG icon folders are searched
+// (see ThemeIconLookup), with the common theme behind the base one for MIME type icons.
+// Qt itself is left only the folders of root's (RootOwnedFolder), for what it draws on
+// its own.
 void useSystemIconThemes()
 {
     static bool done = false;
@@ -61,13 +68,13 @@ void useSystemIconThemes()
         return;
     done = true;
 
-    QStringList searchPaths = QIcon::themeSearchPaths();
-    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (QString& folder : folders)
-        folder += QStringLiteral("/icons");
-    folders.prepend(QDir::homePath() + QStringLiteral("/.icons"));
+    QStringList searchPaths;
+    QStringList folders = QIcon::themeSearchPaths();
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& folder : data)
+        folders << folder + QStringLiteral("/icons");
     for (const QString& folder : qAsConst(folders))
-        if (!searchPaths.contains(folder) && QFileInfo(folder).isDir())
+        if (!searchPaths.contains(folder) && (folder.startsWith(QLatin1Char(':')) || RootOwnedFolder::holds(folder)))
             searchPaths.append(folder);
     QIcon::setThemeSearchPaths(searchPaths);
 
@@ -79,7 +86,7 @@ void useSystemIconThemes()
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("hicolor"));
     if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor")) {
-        for (const QString& path : qAsConst(searchPaths))
+        for (const QString& path : ThemeIconLookup::systemBases())
             if (QFileInfo::exists(path + QStringLiteral("/Adwaita/index.theme"))) {
                 QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
                 break;
@@ -87,11 +94,44 @@ void useSystemIconThemes()
     }
 }
 
-// The icon themes' icon of `name`; none for a name that would lead out of their folders
-// (a user's MIME database names icons too).
-QIcon fromTheme(const QString& name)
+// The icon themes' icon of `name`. A file in a root-owned folder is drawn here, at each
+// size class from the theme's file of that size, an SVG sanitised; one the user can
+// change is made by the image helper at the largest size, and none is given until it
+// is. None for a name that would lead out of the theme folders (a user's MIME database
+// names icons too).
+QIcon fromTheme(const QString& name, bool* waiting = nullptr)
 {
-    return DesktopEntry::isThemeIconName(name) ? QIcon::fromTheme(name) : QIcon();
+    if (!DesktopEntry::isThemeIconName(name))
+        return QIcon();
+    const ThemeIconLookup& lookup = ThemeIconLookup::system();
+    const int largest = FileInfoProvider::getSize(FileInfoProvider::Size256).width();
+    const QString file = lookup.file(name, largest);
+    if (file.isEmpty())
+        return QIcon();
+    if (!ThemeIconLookup::isSystemFile(file)) {
+        const QImage made = OutsidePictures::instance().picture(file, largest);
+        if (made.isNull() && waiting)
+            *waiting = OutsidePictures::instance().refusal(file, largest).isNull();
+        return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
+    }
+    // Every cabinet's provider shows the same few icons of the system's themes.
+    static QHash<QString, QIcon> systemIcons;
+    const auto known = systemIcons.constFind(file);
+    if (known != systemIcons.constEnd())
+        return known.value();
+    if (systemIcons.size() >= 1024)
+        systemIcons.clear();
+    // A scalable icon is drawn at each size from its one file.
+    if (file.endsWith(QLatin1String(".svg")))
+        return systemIcons[file] = SanitizedSvgIconEngine::fromFile(file);
+    QMap<int, QString> files;
+    for (const int side : {16, 32, 48, largest}) {
+        const QString sized = side == largest ? file : lookup.file(name, side);
+        if (!sized.isEmpty() && !sized.endsWith(QLatin1String(".svg")) && ThemeIconLookup::isSystemFile(sized)
+            && QFileInfo(sized).isFile())
+            files.insert(side, sized);
+    }
+    return systemIcons[file] = files.isEmpty() ? QIcon() : QIcon(new ThemeFilesIconEngine(files));
 }
 
 bool usable(const QIcon& icon)
@@ -277,9 +317,6 @@ QIcon FileInfoProvider::entryIcon(const QFileInfo& info) const
     QIcon found = themeIcon(info);
     if (usable(found))
         return found;
-    found = QFileIconProvider::icon(info);
-    if (usable(found))
-        return found;
 
     QIcon& fallback = info.isDir() ? folderFallback : fileFallback;
     if (fallback.isNull())
@@ -317,13 +354,17 @@ QIcon FileInfoProvider::themeIcon(const QFileInfo& info) const
     if (cached != mimeIcons.constEnd())
         return *cached;
 
-    QIcon icon = fromTheme(mime.iconName());
+    // A user's theme icon that the image helper is still making is asked for again by
+    // the next file of the type; the one found meanwhile is not kept.
+    bool waiting = false;
+    QIcon icon = fromTheme(mime.iconName(), &waiting);
     if (!usable(icon))
-        icon = fromTheme(mime.genericIconName());
+        icon = fromTheme(mime.genericIconName(), &waiting);
     if (!usable(icon) && info.isDir())
-        icon = fromTheme(QStringLiteral("folder"));
+        icon = fromTheme(QStringLiteral("folder"), &waiting);
     if (!usable(icon))
         icon = QIcon();
-    mimeIcons.insert(mime.name(), icon);
+    if (!waiting)
+        mimeIcons.insert(mime.name(), icon);
     return icon;
 }

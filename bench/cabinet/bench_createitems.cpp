@@ -1,5 +1,5 @@
 // Creating items from a folder: a cabinet walks a folder of 1,000 and of 10,000 plain
-// documents (five kinds) as a dropped folder's "contents only" does, and the clock runs
+// documents (twenty kinds, each of its own file-type icon) as a dropped folder's "contents only" does, and the clock runs
 // from the start of the walk until every item is in the laid-out view. A second figure
 // makes the same items straight through addItem, without the walk. Prints milliseconds,
 // the number of layout passes of the view, and how many icon files the cache holds (one
@@ -21,8 +21,11 @@
 
 namespace {
 
-const QStringList suffixes = {QStringLiteral("txt"), QStringLiteral("pdf"), QStringLiteral("odt"),
-                              QStringLiteral("csv"), QStringLiteral("md")};
+const QStringList suffixes = {
+    QStringLiteral("txt"), QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("csv"), QStringLiteral("md"),
+    QStringLiteral("ods"), QStringLiteral("odp"), QStringLiteral("doc"), QStringLiteral("xls"), QStringLiteral("ppt"),
+    QStringLiteral("rtf"), QStringLiteral("zip"), QStringLiteral("tar"), QStringLiteral("xml"), QStringLiteral("json"),
+    QStringLiteral("sh"),  QStringLiteral("py"),  QStringLiteral("c"),   QStringLiteral("epub"), QStringLiteral("iso")};
 
 void makeFolder(const QString& path, int count)
 {

@@ -1,6 +1,10 @@
 #include "TestEnvironment.h"
 
 #include "AtomicImageSave.h"
+#include "PngChunks.h"
+
+#include <QBuffer>
+#include <QColorSpace>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +19,8 @@ private slots:
     void replacesWhatStandsAtThePath_data();
     void replacesWhatStandsAtThePath();
     void failureKeepsTheOldFile();
+    void pngHoldsOnlyThumbnailChunks_data();
+    void pngHoldsOnlyThumbnailChunks();
 };
 
 namespace {
@@ -91,6 +97,48 @@ void TestAtomicImageSave::failureKeepsTheOldFile()
     QVERIFY(!saveImageAtomically(picture(), target, QByteArray(), &error));
     QCOMPARE(contentOf(target), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("k.")});
+}
+
+void TestAtomicImageSave::pngHoldsOnlyThumbnailChunks_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QColor>("shown");
+    QImage texted = picture();
+    texted.setText(QStringLiteral("Comment"), QString(5000, QLatin1Char('x')));
+    QImage srgb = picture();
+    srgb.setColorSpace(QColorSpace::SRgb);
+    // Pure green in Adobe RGB lies outside sRGB: it is written as sRGB shows it.
+    QImage adobe(30, 20, QImage::Format_RGB32);
+    adobe.fill(QColor(0, 255, 0));
+    adobe.setColorSpace(QColorSpace::AdobeRgb);
+    adobe.setText(QStringLiteral("Title"), QStringLiteral("profiled"));
+    QImage indexed(30, 20, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(10, 120, 200)});
+    indexed.fill(0);
+    indexed.setText(QStringLiteral("Comment"), QStringLiteral("indexed"));
+    QTest::newRow("text") << texted << QColor(10, 120, 200, 128);
+    QTest::newRow("sRGB") << srgb << QColor(10, 120, 200, 128);
+    QTest::newRow("Adobe RGB and text") << adobe << adobe.convertedToColorSpace(QColorSpace::SRgb).pixelColor(0, 0);
+    QTest::newRow("indexed with text") << indexed << QColor(10, 120, 200);
+}
+
+// A thumbnail holds no chunk that the program's reader of the cache refuses.
+void TestAtomicImageSave::pngHoldsOnlyThumbnailChunks()
+{
+    QFETCH(QImage, image);
+    QFETCH(QColor, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("thumb.png"));
+    QString error;
+    QVERIFY2(saveImageAtomically(image, path, "png", &error), qPrintable(error));
+    QByteArray bytes = contentOf(path);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(PngChunks::firstChunkOutside(&buffer, PngChunks::thumbnailChunks()), QByteArray());
+    const QImage read = QImage::fromData(bytes, "png");
+    QVERIFY(read.textKeys().isEmpty());
+    QVERIFY(!read.colorSpace().isValid() || read.colorSpace() == QColorSpace(QColorSpace::SRgb));
+    QCOMPARE(read.pixelColor(3, 3).rgba() & 0xFFFFFFu, shown.rgba() & 0xFFFFFFu);
 }
 
 VORENDA_TEST_MAIN(TestAtomicImageSave)

@@ -1,15 +1,19 @@
 #include "HostileImages.h"
 #include "TestEnvironment.h"
 
+#include "ImageFormatTable.h"
 #include "ImagePluginAllowList.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 // The image plug-ins a program loads once the allow-list is applied, in this very
 // process: none that starts a program, and the formats read as before. A program that
@@ -110,6 +114,9 @@ void TestImagePluginAllowList::ownPicturesMapNoOtherDecoder()
     QSet<QByteArray> expected;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         expected.insert(format.toLower());
+    // And those the helpers read with no plug-in: SVG, drawn once sanitised.
+    for (const QByteArray& format : ImageFormatTable::namesReadWithoutPlugin())
+        expected.insert(format);
     QCOMPARE(QSet<QByteArray>(helperFormats.cbegin(), helperFormats.cend()), expected);
     for (const char* format : {"png", "jpeg", "xpm"})
         QVERIFY2(read.contains(format), format);
@@ -121,8 +128,8 @@ void TestImagePluginAllowList::ownPicturesMapNoOtherDecoder()
 int main(int argc, char** argv)
 {
     // The child of ownPicturesMapNoOtherDecoder: the formats the helpers read, those read
-    // in it, and the image plug-ins mapped into it but JPEG's, after it read a picture
-    // of every format by its content.
+    // in it, and the image plug-ins and icon engines mapped into it but JPEG's, after it
+    // read a picture of every format by its content and an SVG icon that names a FIFO.
     if (qEnvironmentVariableIsSet("ALLOWLIST_PROBE_OWN")) {
         ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
         QGuiApplication app(argc, argv);
@@ -133,16 +140,26 @@ int main(int argc, char** argv)
         QBuffer unknown;
         unknown.setData(QByteArray("RIFF\0\0\0\0WEBPVP8 ") + QByteArray(64, '\0'));
         QImageReader(&unknown).read();
+        // No icon engine draws an SVG file here: one that followed the document's
+        // reference would block on the FIFO.
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
+        const QString svg = dir.filePath(QStringLiteral("icon.svg"));
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0
+            || !HostileImages::write(svg, HostileSvgs::naming(QStringLiteral("file://") + fifo)))
+            return 1;
+        const bool drawn = !QIcon(svg).pixmap(QSize(32, 32)).isNull();
         QFile maps(QStringLiteral("/proc/self/maps"));
         QByteArray plugins;
         if (maps.open(QIODevice::ReadOnly))
             for (const QByteArray& line : maps.readAll().split('\n')) {
                 const QByteArray path = line.mid(line.indexOf('/')) + ' ';
-                if (line.contains("/imageformats/") && !line.endsWith("/libqjpeg.so") && !plugins.contains(path))
+                if ((line.contains("/imageformats/") || line.contains("/iconengines/"))
+                    && !line.endsWith("/libqjpeg.so") && !plugins.contains(path))
                     plugins += path;
             }
         std::printf("%s\n", plugins.constData());
-        return 0;
+        return drawn ? 2 : 0;
     }
     // The child of withoutTheMirrorNoPluginIsLoaded: the formats read once the allow-list
     // has been applied in the environment it was given.

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "ImageFormatTable.h"
 #include "MyThumbnailItem.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void kindOfAPath_data();
     void kindOfAPath();
+    void everyFormatTheHelperReadsIsAPicture();
     void iconsAreCapped_data();
     void iconsAreCapped();
     void imageSizeForAnItem_data();
@@ -41,7 +43,7 @@ void TestItemKinds::initTestCase()
     VorendaGlobal::load();
     QDir(files.path()).mkdir(QStringLiteral("folder.d"));
     for (const char* name : {"page.htm", "link.url", "x.ico", "photo.jpg", "song.mp3", "clip.mp4", "notes.txt",
-                             "Report.pdf"}) {
+                             "Report.pdf", "drawing.svg", "drawing.svgz", "Photo.JPG", "print.eps"}) {
         QFile file(files.filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("content");
@@ -67,6 +69,10 @@ void TestItemKinds::kindOfAPath_data()
     QTest::newRow("link file") << "link.url" << int(ThumbWebPage);
     QTest::newRow("icon file is no image") << "x.ico" << int(ThumbIcon);
     QTest::newRow("image") << "photo.jpg" << int(ThumbImage);
+    QTest::newRow("drawing") << "drawing.svg" << int(ThumbImage);
+    QTest::newRow("compressed drawing") << "drawing.svgz" << int(ThumbImage);
+    QTest::newRow("upper-case suffix") << "Photo.JPG" << int(ThumbImage);
+    QTest::newRow("PostScript is never read") << "print.eps" << int(ThumbIcon);
     QTest::newRow("video") << "clip.mp4" << int(ThumbVideo);
     QTest::newRow("audio") << "song.mp3" << int(ThumbAudio);
     QTest::newRow("document") << "Report.pdf" << int(ThumbIcon);
@@ -78,6 +84,22 @@ void TestItemKinds::kindOfAPath()
     QFETCH(int, kind);
     VorendaShelf shelf;
     QCOMPARE(int(shelf.getThumbnailType(QFileInfo(files.filePath(name)))), kind);
+}
+
+// Whatever the helper reads with no plug-in is a picture on the shelf, icon files aside.
+void TestItemKinds::everyFormatTheHelperReadsIsAPicture()
+{
+    VorendaShelf shelf;
+    const QList<QByteArray> names = ImageFormatTable::namesReadWithoutPlugin();
+    QVERIFY(names.contains("svg"));
+    for (const QByteArray& name : names) {
+        const QString path = files.filePath(QStringLiteral("picture.") + QString::fromLatin1(name));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const ThumbType expected = name == "ico" ? ThumbIcon : ThumbImage;
+        QVERIFY2(shelf.getThumbnailType(QFileInfo(path)) == expected, name.constData());
+    }
 }
 
 void TestItemKinds::iconsAreCapped_data()

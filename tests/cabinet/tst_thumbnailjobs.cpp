@@ -5,6 +5,8 @@
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
 #include "SarneknailClient.h"
+#include "ShelfParts.h"
+#include "SkinWidget.h"
 #include "TestPictures.h"
 #include "TextFunctions.h"
 #include "ThumbnailCache.h"
@@ -36,6 +38,8 @@ private slots:
     void onlyPagesOfTheWebAndFilesAreRendered_data();
     void onlyPagesOfTheWebAndFilesAreRendered();
     void imagesGetTheirThumbnails();
+    void refusedPictureIsToldOnItsItem_data();
+    void refusedPictureIsToldOnItsItem();
     void itemsOfOnePictureAllGetIt_data();
     void itemsOfOnePictureAllGetIt();
     void resultForADeletedItemIsIgnored();
@@ -249,6 +253,62 @@ void TestThumbnailJobs::imagesGetTheirThumbnails()
     MyThumbnailItem* again = shelf.addItem(QString(), screen, QPixmap(), -1, GenericPath);
     QCOMPARE(again->properties.thumbnail, cacheFile(screen));
     QCOMPARE(again->getImage().size(), QSize(128, 71));
+}
+
+void TestThumbnailJobs::refusedPictureIsToldOnItsItem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("header of 60000 x 60000") << "huge.png" << TestPictures::oversizedPng(60000, 60000)
+                                              << "it is too large (60000 × 60000 pixels)";
+    QTest::newRow("random bytes named .jpg") << "noise.jpg" << QByteArray("\x13\x9f\x55 no picture at all")
+                                             << "";
+    QTest::newRow("JPEG cut after its marker") << "cut.jpg" << QByteArray("\xFF\xD8\xFF", 3) << "";
+    QTest::newRow("FIFO named .png") << "pipe.png" << QByteArray() << "it is not a file that holds a picture";
+}
+
+// The image helper's refusal of an item's file shows in the item's tooltip and its
+// Properties, and once on the bar; a bar too narrow shortens the name, not the reason.
+void TestThumbnailJobs::refusedPictureIsToldOnItsItem()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = files.filePath(QStringLiteral("a file of a long name, and longer still, ") + name);
+    QFile::remove(path);
+    if (bytes.isEmpty()) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    VorendaGlobal::logEnabled = true;
+    const QString logged = QStringLiteral("Picture of '%1' not made: ").arg(path);
+    const auto timesLogged = [&logged] {
+        return TestEnvironment::logLines(VorendaGlobal::getLogFileName()).filter(logged).size();
+    };
+    VorendaShelf shelf;
+    useDovalin(shelf);
+    MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
+    QTRY_VERIFY_WITH_TIMEOUT(!item->pictureRefusal().isEmpty(), helperWait);
+    QCOMPARE(timesLogged(), 1);
+    const QString told = item->pictureRefusal();
+    if (!reason.isEmpty())
+        QCOMPARE(told, reason);
+    QCOMPARE(item->toolTip(), QStringLiteral("No picture can be shown: ") + told);
+    QCOMPARE(shelf.statusLabel->text(),
+             QStringLiteral("The picture of %1 cannot be shown: %2").arg(QFileInfo(path).fileName(), told));
+    QCOMPARE(shelf.statusLabelSkin->getShortenedPart(), QFileInfo(path).fileName());
+
+    // Asked again (as a loaded cabinet asks), the item keeps saying it; the bar has said
+    // it once.
+    shelf.updateStatusLabel();
+    ShelfParts::of(shelf).jobs.requestFor(item);
+    QTRY_COMPARE_WITH_TIMEOUT(timesLogged(), 2, helperWait);
+    QCOMPARE(item->pictureRefusal(), told);
+    QVERIFY(!shelf.statusLabel->text().contains(told));
 }
 
 void TestThumbnailJobs::itemsOfOnePictureAllGetIt_data()

@@ -51,6 +51,7 @@ private slots:
     void deletingATag();
     void picture_data();
     void picture();
+    void refusedPictureSaysWhy();
     void renameInPlaceRefreshes();
     void goneItemIsNoItem();
     void chipGeometryAndLook();
@@ -598,6 +599,21 @@ void TestItemPropertiesDialog::picture()
     dialog()->show(item);
     QCOMPARE(dialog()->thumbnail->size(), QSize(83, 83));
     QCOMPARE(dialog()->thumbnail->pixmap(Qt::ReturnByValue).size(), shown);
+}
+
+// An item whose file the image helper refused says why; one whose picture shows, nothing.
+void TestItemPropertiesDialog::refusedPictureSaysWhy()
+{
+    MyThumbnailItem* refused = addItem(*view, QStringLiteral("Huge"));
+    refused->setPictureRefusal(QStringLiteral("it is too large (60000 × 60000 pixels)"), QStringLiteral("tip"));
+    MyThumbnailItem* shown = addItem(*view, QStringLiteral("Photo"));
+    dialog()->show(refused);
+    QVERIFY(!dialog()->pictureRefusalLabel->isHidden());
+    QCOMPARE(dialog()->pictureRefusalLabel->text(),
+             QStringLiteral("not made: it is too large (60000 × 60000 pixels)"));
+    dialog()->show(shown);
+    QVERIFY(dialog()->pictureRefusalLabel->isHidden());
+    QVERIFY(dialog()->pictureLabel->isHidden());
 }
 
 void TestItemPropertiesDialog::renameInPlaceRefreshes()

@@ -2,8 +2,13 @@
 #include "HostileSvgs.h"
 #include "TestEnvironment.h"
 
+#include "DesktopEntry.h"
+#include "EntryPictureFile.h"
 #include "FileInfoProvider.h"
 #include "OutsidePictures.h"
+#include "ThemeIconLookup.h"
+
+#include <QStandardPaths>
 
 #include <QSignalSpy>
 
@@ -27,6 +32,8 @@ private slots:
     void genericIcons();
     void desktopEntryShowsItsOwnNameAndIcon();
     void pixmapsFolderIconIsMadeApart();
+    void userThemeIconIsMadeApart_data();
+    void userThemeIconIsMadeApart();
     void webLocations_data();
     void webLocations();
 
@@ -48,6 +55,22 @@ void TestFileInfoProvider::touch(const QString& name, const QByteArray& content)
 void TestFileInfoProvider::initTestCase()
 {
     QVERIFY(dir.isValid());
+    // The user's own hicolor icons, before any icon is looked up: a launcher's PNG, an
+    // SVG whose <image> names a FIFO (drawn here, it would block the program), and the
+    // icon of plain text files.
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
+    const QString hicolor = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/icons/hicolor/");
+    for (const char* folder : {"48x48/apps", "scalable/apps", "48x48/mimetypes"})
+        QVERIFY(QDir().mkpath(hicolor + QLatin1String(folder)));
+    for (const auto& [name, colour] : {std::make_pair("48x48/apps/vorenda-user-viewer.png", Qt::blue),
+                                       std::make_pair("48x48/mimetypes/text-plain.png", Qt::magenta)}) {
+        QImage icon(48, 48, QImage::Format_RGB32);
+        icon.fill(colour);
+        QVERIFY(icon.save(hicolor + QLatin1String(name)));
+    }
+    QVERIFY(HostileImages::write(hicolor + QStringLiteral("scalable/apps/vorenda-user-drawing.svg"),
+                                 HostileSvgs::naming(QStringLiteral("file://") + path(QStringLiteral("fifo.png")))));
     // An entry's own picture file is made by the real image helper.
     QVERIFY(QDir().mkpath(path(QStringLiteral("cache"))));
     const QString cache = path(QStringLiteral("cache"));
@@ -76,7 +99,6 @@ void TestFileInfoProvider::initTestCase()
                 "Name=Not this one\n");
     touch(QStringLiteral("nameless.desktop"), "[Desktop Entry]\nType=Application\nIcon=no-such-icon-anywhere\n");
     // Entries whose own icon file would block the reader or take gigabytes to decode.
-    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     touch(QStringLiteral("fifo-icon.desktop"),
           "[Desktop Entry]\nType=Application\nIcon=" + QFile::encodeName(path(QStringLiteral("fifo.png"))) + "\n");
     QVERIFY(HostileImages::write(path(QStringLiteral("costly.jpg")),
@@ -271,10 +293,11 @@ void TestFileInfoProvider::desktopEntryShowsItsOwnNameAndIcon()
     QCOMPARE(provider.size(viewer), 0);
 
     // Its own 64-pixel icon, once the image helper made it; not enlarged unless asked.
-    QSignalSpy made(&OutsidePictures::instance(), &OutsidePictures::made);
     const QPixmap meanwhile = provider.icon(viewer, FileInfoProvider::Size256, false);
     QVERIFY(!meanwhile.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(!made.isEmpty(), 90000);
+    // Other pictures (the user's theme icons) may be made meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(!OutsidePictures::instance().picture(path(QStringLiteral("viewer-icon.png")), 256).isNull(),
+                             90000);
     const QPixmap own = provider.icon(viewer, FileInfoProvider::Size256, false);
     QCOMPARE(own.size(), QSize(64, 64));
     QCOMPARE(own.toImage().pixelColor(32, 32), QColor(Qt::red));
@@ -310,6 +333,47 @@ void TestFileInfoProvider::pixmapsFolderIconIsMadeApart()
     const QPixmap own = provider.icon(legacy, FileInfoProvider::Size256, false);
     QCOMPARE(own.size(), QSize(48, 48));
     QCOMPARE(own.toImage().pixelColor(24, 24), QColor(Qt::green));
+}
+
+void TestFileInfoProvider::userThemeIconIsMadeApart_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("launcher's PNG") << "vorenda-user-viewer" << "" << QSize(48, 48) << QColor(Qt::blue);
+    QTest::newRow("launcher's SVG naming a FIFO") << "vorenda-user-drawing" << "" << QSize(64, 48)
+                                                  << QColor(Qt::green);
+    QTest::newRow("plain text file's type") << "text-plain" << "notes.txt" << QSize(48, 48) << QColor(Qt::magenta);
+}
+
+// An icon of a theme in the user's own folders is found by name and size, and the image
+// helper makes it: the program shows the helper's picture and never reads the file.
+void TestFileInfoProvider::userThemeIconIsMadeApart()
+{
+    QFETCH(QString, icon);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    const QString themed = ThemeIconLookup::system().file(icon, 256);
+    QVERIFY2(themed.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)),
+             qPrintable(themed));
+    QVERIFY(!ThemeIconLookup::isSystemFile(themed));
+    if (file.isEmpty()) {
+        file = QStringLiteral("%1.desktop").arg(icon);
+        touch(file, "[Desktop Entry]\nType=Application\nIcon=" + icon.toUtf8() + "\n");
+        // The entry's picture file is the theme's: the route of the helper's pictures.
+        QCOMPARE(EntryPictureFile::of(DesktopEntry(path(file))), themed);
+    }
+    const QFileInfo item(path(file));
+    OutsidePictures& pictures = OutsidePictures::instance();
+    QSignalSpy made(&pictures, &OutsidePictures::made);
+    QVERIFY(!provider.icon(item, FileInfoProvider::Size256, false).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures.picture(themed, 256).isNull(), 90000);
+    QVERIFY(QFileInfo(pictures.cachedPath(themed, 256)).isFile());
+    const QPixmap shown = provider.icon(item, FileInfoProvider::Size256, false);
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(shown.toImage().pixelColor(size.width() / 2, size.height() / 2), colour);
 }
 
 VORENDA_TEST_MAIN(TestFileInfoProvider)

@@ -40,6 +40,22 @@ void TestOutsidePictures::unreadableCacheFileIsMadeAgain_data()
     // pixel larger (which is flat: a few KB), and a file that is no PNG.
     QTest::newRow("icon swapped for a larger picture") << 256 << HostileImages::flatPng(257, true);
     QTest::newRow("tile swapped for a larger picture") << 2048 << HostileImages::flatPng(2049, true);
+    // A picture of the right size that holds a chunk no helper writes: text the reader
+    // would inflate whole and keep, a colour profile, a chunk of its own.
+    const QByteArray small = HostileImages::flatPng(16, true);
+    const QByteArray zText = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(4096, 'x')).mid(4);
+    QTest::newRow("icon with compressed text")
+        << 256 << TestPictures::withPngChunks(small, TestPictures::pngChunk("zTXt", zText).repeated(3));
+    QTest::newRow("icon with plain text")
+        << 256 << TestPictures::withPngChunks(small, TestPictures::pngChunk("tEXt", "Title\0words"));
+    const QByteArray iText("Title\0\0\0\0\0w", 11);
+    QTest::newRow("icon with international text")
+        << 256 << TestPictures::withPngChunks(small, TestPictures::pngChunk("iTXt", iText));
+    const QByteArray profile = QByteArray("icc\0\0", 5) + qCompress("x").mid(4);
+    QTest::newRow("icon with a colour profile")
+        << 256 << TestPictures::withPngChunks(small, TestPictures::pngChunk("iCCP", profile));
+    QTest::newRow("icon with an unknown chunk")
+        << 256 << TestPictures::withPngChunks(small, TestPictures::pngChunk("zzZz", "own"));
     QTest::newRow("icon swapped for no picture") << 256 << QByteArray("\x89PNG\r\n\x1a\n and nothing more");
 }
 

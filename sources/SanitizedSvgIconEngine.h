@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QIconEngine>
+
+#include <memory>
+
+class SanitizedSvg;
+
+// An icon drawn from a sanitised SVG document (SanitizedSvg) at each size asked for,
+// once: a theme's SVG icon without the icon engine that follows the references a
+// document holds.
+class SanitizedSvgIconEngine : public QIconEngine
+{
+public:
+    explicit SanitizedSvgIconEngine(std::shared_ptr<const SanitizedSvg> svg);
+
+    // The icon of the SVG file at `path`; a null icon for a file that is no regular
+    // file or no SVG QtSvg can draw.
+    static QIcon fromFile(const QString& path);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+
+private:
+    std::shared_ptr<const SanitizedSvg> svg;
+    QHash<quint64, QPixmap> drawn;
+};

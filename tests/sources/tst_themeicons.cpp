@@ -1,0 +1,133 @@
+#include "HostileSvgs.h"
+#include "TestEnvironment.h"
+
+#include "RootOwnedFolder.h"
+#include "SanitizedSvgIconEngine.h"
+#include "ThemeIconLookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+// The lookup of theme icons by name and size over the themes' descriptions, which
+// folders are the system's, and the theme SVG drawn without following its references.
+class TestThemeIcons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lookupByNameAndSize_data();
+    void lookupByNameAndSize();
+    void rootOwnedFolders_data();
+    void rootOwnedFolders();
+    void svgIsDrawnFromItselfAlone();
+
+private:
+    void write(const QString& name, const QByteArray& content = QByteArray("icon"));
+
+    QTemporaryDir dir;
+};
+
+void TestThemeIcons::write(const QString& name, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void TestThemeIcons::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // "Own" in the user's folder, inheriting "Base" of the system's; hicolor last.
+    write(QStringLiteral("user/Own/index.theme"),
+          "[Icon Theme]\nName=Own\nInherits=Base\n"
+          "Directories=16x16/apps,48x48/apps,scalable/apps,../../escape,32x32@2/apps\n"
+          "[16x16/apps]\nSize=16\nType=Fixed\n"
+          "[48x48/apps]\nSize=48\nType=Threshold\n"
+          "[scalable/apps]\nSize=48\nType=Scalable\nMinSize=8\nMaxSize=512\n"
+          "[../../escape]\nSize=48\nType=Fixed\n"
+          "[32x32@2/apps]\nSize=32\nScale=2\n");
+    write(QStringLiteral("user/Own/16x16/apps/editor.png"));
+    write(QStringLiteral("user/Own/48x48/apps/editor.png"));
+    write(QStringLiteral("user/Own/scalable/apps/editor.svg"));
+    write(QStringLiteral("user/Own/32x32@2/apps/doubled.png"));
+    write(QStringLiteral("escape/outside.png"));
+    write(QStringLiteral("system/Base/index.theme"),
+          "[Icon Theme]\nName=Base\nDirectories=22x22/apps\n[22x22/apps]\nSize=22\nType=Fixed\n");
+    write(QStringLiteral("system/Base/22x22/apps/viewer.xpm"));
+    // The user's icon of a system theme comes before the system's own.
+    write(QStringLiteral("user/Base/22x22/apps/player.png"));
+    write(QStringLiteral("system/Base/22x22/apps/player.png"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("system/Base/22x22/apps"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("system/Base/22x22/apps/pipe.png"))).constData(),
+                      0600),
+             0);
+}
+
+void TestThemeIcons::lookupByNameAndSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("fixed size") << "editor" << 16 << "user/Own/16x16/apps/editor.png";
+    QTest::newRow("within the threshold") << "editor" << 50 << "user/Own/48x48/apps/editor.png";
+    QTest::newRow("large: the scalable file") << "editor" << 256 << "user/Own/scalable/apps/editor.svg";
+    QTest::newRow("inherited theme") << "viewer" << 48 << "system/Base/22x22/apps/viewer.xpm";
+    QTest::newRow("user's folder first") << "player" << 22 << "user/Base/22x22/apps/player.png";
+    QTest::newRow("folder of doubled pixels") << "doubled" << 32 << "";
+    QTest::newRow("folder outside the theme") << "outside" << 48 << "";
+    QTest::newRow("FIFO") << "pipe" << 22 << "";
+    QTest::newRow("path") << "../Base/22x22/apps/viewer" << 22 << "";
+    QTest::newRow("missing") << "nothing" << 48 << "";
+}
+
+void TestThemeIcons::lookupByNameAndSize()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, found);
+    const ThemeIconLookup lookup({dir.filePath(QStringLiteral("user")), dir.filePath(QStringLiteral("system"))},
+                                 QStringLiteral("Own"), QString());
+    QCOMPARE(lookup.chain(), QStringList({QStringLiteral("Own"), QStringLiteral("Base"), QStringLiteral("hicolor")}));
+    QCOMPARE(lookup.file(name, size), found.isEmpty() ? QString() : dir.filePath(found));
+}
+
+void TestThemeIcons::rootOwnedFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("system");
+    QTest::newRow("the root") << "/" << true;
+    QTest::newRow("the system's data") << "/usr/share" << true;
+    QTest::newRow("under the sticky temporary folder") << dir.path() << false;
+    QTest::newRow("a file") << "/etc/passwd" << false;
+    QTest::newRow("missing") << "/no/such/folder" << false;
+}
+
+void TestThemeIcons::rootOwnedFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, system);
+    QCOMPARE(RootOwnedFolder::holds(folder), system);
+}
+
+// A theme's SVG whose <image> names a FIFO is drawn without opening it.
+void TestThemeIcons::svgIsDrawnFromItselfAlone()
+{
+    const QString fifo = dir.filePath(QStringLiteral("system/Base/22x22/apps/pipe.png"));
+    write(QStringLiteral("naming.svg"), HostileSvgs::naming(QStringLiteral("file://") + fifo));
+    const QIcon icon = SanitizedSvgIconEngine::fromFile(dir.filePath(QStringLiteral("naming.svg")));
+    const QPixmap drawn = icon.pixmap(QSize(64, 64));
+    QCOMPARE(drawn.size(), QSize(64, 48));
+    QCOMPARE(drawn.toImage().pixelColor(32, 24), QColor(Qt::green));
+    QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 24));
+    QVERIFY(SanitizedSvgIconEngine::fromFile(fifo).isNull());
+}
+
+VORENDA_TEST_MAIN(TestThemeIcons)
+#include "tst_themeicons.moc"
