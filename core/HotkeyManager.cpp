@@ -58,7 +58,8 @@ bool HotkeyManager::registerTrigger(HotkeyTrigger* trigger)
     VorendaGlobal::addToLog(QStringLiteral("HotkeyManager: Could not register the hotkey \"%1\": %2")
                                 .arg(trigger->sequence().toString(QKeySequence::PortableText),
                                      service->errorString()));
-    emit registrationRefused(trigger->sequence());
+    if (service->servesHotkeys())
+        emit registrationRefused(trigger->sequence());
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "HotkeyRefusal.h"
 #include "VorendaGlobal.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -73,5 +74,7 @@ void RefusedHotkeyNotice::tell()
                                 QMessageBox::Ok);
     box->setObjectName(QStringLiteral("refusedHotkeyNotice"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Still open when the session ends, it goes with it.
+    connect(qApp, &QCoreApplication::aboutToQuit, box, &QObject::deleteLater);
     box->show();
 }

@@ -25,6 +25,9 @@ public:
     // Releases the binding of `id`; unknown ids are ignored.
     virtual void unregisterHotkey(int id) = 0;
     virtual QString errorString() const = 0;
+    // False where the platform has no system-wide hotkeys at all (not X11): a refusal
+    // there says nothing about the key.
+    virtual bool servesHotkeys() const { return true; }
 
 signals:
     void activated(int id);

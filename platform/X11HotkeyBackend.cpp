@@ -60,6 +60,11 @@ X11HotkeyBackend::~X11HotkeyBackend()
     // QAbstractNativeEventFilter's destructor takes the filter off the dispatcher.
 }
 
+bool X11HotkeyBackend::servesHotkeys() const
+{
+    return QX11Info::isPlatformX11();
+}
+
 bool X11HotkeyBackend::ensureConnection()
 {
     if (connection)

@@ -23,6 +23,7 @@ public:
     bool registerHotkey(int id, const QKeySequence& sequence) override;
     void unregisterHotkey(int id) override;
     QString errorString() const override { return error; }
+    bool servesHotkeys() const override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 

@@ -111,7 +111,7 @@ void TestFirstRun::welcomeGuideAndProperties()
     QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Start Guide$")).isEmpty());
 
     // F3 on the first item: a new name and two tags. Return in the tag field adds them
-    // without closing the window; Return on the button after it confirms.
+    // without closing the window; Return on OK confirms.
     const QString cabinet = vorenda.waitForCabinet();
     QVERIFY(key(cabinet, {QStringLiteral("ctrl+a"), QStringLiteral("F3")}));
     const QString properties = RunningVorenda::waitForWindow(QStringLiteral("^Vorenda Properties$"));
@@ -123,7 +123,8 @@ void TestFirstRun::welcomeGuideAndProperties()
     QTest::qWait(500);
     QCOMPARE(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Properties$")), QStringList{properties});
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(properties), QStringLiteral("itemproperties.png")));
-    QVERIFY(key(properties, {QStringLiteral("Tab"), QStringLiteral("Return")}));
+    // Past Add Tag and Cancel to OK: Return presses the button that has the focus.
+    QVERIFY(key(properties, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}));
     QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Properties$")).isEmpty());
 
     QVERIFY(vorenda.terminate());
