@@ -196,7 +196,9 @@ void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
     QVERIFY(!cabinet.isEmpty());
     const QString note = path(QStringLiteral("note-%1.txt").arg(language));
     QVERIFY(HostileImages::write(note, "a note\n"));
-    const QRect geometry = RunningVorenda::windowGeometry(cabinet);
+    // Measured where the cabinet stops: one restored to its saved place may still move.
+    const QRect geometry = RunningVorenda::waitForPlacedWindow(probe, cabinet);
+    QVERIFY(!geometry.isEmpty());
     const QImage before = RunningVorenda::grabScreen(geometry);
     QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(note)}));
     QVERIFY(RunningVorenda::pasteInto(cabinet));
