@@ -28,7 +28,8 @@ VORENDA_PACKAGES=(
 # told apart from.
 # xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an Xorg with two monitors
 # that a test switches off and on with xrandr (tests/support/with-two-monitors).
-VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
+# fluxbox: a window manager whose stock keys hold Ctrl+F1 to Ctrl+F12, the program's own defaults.
+VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
     libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 
