@@ -1363,6 +1363,14 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
         <source>Hotkey Not Available</source>
         <translation>Tastenkürzel nicht verfügbar</translation>
     </message>
+    <message>
+        <source>The key %1 for “%2” does not reach the program; the menu still offers “%2”.</source>
+        <translation>Die Taste %1 für „%2“ erreicht das Programm nicht; das Menü bietet „%2“ weiterhin an.</translation>
+    </message>
+    <message>
+        <source>Another program, often the window manager, already uses the key.</source>
+        <translation>Ein anderes Programm, oft der Fenstermanager, verwendet die Taste bereits.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveWarningDialogClass</name>

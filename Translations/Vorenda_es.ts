@@ -1363,6 +1363,14 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
         <source>Hotkey Not Available</source>
         <translation>Atajo de teclado no disponible</translation>
     </message>
+    <message>
+        <source>The key %1 for “%2” does not reach the program; the menu still offers “%2”.</source>
+        <translation>La tecla %1 para «%2» no llega al programa; el menú sigue ofreciendo «%2».</translation>
+    </message>
+    <message>
+        <source>Another program, often the window manager, already uses the key.</source>
+        <translation>Otro programa, a menudo el gestor de ventanas, ya usa la tecla.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveWarningDialogClass</name>

@@ -2,6 +2,7 @@
 
 #include "DockableWidget.h"
 #include "MyThumbnailView.h"
+#include "RefusedHotkeyNotice.h"
 #include "ShelfParts.h"
 #include "VorendaShelf.h"
 
@@ -233,6 +234,8 @@ void ShelfActions::create(VorendaShelf& shelf)
         shelf.*row.action = action;
         row.connect(shelf, action);
     }
+    // A key the window manager holds never comes to the window.
+    RefusedHotkeyNotice::checkWindowKeys(shelf.actions());
 }
 
 void ShelfActions::showChecked(QAction* action, bool on)

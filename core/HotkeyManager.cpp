@@ -146,6 +146,14 @@ bool HotkeyManager::isRefused(const QKeySequence& sequence)
     return isBound(sequence) && hotkeyId(sequence) == 0;
 }
 
+bool HotkeyManager::isHeldElsewhere(const QKeySequence& sequence)
+{
+    GlobalHotkeyBackend* service = instance()->platform();
+    if (!service->servesHotkeys())
+        return false;
+    return isBound(sequence) ? isRefused(sequence) : service->isHeldElsewhere(sequence);
+}
+
 int HotkeyManager::hotkeyId(const QKeySequence& sequence)
 {
     const HotkeyTrigger* trigger = hotkeyManager ? hotkeyManager->map.value(sequence) : nullptr;

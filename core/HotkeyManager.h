@@ -42,6 +42,9 @@ public:
     static bool isBound(const QKeySequence& sequence);
     // Bound, but the system refused its registration (another program holds the key).
     static bool isRefused(const QKeySequence& sequence);
+    // Whether another program holds `sequence` on the whole screen, so that it reaches no
+    // window of ours either; a hotkey of ours only when its registration was refused.
+    static bool isHeldElsewhere(const QKeySequence& sequence);
     // The registration id of a bound sequence; 0 when unbound or not registered.
     static int hotkeyId(const QKeySequence& sequence);
 

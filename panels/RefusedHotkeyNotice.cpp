@@ -5,9 +5,17 @@
 #include "HotkeyRefusal.h"
 #include "VorendaGlobal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+
+namespace {
+
+QPointer<RefusedHotkeyNotice> installedNotice;
+
+} // namespace
 
 RefusedHotkeyNotice::RefusedHotkeyNotice(QObject* parent)
     : QObject(parent)
@@ -17,10 +25,9 @@ RefusedHotkeyNotice::RefusedHotkeyNotice(QObject* parent)
 
 RefusedHotkeyNotice* RefusedHotkeyNotice::install()
 {
-    static RefusedHotkeyNotice* notice = nullptr;
-    if (!notice)
-        notice = new RefusedHotkeyNotice(HotkeyManager::instance());
-    return notice;
+    if (!installedNotice)
+        installedNotice = new RefusedHotkeyNotice(HotkeyManager::instance());
+    return installedNotice;
 }
 
 QString RefusedHotkeyNotice::actionOf(const QKeySequence& key)
@@ -46,18 +53,54 @@ QString RefusedHotkeyNotice::lineFor(const QKeySequence& key)
                             : tr("The hotkey %1 for “%2” could not be set up.").arg(name, action);
 }
 
+void RefusedHotkeyNotice::checkWindowKeys(const QList<QAction*>& actions)
+{
+    if (!installedNotice)
+        return;
+    for (const QAction* action : actions) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        bool allHeld = !keys.isEmpty();
+        for (const QKeySequence& key : keys) {
+            auto known = installedNotice->heldWindowKeys.find(key);
+            if (known == installedNotice->heldWindowKeys.end())
+                known = installedNotice->heldWindowKeys.insert(key, HotkeyManager::isHeldElsewhere(key));
+            allHeld = allHeld && known.value();
+        }
+        // A command with one key left free still has a key.
+        if (allHeld)
+            installedNotice->heldForCommand(keys.first(), action->iconText());
+    }
+}
+
+void RefusedHotkeyNotice::heldForCommand(const QKeySequence& key, const QString& command)
+{
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    waitingCommands.append({key, command});
+    tellSoon();
+}
+
 void RefusedHotkeyNotice::refused(const QKeySequence& key)
 {
     if (told.contains(key) || waiting.contains(key))
         return;
     waiting.append(key);
+    tellSoon();
+}
+
+void RefusedHotkeyNotice::tellSoon()
+{
     // The names are read once the binding that refused has ended.
-    if (waiting.size() == 1)
-        QTimer::singleShot(0, this, &RefusedHotkeyNotice::tell);
+    if (tellingSoon)
+        return;
+    tellingSoon = true;
+    QTimer::singleShot(0, this, &RefusedHotkeyNotice::tell);
 }
 
 void RefusedHotkeyNotice::tell()
 {
+    tellingSoon = false;
     QStringList lines;
     for (const QKeySequence& key : qAsConst(waiting)) {
         told.insert(key);
@@ -66,10 +109,16 @@ void RefusedHotkeyNotice::tell()
             lines << lineFor(key);
     }
     waiting.clear();
+    const bool hotkeys = !lines.isEmpty();
+    for (const QPair<QKeySequence, QString>& command : qAsConst(waitingCommands))
+        lines << tr("The key %1 for “%2” does not reach the program; the menu still offers “%2”.")
+                     .arg(command.first.toString(QKeySequence::NativeText), command.second);
+    waitingCommands.clear();
     if (lines.isEmpty())
         return;
-    lines << tr("Another program, often the window manager, already uses the key. "
-                "Choose another key in Preferences.");
+    lines << (hotkeys ? tr("Another program, often the window manager, already uses the key. "
+                           "Choose another key in Preferences.")
+                      : tr("Another program, often the window manager, already uses the key."));
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Hotkey Not Available"), lines.join(QLatin1String("\n\n")),
                                 QMessageBox::Ok);
     box->setObjectName(QStringLiteral("refusedHotkeyNotice"));

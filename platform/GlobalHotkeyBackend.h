@@ -28,6 +28,13 @@ public:
     // False where the platform has no system-wide hotkeys at all (not X11): a refusal
     // there says nothing about the key.
     virtual bool servesHotkeys() const { return true; }
+    // Whether another program holds the first key of `sequence` on the whole screen, so
+    // that it never reaches a window of ours; false where that cannot be told.
+    virtual bool isHeldElsewhere(const QKeySequence& sequence)
+    {
+        Q_UNUSED(sequence)
+        return false;
+    }
 
 signals:
     void activated(int id);

@@ -93,6 +93,28 @@ QVector<quint16> X11HotkeyBackend::lockCombinations() const
     return {0, XCB_MOD_MASK_LOCK, numLockMask, quint16(XCB_MOD_MASK_LOCK | numLockMask)};
 }
 
+X11HotkeyBackend::Grab X11HotkeyBackend::grabFor(const QKeySequence& sequence, QString* reason)
+{
+    Grab grab;
+    const int combined = sequence[0];
+    const int key = combined & ~int(Qt::KeyboardModifierMask);
+    const quint32 keysym = keysymForQtKey(key);
+    if (keysym == 0) {
+        *reason = QStringLiteral("no X key for \"%1\"").arg(sequence.toString(QKeySequence::PortableText));
+        return grab;
+    }
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection);
+    const X11ModifierMasks masks = X11ModifierMasks::query(connection, symbols);
+    grab.keycodes = keycodesOf(symbols, keysym);
+    grab.modifiers = xModifiers(Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask)), masks);
+    xcb_key_symbols_free(symbols);
+    numLockMask = masks.numLock;
+    if (grab.keycodes.isEmpty())
+        *reason = QStringLiteral("the keyboard layout has no key for \"%1\"")
+                      .arg(sequence.toString(QKeySequence::PortableText));
+    return grab;
+}
+
 bool X11HotkeyBackend::registerHotkey(int id, const QKeySequence& sequence)
 {
     error.clear();
@@ -102,27 +124,9 @@ bool X11HotkeyBackend::registerHotkey(int id, const QKeySequence& sequence)
     }
     if (!ensureConnection())
         return false;
-    const int combined = sequence[0];
-    const int key = combined & ~int(Qt::KeyboardModifierMask);
-    const quint32 keysym = keysymForQtKey(key);
-    if (keysym == 0) {
-        error = QStringLiteral("no X key for \"%1\"").arg(sequence.toString(QKeySequence::PortableText));
+    const Grab grab = grabFor(sequence, &error);
+    if (grab.keycodes.isEmpty())
         return false;
-    }
-
-    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection);
-    const X11ModifierMasks masks = X11ModifierMasks::query(connection, symbols);
-    Grab grab;
-    grab.keycodes = keycodesOf(symbols, keysym);
-    grab.modifiers = xModifiers(Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask)), masks);
-    xcb_key_symbols_free(symbols);
-
-    if (grab.keycodes.isEmpty()) {
-        error = QStringLiteral("the keyboard layout has no key for \"%1\"")
-                    .arg(sequence.toString(QKeySequence::PortableText));
-        return false;
-    }
-    numLockMask = masks.numLock;
     unregisterHotkey(id);
     if (!grabAll(grab)) {
         ungrabAll(grab);
@@ -131,6 +135,46 @@ bool X11HotkeyBackend::registerHotkey(int id, const QKeySequence& sequence)
     }
     grabs.insert(id, grab);
     return true;
+}
+
+bool X11HotkeyBackend::isHeldElsewhere(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty() || !QX11Info::isPlatformX11())
+        return false;
+    // What a registration was refused for stays to be told.
+    const QString lastError = error;
+    const bool connected = ensureConnection();
+    error = lastError;
+    if (!connected)
+        return false;
+    QString reason;
+    const Grab grab = grabFor(sequence, &reason);
+    // A key of our own hotkeys is ours: a grab and release here would let go of it.
+    for (const Grab& own : qAsConst(grabs)) {
+        if (own.modifiers != grab.modifiers)
+            continue;
+        for (xcb_keycode_t keycode : grab.keycodes) {
+            if (own.keycodes.contains(keycode))
+                return false;
+        }
+    }
+    // The server refuses a grab of the key where another client holds it; one it grants
+    // is let go at once.
+    QVector<xcb_void_cookie_t> cookies;
+    for (xcb_keycode_t keycode : grab.keycodes)
+        cookies.append(xcb_grab_key_checked(connection, 1, root, grab.modifiers, keycode, XCB_GRAB_MODE_ASYNC,
+                                            XCB_GRAB_MODE_ASYNC));
+    bool held = false;
+    for (int index = 0; index < cookies.size(); ++index) {
+        if (xcb_generic_error_t* failure = xcb_request_check(connection, cookies.at(index))) {
+            held = held || failure->error_code == XCB_ACCESS;
+            std::free(failure);
+        } else {
+            xcb_ungrab_key(connection, grab.keycodes.at(index), root, grab.modifiers);
+        }
+    }
+    xcb_flush(connection);
+    return held;
 }
 
 bool X11HotkeyBackend::grabAll(const Grab& grab)

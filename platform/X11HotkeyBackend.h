@@ -24,6 +24,7 @@ public:
     void unregisterHotkey(int id) override;
     QString errorString() const override { return error; }
     bool servesHotkeys() const override;
+    bool isHeldElsewhere(const QKeySequence& sequence) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
@@ -34,6 +35,9 @@ private:
     };
 
     bool ensureConnection();
+    // The keys and modifiers of the first key of `sequence` on this keyboard; empty when
+    // it has none, the reason in `reason`.
+    Grab grabFor(const QKeySequence& sequence, QString* reason);
     bool grabAll(const Grab& grab);
     void ungrabAll(const Grab& grab);
     QVector<quint16> lockCombinations() const;

@@ -8,6 +8,7 @@
 #include "RefusedHotkeyNotice.h"
 #include "VorendaGlobal.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -28,6 +29,7 @@ private slots:
     void toldOnceWithKeyAndAction_data();
     void toldOnceWithKeyAndAction();
     void fieldIsMarkedButAllowed();
+    void commandWithEveryKeyHeldIsTold();
 };
 
 namespace {
@@ -46,6 +48,11 @@ public:
     }
     void unregisterHotkey(int) override {}
     QString errorString() const override { return QStringLiteral("BadAccess"); }
+    // The window manager's own keys, as fluxbox's and openbox's stock ones.
+    bool isHeldElsewhere(const QKeySequence& sequence) override
+    {
+        return sequence == QKeySequence(QStringLiteral("Ctrl+F1")) || sequence == QKeySequence(QStringLiteral("Alt+Tab"));
+    }
 };
 
 // The controller's hotkeys as the settings hold them.
@@ -175,6 +182,26 @@ void TestRefusedHotkeyNotice::fieldIsMarkedButAllowed()
     QVERIFY(!free->property("hotkeyRefused").toBool());
     QCOMPARE(label->text(), QStringLiteral("Ctrl+F10 is held by another program, often the window manager, so it does "
                                            "nothing here. Choose another key."));
+}
+
+void TestRefusedHotkeyNotice::commandWithEveryKeyHeldIsTold()
+{
+    HotkeyManager::setBackend(std::make_unique<HeldKeysBackend>());
+    QAction quickStart(QStringLiteral("Quick Start..."));
+    quickStart.setShortcut(QKeySequence(QStringLiteral("Ctrl+F1")));
+    QAction next(QStringLiteral("Next Cabinet"));
+    next.setShortcuts({QKeySequence(QStringLiteral("Alt+Tab")), QKeySequence(QStringLiteral("Ctrl+Tab"))});
+    QAction help(QStringLiteral("Help"));
+    help.setShortcut(QKeySequence(QStringLiteral("F1")));
+
+    // The second cabinet's commands tell nothing more.
+    RefusedHotkeyNotice::checkWindowKeys({&quickStart, &next, &help});
+    RefusedHotkeyNotice::checkWindowKeys({&quickStart, &next, &help});
+    QTRY_COMPARE(notices().size(), 1);
+    // Alone, with no hotkey to choose again, it sends no one to Preferences.
+    QCOMPARE(notices().first()->text(),
+             QStringLiteral("The key Ctrl+F1 for “Quick Start” does not reach the program; the menu still offers "
+                            "“Quick Start”.\n\nAnother program, often the window manager, already uses the key."));
 }
 
 VORENDA_TEST_MAIN(TestRefusedHotkeyNotice)

@@ -24,6 +24,7 @@ private slots:
     void pressRunsSlotOnceWhateverTheLocks_data();
     void pressRunsSlotOnceWhateverTheLocks();
     void combinationHeldByAnotherClientFails();
+    void keyHeldElsewhereIsToldWithoutATrace();
     void destroyedReceiverReleasesGrab();
 
 private:
@@ -145,6 +146,22 @@ void TestX11Hotkeys::combinationHeldByAnotherClientFails()
     QVERIFY(HotkeyManager::connect(sequence, &receiver, SLOT(onHotkey())));
     QVERIFY(HotkeyManager::hotkeyId(sequence) > 0);
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F11")}));
+    QTRY_COMPARE(receiver.calls, 1);
+}
+
+void TestX11Hotkeys::keyHeldElsewhereIsToldWithoutATrace()
+{
+    QVERIFY(otherClientGrabs(other, XK_F1, XCB_MOD_MASK_CONTROL));
+    QVERIFY(HotkeyManager::isHeldElsewhere(QKeySequence(QStringLiteral("Ctrl+F1"))));
+    // A free key is looked at by a grab let go at once: the other client can take it.
+    QVERIFY(!HotkeyManager::isHeldElsewhere(QKeySequence(QStringLiteral("Ctrl+F2"))));
+    QVERIFY(otherClientGrabs(other, XK_F2, XCB_MOD_MASK_CONTROL));
+    // A hotkey of our own is not another program's, and the look leaves it bound.
+    HotkeyReceiver receiver;
+    const QKeySequence own(QStringLiteral("Ctrl+F3"));
+    QVERIFY(HotkeyManager::connect(own, &receiver, SLOT(onHotkey())));
+    QVERIFY(!HotkeyManager::isHeldElsewhere(own));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F3")}));
     QTRY_COMPARE(receiver.calls, 1);
 }
 
