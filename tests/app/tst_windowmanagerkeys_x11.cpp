@@ -6,10 +6,11 @@
 #include "X11Properties.h"
 
 // The real program under fluxbox as a new user has it: its stock keys take Ctrl+F1 to
-// Ctrl+F12 for workspaces, and with them Show All's Ctrl+F10 and Hide All's Ctrl+F11.
-// The program tells that once, in the user's language, with each key and its action; the
-// fields of those keys are marked in Preferences; a key fluxbox leaves free works, and so
-// does the other key the user then chooses for Show All.
+// Ctrl+F12 for workspaces, and with them Show All's Ctrl+F10, Hide All's Ctrl+F11 and
+// the cabinet's Ctrl+F1 for Quick Start. The program tells that once, in the user's
+// language, with each key and its action; the fields of the hotkeys are marked in
+// Preferences; a key fluxbox leaves free works, and so does the other key the user then
+// chooses for Show All.
 class TestWindowManagerKeys : public QObject
 {
     Q_OBJECT
@@ -21,11 +22,12 @@ private slots:
     void heldKeysAreToldAndMarked();
 
 private:
-    // Whether the field at `rect` is drawn with the mark of a refused key now.
-    static bool markedAt(const QRect& rect);
-    // Presses Tab until the window showing `text` has its focus on the node at `rect`
-    // (a field, which has no name of its own) or named `name`.
-    static bool tabTo(const TextProbe& probe, const QString& text, const QRect& rect, const QString& name = {});
+    // Whether the field beside `label` in the window showing `label` is drawn with the
+    // mark of a refused key now, where the probe last saw it.
+    static bool marked(const TextProbe& probe, const QString& label);
+    // Presses Tab until the window showing `text` has its focus on the field beside
+    // `label` (fields have no names of their own), or on the node named `name`.
+    static bool tabTo(const TextProbe& probe, const QString& text, const QString& label, const QString& name = {});
 
     WindowManagerRun windowManager{WindowManagerRun::Kind::Fluxbox};
     RunningVorenda vorenda;
@@ -45,8 +47,11 @@ void TestWindowManagerKeys::cleanup()
     vorenda.useTextProbe(nullptr);
 }
 
-bool TestWindowManagerKeys::markedAt(const QRect& rect)
+bool TestWindowManagerKeys::marked(const TextProbe& probe, const QString& label)
 {
+    const QRect rect = probe.window(QString(), label).fieldBeside(label);
+    if (rect.isEmpty())
+        return false;
     // The field's ground, in the mark's colour over most of it.
     const QImage field = RunningVorenda::grabScreen(rect);
     const QRgb mark = qRgb(255, 205, 205);
@@ -57,13 +62,14 @@ bool TestWindowManagerKeys::markedAt(const QRect& rect)
     return count * 2 > field.width() * field.height();
 }
 
-bool TestWindowManagerKeys::tabTo(const TextProbe& probe, const QString& text, const QRect& rect, const QString& name)
+bool TestWindowManagerKeys::tabTo(const TextProbe& probe, const QString& text, const QString& label,
+                                  const QString& name)
 {
     const auto there = [&] {
         const TextProbe::Window window = probe.window(QString(), text);
         for (const TextProbe::Node& node : window.nodes) {
             if (node.shown && node.focused)
-                return name.isEmpty() ? node.rect == rect : node.name.trimmed() == name;
+                return name.isEmpty() ? node.rect == window.fieldBeside(label) : node.name.trimmed() == name;
         }
         return false;
     };
@@ -88,6 +94,8 @@ void TestWindowManagerKeys::heldKeysAreToldAndMarked_data()
         << "en" << "Hotkey Not Available"
         << QStringList{QStringLiteral("The hotkey Ctrl+F10 for “Show All Cabinets” could not be set up."),
                        QStringLiteral("The hotkey Ctrl+F11 for “Hide All Cabinets” could not be set up."),
+                       QStringLiteral("The key Ctrl+F1 for “Quick Start” does not reach the program; the menu still "
+                                      "offers “Quick Start”."),
                        QStringLiteral("Another program, often the window manager, already uses the key. "
                                       "Choose another key in Preferences.")}
         << QStringList{QStringLiteral("Personalize"), QStringLiteral("Preferences...")}
@@ -103,6 +111,8 @@ void TestWindowManagerKeys::heldKeysAreToldAndMarked_data()
                                       "eingerichtet werden."),
                        QStringLiteral("Das Tastenkürzel Strg+F11 für „Alle Schränke ausblenden“ konnte nicht "
                                       "eingerichtet werden."),
+                       QStringLiteral("Die Taste Strg+F1 für „Schnellstart“ erreicht das Programm nicht; das Menü "
+                                      "bietet „Schnellstart“ weiterhin an."),
                        QStringLiteral("Ein anderes Programm, oft der Fenstermanager, verwendet die Taste bereits. "
                                       "Wählen Sie in den Einstellungen eine andere Taste.")}
         << QStringList{QStringLiteral("Personalisieren"), QStringLiteral("Einstellungen...")}
@@ -131,8 +141,8 @@ void TestWindowManagerKeys::heldKeysAreToldAndMarked()
     vorenda.useTextProbe(&probe);
     QVERIFY(vorenda.start());
 
-    // Fluxbox has a status area: the start shows no cabinet, only the notice, with both
-    // keys in one message.
+    // Fluxbox has a status area: the start shows no cabinet, only the notice, with every
+    // held key in one message.
     const TextProbe::Window notice = probe.waitForWindow(QString(), title, 60000);
     QVERIFY(!notice.isNull());
     const QString told = notice.names().filter(lines.first()).value(0);
@@ -157,25 +167,27 @@ void TestWindowManagerKeys::heldKeysAreToldAndMarked()
     // the first; Quick Search's key is free.
     TextProbe::Window panel = openFromShelfMenu(probe, cabinet, menu, labels.at(0));
     QVERIFY(!panel.isNull());
-    const QRect showAllField = panel.fieldBeside(labels.at(0));
-    const QRect hideAllField = panel.fieldBeside(labels.at(1));
-    const QRect quickSearchField = panel.fieldBeside(labels.at(2));
-    QVERIFY(!showAllField.isEmpty() && !hideAllField.isEmpty() && !quickSearchField.isEmpty());
     QVERIFY(!probe.waitForWindow(QString(), reasons.at(0)).isNull());
-    QVERIFY(QTest::qWaitFor([&] { return markedAt(showAllField) && markedAt(hideAllField); }, 15000));
-    QVERIFY(!markedAt(quickSearchField));
+    // Each field where the panel stands at the same look.
+    const auto marks = [&] {
+        return QStringList{marked(probe, labels.at(0)) ? QStringLiteral("marked") : QStringLiteral("plain"),
+                           marked(probe, labels.at(1)) ? QStringLiteral("marked") : QStringLiteral("plain"),
+                           marked(probe, labels.at(2)) ? QStringLiteral("marked") : QStringLiteral("plain")}
+            .join(QLatin1Char(' '));
+    };
+    QVERIFY(QTest::qWaitFor([&] { return marks() == QLatin1String("marked marked plain"); }, 15000));
+    panel = probe.window(QString(), labels.at(0));
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(panel.rect()),
                                            QStringLiteral("fluxbox-held-keys-preferences-%1.png").arg(language)));
 
     // Another key for Show All, by keys: its mark goes at once, Hide All's stays and is
     // told now.
-    QVERIFY(tabTo(probe, labels.at(0), showAllField));
+    QVERIFY(tabTo(probe, labels.at(0), labels.at(0)));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+shift+F10")}));
     QVERIFY(!probe.waitForWindow(QString(), reasons.at(1)).isNull());
-    QVERIFY(QTest::qWaitFor([&] { return !markedAt(showAllField); }, 15000));
-    QVERIFY(markedAt(hideAllField));
+    QVERIFY(QTest::qWaitFor([&] { return marks() == QLatin1String("plain marked plain"); }, 15000));
     const QString ok = QStringLiteral("OK");
-    QVERIFY(tabTo(probe, labels.at(0), QRect(), ok));
+    QVERIFY(tabTo(probe, labels.at(0), QString(), ok));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
     QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), labels.at(0)).isNull(); }, 15000));
 
@@ -191,8 +203,7 @@ void TestWindowManagerKeys::heldKeysAreToldAndMarked()
     QVERIFY(!panel.isNull());
     QVERIFY(probe.window(QString(), title).isNull());
     QVERIFY(!probe.waitForWindow(QString(), reasons.at(1)).isNull());
-    QVERIFY(QTest::qWaitFor([&] { return markedAt(panel.fieldBeside(labels.at(1))); }, 15000));
-    QVERIFY(!markedAt(panel.fieldBeside(labels.at(0))));
+    QVERIFY(QTest::qWaitFor([&] { return marks() == QLatin1String("plain marked plain"); }, 15000));
 
     QVERIFY(vorenda.terminate());
     const QString main = vorenda.store() + QStringLiteral("Vorenda.dat");
