@@ -30,7 +30,10 @@ private slots:
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
-    // Puts `content` at `file` of the user's hicolor theme, until the test's end.
+    // Where `file` of the user's hicolor theme lies: in the user's data folder, or in
+    // ~/.icons for a name that begins with "~/".
+    QString themeFile(const QString& file) const;
+    // Puts `content` at themeFile(file), until the test's end.
     bool placeInTheme(const QString& file, const QByteArray& content);
     // A seeded item for a launcher whose Icon= is `icon`; empty when it cannot be written.
     QByteArray launcherItem(const QString& icon) const;
@@ -63,9 +66,16 @@ QByteArray bytesOf(const QString& path)
 
 } // namespace
 
+QString TestHostileIconsX11::themeFile(const QString& file) const
+{
+    if (file.startsWith(QLatin1String("~/")))
+        return TestEnvironment::instance()->home() + QStringLiteral("/.icons/hicolor/") + file.mid(2);
+    return hicolor + file;
+}
+
 bool TestHostileIconsX11::placeInTheme(const QString& file, const QByteArray& content)
 {
-    const QString at = hicolor + file;
+    const QString at = themeFile(file);
     placed << at;
     return QDir().mkpath(QFileInfo(at).absolutePath()) && HostileImages::write(at, content);
 }
@@ -143,12 +153,13 @@ void TestHostileIconsX11::cleanup()
 void TestHostileIconsX11::hostileIconIsNotDecodedHere_data()
 {
     QTest::addColumn<QString>("item");  // "launcher", "text" or "picture"
-    QTest::addColumn<QString>("where"); // in the user's hicolor theme; the cache for a picture
+    QTest::addColumn<QString>("where"); // in the user's hicolor theme (themeFile); none for a picture
     QTest::addColumn<QByteArray>("content");
 
     // About 220 KB that decode to 900 MB (225 MB grey, 900 MB as Qt's 32-bit pixels).
     const QByteArray png = HostileImages::flatPng(15000);
     QTest::newRow("launcher, png of 15000") << "launcher" << "48x48/apps/vorenda-hostile-png.png" << png;
+    QTest::newRow("launcher, png of 15000 in ~/.icons") << "launcher" << "~/48x48/apps/vorenda-hostile-home.png" << png;
     QTest::newRow("text file, png of 15000") << "text" << "48x48/mimetypes/text-plain.png" << png;
     // 7 MB: small enough that the image helper parses it, under its ceiling.
     QTest::newRow("launcher, svg of a million elements")
@@ -194,13 +205,13 @@ void TestHostileIconsX11::hostileIconIsNotDecodedHere()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     if (item == QLatin1String("picture")) {
         // Not read, but made again by the image helper, without text.
-        QTRY_VERIFY_WITH_TIMEOUT(!vorenda.cachedThumbnail(target).isNull()
-                                     && !bytesOf(vorenda.thumbnailPath(target)).contains("zTXt"),
+        QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(vorenda.thumbnailPath(target)).contains("zTXt")
+                                     && !vorenda.cachedThumbnail(target).isNull(),
                                  60000);
     } else {
         // The icon was found in the user's theme and given to the image helper, which made
         // it within its ceiling or said why not.
-        QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(hicolor + where), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(themeFile(where)), 90000);
     }
     QVERIFY(vorenda.waitForHelpersToEnd());
     // The program's own high-water mark; its helpers are processes of their own. Built
@@ -243,7 +254,7 @@ void TestHostileIconsX11::userThemeIconShows()
     QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(hicolor + where), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(themeFile(where)), 60000);
     if (!firstLoad) {
         QVERIFY(vorenda.terminate(60000));
         QVERIFY(vorenda.start());
