@@ -120,12 +120,12 @@ inline QByteArray neverAlignedJpeg(int side)
     return bytes;
 }
 
-// A small PNG whose `chunks` zTXt chunks each inflate to `inflated` bytes of zeros:
-// a reader that keeps a picture's text inflates them all before a single pixel.
-inline QByteArray textBombPng(int chunks, int inflated)
+// A small PNG (`size`) whose `chunks` zTXt chunks each inflate to `inflated` bytes of
+// zeros: a reader that keeps a picture's text inflates them all before a single pixel.
+inline QByteArray textBombPng(int chunks, int inflated, const QSize& size = QSize(10, 10))
 {
     const QByteArray text = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(inflated, '\0'), 9).mid(4);
-    QImage picture(10, 10, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::gray);
     return TestPictures::withPngChunks(PictureFormats::written(picture, "png"),
                                        TestPictures::pngChunk("zTXt", text).repeated(chunks));

@@ -117,7 +117,11 @@ bool RunningVorenda::start()
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         started.insert(it.key(), it.value());
     vorenda->setProcessEnvironment(started);
-    vorenda->setProcessChannelMode(QProcess::ForwardedChannels);
+    // Qt leaves a file for standard error unused when that channel is forwarded.
+    vorenda->setProcessChannelMode(errorFile.isEmpty() ? QProcess::ForwardedChannels
+                                                       : QProcess::ForwardedOutputChannel);
+    if (!errorFile.isEmpty())
+        vorenda->setStandardErrorFile(errorFile, QIODevice::Append);
     vorenda->start(program, QStringList());
     if (!vorenda->waitForStarted()) {
         qWarning("vorenda did not start: %s", qPrintable(vorenda->errorString()));

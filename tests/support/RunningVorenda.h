@@ -75,6 +75,10 @@ public:
     // Sets `name` to `value` in the environment of the next starts; an empty value
     // removes it again.
     void setEnvironment(const QString& name, const QString& value);
+    // Makes the next starts append the program's standard error (its helpers' lines
+    // among it) to the file at `path`, where the test can read it; empty for the test's
+    // own standard error again.
+    void setStandardErrorFile(const QString& path) { errorFile = path; }
     // Waits for the program to be killed by SIGKILL (a kill point it was started with),
     // within `timeout` milliseconds.
     bool waitForKill(int timeout = 60000);
@@ -207,5 +211,6 @@ private:
     std::unique_ptr<QProcess> clipboard;
     const TextProbe* textProbe = nullptr;
     QHash<QString, QString> environment;
+    QString errorFile;
     QString program = QStringLiteral(VORENDA_BIN_DIR "/vorenda");
 };

@@ -1,0 +1,269 @@
+#include "HostileImages.h"
+#include "HostileSvgs.h"
+#include "RunningVorenda.h"
+#include "TestEnvironment.h"
+#include "TestPictures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+// The real program on a real X server, with icons in the user's own icon theme that cost
+// far more than their bytes or name a FIFO (a launcher's icon, the icon of plain text
+// files), and a cached thumbnail that carries megabytes of text: the program decodes none
+// of them itself. The image helper makes or refuses the theme's icons, the cached picture
+// is made again, the program stays far below what those decodes take and ends on
+// SIGTERM. A small icon of the user's theme still shows, made by the image helper.
+class TestHostileIconsX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void hostileIconIsNotDecodedHere_data();
+    void hostileIconIsNotDecodedHere();
+    void userThemeIconShows_data();
+    void userThemeIconShows();
+
+private:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Where `file` of the user's hicolor theme lies: in the user's data folder, or in
+    // ~/.icons for a name that begins with "~/".
+    QString themeFile(const QString& file) const;
+    // Puts `content` at themeFile(file), until the test's end.
+    bool placeInTheme(const QString& file, const QByteArray& content);
+    // A seeded item for a launcher whose Icon= is `icon`; empty when it cannot be written.
+    QByteArray launcherItem(const QString& icon) const;
+    // A seeded item for a plain text file.
+    QByteArray textItem() const;
+    // Whether the image helper has answered for `source` at an item's largest size: it
+    // made the picture, or said on standard error why not.
+    bool helperAnswered(const QString& source) const;
+    // True when a pixel of `image` is `color`.
+    static bool shows(const QImage& image, QRgb color);
+
+    RunningVorenda vorenda;
+    QTemporaryDir dir;
+    QString hicolor;
+    QString errors;
+    QStringList placed;
+};
+
+namespace {
+
+const QByteArray cabinetId("00112233445566778899aabbccddeeff");
+// The box an item's icon is asked of the image helper in: its largest size.
+constexpr int iconBox = 256;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+QString TestHostileIconsX11::themeFile(const QString& file) const
+{
+    if (file.startsWith(QLatin1String("~/")))
+        return TestEnvironment::instance()->home() + QStringLiteral("/.icons/hicolor/") + file.mid(2);
+    return hicolor + file;
+}
+
+bool TestHostileIconsX11::placeInTheme(const QString& file, const QByteArray& content)
+{
+    const QString at = themeFile(file);
+    placed << at;
+    return QDir().mkpath(QFileInfo(at).absolutePath()) && HostileImages::write(at, content);
+}
+
+QByteArray TestHostileIconsX11::launcherItem(const QString& icon) const
+{
+    const QString entry = path(icon + QStringLiteral(".desktop"));
+    if (!HostileImages::write(entry, "[Desktop Entry]\nType=Application\nName=Launcher\nExec=true\nIcon="
+                                         + icon.toUtf8() + "\n"))
+        return QByteArray();
+    return "<Item name=\"launcher\" type=\"0\"><target>" + QFile::encodeName(entry) + "</target></Item>";
+}
+
+QByteArray TestHostileIconsX11::textItem() const
+{
+    const QString target = path(QStringLiteral("notes.txt"));
+    if (!HostileImages::write(target, "some notes\n"))
+        return QByteArray();
+    return "<Item name=\"notes\" type=\"0\"><target>" + QFile::encodeName(target) + "</target></Item>";
+}
+
+bool TestHostileIconsX11::helperAnswered(const QString& source) const
+{
+    // The cache file's name begins with the digest of the file and the box.
+    const QByteArray picture = QFile::encodeName(source) + '\n' + QByteArray::number(iconBox);
+    const QString made = QString::fromLatin1(QCryptographicHash::hash(picture, QCryptographicHash::Md5).toHex());
+    if (!QDir(vorenda.store() + QStringLiteral("Cache"))
+             .entryList({made + QStringLiteral(".*.outside.png")}, QDir::Files)
+             .isEmpty())
+        return true;
+    return bytesOf(errors).contains("skipped " + QFile::encodeName(source) + ':');
+}
+
+bool TestHostileIconsX11::shows(const QImage& image, QRgb color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+void TestHostileIconsX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    QVERIFY(dir.isValid());
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
+    // The user's hicolor theme, with its own description, as a downloaded theme brings
+    // it (and a machine without the system's hicolor theme needs it).
+    hicolor = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons/hicolor/");
+    QVERIFY(QDir().mkpath(hicolor));
+    QVERIFY(HostileImages::write(hicolor + QStringLiteral("index.theme"),
+                                 "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps,48x48/mimetypes,scalable/apps\n\n"
+                                 "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n\n"
+                                 "[48x48/mimetypes]\nSize=48\nContext=MimeTypes\nType=Threshold\n\n"
+                                 "[scalable/apps]\nSize=48\nMinSize=1\nMaxSize=512\nContext=Applications\n"
+                                 "Type=Scalable\n"));
+    errors = path(QStringLiteral("vorenda-errors.txt"));
+    vorenda.setStandardErrorFile(errors);
+    QVERIFY(vorenda.configure(true));
+}
+
+void TestHostileIconsX11::cleanup()
+{
+    vorenda.stop();
+    for (const QString& file : qAsConst(placed))
+        QFile::remove(file);
+    placed.clear();
+    // What the program said is the test's own output again.
+    const QByteArray said = bytesOf(errors);
+    std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
+    QFile::remove(errors);
+}
+
+void TestHostileIconsX11::hostileIconIsNotDecodedHere_data()
+{
+    QTest::addColumn<QString>("item");  // "launcher", "text" or "picture"
+    QTest::addColumn<QString>("where"); // in the user's hicolor theme (themeFile); none for a picture
+    QTest::addColumn<QByteArray>("content");
+
+    // About 220 KB that decode to 900 MB (225 MB grey, 900 MB as Qt's 32-bit pixels).
+    const QByteArray png = HostileImages::flatPng(15000);
+    QTest::newRow("launcher, png of 15000") << "launcher" << "48x48/apps/vorenda-hostile-png.png" << png;
+    QTest::newRow("launcher, png of 15000 in ~/.icons") << "launcher" << "~/48x48/apps/vorenda-hostile-home.png" << png;
+    QTest::newRow("text file, png of 15000") << "text" << "48x48/mimetypes/text-plain.png" << png;
+    // 7 MB: small enough that the image helper parses it, under its ceiling.
+    QTest::newRow("launcher, svg of a million elements")
+        << "launcher" << "scalable/apps/vorenda-hostile-elements.svg"
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+               + QByteArray("<rect/>").repeated(1000000) + "</svg>";
+    QTest::newRow("launcher, svg naming a fifo")
+        << "launcher" << "scalable/apps/vorenda-hostile-fifo.svg"
+        << HostileSvgs::naming(QStringLiteral("file://") + path(QStringLiteral("fifo.png")));
+    // A valid thumbnail of the photo's size, with 40 text chunks of 8 MB each.
+    QTest::newRow("cached thumbnail with text") << "picture" << QString()
+                                                << HostileImages::textBombPng(40, 8 << 20, QSize(64, 48));
+}
+
+void TestHostileIconsX11::hostileIconIsNotDecodedHere()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, where);
+    QFETCH(QByteArray, content);
+
+    QByteArray seeded;
+    QString target;
+    if (item == QLatin1String("launcher")) {
+        QVERIFY(placeInTheme(where, content));
+        seeded = launcherItem(QFileInfo(where).completeBaseName());
+    } else if (item == QLatin1String("text")) {
+        QVERIFY(placeInTheme(where, content));
+        seeded = textItem();
+    } else {
+        target = path(QStringLiteral("photo.png"));
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        QVERIFY(photo.save(target));
+        QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Cache")));
+        QVERIFY(HostileImages::write(vorenda.thumbnailPath(target), content));
+        seeded = "<Item name=\"photo\" type=\"1\"><target>" + QFile::encodeName(target)
+            + "</target><width>64</width><height>48</height></Item>";
+    }
+    QVERIFY(!seeded.isEmpty());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
+
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    if (item == QLatin1String("picture")) {
+        // Not read, but made again by the image helper, without text.
+        QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(vorenda.thumbnailPath(target)).contains("zTXt")
+                                     && !vorenda.cachedThumbnail(target).isNull(),
+                                 60000);
+    } else {
+        // The icon was found in the user's theme and given to the image helper, which made
+        // it within its ceiling or said why not.
+        QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(themeFile(where)), 90000);
+    }
+    QVERIFY(vorenda.waitForHelpersToEnd());
+    // The program's own high-water mark; its helpers are processes of their own. Built
+    // with the sanitizers it shows this cabinet at about 200 MB: 400 MB leaves room for
+    // another machine's fonts and allocator, while any one of these decodes takes more on
+    // its own (the PNG 900 MB in Qt's pixels, the SVG 596 MB and the text 1.6 GB without
+    // the sanitizers).
+    const qint64 peak = vorenda.peakResidentBytes();
+    QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
+    const QStringList decoders = vorenda.mappedOutsideDecoders();
+    QVERIFY2(decoders.isEmpty(), qPrintable(decoders.join(QLatin1Char(' '))));
+    // However long the machine takes, it ends.
+    QVERIFY(vorenda.terminate(60000));
+}
+
+void TestHostileIconsX11::userThemeIconShows_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("firstLoad"); // looked at in the first load, else after a restart
+
+    QTest::newRow("launcher") << "launcher" << "48x48/apps/vorenda-user-icon.png" << true;
+    // How a file type's icon made while the first load shows its items reaches them is
+    // tested with that delivery; here, the next load shows it.
+    QTest::newRow("text file") << "text" << "48x48/mimetypes/text-plain.png" << false;
+}
+
+void TestHostileIconsX11::userThemeIconShows()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, where);
+    QFETCH(bool, firstLoad);
+
+    QImage icon(48, 48, QImage::Format_RGB32);
+    icon.fill(qRgb(255, 0, 255));
+    QVERIFY(placeInTheme(where, PictureFormats::written(icon, "png")));
+    const QByteArray seeded =
+        item == QLatin1String("launcher") ? launcherItem(QFileInfo(where).completeBaseName()) : textItem();
+    QVERIFY(!seeded.isEmpty());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(themeFile(where)), 60000);
+    if (!firstLoad) {
+        QVERIFY(vorenda.terminate(60000));
+        QVERIFY(vorenda.start());
+        QVERIFY(RunningVorenda::showCabinetByHotkey());
+    }
+    const QString window = RunningVorenda::cabinetWindows().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
+    QVERIFY(vorenda.terminate(60000));
+}
+
+VORENDA_TEST_MAIN(TestHostileIconsX11)
+#include "tst_hostileicons_x11.moc"
