@@ -35,6 +35,15 @@ void SceneItemAccessible::install()
     Q_UNUSED(installed)
 }
 
+void SceneItemAccessible::focusMoved(QObject* stop)
+{
+    // Only while a reader listens: otherwise nobody asks, and nothing is made.
+    if (!stop || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(stop, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 QGraphicsItem* SceneItemAccessible::graphicsItem() const
 {
     QObject* target = object();

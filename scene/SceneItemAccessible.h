@@ -15,6 +15,8 @@ public:
 
     // Lets the accessibility tools find these and SceneViewAccessible; once per program.
     static void install();
+    // Tells a screen reader that the keyboard is now on `stop`, an item or a header.
+    static void focusMoved(QObject* stop);
 
     QAccessibleInterface* parent() const override;
     int childCount() const override { return 0; }

@@ -5,6 +5,7 @@
 #include "QuestionDriver.h"
 #include "RemoveWarningDialog.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 
@@ -25,6 +26,7 @@ private slots:
     void arrowsStopOnHeaders();
     void pasteLandsWhereTheKeyboardIs();
     void deletingTheLastItemLeavesTheFocusOnItsHeader();
+    void aReaderIsToldWhereTheKeyboardIs();
 
 private:
     // Where the keyboard is: a header's name or an item's.
@@ -183,6 +185,48 @@ void TestCategoryKeys::deletingTheLastItemLeavesTheFocusOnItsHeader()
     // The keys go on from there.
     press(QStringLiteral("up"));
     QTRY_COMPARE(focusedText(), QStringLiteral("Item 7"));
+}
+
+namespace {
+
+// The entry of the view's accessible list named `name`; null if none.
+QAccessibleInterface* entryNamed(QAccessibleInterface* list, const QString& name)
+{
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        if (entry && entry->text(QAccessible::Name) == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The items and headers are read out: each by name, where the keyboard is, and what a
+// fold hides.
+void TestCategoryKeys::aReaderIsToldWhereTheKeyboardIs()
+{
+    press(QStringLiteral("home down"));
+    QTRY_COMPARE(focusedText(), QStringLiteral("[Documents]"));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shelf->view);
+    QVERIFY(list);
+    QAccessibleInterface* focused = list->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Documents"));
+    QCOMPARE(focused->role(), QAccessible::TreeItem);
+    QVERIFY(focused->state().focused && focused->state().expanded);
+    QCOMPARE(focused->parent(), list);
+    QCOMPARE(list->child(list->indexOfChild(focused)), focused);
+    QAccessibleInterface* item = entryNamed(list, QStringLiteral("Item 3"));
+    QVERIFY(item);
+    QVERIFY(!item->state().invisible && !item->state().focused);
+    QVERIFY(focused->rect().bottom() <= item->rect().top());
+
+    press(QStringLiteral("left"));
+    QTRY_VERIFY(focused->state().collapsed);
+    QVERIFY(item->state().invisible);
+    QVERIFY(!entryNamed(list, QStringLiteral("Item 8"))->state().invisible);
 }
 
 VORENDA_TEST_MAIN(TestCategoryKeys)
