@@ -4,6 +4,7 @@
 #include "MenuType.h"
 #include "QuestionDriver.h"
 #include "RemoveWarningDialog.h"
+#include "ShelfMenuRunner.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -76,7 +77,8 @@ QString TestCategoryKeys::focusedText() const
 
 void TestCategoryKeys::press(const QString& keys)
 {
-    // Key names, blank-separated; "collapse-all" runs the menu's Collapse All.
+    // Key names, blank-separated; "collapse-all" runs the menu's Collapse All, "bar-menu"
+    // opens the Categories menu by keyboard and closes it with Escape.
     static const QHash<QString, Qt::Key> names{
         {QStringLiteral("home"), Qt::Key_Home},   {QStringLiteral("end"), Qt::Key_End},
         {QStringLiteral("up"), Qt::Key_Up},       {QStringLiteral("down"), Qt::Key_Down},
@@ -88,6 +90,13 @@ void TestCategoryKeys::press(const QString& keys)
             shelf->doMenuAction(CollapseAllCategories, -1);
             // The focus comes back by itself, before the next key.
             QTRY_VERIFY(!focusedText().isEmpty());
+            continue;
+        }
+        if (key == QLatin1String("bar-menu")) {
+            QuestionDriver driver([] { return QApplication::activePopupWidget(); },
+                                  [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+            ShelfMenuRunner(*shelf).showBarMenu(ShelfMenuRunner::Categories, true);
+            QVERIFY(driver.ran());
             continue;
         }
         QVERIFY2(names.contains(key), qPrintable(key));
@@ -116,6 +125,10 @@ void TestCategoryKeys::arrowsStopOnHeaders_data()
                                                            << QList<int>{0};
     QTest::newRow("return toggles") << "home down return" << "[Documents]" << 0 << QList<int>{0};
     QTest::newRow("return twice unfolds again") << "home down return return down" << "Item 3" << 0 << QList<int>();
+    QTest::newRow("a menu closed gives a header the keys back") << "home down down down bar-menu" << "[Letters]" << 1
+                                                                << QList<int>();
+    QTest::newRow("a menu closed gives an item the keys back") << "home down down bar-menu" << "Item 3" << 0
+                                                               << QList<int>();
     QTest::newRow("end reaches the last item") << "end" << "Item 9" << 2 << QList<int>();
     QTest::newRow("collapse all from an item: its root header")
         << "home down down down down collapse-all" << "[Documents]" << 0 << QList<int>{0, 1, 2};
