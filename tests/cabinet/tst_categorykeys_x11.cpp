@@ -192,14 +192,18 @@ void TestCategoryKeysRun::returnTogglesTheHeader()
 
 void TestCategoryKeysRun::collapseAllLeavesTheFocusOnAHeader_data()
 {
-    // The Categories menu's letter on the menu bar, its entry, the bar's message for Return
-    // with no item.
+    // The Categories menu's letter on the menu bar, its entries, the bar's message for
+    // Return with no item.
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("categoriesMenu");
     QTest::addColumn<QString>("collapseAll");
+    QTest::addColumn<QString>("expandDocs");
+    QTest::addColumn<QString>("removeDocs");
     QTest::addColumn<QString>("noSelection");
-    QTest::newRow("English") << "en" << "alt+a" << "Collapse All" << "No item is selected!";
-    QTest::newRow("German") << "de" << "alt+k" << "Alle zuklappen" << "Kein Objekt ausgewählt!";
+    QTest::newRow("English") << "en" << "alt+a" << "Collapse All" << "Expand 'Docs'" << "Remove 'Docs'"
+                             << "No item is selected!";
+    QTest::newRow("German") << "de" << "alt+k" << "Alle zuklappen" << "„Docs“ aufklappen" << "„Docs“ entfernen"
+                            << "Kein Objekt ausgewählt!";
 }
 
 void TestCategoryKeysRun::collapseAllLeavesTheFocusOnAHeader()
@@ -207,6 +211,8 @@ void TestCategoryKeysRun::collapseAllLeavesTheFocusOnAHeader()
     QFETCH(QString, language);
     QFETCH(QString, categoriesMenu);
     QFETCH(QString, collapseAll);
+    QFETCH(QString, expandDocs);
+    QFETCH(QString, removeDocs);
     QFETCH(QString, noSelection);
     QVERIFY(!startWithProbe(language).isEmpty());
     // On Docs' item, then Collapse All from the Categories menu, chosen by the arrows.
@@ -225,6 +231,14 @@ void TestCategoryKeysRun::collapseAllLeavesTheFocusOnAHeader()
     QVERIFY(QTest::qWaitFor([&] { return !itemShown(QStringLiteral("doc")) && !itemShown(QStringLiteral("song")); },
                             15000));
     QVERIFY(QTest::qWaitFor([&] { return keyboardStop() == QLatin1String("TreeItem Docs"); }, 15000));
+    // The Categories menu acts on the folded category the keyboard is on.
+    QVERIFY(RunningVorenda::pressKeys({categoriesMenu}));
+    const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), expandDocs);
+    QVERIFY(!menu.isNull());
+    QVERIFY2(menu.names().contains(removeDocs), qPrintable(menu.names().join(QLatin1Char('|'))));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QStringLiteral("PopupMenu"), expandDocs).isNull(); }, 15000));
+    QVERIFY(ProbeFocus::waitForFocusOn(probe, QStringLiteral("Docs")));
     // The keys go on from there: Return unfolds it, and no item is missed.
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
     QVERIFY(QTest::qWaitFor([&] { return itemShown(QStringLiteral("doc")); }, 15000));
