@@ -183,8 +183,13 @@ void TestCategoryKeysRun::returnTogglesTheHeader()
         QVERIFY2(QTest::qWaitFor([&] { return cabinetTexts().names() != before || keyboardStop() != stop; }, 15000),
                  qPrintable(key + QStringLiteral(" changed nothing")));
     }
-    QCOMPARE(keyboardStop(), QStringLiteral("TreeItem Docs"));
-    QCOMPARE(itemShown(QStringLiteral("doc")), docShown);
+    // The texts may have changed for another reason first: the end is waited for too.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return keyboardStop() == QLatin1String("TreeItem Docs") && itemShown(QStringLiteral("doc")) == docShown;
+                 },
+                 15000),
+             qPrintable(keyboardStop()));
     // Return on a header is no Return on an item that is not there.
     QVERIFY(!ProbeFocus::shows(cabinetTexts(), noSelection));
     QVERIFY(itemShown(QStringLiteral("song")));
