@@ -4,6 +4,7 @@
 #include "CategoryHeaderItem.h"
 #include "DropIndicatorItem.h"
 #include "EditorItem.h"
+#include "SceneItemAccessible.h"
 #include "TextItem.h"
 #include "ThumbnailItemModel.h"
 #include "ThumbnailViewRegistry.h"
@@ -35,6 +36,7 @@ AbstractThumbnailView::AbstractThumbnailView(QWidget* parent)
     , margin(0.0)
 {
     registerSceneMetaTypes();
+    SceneItemAccessible::install();
     setObjectName(QStringLiteral("abstractthumbnailview"));
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

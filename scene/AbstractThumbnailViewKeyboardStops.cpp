@@ -5,6 +5,7 @@
 
 #include "AbstractThumbnailItem.h"
 #include "CategoryHeaderItem.h"
+#include "SceneItemAccessible.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -181,6 +182,8 @@ void AbstractThumbnailView::followFocusItem(QGraphicsItem* now, QGraphicsItem*, 
         // Categories menu act on that category, as they do after a click.
         if (moved)
             selectedCategoryKey = showCategories ? keyboardStopKey : -1;
+        if (hasFocus())
+            SceneItemAccessible::focusMoved(keyboardStop.data());
         return;
     }
     if (now)

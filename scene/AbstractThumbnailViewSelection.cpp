@@ -231,6 +231,15 @@ void AbstractThumbnailView::focusInEvent(QFocusEvent* event)
         const QGraphicsItem* restored = scene()->focusItem();
         if (restored && restored->type() == QGraphicsProxyWidget::Type)
             return;
+        // A menu that takes the keys twice (first from the view, then for itself) makes the
+        // scene forget what had them: the item or header the keyboard was on gets them back.
+        QGraphicsItem* kept = qobject_cast<AbstractThumbnailItem*>(keyboardStop.data());
+        if (!kept)
+            kept = qobject_cast<CategoryHeaderItem*>(keyboardStop.data());
+        if (!restored && kept && kept->isVisible() && kept->scene() == scene()) {
+            kept->setFocus(reason);
+            return;
+        }
     }
     if (focused && focused->type() == AbstractThumbnailItem::Type && focused->isVisible())
         return;

@@ -4,7 +4,9 @@
 #include "MenuType.h"
 #include "QuestionDriver.h"
 #include "RemoveWarningDialog.h"
+#include "ShelfMenuRunner.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 
@@ -25,6 +27,7 @@ private slots:
     void arrowsStopOnHeaders();
     void pasteLandsWhereTheKeyboardIs();
     void deletingTheLastItemLeavesTheFocusOnItsHeader();
+    void aReaderIsToldWhereTheKeyboardIs();
 
 private:
     // Where the keyboard is: a header's name or an item's.
@@ -74,7 +77,8 @@ QString TestCategoryKeys::focusedText() const
 
 void TestCategoryKeys::press(const QString& keys)
 {
-    // Key names, blank-separated; "collapse-all" runs the menu's Collapse All.
+    // Key names, blank-separated; "collapse-all" runs the menu's Collapse All, "bar-menu"
+    // opens the Categories menu by keyboard and closes it with Escape.
     static const QHash<QString, Qt::Key> names{
         {QStringLiteral("home"), Qt::Key_Home},   {QStringLiteral("end"), Qt::Key_End},
         {QStringLiteral("up"), Qt::Key_Up},       {QStringLiteral("down"), Qt::Key_Down},
@@ -86,6 +90,13 @@ void TestCategoryKeys::press(const QString& keys)
             shelf->doMenuAction(CollapseAllCategories, -1);
             // The focus comes back by itself, before the next key.
             QTRY_VERIFY(!focusedText().isEmpty());
+            continue;
+        }
+        if (key == QLatin1String("bar-menu")) {
+            QuestionDriver driver([] { return QApplication::activePopupWidget(); },
+                                  [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+            ShelfMenuRunner(*shelf).showBarMenu(ShelfMenuRunner::Categories, true);
+            QVERIFY(driver.ran());
             continue;
         }
         QVERIFY2(names.contains(key), qPrintable(key));
@@ -114,6 +125,10 @@ void TestCategoryKeys::arrowsStopOnHeaders_data()
                                                            << QList<int>{0};
     QTest::newRow("return toggles") << "home down return" << "[Documents]" << 0 << QList<int>{0};
     QTest::newRow("return twice unfolds again") << "home down return return down" << "Item 3" << 0 << QList<int>();
+    QTest::newRow("a menu closed gives a header the keys back") << "home down down down bar-menu" << "[Letters]" << 1
+                                                                << QList<int>();
+    QTest::newRow("a menu closed gives an item the keys back") << "home down down bar-menu" << "Item 3" << 0
+                                                               << QList<int>();
     QTest::newRow("end reaches the last item") << "end" << "Item 9" << 2 << QList<int>();
     QTest::newRow("collapse all from an item: its root header")
         << "home down down down down collapse-all" << "[Documents]" << 0 << QList<int>{0, 1, 2};
@@ -183,6 +198,48 @@ void TestCategoryKeys::deletingTheLastItemLeavesTheFocusOnItsHeader()
     // The keys go on from there.
     press(QStringLiteral("up"));
     QTRY_COMPARE(focusedText(), QStringLiteral("Item 7"));
+}
+
+namespace {
+
+// The entry of the view's accessible list named `name`; null if none.
+QAccessibleInterface* entryNamed(QAccessibleInterface* list, const QString& name)
+{
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        if (entry && entry->text(QAccessible::Name) == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The items and headers are read out: each by name, where the keyboard is, and what a
+// fold hides.
+void TestCategoryKeys::aReaderIsToldWhereTheKeyboardIs()
+{
+    press(QStringLiteral("home down"));
+    QTRY_COMPARE(focusedText(), QStringLiteral("[Documents]"));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shelf->view);
+    QVERIFY(list);
+    QAccessibleInterface* focused = list->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Documents"));
+    QCOMPARE(focused->role(), QAccessible::TreeItem);
+    QVERIFY(focused->state().focused && focused->state().expanded);
+    QCOMPARE(focused->parent(), list);
+    QCOMPARE(list->child(list->indexOfChild(focused)), focused);
+    QAccessibleInterface* item = entryNamed(list, QStringLiteral("Item 3"));
+    QVERIFY(item);
+    QVERIFY(!item->state().invisible && !item->state().focused);
+    QVERIFY(focused->rect().bottom() <= item->rect().top());
+
+    press(QStringLiteral("left"));
+    QTRY_VERIFY(focused->state().collapsed);
+    QVERIFY(item->state().invisible);
+    QVERIFY(!entryNamed(list, QStringLiteral("Item 8"))->state().invisible);
 }
 
 VORENDA_TEST_MAIN(TestCategoryKeys)

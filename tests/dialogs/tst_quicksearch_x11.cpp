@@ -1,5 +1,7 @@
+#include "ProbeFocus.h"
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "TextProbe.h"
 #include "TrayHost.h"
 
 #include <QDir>
@@ -10,6 +12,8 @@
 // The real program on a real X server: Meta+Space calls up the quick search, a typed
 // name filters both cabinets, shows them and counts their matches; with Google chosen,
 // Return hands the desktop's opener (a stand-in xdg-open) the percent-encoded address.
+// The provider list is reached by keys alone: Tab stops on its button, Alt+Down, F4 and
+// Down open it on the provider in use, and the arrows and Return choose another.
 class TestQuickSearchRun : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void searchesCabinetsThenTheWeb();
+    void providerChosenByKeys_data();
+    void providerChosenByKeys();
 
 private:
     // A cabinet data file listing items named `names`, each with a file of its own.
@@ -48,6 +54,8 @@ void TestQuickSearchRun::initTestCase()
 void TestQuickSearchRun::cleanup()
 {
     vorenda.stop();
+    vorenda.useTextProbe(nullptr);
+    vorenda.setLanguage(QStringLiteral("en"));
 }
 
 bool TestQuickSearchRun::writeCabinet(const QString& id, const QStringList& names) const
@@ -172,6 +180,99 @@ void TestQuickSearchRun::searchesCabinetsThenTheWeb()
     QCOMPARE(settings.value(QStringLiteral("QuickSearch/SearchProvider")).toInt(), 1);
     QCOMPARE(settings.value(QStringLiteral("QuickSearch/GoogleCompleter")).toStringList(),
              QStringList{QStringLiteral("c# tips")});
+}
+
+void TestQuickSearchRun::providerChosenByKeys_data()
+{
+    // The provider in use (its place in the list and its name), the keys that open the
+    // list from the search field, the Downs to another and the address it searches at.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("inUse");
+    QTest::addColumn<QString>("inUseName");
+    QTest::addColumn<QStringList>("open");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("address");
+    const QString tab = QStringLiteral("Tab");
+    QTest::newRow("English, Tab, Alt+Down") << "en" << 1 << "Google" << QStringList{tab, QStringLiteral("alt+Down")}
+                                            << 2 << "Bing" << "https://www.bing.com/search?q=c%23%20tips";
+    QTest::newRow("German, Tab, F4, past a line") << "de" << 0 << "Vorenda" << QStringList{tab, QStringLiteral("F4")}
+                                                  << 1 << "Google" << "https://www.google.com/search?q=c%23%20tips";
+    QTest::newRow("English, Tab, Down") << "en" << 1 << "Google" << QStringList{tab, QStringLiteral("Down")} << 1
+                                        << "Yahoo!" << "https://search.yahoo.com/search?&p=c%23%20tips";
+    QTest::newRow("German, Alt+Down in the field") << "de" << 3 << "Bing" << QStringList{QStringLiteral("alt+Down")}
+                                                   << 1 << "YubNub"
+                                                   << "https://yubnub.org/parser/parse?command=c%23%20tips";
+}
+
+void TestQuickSearchRun::providerChosenByKeys()
+{
+    QFETCH(QString, language);
+    QFETCH(int, inUse);
+    QFETCH(QString, inUseName);
+    QFETCH(QStringList, open);
+    QFETCH(int, downs);
+    QFETCH(QString, chosen);
+    QFETCH(QString, address);
+    const bool german = language == QLatin1String("de");
+    const QString searchIn = german ? QStringLiteral("Suchen in") : QStringLiteral("Search in");
+    const QString title = (german ? QStringLiteral("Schnellsuche – %1") : QStringLiteral("Quick Search - %1"));
+    vorenda.resetToFirstStart();
+    QFile::remove(record);
+    const QString bills = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QVERIFY(writeCabinet(bills, {QStringLiteral("Receipts")}));
+    QVERIFY(writeMainDataFile({bills}));
+    {
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("QuickSearch/SearchProvider"), inUse);
+    }
+    QVERIFY(vorenda.setLanguage(language));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    TrayHost tray;
+    QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
+    QVERIFY(vorenda.start());
+    const auto window = [&] { return probe.window(QString(), searchIn); };
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("super+space")});
+            return QTest::qWaitFor([&] { return !window().isNull(); }, 500);
+        },
+        30000));
+    QVERIFY(window().names().contains(title.arg(inUseName)));
+    // The search field has the keys; Tab goes to the provider's button.
+    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
+                            15000));
+    for (const QString& key : open) {
+        if (key == QLatin1String("Tab")) {
+            QVERIFY(ProbeFocus::tabTo(probe, searchIn, 1));
+            continue;
+        }
+        QVERIFY(RunningVorenda::pressKeys({key}));
+    }
+
+    // The list opens on the provider in use; the arrows go to another, Return takes it.
+    const auto list = [&] { return probe.window(QStringLiteral("PopupMenu"), chosen); };
+    QVERIFY(!probe.waitForWindow(QStringLiteral("PopupMenu"), chosen).isNull());
+    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(list()).name == inUseName; }, 15000));
+    for (int down = 0; down < downs; ++down) {
+        const QString before = ProbeFocus::focusedNode(list()).name;
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Down")}));
+        QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(list()).name != before; }, 15000));
+    }
+    QCOMPARE(ProbeFocus::focusedNode(list()).name, chosen);
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([&] { return window().names().contains(title.arg(chosen)); }, 15000));
+    QVERIFY(list().isNull());
+
+    // The keys are back in the field, and the search goes to the provider chosen.
+    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
+                            15000));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                     QStringLiteral("c# tips")}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{address}, 15000);
 }
 
 VORENDA_TEST_MAIN(TestQuickSearchRun)
