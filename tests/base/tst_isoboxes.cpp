@@ -215,8 +215,8 @@ void TestIsoBoxes::thumbnailIsAReferenceToThePrimaryItem_data()
     metaToEnd.metaSize = Heic::ToEnd;
     QTest::newRow("meta box running to the end") << heic(metaToEnd) << true;
     Heic many;
-    many.references = box("dimg", big16(1) + big16(1) + big16(2)).repeated(20) + box("thmb", big16(2) + big16(3)
-        + big16(3) + big16(4) + big16(1));
+    many.references = box("dimg", big16(1) + big16(1) + big16(2)).repeated(20)
+        + box("thmb", big16(2) + big16(3) + big16(3) + big16(4) + big16(1));
     QTest::newRow("third target of a reference among others") << heic(many) << true;
 
     Heic other;
@@ -260,8 +260,8 @@ void TestIsoBoxes::thumbnailIsAReferenceToThePrimaryItem_data()
     QTest::newRow("meta box after more boxes than a file has")
         << fileType + box("free", "").repeated(IsoBoxes::mostBoxes) + sound.mid(fileType.size()) << false;
     Heic manyReferences;
-    manyReferences.references =
-        box("dimg", big16(1) + big16(1) + big16(2)).repeated(IsoBoxes::mostBoxes) + box("thmb", big16(2) + big16(1) + big16(1));
+    manyReferences.references = box("dimg", big16(1) + big16(1) + big16(2)).repeated(IsoBoxes::mostBoxes)
+        + box("thmb", big16(2) + big16(1) + big16(1));
     QTest::newRow("thumbnail after more references than a file has") << heic(manyReferences) << false;
     // The references lie in a meta box inside the meta box, ten thousand deep.
     QByteArray metas = sound.mid(fileType.size(), sound.indexOf("mdat") - 4 - fileType.size());
