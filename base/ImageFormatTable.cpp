@@ -1,5 +1,7 @@
 #include "ImageFormatTable.h"
 
+#include "IsoBoxes.h"
+
 #include <QHash>
 
 namespace {
@@ -69,14 +71,19 @@ quint64 webpPixels(const QByteArray& head)
 // compatible with, as far as `head` holds them.
 QList<QByteArray> fileTypeBrands(const QByteArray& head)
 {
-    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
+    const IsoBoxes boxes(head);
+    const QVector<IsoBox> top = boxes.top(true);
+    if (top.isEmpty() || top.first().type != "ftyp")
         return {};
-    const quint64 boxBytes = bigEndian32(head, 0);
-    const int end = int(qMin<quint64>(boxBytes, quint64(head.size())));
-    QList<QByteArray> brands{head.mid(8, 4)};
-    // After the major brand comes its version, then the compatible brands.
-    for (int at = 16; at + 4 <= end; at += 4)
-        brands.append(head.mid(at, 4));
+    const IsoBox& fileType = top.first();
+    // The major brand and its version, then the compatible brands.
+    const QByteArray major = boxes.contents(fileType, 0, 8).left(4);
+    if (major.isEmpty())
+        return {};
+    QList<QByteArray> brands{major};
+    for (QByteArray brand = boxes.contents(fileType, 8, 4); !brand.isEmpty();
+         brand = boxes.contents(fileType, 4 * (brands.size() + 1), 4))
+        brands.append(brand);
     return brands;
 }
 

@@ -29,7 +29,7 @@ PictureHeaders::Measure sized(const QSize& size, const QString& refusal = QStrin
 PictureHeaders::Measure PictureHeaders::read(QIODevice* device, const QByteArray& format)
 {
     if (format == "heif" || format == "heic")
-        return sized(HeifPrimaryItem::size(device));
+        return sized(HeifPrimaryItem(device).size());
     Measure measure;
     QString refusal;
     if (format == "ico" || format == "cur") {

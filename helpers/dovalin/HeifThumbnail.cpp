@@ -2,10 +2,9 @@
 
 #include "CheckedCount.h"
 #include "DecoderLibraries.h"
+#include "HeifPrimaryItem.h"
 #include "LibraryFunction.h"
 #include "RegularFile.h"
-
-#include <QtEndian>
 
 #include <libheif/heif.h>
 
@@ -21,11 +20,6 @@ constexpr int MOST_SIDE = 4096;
 // How far an embedded picture's proportions may stray from the photo's, in parts of a
 // thousand: its rounding, not another crop.
 constexpr int PROPORTION_TOLERANCE = 10;
-// Bounds of the walk that looks for a thumbnail's reference: a file lays out a handful
-// of top-level boxes, and its meta box takes some kilobytes even for a grid of hundreds
-// of tiles. Past them the library is left to decide.
-constexpr int MOST_TOP_BOXES = 64;
-constexpr qint64 MOST_META_BYTES = 16 * 1024 * 1024;
 
 // The library is loaded only by the child that decodes, as libvips is: linked, it would
 // lengthen every start of the helper. The functions used, found once loaded.
@@ -105,45 +99,15 @@ bool sameProportions(const QSize& picture, const QSize& photo)
 
 } // namespace
 
-bool HeifThumbnail::mayHoldOne(const QString& path)
+bool HeifThumbnail::holdsOne(const QString& path)
 {
     QFile file(path);
-    return !openRegularFile(file) || mayHoldOne(file);
+    return openRegularFile(file) && holdsOne(file);
 }
 
-bool HeifThumbnail::mayHoldOne(QIODevice& file)
+bool HeifThumbnail::holdsOne(QIODevice& file)
 {
-    const qint64 length = file.size();
-    qint64 at = 0;
-    for (int boxes = 0; boxes < MOST_TOP_BOXES && length - at >= 8; ++boxes) {
-        if (!file.seek(at))
-            return true;
-        const QByteArray header = file.read(16);
-        if (header.size() < 8)
-            return true;
-        const auto* raw = reinterpret_cast<const uchar*>(header.constData());
-        quint64 size = qFromBigEndian<quint32>(raw);
-        quint64 headerSize = 8;
-        if (size == 1) {
-            if (header.size() < 16)
-                return true;
-            size = qFromBigEndian<quint64>(raw + 8);
-            headerSize = 16;
-        } else if (size == 0) {
-            size = quint64(length - at); // the box runs to the end of the file
-        }
-        if (size < headerSize || size > quint64(length - at))
-            return true;
-        if (header.mid(4, 4) == "meta") {
-            if (size > quint64(MOST_META_BYTES) || !file.seek(at))
-                return true;
-            const QByteArray meta = file.read(qint64(size));
-            // An embedded picture is an item whose reference of type "thmb" names the photo.
-            return meta.size() != qint64(size) || meta.contains("thmb");
-        }
-        at += qint64(size);
-    }
-    return true;
+    return HeifPrimaryItem(&file).hasThumbnail();
 }
 
 HeifThumbnail::HeifThumbnail(const QString& path)

@@ -22,12 +22,13 @@ public:
     HeifThumbnail(const HeifThumbnail&) = delete;
     HeifThumbnail& operator=(const HeifThumbnail&) = delete;
 
-    // Whether the file at `path` may embed a picture: its meta box names a thumbnail. Read
-    // by walking the top-level boxes alone, without the library, so that a photo with
-    // none (most are so) goes to libvips at once. True where in doubt.
-    static bool mayHoldOne(const QString& path);
+    // Whether the file at `path` embeds a picture: its meta box holds a reference of
+    // type "thmb" to the primary item. Read from the boxes alone, without the library,
+    // so that a photo with none (most are so) goes to libvips at once. False for a file
+    // that cannot be read (libvips then says why).
+    static bool holdsOne(const QString& path);
     // The same of the file open in `file`.
-    static bool mayHoldOne(QIODevice& file);
+    static bool holdsOne(QIODevice& file);
     // Reads the file's boxes; false when the library cannot be loaded or cannot read
     // them (libvips, reading it after all, then says why).
     bool measure();

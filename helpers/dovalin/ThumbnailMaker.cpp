@@ -282,7 +282,7 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
         // A phone's photo may bring its thumbnail, read without libvips (whose loading
         // would hold up the HEIF library's). Any other picture's libvips is loaded while
         // the headers are walked: a large PNG's thousands of chunks take about as long.
-        const bool mayEmbed = VipsPicture::readsAlways(byVipsAnyway) && HeifThumbnail::mayHoldOne(path);
+        const bool mayEmbed = VipsPicture::readsAlways(byVipsAnyway) && HeifThumbnail::holdsOne(path);
         if (!mayEmbed)
             VipsPicture::startLoading();
         *error = headerRefusal(path, byVipsAnyway);

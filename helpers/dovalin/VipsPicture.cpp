@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 
 #include <thread>
+#include <utility>
 
 namespace VipsPicture {
 
@@ -31,6 +32,7 @@ struct Library
     decltype(&vips_error_buffer) errorBuffer = nullptr;
     decltype(&vips_error_clear) errorClear = nullptr;
     decltype(&vips_thumbnail) thumbnail = nullptr;
+    decltype(&vips_thumbnail_image) thumbnailImage = nullptr;
     decltype(&vips_colourspace) colourspace = nullptr;
     decltype(&vips_cast_uchar) castUchar = nullptr;
     decltype(&vips_extract_band) extractBand = nullptr;
@@ -88,6 +90,7 @@ const Library* library()
             || !findFunction(handle, "vips_error_buffer", &functions.errorBuffer)
             || !findFunction(handle, "vips_error_clear", &functions.errorClear)
             || !findFunction(handle, "vips_thumbnail", &functions.thumbnail)
+            || !findFunction(handle, "vips_thumbnail_image", &functions.thumbnailImage)
             || !findFunction(handle, "vips_colourspace", &functions.colourspace)
             || !findFunction(handle, "vips_cast_uchar", &functions.castUchar)
             || !findFunction(handle, "vips_extract_band", &functions.extractBand)
@@ -181,11 +184,26 @@ QString failure(const Library& vips, const char* what)
     return text.isEmpty() ? QString::fromLatin1(what) : text;
 }
 
+// The HEIF or AVIF picture uprightSize() opened, kept for read() of the same file: the
+// HEIF library copies the file's coded data at each opening, and libvips' thumbnail of
+// the file would open it twice more. Let go of by read(), or by the next uprightSize().
+struct KeptPicture
+{
+    QString path;
+    VipsImage* image = nullptr;
+};
+
+KeptPicture& keptPicture()
+{
+    static KeptPicture kept;
+    return kept;
+}
+
 // Unrefs the images it holds when it ends.
 struct Images
 {
     const Library& vips;
-    VipsImage* images[4] = {};
+    VipsImage* images[5] = {};
     ~Images()
     {
         for (VipsImage* image : images)
@@ -212,15 +230,27 @@ QSize uprightSize(const QString& path, const QByteArray& format, QString* error)
     }
     const Library& vips = *loaded;
     Images held{vips};
-    // Opened, a picture is only measured: its pixels are decoded when asked for.
+    // Opened, a picture is only measured: its pixels are decoded when asked for, in
+    // order, as libvips' thumbnail of the file reads them.
     VipsImage*& picture = held.images[0];
-    picture = vips.openFile(QFile::encodeName(path).constData(), nullptr);
+    picture = vips.openFile(QFile::encodeName(path).constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
     if (!picture) {
         *error = failure(vips, "libvips could not read it");
         return QSize();
     }
     const QSize stored(picture->Xsize, picture->Ysize);
-    return vips.swapsSides(picture) ? stored.transposed() : stored;
+    const QSize upright = vips.swapsSides(picture) ? stored.transposed() : stored;
+    // Its decoder scales nothing while reading (the embedded picture, where one fits, was
+    // taken before by HeifThumbnail): the picture opened here is the one read.
+    if (readsAlways(format)) {
+        KeptPicture& kept = keptPicture();
+        if (kept.image)
+            vips.unref(kept.image);
+        kept.path = path;
+        kept.image = picture;
+        picture = nullptr;
+    }
+    return upright;
 }
 
 bool reads(const QByteArray& format)
@@ -255,10 +285,16 @@ QImage read(const QString& path, const QByteArray& format, const QSize& size, in
     VipsImage*& colours = held.images[1];
     VipsImage*& bytes = held.images[2];
     VipsImage*& bands = held.images[3];
+    KeptPicture& kept = keptPicture();
+    VipsImage*& opened = held.images[4];
+    if (kept.image && kept.path == path)
+        std::swap(opened, kept.image);
     // Scaled to the size asked, which keeps the proportions already.
-    if (vips.thumbnail(QFile::encodeName(path).constData(), &thumbnail, size.width(), "height", size.height(), "size",
-                       VIPS_SIZE_FORCE, nullptr)
-        != 0) {
+    const int failed = opened ? vips.thumbnailImage(opened, &thumbnail, size.width(), "height", size.height(), "size",
+                                                    VIPS_SIZE_FORCE, nullptr)
+                              : vips.thumbnail(QFile::encodeName(path).constData(), &thumbnail, size.width(),
+                                               "height", size.height(), "size", VIPS_SIZE_FORCE, nullptr);
+    if (failed != 0) {
         *error = failure(vips, "libvips could not read it");
         return QImage();
     }

@@ -28,7 +28,8 @@ void startLoading();
 
 // The size of the picture at `path`, of `format` (as reads() takes it), as its
 // thumbnail will stand (its orientation applied), read from its headers alone; an
-// invalid size with `error` set when they cannot be read.
+// invalid size with `error` set when they cannot be read. A HEIF or AVIF picture stays
+// open for read() of the same file, which then reads it without opening it again.
 QSize uprightSize(const QString& path, const QByteArray& format, QString* error);
 
 // The memory reading a picture of `size` in `format` takes here, by measurement (peaks

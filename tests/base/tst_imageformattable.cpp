@@ -82,6 +82,16 @@ void TestImageFormatTable::firstBytes_data()
     QTest::newRow("HEIC") << fileType("heic", {"mif1", "heic"}) << QByteArray("heif") << quint64(0);
     QTest::newRow("file type box stating 4 GB")
         << (big32(0xFFFFFFFF) + "ftypmif1" + QByteArray(4, '\0')) << QByteArray("heif") << quint64(0);
+    QTest::newRow("file type box of a 64-bit size")
+        << (big32(1) + "ftyp" + big32(0) + big32(28) + "mif1" + QByteArray(4, '\0') + "heic") << QByteArray("heif")
+        << quint64(0);
+    QTest::newRow("file type box running to the end") << (big32(0) + "ftypheic" + QByteArray(4, '\0'))
+                                                      << QByteArray("heif") << quint64(0);
+    // Its brands are not read past it, nor from a size smaller than its header.
+    QTest::newRow("file type box without its brand") << (big32(8) + "ftypheic" + QByteArray(4, '\0'))
+                                                     << QByteArray() << quint64(0);
+    QTest::newRow("file type box smaller than its header") << (big32(4) + "ftypheic" + QByteArray(4, '\0'))
+                                                           << QByteArray() << quint64(0);
     QTest::newRow("MP4 video") << fileType("isom", {"mp41"}) << QByteArray() << quint64(0);
     QTest::newRow("JPEG XL code stream") << QByteArray("\xff\x0a\xfe\xff", 4) << QByteArray("jxl") << quint64(0);
     QTest::newRow("JPEG XL container") << QByteArray("\0\0\0\x0cJXL \r\n\x87\n", 12) << QByteArray("jxl")

@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray copy = file;
     QBuffer buffer(&copy);
     if (buffer.open(QIODevice::ReadOnly))
-        HeifThumbnail::mayHoldOne(buffer);
+        HeifThumbnail::holdsOne(buffer);
     return 0;
 }
