@@ -1,4 +1,5 @@
 #include "HotkeyReceiver.h"
+#include "PageKeys.h"
 #include "RunningVorenda.h"
 #include "TabWalk.h"
 #include "TestEnvironment.h"
@@ -49,6 +50,7 @@ private:
     // Shows page `page` and waits until it alone is in view.
     bool showPage(int page);
     static QWidget* page(int index);
+    static PageKeys::Pages slidingPages() { return {panel()->panelsFrame, panel()->buttonGroup, {page(0), page(1)}}; }
 
     std::unique_ptr<VorendaMain> controller;
 };
@@ -183,10 +185,7 @@ bool TestPreferencesX11::showPage(int index)
     panel()->show(controller.get(), index);
     if (!QTest::qWaitForWindowExposed(panel()))
         return false;
-    return QTest::qWaitFor([index] {
-        return panel()->panelsFrame->x() == -page(index)->x() && page(index)->isVisible()
-            && !page(1 - index)->isVisible();
-    });
+    return QTest::qWaitFor([index] { return slidingPages().showsAlone(index); });
 }
 
 QWidget* TestPreferencesX11::page(int index)
@@ -196,9 +195,7 @@ QWidget* TestPreferencesX11::page(int index)
 
 void TestPreferencesX11::tabWalksTheShownPageOnly_data()
 {
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QStringList>("reached");
+    PageKeys::addWalkColumns();
     const QStringList general{QStringLiteral("showAllLineEdit"), QStringLiteral("hideAllLineEdit"),
                               QStringLiteral("quickSearchLineEdit"), QStringLiteral("changeStoreFolderButton"),
                               QStringLiteral("generalButton"), QStringLiteral("okButton")};
@@ -216,17 +213,9 @@ void TestPreferencesX11::tabWalksTheShownPageOnly()
     QFETCH(QString, keys);
     QFETCH(QStringList, reached);
     QVERIFY(showPage(shown));
-    QVERIFY(TabWalk::focus(panel()->okButton));
     // Twice round the panel's Tab stops.
-    QSet<QString> walked;
-    for (int step = 0; step < 30; ++step) {
-        QWidget* focused = TabWalk::step(keys);
-        QVERIFY(focused);
-        QVERIFY2(TabWalk::onShownPage(focused, panel()->panelsFrame, page(shown)), qPrintable(focused->objectName()));
-        walked << focused->objectName();
-    }
-    for (const QString& name : reached)
-        QVERIFY2(walked.contains(name), qPrintable(name));
+    const QString fault = PageKeys::walkStaysOnPage(slidingPages(), shown, panel()->okButton, keys, 30, reached);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestPreferencesX11::spaceAfterThePageChangesNoOtherPage_data()
@@ -255,10 +244,7 @@ void TestPreferencesX11::spaceAfterThePageChangesNoOtherPage()
 
 void TestPreferencesX11::keysTurnThePages_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("start"); // the widget with the focus
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("to");
+    PageKeys::addTurnColumns();
     const QString general = QStringLiteral("updatesCheckBox");
     const QString cabinet = QStringLiteral("maxThumbSizeLineEdit");
     QTest::newRow("Ctrl+Tab") << 0 << general << "ctrl+Tab" << 1;
@@ -281,17 +267,10 @@ void TestPreferencesX11::keysTurnThePages()
     QVERIFY(showPage(from));
     auto* focused = panel()->findChild<QWidget*>(start);
     QVERIFY(focused);
-    const bool onButtons = panel()->buttonGroup->buttons().contains(qobject_cast<QAbstractButton*>(focused));
-    QVERIFY(TabWalk::focus(focused));
     const QString text = panel()->showAllLineEdit->text();
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
-    QTRY_COMPARE(panel()->shownPanel(), to);
-    QVERIFY(QTest::qWaitFor([to] { return panel()->panelsFrame->x() == -page(to)->x() && !page(1 - to)->isVisible(); }));
-    // The focus stays on the buttons, or goes to the page now shown.
-    if (onButtons)
-        QTRY_VERIFY(panel()->buttonGroup->button(to)->hasFocus());
-    else
-        QTRY_VERIFY(page(to)->isAncestorOf(QApplication::focusWidget()));
+    const QString fault = PageKeys::turnsThePage(slidingPages(), focused, keys, to);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(panel()->shownPanel(), to);
     QCOMPARE(panel()->showAllLineEdit->text(), text);
 }
 
