@@ -214,15 +214,10 @@ void TestMinimizedCabinetX11::everyWayBringsItBack()
         QVERIFY(RunningVorenda::clickAt(tray->icons().last().center()));
     } else {
         const QPoint icon = tray->icons().last().center();
-        // A right click the icon did not take as one (on a busy machine) is made again
-        // while no menu shows; a late menu the next click closes comes again on the one after.
-        bool menuShown = false;
-        for (int click = 0; click < 4 && !menuShown; ++click) {
-            QVERIFY(RunningVorenda::xdotool(
-                {QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y())}));
-            QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-            menuShown = !probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet"), 8000).isNull();
-        }
+        // A right click the icon did not take as one (on a busy machine) is made again.
+        QVERIFY(RunningVorenda::rightClickUntilMenu([icon] { return std::optional<QPoint>(icon); }, [this] {
+            return !probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet"), 8000).isNull();
+        }));
         const QString entry = QStringLiteral("Mine\t") + QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText);
         for (const QString& step : {QStringLiteral("Show Cabinet"), entry}) {
             const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), step);

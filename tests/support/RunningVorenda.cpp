@@ -555,6 +555,20 @@ bool RunningVorenda::clickAt(const QPoint& screenPoint)
         && (QTest::qWait(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
 }
 
+bool RunningVorenda::rightClickUntilMenu(const std::function<std::optional<QPoint>()>& place,
+                                        const std::function<bool()>& menuShows)
+{
+    for (int click = 0; click < 4; ++click) {
+        const std::optional<QPoint> at = place();
+        if (!at || !xdotool({QStringLiteral("mousemove"), QString::number(at->x()), QString::number(at->y()),
+                             QStringLiteral("click"), QStringLiteral("3")}))
+            return false;
+        if (menuShows())
+            return true;
+    }
+    return false;
+}
+
 QImage RunningVorenda::grabWindow(const QString& window)
 {
     const QRect geometry = windowGeometry(window);
@@ -722,23 +736,16 @@ bool RunningVorenda::pasteInto(const QString& window)
 bool RunningVorenda::importBookmarks(const QString& window, const std::function<void(const QString&)>& whileAsked)
 {
     // The cabinet menu on the empty shelf: its fifth entry is "Add Items", whose tenth
-    // entry is "Browser Bookmarks". A right click the program did not take as one (its
-    // window still settling on a busy machine) is made again, at the window's place asked
-    // afresh; a late menu the next click closes comes again on the one after.
-    bool menuShown = false;
-    for (int click = 0; click < 4 && !menuShown; ++click) {
+    // entry is "Browser Bookmarks".
+    const auto freeShelf = [&window]() -> std::optional<QPoint> {
         const QRect geometry = windowGeometry(window);
         if (geometry.width() <= 100 || geometry.height() <= 100) {
             qWarning("cabinet window %s has no usable size", qPrintable(window));
-            return false;
+            return std::nullopt;
         }
-        const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
-        if (!xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y()),
-                      QStringLiteral("click"), QStringLiteral("3")}))
-            return false;
-        menuShown = waitForMenus(1, 8000);
-    }
-    if (!menuShown)
+        return QPoint(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    };
+    if (!rightClickUntilMenu(freeShelf, [] { return waitForMenus(1, 8000); }))
         return false;
     const auto downs = [](int count) {
         QStringList keys;
@@ -823,6 +830,19 @@ bool RunningVorenda::seedCabinet(const QByteArray& id, const QByteArray& setting
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>" + settings
                      + "</Settings>" + (items.isEmpty() ? QByteArray() : "<Uncategorized>" + items + "</Uncategorized>")
                      + "</Root>\n");
+}
+
+QString RunningVorenda::startWithOneCabinet(const TextProbe& probe, const QByteArray& items, const QString& language)
+{
+    resetToFirstStart();
+    if (!seedCabinet("0123456789abcdef0123456789abcdef", "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
+                     items)
+        || (!language.isEmpty() && !setLanguage(language)))
+        return QString();
+    useTextProbe(&probe);
+    if (!start() || !showCabinetByHotkey())
+        return QString();
+    return waitForCabinet();
 }
 
 QList<RunningVorenda::SavedItem> RunningVorenda::itemsOf(const QString& path)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TextProbe;
 
@@ -136,6 +137,13 @@ public:
     static QRect windowGeometry(const QString& window);
     // Moves the pointer to `screenPoint` and clicks the left button there.
     static bool clickAt(const QPoint& screenPoint);
+    // Right-clicks at the point `place` gives until `menuShows`, which waits a while for
+    // the menu, says it came; four clicks at the most. A right click the program did not
+    // take as one (its window still settling, on a busy machine) is so made again, at the
+    // place asked afresh; a late menu that the next click closes comes again on the one
+    // after. False when `place` gives no point, xdotool fails or no menu came.
+    static bool rightClickUntilMenu(const std::function<std::optional<QPoint>()>& place,
+                                    const std::function<bool()>& menuShows);
     // What the screen shows of `window` now.
     static QImage grabWindow(const QString& window);
     // What the screen shows in `area`.
@@ -184,6 +192,11 @@ public:
     // with `settings` (the elements inside <Settings>) and `items` (<Item> elements
     // outside any category; none when empty).
     bool seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items = {}) const;
+    // Starts the program on a first start's store that lists one cabinet, "Mine" (shown
+    // by Ctrl+1), holding `items` as seedCabinet writes them, with `probe` loaded and in
+    // `language` where one is given, and shows the cabinet by the show-hotkey. The
+    // cabinet window's id; empty, with a warning, when a step failed.
+    QString startWithOneCabinet(const TextProbe& probe, const QByteArray& items = {}, const QString& language = {});
     // The data file of the cabinet `id`.
     QString dataFile(const QString& id) const;
     // The items of the data file at `path`, in its order.
