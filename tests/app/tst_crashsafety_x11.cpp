@@ -107,13 +107,8 @@ QStringList TestCrashSafetyX11::startShowing(int count)
     if (!vorenda.configure(true) || !vorenda.start())
         return {};
     // Shown once the program has bound its keys; saved once each, as every start does.
-    const bool shown = QTest::qWaitFor(
-        [count] {
-            return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == count);
-        },
-        30000);
-    if (!shown)
+    if (!RunningVorenda::pressUntil(QStringLiteral("ctrl+F10"),
+                                    [count] { return RunningVorenda::cabinetWindows().size() == count; }))
         return {};
     QStringList windows = RunningVorenda::cabinetWindows();
     std::sort(windows.begin(), windows.end(), [](const QString& a, const QString& b) {

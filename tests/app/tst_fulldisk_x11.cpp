@@ -239,8 +239,7 @@ void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
     QVERIFY(!question.isNull());
     QVERIFY(shows([&](const QString& name) { return name.startsWith(QLatin1String("These files could not be saved"))
                                                     && name.endsWith(advice); }));
-    QTest::qWait(300);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(question.rect()),
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(question.rect()),
                                            QStringLiteral("failed-save-quit-question.png")));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());

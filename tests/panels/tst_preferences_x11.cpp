@@ -1,3 +1,4 @@
+#include "EarlierInput.h"
 #include "HotkeyReceiver.h"
 #include "PageKeys.h"
 #include "RunningVorenda.h"
@@ -10,8 +11,6 @@
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QSettings>
@@ -105,7 +104,8 @@ void TestPreferencesX11::hotkeyFieldTakesRealKeys()
     panel()->showAllLineEdit->setText(QStringLiteral("Ctrl+F12"));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
     QTRY_COMPARE(panel()->showAllLineEdit->text(), kept);
-    QTest::qWait(100);
+    // The keys' releases change nothing.
+    QVERIFY(EarlierInput::arrived(panel()));
     QCOMPARE(panel()->showAllLineEdit->text(), kept);
 }
 
@@ -117,7 +117,7 @@ void TestPreferencesX11::heldModifierShowsUntilReleased()
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F9")}));
     QTRY_COMPARE(panel()->showAllLineEdit->text(), QStringLiteral("Ctrl+F9"));
     QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("Control_L")}));
-    QTest::qWait(200);
+    QVERIFY(EarlierInput::arrived(panel()));
     QCOMPARE(panel()->showAllLineEdit->text(), QStringLiteral("Ctrl+F9"));
 }
 
@@ -126,16 +126,13 @@ void TestPreferencesX11::screenshotsOfBothPanels()
     panel()->show(controller.get(), 0);
     QVERIFY(QTest::qWaitForWindowExposed(panel()));
     QTRY_COMPARE(panel()->panelsFrame->x(), 0);
-    QTest::qWait(300);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage general = screen->grabWindow(panel()->winId()).toImage();
+    const QImage general = RunningVorenda::settledGrab(panel()->geometry());
     QCOMPARE(general.size(), panel()->size());
     QVERIFY(RunningVorenda::saveScreenshot(general, QStringLiteral("preferences-general.png")));
 
     panel()->show(controller.get(), 1);
     QTRY_COMPARE(panel()->panelsFrame->x(), -panel()->width());
-    QTest::qWait(300);
-    const QImage cabinet = screen->grabWindow(panel()->winId()).toImage();
+    const QImage cabinet = RunningVorenda::settledGrab(panel()->geometry());
     QVERIFY(RunningVorenda::saveScreenshot(cabinet, QStringLiteral("preferences-cabinet.png")));
     QVERIFY(general != cabinet);
 }
@@ -167,10 +164,9 @@ void TestPreferencesX11::languageNamesShowWhole()
     list->showPopup();
     QAbstractItemView* view = list->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    QTest::qWait(300);
-    QVERIFY2(view->viewport()->width() >= view->sizeHintForColumn(0),
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(view->viewport()->width()).arg(view->sizeHintForColumn(0))));
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(panel()->frameGeometry()),
+    QTRY_VERIFY2(view->viewport()->width() >= view->sizeHintForColumn(0),
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(view->viewport()->width()).arg(view->sizeHintForColumn(0))));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(panel()->frameGeometry()),
                                            QStringLiteral("preferences-language.png")));
     list->hidePopup();
     list->setCurrentIndex(kept);

@@ -551,8 +551,9 @@ QRect RunningVorenda::windowGeometry(const QString& window)
 
 bool RunningVorenda::clickAt(const QPoint& screenPoint)
 {
-    return xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y())})
-        && (QTest::qWait(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+                    QString::number(screenPoint.y())})
+        && xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool RunningVorenda::rightClickUntilMenu(const std::function<std::optional<QPoint>()>& place,
@@ -581,6 +582,26 @@ QImage RunningVorenda::grabScreen(const QRect& area)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+QImage RunningVorenda::settledGrab(const QRect& area, int timeout)
+{
+    QImage before = grabScreen(area);
+    QImage now;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            // Paces the looks: a picture drawn in parts differs between two of them.
+            QTest::qWait(100);
+            now = grabScreen(area);
+            const bool same = now == before;
+            before = now;
+            return same;
+        },
+        timeout);
+    if (!settled)
+        qWarning("the screen at %d,%d %dx%d did not settle within %d ms", area.x(), area.y(), area.width(),
+                 area.height(), timeout);
+    return now;
 }
 
 QRect RunningVorenda::changedArea(const QImage& before, const QImage& after)
@@ -676,17 +697,24 @@ bool RunningVorenda::dismissFirstRunWindows(int timeout, const QStringList& titl
     return true;
 }
 
-bool RunningVorenda::showCabinetByHotkey(int timeout)
+bool RunningVorenda::pressUntil(const QString& keys, const std::function<bool()>& done, int timeout,
+                                const QString& window)
 {
-    const bool shown = QTest::qWaitFor(
-        [] {
-            return xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                && (QTest::qWait(300), cabinetWindows().size() == 1);
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            if (!window.isEmpty() && !xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}))
+                return false;
+            return xdotool({QStringLiteral("key"), keys}) && QTest::qWaitFor(done, 1000);
         },
         timeout);
-    if (!shown)
-        qWarning("ctrl+F10 showed no single cabinet within %d ms", timeout);
-    return shown;
+    if (!reached)
+        qWarning("%s took no effect within %d ms", qPrintable(keys), timeout);
+    return reached;
+}
+
+bool RunningVorenda::showCabinetByHotkey(int timeout)
+{
+    return pressUntil(QStringLiteral("ctrl+F10"), [] { return cabinetWindows().size() == 1; }, timeout);
 }
 
 bool RunningVorenda::holdOnClipboard(const QList<QUrl>& uris)

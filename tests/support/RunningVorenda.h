@@ -135,7 +135,7 @@ public:
     static bool pressKeys(const QStringList& names);
     // Where `window` lies on the screen; empty when xdotool cannot say.
     static QRect windowGeometry(const QString& window);
-    // Moves the pointer to `screenPoint` and clicks the left button there.
+    // Moves the pointer to `screenPoint`, once it is there clicks the left button.
     static bool clickAt(const QPoint& screenPoint);
     // Right-clicks at the point `place` gives until `menuShows`, which waits a while for
     // the menu, says it came; four clicks at the most. A right click the program did not
@@ -148,6 +148,9 @@ public:
     static QImage grabWindow(const QString& window);
     // What the screen shows in `area`.
     static QImage grabScreen(const QRect& area);
+    // What the screen shows in `area` once it is drawn: the same at two looks in a row.
+    // The last look, with a warning, when it has not settled within `timeout` ms.
+    static QImage settledGrab(const QRect& area, int timeout = 15000);
     // Waits until the program has placed `window` where the X server has it, as its
     // texts (`probe`, loaded at its start) tell: a cabinet that slides in is then where it
     // stops. Where it lies; empty when that does not come within `timeout` milliseconds.
@@ -165,6 +168,13 @@ public:
     // wizard, the quick-start panel; titled `titles`, the wizard first) and unmaps them,
     // so that they neither cover the cabinet nor take its keys.
     static bool dismissFirstRunWindows(int timeout = 10000, const QStringList& titles = firstRunTitles());
+    // Presses `keys` (xdotool's names; into `window` first focused, where one is given)
+    // until `done` says they took effect: a hotkey works only once the program has bound
+    // it, a window's key only once it is ready. After each press `done` is given a
+    // moment; so `keys` must do no harm when pressed again, as showing a window does.
+    // False, with a warning, when `done` does not come within `timeout` ms.
+    static bool pressUntil(const QString& keys, const std::function<bool()>& done, int timeout = 30000,
+                           const QString& window = QString());
     // Presses the show-hotkey until the program has bound it and one cabinet shows.
     static bool showCabinetByHotkey(int timeout = 30000);
 
