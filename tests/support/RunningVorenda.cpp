@@ -570,6 +570,16 @@ bool RunningVorenda::rightClickUntilMenu(const std::function<std::optional<QPoin
     return false;
 }
 
+bool RunningVorenda::clickWhenShown(const TextProbe& probe, const QString& role, const QString& name, int timeout)
+{
+    const TextProbe::Window window = probe.waitForWindow(role, name, timeout);
+    if (window.isNull()) {
+        qWarning("\"%s\" did not show", qPrintable(name));
+        return false;
+    }
+    return clickAt(window.rectOf(name).center());
+}
+
 QImage RunningVorenda::grabWindow(const QString& window)
 {
     const QRect geometry = windowGeometry(window);
@@ -839,6 +849,17 @@ QStringList RunningVorenda::attributeValues(const QString& path, const QString& 
 QString RunningVorenda::dataFile(const QString& id) const
 {
     return storeFolder + QStringLiteral("Data/") + id + QStringLiteral(".dat");
+}
+
+QByteArray RunningVorenda::rectElement(const char* name, const QRect& rect)
+{
+    return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
+        .arg(QLatin1String(name))
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toLatin1();
 }
 
 bool RunningVorenda::seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items) const

@@ -137,6 +137,9 @@ public:
     static QRect windowGeometry(const QString& window);
     // Moves the pointer to `screenPoint`, once it is there clicks the left button.
     static bool clickAt(const QPoint& screenPoint);
+    // Clicks the node named `name` of the window of `role` (any role when empty) that
+    // `probe` finds, once one shows within `timeout` ms.
+    static bool clickWhenShown(const TextProbe& probe, const QString& role, const QString& name, int timeout = 30000);
     // Right-clicks at the point `place` gives until `menuShows`, which waits a while for
     // the menu, says it came; four clicks at the most. A right click the program did not
     // take as one (its window still settling, on a busy machine) is so made again, at the
@@ -198,6 +201,9 @@ public:
     // order; `unreadable` when the file cannot be read.
     static QStringList attributeValues(const QString& path, const QString& element, const QString& attribute,
                                        const QStringList& unreadable = {});
+    // A rectangle as a cabinet's data file keeps it: an element `name` with x, y, width
+    // and height.
+    static QByteArray rectElement(const char* name, const QRect& rect);
     // A store of one cabinet `id`: the main data file that lists it, and its data file
     // with `settings` (the elements inside <Settings>) and `items` (<Item> elements
     // outside any category; none when empty).
