@@ -1,6 +1,7 @@
 #include "ShelfDataFileWalk.h"
 
 #include "CategoryDepthLimit.h"
+#include "ElementStartScan.h"
 #include "PrefixedBytes.h"
 #include "RepairedUtf8.h"
 #include "ShelfDataWriter.h"
@@ -11,53 +12,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <vector>
 
 namespace {
 
-bool endsName(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/';
-}
-
-// Where the next record's start tag stands at or after `from`: an Item, Category or
-// Uncategorized element. `at` is -1 when there is none.
-struct RecordStart
-{
-    qint64 at = -1;
-    bool item = false;
-};
-
-RecordStart nextRecordStart(const QByteArray& data, qint64 from)
-{
-    const char* bytes = data.constData();
-    const qint64 size = data.size();
-    for (qint64 i = std::max<qint64>(from, 0); i < size; ++i) {
-        const void* open = std::memchr(bytes + i, '<', size_t(size - i));
-        if (!open)
-            break;
-        i = static_cast<const char*>(open) - bytes;
-        const auto named = [&](const char* name, qint64 length) {
-            return i + 1 + length < size && std::memcmp(bytes + i + 1, name, size_t(length)) == 0
-                   && endsName(bytes[i + 1 + length]);
-        };
-        if (named("Item", 4))
-            return {i, true};
-        if (named("Category", 8) || named("Uncategorized", 13))
-            return {i, false};
-    }
-    return {};
-}
-
-int itemStartsBetween(const QByteArray& data, qint64 from, qint64 to)
-{
-    int count = 0;
-    for (RecordStart start = nextRecordStart(data, from); start.at >= 0 && start.at < to;
-         start = nextRecordStart(data, start.at + 1))
-        count += start.item ? 1 : 0;
-    return count;
-}
+// The elements a walk past a fault reads on from: a record, in the order of `Record`.
+enum Record { ItemStart, CategoryStart, UncategorizedStart };
+const ElementStartScan recordStarts{"Item", "Category", "Uncategorized"};
 
 // The category element an Item at `from` stands in, by the end tag that comes first
 // after it.
@@ -127,11 +88,12 @@ ShelfDataWalkEnd Walk::run()
         }
         if (!recovering)
             break;
-        const RecordStart next = nextRecordStart(*data, std::max(faultAt, start + 1));
+        const ElementStartScan::Hit next = recordStarts.next(*data, std::max(faultAt, start + 1));
         const qint64 skippedTo = next.at < 0 ? data->size() : next.at;
         // The reader may have read a little past the start of the token it failed on.
         const qint64 tokenAt = data->lastIndexOf('<', int(std::min<qint64>(byteOffset(tokenStart), INT_MAX)));
-        const int lost = itemStartsBetween(*data, std::max<qint64>(tokenAt, start), skippedTo) - (itemCut ? 1 : 0);
+        const int lost =
+            recordStarts.count(*data, std::max<qint64>(tokenAt, start), skippedTo, ItemStart) - (itemCut ? 1 : 0);
         end.lostItems += std::max(lost, 0);
         if (next.at < 0) {
             end.cut = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
@@ -140,7 +102,7 @@ ShelfDataWalkEnd Walk::run()
         // An item reads on in the category it stood in; a category at the top. Below
         // the deepest level every category's items go to the one at that level, so
         // the walk resumes no deeper: a hostile depth costs each fault no more.
-        if (!next.item)
+        if (next.element != ItemStart)
             open.clear();
         else if (open.empty())
             open.push_back(enclosingElement(*data, next.at));

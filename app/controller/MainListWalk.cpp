@@ -1,57 +1,20 @@
 #include "MainListWalk.h"
 
+#include "ElementStartScan.h"
+
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 enum class Section { None, Preferences, Cabinets };
 
-struct ElementStart
-{
-    qint64 at = -1;
-    QByteArray name;
-};
-
-bool endsName(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/';
-}
-
-const char* const resumable[] = {"General", "Hotkeys", "Cabinet", "Preferences", "Cabinets"};
-
-// The next element at or after `from` that the walk can read on from.
-ElementStart nextStart(const QByteArray& data, qint64 from)
-{
-    const char* bytes = data.constData();
-    const qint64 size = data.size();
-    for (qint64 i = std::max<qint64>(from, 0); i < size; ++i) {
-        const void* open = std::memchr(bytes + i, '<', size_t(size - i));
-        if (!open)
-            break;
-        i = static_cast<const char*>(open) - bytes;
-        for (const char* name : resumable) {
-            const qint64 length = qint64(std::strlen(name));
-            if (i + 1 + length < size && std::memcmp(bytes + i + 1, name, size_t(length)) == 0
-                && endsName(bytes[i + 1 + length]))
-                return {i, QByteArray(name)};
-        }
-    }
-    return {};
-}
-
-int cabinetsBetween(const QByteArray& data, qint64 from, qint64 to)
-{
-    int count = 0;
-    for (ElementStart start = nextStart(data, from); start.at >= 0 && start.at < to;
-         start = nextStart(data, start.at + 1))
-        count += start.name == "Cabinet" ? 1 : 0;
-    return count;
-}
+// The elements a walk past a fault reads on from, in the order of `Resumable`.
+enum Resumable { GeneralStart, HotkeysStart, CabinetStart, PreferencesStart, CabinetsStart };
+const ElementStartScan resumable{"General", "Hotkeys", "Cabinet", "Preferences", "Cabinets"};
 
 // The offset in `data` of the reader's character offset `characters` into what it read
 // from `start` on, after `prefixSize` characters of its own.
@@ -158,21 +121,21 @@ MainListWalkEnd MainListWalk::run(const QByteArray& data)
         // The reader may have read a little past the start of the token it failed on.
         const qint64 tokenAt =
             data.lastIndexOf('<', int(std::min<qint64>(byteOffset(data, start, prefixSize, tokenStart), faultAt)));
-        const ElementStart hit = nextStart(data, std::max<qint64>(tokenAt, start));
+        const ElementStartScan::Hit hit = resumable.next(data, std::max<qint64>(tokenAt, start));
         if (hit.at >= 0 && hit.at < faultAt)
             salvage(data, hit.at, end);
-        const ElementStart next = nextStart(data, std::max(faultAt, start + 1));
+        const ElementStartScan::Hit next = resumable.next(data, std::max(faultAt, start + 1));
         end.lostCabinets +=
-            cabinetsBetween(data, std::max<qint64>(tokenAt, start), next.at < 0 ? data.size() : next.at);
+            resumable.count(data, std::max<qint64>(tokenAt, start), next.at < 0 ? data.size() : next.at, CabinetStart);
         if (next.at < 0) {
             end.cut = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
             break;
         }
         // The prefix opens the section the element stands in, as the walk reads it.
         QByteArray prefix = QByteArrayLiteral("<Root>");
-        if (next.name == "General" || next.name == "Hotkeys")
+        if (next.element == GeneralStart || next.element == HotkeysStart)
             prefix += "<Preferences>";
-        else if (next.name == "Cabinet")
+        else if (next.element == CabinetStart)
             prefix += "<Cabinets>";
         prefixRoot = true;
         section = Section::None;

@@ -107,13 +107,8 @@ QStringList TestCrashSafetyX11::startShowing(int count)
     if (!vorenda.configure(true) || !vorenda.start())
         return {};
     // Shown once the program has bound its keys; saved once each, as every start does.
-    const bool shown = QTest::qWaitFor(
-        [count] {
-            return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == count);
-        },
-        30000);
-    if (!shown)
+    if (!RunningVorenda::pressUntil(QStringLiteral("ctrl+F10"),
+                                    [count] { return RunningVorenda::cabinetWindows().size() == count; }))
         return {};
     QStringList windows = RunningVorenda::cabinetWindows();
     std::sort(windows.begin(), windows.end(), [](const QString& a, const QString& b) {
@@ -125,16 +120,17 @@ QStringList TestCrashSafetyX11::startShowing(int count)
 bool TestCrashSafetyX11::chooseFromMenu(const QString& window, const QString& entry) const
 {
     TextProbe::Window menu;
-    for (int click = 0; click < 4 && menu.isNull(); ++click) {
+    const auto low = [&window]() -> std::optional<QPoint> {
+        if (!RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}))
+            return std::nullopt;
         const QRect geometry = RunningVorenda::windowGeometry(window);
-        const QPoint low(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
-        if (!RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
-            || !RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(low.x()),
-                                         QString::number(low.y()), QStringLiteral("click"), QStringLiteral("3")}))
-            return false;
+        return QPoint(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    };
+    const auto menuShows = [&] {
         menu = probe.waitForWindow(QStringLiteral("PopupMenu"), entry, 8000);
-    }
-    return !menu.isNull() && RunningVorenda::clickAt(menu.rectOf(entry).center());
+        return !menu.isNull();
+    };
+    return RunningVorenda::rightClickUntilMenu(low, menuShows) && RunningVorenda::clickAt(menu.rectOf(entry).center());
 }
 
 QStringList TestCrashSafetyX11::savedNames(int index) const

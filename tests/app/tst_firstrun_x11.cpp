@@ -22,6 +22,8 @@ private:
     static bool key(const QString& window, const QStringList& keys);
     static bool type(const QString& window, const QString& text);
     static QStringList namesIn(const QList<RunningVorenda::SavedItem>& items, const QString& category);
+    // How many pixels differ between two grabs of one area.
+    static int differingPixels(const QImage& one, const QImage& other);
 
     RunningVorenda vorenda;
     MenuEntries menus;
@@ -74,14 +76,26 @@ QStringList TestFirstRun::namesIn(const QList<RunningVorenda::SavedItem>& items,
     return names;
 }
 
+int TestFirstRun::differingPixels(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
 void TestFirstRun::welcomeGuideAndProperties()
 {
     QVERIFY(vorenda.start());
     QVERIFY(!vorenda.waitForCabinet().isEmpty());
     const QString wizard = RunningVorenda::waitForWindow(QStringLiteral("^Welcome to Vorenda$"));
     QVERIFY(!wizard.isEmpty());
-    QTest::qWait(500);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(wizard), QStringLiteral("welcome-start.png")));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(RunningVorenda::windowGeometry(wizard)),
+                                           QStringLiteral("welcome-start.png")));
 
     // Return starts it.
     QVERIFY(key(wizard, {QStringLiteral("Return")}));
@@ -93,8 +107,8 @@ void TestFirstRun::welcomeGuideAndProperties()
              (QStringList{QStringLiteral("Archive"), QStringLiteral("plan"), QStringLiteral("report")}));
     QCOMPARE(namesIn(items, QStringLiteral("Applications")), QStringList{QStringLiteral("Viewer")});
     QCOMPARE(namesIn(items, QStringLiteral("Utilities")), QStringList{QStringLiteral("Calculator")});
-    QTest::qWait(500);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(wizard), QStringLiteral("welcome-done.png")));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(RunningVorenda::windowGeometry(wizard)),
+                                           QStringLiteral("welcome-done.png")));
 
     // Escape leaves it as Finish does, and the guide opens along the right edge of the screen.
     QVERIFY(key(wizard, {QStringLiteral("Escape")}));
@@ -105,8 +119,7 @@ void TestFirstRun::welcomeGuideAndProperties()
     const QRect guide = RunningVorenda::windowGeometry(help);
     QCOMPARE(guide.right(), screen.right());
     QCOMPARE(guide.height(), screen.height());
-    QTest::qWait(500);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(help), QStringLiteral("helpwindow.png")));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(guide), QStringLiteral("helpwindow.png")));
     QVERIFY(key(help, {QStringLiteral("Escape")}));
     QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Start Guide$")).isEmpty());
 
@@ -119,10 +132,16 @@ void TestFirstRun::welcomeGuideAndProperties()
     QVERIFY(type(properties, QStringLiteral("Quarterly report")));
     QVERIFY(key(properties, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab")}));
     QVERIFY(type(properties, QStringLiteral(" Work, FINANCE ")));
+    const QRect propertiesArea = RunningVorenda::windowGeometry(properties);
+    const QImage typed = RunningVorenda::settledGrab(propertiesArea);
     QVERIFY(key(properties, {QStringLiteral("Return")}));
-    QTest::qWait(500);
+    // The field empties as the tags are added: the window shows it once Return was taken.
+    // More changes than the blinking text cursor could make.
+    QVERIFY(QTest::qWaitFor([&] { return differingPixels(RunningVorenda::grabScreen(propertiesArea), typed) > 100; },
+                            15000));
     QCOMPARE(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Properties$")), QStringList{properties});
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(properties), QStringLiteral("itemproperties.png")));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(propertiesArea),
+                                           QStringLiteral("itemproperties.png")));
     // Past Add Tag and Cancel to OK: Return presses the button that has the focus.
     QVERIFY(key(properties, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}));
     QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Properties$")).isEmpty());

@@ -57,8 +57,6 @@ private:
     bool shows(const std::function<bool(const QString&)>& match) const;
     // Answers the message about the failed save with OK and waits until it has gone.
     bool answerMessage();
-    // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
-    bool clickWhenShown(const QString& role, const QString& name);
     // Chooses `folder` in Preferences > Change Store Folder... from the cabinet `window`'s menu.
     bool moveStoreTo(const QString& window, const QString& folder);
 
@@ -239,8 +237,7 @@ void TestFullDiskX11::failedSaveStaysSaidUntilQuit()
     QVERIFY(!question.isNull());
     QVERIFY(shows([&](const QString& name) { return name.startsWith(QLatin1String("These files could not be saved"))
                                                     && name.endsWith(advice); }));
-    QTest::qWait(300);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(question.rect()),
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(question.rect()),
                                            QStringLiteral("failed-save-quit-question.png")));
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit());
@@ -405,9 +402,9 @@ bool TestFullDiskX11::moveStoreTo(const QString& window, const QString& folder)
     return RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(geometry.center().x()),
                                     QString::number(geometry.y() + geometry.height() * 3 / 4)})
         && RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")})
-        && clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Personalize"))
-        && clickWhenShown(QStringLiteral("PopupMenu"), QStringLiteral("Preferences..."))
-        && clickWhenShown(QString(), QStringLiteral("Change Store Folder..."))
+        && RunningVorenda::clickWhenShown(probe, QStringLiteral("PopupMenu"), QStringLiteral("Personalize"))
+        && RunningVorenda::clickWhenShown(probe, QStringLiteral("PopupMenu"), QStringLiteral("Preferences..."))
+        && RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("Change Store Folder..."))
         && !probe.waitForWindow(QString(), QStringLiteral("Select Folder"), 30000).isNull()
         // The chooser's name field has the focus: a whole path there chooses that folder.
         && RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), folder})
@@ -416,18 +413,8 @@ bool TestFullDiskX11::moveStoreTo(const QString& window, const QString& folder)
 
 bool TestFullDiskX11::answerMessage()
 {
-    return clickWhenShown(QString(), QStringLiteral("OK"))
+    return RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("OK"))
         && QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("OK")).isNull(); }, 10000);
-}
-
-bool TestFullDiskX11::clickWhenShown(const QString& role, const QString& name)
-{
-    const TextProbe::Window window = probe.waitForWindow(role, name, 30000);
-    if (window.isNull()) {
-        qWarning("\"%s\" did not show", qPrintable(name));
-        return false;
-    }
-    return RunningVorenda::clickAt(window.rectOf(name).center());
 }
 
 // The store moves to a folder with room while a change waits unsaved on the full disk:

@@ -275,12 +275,8 @@ void TestLostCabinetsX11::unlistedCabinetsAreTakenIn()
 
     // Once listed, they are not told of again: the start is over once they show.
     QVERIFY(vorenda.start());
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                         && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == files.size());
-                 },
-                 30000),
+    QVERIFY2(RunningVorenda::pressUntil(QStringLiteral("ctrl+F10"),
+                                        [&] { return RunningVorenda::cabinetWindows().size() == files.size(); }),
              qPrintable(lastRun().join(QLatin1Char('\n'))));
     QVERIFY(vorenda.terminate());
     QVERIFY(!lastRun().join(QLatin1Char('\n')).contains(QLatin1String("The cabinet list was rebuilt")));
@@ -359,12 +355,8 @@ void TestLostCabinetsX11::killAfterTheStartKeepsWhatItMended()
 
     vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QString());
     QVERIFY(vorenda.start());
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                && (QTest::qWait(300), RunningVorenda::cabinetWindows().size() == ids.size());
-        },
-        30000));
+    QVERIFY(RunningVorenda::pressUntil(QStringLiteral("ctrl+F10"),
+                                       [&] { return RunningVorenda::cabinetWindows().size() == ids.size(); }));
     QVERIFY(vorenda.terminate());
     const QString run = lastRun().join(QLatin1Char('\n'));
     QVERIFY2(!run.contains(QLatin1String("The cabinet list was rebuilt")), qPrintable(run));

@@ -123,19 +123,11 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked)
         // Docked right, wholly inside the edge when shown, staying there.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect shown(screen.right() - 299, 100, 300, 400);
-        const auto rect = [](const char* name, const QRect& r) {
-            return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
-                .arg(QLatin1String(name))
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height())
-                .toLatin1();
-        };
         window = "<Window name=\"Mine\" mode=\"3\"><Attributes mode=\"3\" autohide=\"0\" animduration=\"100\" "
                  "visiblesize=\"0\" stayontop=\"0\"/>"
-                 + rect("Shown", shown) + rect("Docked", shown.translated(300, 0))
-                 + rect("Undocked", QRect(100, 100, 300, 400)) + "<Hotkeys show=\"Ctrl+1\"/></Window>";
+                 + RunningVorenda::rectElement("Shown", shown)
+                 + RunningVorenda::rectElement("Docked", shown.translated(300, 0))
+                 + RunningVorenda::rectElement("Undocked", QRect(100, 100, 300, 400)) + "<Hotkeys show=\"Ctrl+1\"/></Window>";
     }
     vorenda.useTextProbe(&probe);
     if (!vorenda.seedCabinet(cabinetId, window) || !vorenda.start()
@@ -214,15 +206,10 @@ void TestMinimizedCabinetX11::everyWayBringsItBack()
         QVERIFY(RunningVorenda::clickAt(tray->icons().last().center()));
     } else {
         const QPoint icon = tray->icons().last().center();
-        // A right click the icon did not take as one (on a busy machine) is made again
-        // while no menu shows; a late menu the next click closes comes again on the one after.
-        bool menuShown = false;
-        for (int click = 0; click < 4 && !menuShown; ++click) {
-            QVERIFY(RunningVorenda::xdotool(
-                {QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y())}));
-            QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-            menuShown = !probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet"), 8000).isNull();
-        }
+        // A right click the icon did not take as one (on a busy machine) is made again.
+        QVERIFY(RunningVorenda::rightClickUntilMenu([icon] { return std::optional<QPoint>(icon); }, [this] {
+            return !probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet"), 8000).isNull();
+        }));
         const QString entry = QStringLiteral("Mine\t") + QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText);
         for (const QString& step : {QStringLiteral("Show Cabinet"), entry}) {
             const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), step);

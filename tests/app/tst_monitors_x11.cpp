@@ -134,15 +134,6 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
     for (const Cabinet& cabinet : cabinets) {
         list += "<Cabinet id=\"" + cabinet.id.toLatin1() + "\"/>";
         const QRect shown = shownFrame(cabinet.frame, cabinet.mode, cabinet.visible);
-        const auto rect = [](const char* name, const QRect& r) {
-            return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
-                .arg(QLatin1String(name))
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height())
-                .toLatin1();
-        };
         const QByteArray mode = QByteArray::number(cabinet.mode);
         // The cabinet's docking option, which names the edges in another order than the frame.
         const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode));
@@ -152,8 +143,9 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
                           "animduration=\"100\" visiblesize=\"" + QByteArray::number(cabinet.visible) + "\" stayontop=\"0\" maximized=\""
                           + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
-                          + rect("Shown", shown) + rect("Docked", cabinet.frame)
-                          + rect("Undocked", undocked)
+                          + RunningVorenda::rectElement("Shown", shown)
+                          + RunningVorenda::rectElement("Docked", cabinet.frame)
+                          + RunningVorenda::rectElement("Undocked", undocked)
                           + "<Hotkeys show=\"\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
                           "<Personalization style=\"Cork #1\" thumbsize=\"64\"/></Settings><Uncategorized>\n";
         for (int i = 1; i <= 3; ++i) {

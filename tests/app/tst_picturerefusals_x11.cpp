@@ -32,8 +32,6 @@ private:
     bool writeStyle(const QString& pattern) const;
     // Whether a shown window holds the text `text`.
     bool shows(const QString& text) const;
-    // Clicks the shown node named `name` once it shows, in a window of `role` (any when empty).
-    bool clickWhenShown(const QString& role, const QString& name);
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -148,16 +146,6 @@ void TestPictureRefusalsX11::patternRefusalIsToldOnTheBar()
     QVERIFY(vorenda.terminate(30000));
 }
 
-bool TestPictureRefusalsX11::clickWhenShown(const QString& role, const QString& name)
-{
-    const TextProbe::Window window = probe.waitForWindow(role, name, 30000);
-    if (window.isNull()) {
-        qWarning("\"%s\" did not show", qPrintable(name));
-        return false;
-    }
-    return RunningVorenda::clickAt(window.rectOf(name).center());
-}
-
 void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar_data()
 {
     QTest::addColumn<QString>("language");
@@ -227,7 +215,7 @@ void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
     QVERIFY(RunningVorenda::xdotool(
         {QStringLiteral("mousemove"), QString::number(item.center().x()), QString::number(item.center().y())}));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-    QVERIFY(clickWhenShown(QStringLiteral("PopupMenu"), command));
+    QVERIFY(RunningVorenda::clickWhenShown(probe, QStringLiteral("PopupMenu"), command));
     QVERIFY(!probe.waitForWindow(QString(), dialog, 30000).isNull());
     // The dialog's name field has the focus: a whole path there chooses that file.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),

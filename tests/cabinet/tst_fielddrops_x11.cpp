@@ -23,8 +23,8 @@ private slots:
     void textFieldsAnswerCopy();
 
 private:
-    // A cabinet of one item, listed in the main data file.
-    bool seedCabinet() const;
+    // The item of a cabinet of one: a note, made anew; empty when it cannot be made.
+    static QByteArray noteItem();
 
     RunningVorenda vorenda;
 };
@@ -42,15 +42,13 @@ void TestFieldDrops::cleanup()
     vorenda.useTextProbe(nullptr);
 }
 
-bool TestFieldDrops::seedCabinet() const
+QByteArray TestFieldDrops::noteItem()
 {
     const QString target = TestEnvironment::instance()->root() + QStringLiteral("/note.txt");
     QFile note(target);
-    return note.open(QIODevice::WriteOnly)
-        && vorenda.seedCabinet("0123456789abcdef0123456789abcdef",
-                               "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
-                               "<Item name=\"note\" type=\"0\"><target>" + QFile::encodeName(target)
-                                   + "</target></Item>");
+    if (!note.open(QIODevice::WriteOnly))
+        return QByteArray();
+    return "<Item name=\"note\" type=\"0\"><target>" + QFile::encodeName(target) + "</target></Item>";
 }
 
 void TestFieldDrops::textFieldsAnswerCopy_data()
@@ -85,13 +83,10 @@ void TestFieldDrops::textFieldsAnswerCopy()
     QFETCH(int, answer);
     QFETCH(QByteArray, text);
     const bool inPreferences = field == QLatin1String("Show All Cabinets:") || field.startsWith(QLatin1String("Maximum"));
-    vorenda.resetToFirstStart();
-    QVERIFY(seedCabinet());
+    const QByteArray note = noteItem();
+    QVERIFY(!note.isEmpty());
     TextProbe probe;
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = vorenda.startWithOneCabinet(probe, note);
     QVERIFY(!cabinet.isEmpty());
 
     QRect target;

@@ -19,9 +19,6 @@ private slots:
     void refusedKeyIsNotKept();
 
 private:
-    // A cabinet named "Mine" shown by Ctrl+1, listed in the main data file.
-    bool seedCabinet() const;
-
     RunningVorenda vorenda;
 };
 
@@ -35,12 +32,6 @@ void TestHotkeyRefusal::cleanup()
 {
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
-}
-
-bool TestHotkeyRefusal::seedCabinet() const
-{
-    return vorenda.seedCabinet("0123456789abcdef0123456789abcdef",
-                               "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>");
 }
 
 void TestHotkeyRefusal::refusedKeyIsNotKept_data()
@@ -85,14 +76,8 @@ void TestHotkeyRefusal::refusedKeyIsNotKept()
     QFETCH(QString, buttons);
     const QString ok = buttons.section(QLatin1Char('\t'), 0, 0);
     const QString cancel = buttons.section(QLatin1Char('\t'), 1, 1);
-    vorenda.resetToFirstStart();
-    QVERIFY(seedCabinet());
-    QVERIFY(vorenda.setLanguage(language));
     TextProbe probe;
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = vorenda.startWithOneCabinet(probe, {}, language);
     QVERIFY(!cabinet.isEmpty());
 
     const TextProbe::Window panel = openFromShelfMenu(probe, cabinet, menu, field);

@@ -1,3 +1,4 @@
+#include "PageKeys.h"
 #include "RunningVorenda.h"
 #include "TabWalk.h"
 #include "TestEnvironment.h"
@@ -25,6 +26,7 @@ private slots:
 private:
     static PersonalizationWidget* panel() { return PersonalizationWidget::instance(); }
     static QList<QWidget*> pages() { return {panel()->generalFrame, panel()->appearanceFrame, panel()->styleFrame}; }
+    static PageKeys::Pages slidingPages() { return {panel()->panelsFrame, panel()->buttonGroup, pages()}; }
     // Shows page `index` for the cabinet and waits until it alone is in view.
     bool showPage(int index);
 
@@ -56,20 +58,12 @@ bool TestPersonalizationKeysX11::showPage(int index)
     panel()->show(shelf, index, AllElements);
     if (!QTest::qWaitForWindowExposed(panel()))
         return false;
-    return QTest::qWaitFor([index] {
-        for (int page = 0; page < pages().size(); ++page) {
-            if (pages().at(page)->isVisible() != (page == index))
-                return false;
-        }
-        return panel()->panelsFrame->x() == -pages().at(index)->x();
-    });
+    return QTest::qWaitFor([index] { return slidingPages().showsAlone(index); });
 }
 
 void TestPersonalizationKeysX11::tabWalksTheShownPageOnly_data()
 {
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QStringList>("reached");
+    PageKeys::addWalkColumns();
     const QStringList general{QStringLiteral("nameLineEdit"), QStringLiteral("hotkeyLineEdit"),
                               QStringLiteral("setKioskPasswordButton"), QStringLiteral("generalButton"),
                               QStringLiteral("okButton")};
@@ -91,18 +85,9 @@ void TestPersonalizationKeysX11::tabWalksTheShownPageOnly()
     QFETCH(QString, keys);
     QFETCH(QStringList, reached);
     QVERIFY(showPage(shown));
-    QVERIFY(TabWalk::focus(panel()->okButton));
     // Past every Tab stop of the panel, the ones of all its pages together.
-    QSet<QString> walked;
-    for (int step = 0; step < 50; ++step) {
-        QWidget* focused = TabWalk::step(keys);
-        QVERIFY(focused);
-        QVERIFY2(TabWalk::onShownPage(focused, panel()->panelsFrame, pages().at(shown)),
-                 qPrintable(focused->objectName()));
-        walked << focused->objectName();
-    }
-    for (const QString& name : reached)
-        QVERIFY2(walked.contains(name), qPrintable(name));
+    const QString fault = PageKeys::walkStaysOnPage(slidingPages(), shown, panel()->okButton, keys, 50, reached);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestPersonalizationKeysX11::spaceAfterThePageChangesNoOtherPage_data()
@@ -134,10 +119,7 @@ void TestPersonalizationKeysX11::spaceAfterThePageChangesNoOtherPage()
 
 void TestPersonalizationKeysX11::keysTurnThePages_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("start"); // the widget with the focus
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("to");
+    PageKeys::addTurnColumns();
     QTest::newRow("Ctrl+Tab") << 0 << "nameLineEdit" << "ctrl+Tab" << 1;
     QTest::newRow("Ctrl+Tab from the last page") << 2 << "styleComboBox" << "ctrl+Tab" << 0;
     QTest::newRow("Ctrl+PageUp from the first page") << 0 << "nameLineEdit" << "ctrl+Prior" << 2;
@@ -156,19 +138,9 @@ void TestPersonalizationKeysX11::keysTurnThePages()
     QVERIFY(showPage(from));
     auto* focused = panel()->findChild<QWidget*>(start);
     QVERIFY(focused);
-    const bool onButtons = panel()->buttonGroup->buttons().contains(qobject_cast<QAbstractButton*>(focused));
-    QVERIFY(TabWalk::focus(focused));
     const QString hotkey = panel()->hotkeyLineEdit->text();
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
-    QTRY_VERIFY(panel()->buttonGroup->button(to)->isChecked());
-    QVERIFY(QTest::qWaitFor([to] {
-        return panel()->panelsFrame->x() == -pages().at(to)->x() && pages().at(to)->isVisible();
-    }));
-    // The focus stays on the buttons, or goes to the page now shown.
-    if (onButtons)
-        QTRY_VERIFY(panel()->buttonGroup->button(to)->hasFocus());
-    else
-        QTRY_VERIFY(pages().at(to)->isAncestorOf(QApplication::focusWidget()));
+    const QString fault = PageKeys::turnsThePage(slidingPages(), focused, keys, to);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(panel()->hotkeyLineEdit->text(), hotkey);
 }
 

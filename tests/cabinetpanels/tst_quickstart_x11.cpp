@@ -23,10 +23,9 @@ private:
     // Where `button` of the panel lies on the screen when the panel's window is at
     // `window`: the labels lie where the form's layout puts them, here as there.
     static QPoint onScreen(QWidget* button, const QRect& window);
-    static bool keys(const QString& window, const QStringList& names);
-    // A click that lasts as long as a hand's: the panel is active before the button
-    // is let go, as it is for a user.
-    static bool click(const QPoint& screenPoint);
+    // A click that lasts as long as a hand's: the panel `window` is active before the
+    // button is let go, as it is for a user.
+    static bool click(const QPoint& screenPoint, const QString& window);
     // The id of the window that has the keyboard focus, as xdotool tells it.
     static QString focusedWindow();
 
@@ -60,23 +59,13 @@ QPoint TestQuickStartX11::onScreen(QWidget* button, const QRect& window)
     return window.topLeft() + button->mapTo(form, button->rect().center());
 }
 
-bool TestQuickStartX11::keys(const QString& window, const QStringList& names)
+bool TestQuickStartX11::click(const QPoint& screenPoint, const QString& window)
 {
-    return RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
-        && RunningVorenda::xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")}
-                                   + names);
-}
-
-bool TestQuickStartX11::click(const QPoint& screenPoint)
-{
-    if (!RunningVorenda::xdotool(
-            {QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y())}))
-        return false;
-    QTest::qWait(150);
-    if (!RunningVorenda::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
-        return false;
-    QTest::qWait(150);
-    return RunningVorenda::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    return RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                    QString::number(screenPoint.x()), QString::number(screenPoint.y())})
+        && RunningVorenda::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
+        && QTest::qWaitFor([&] { return focusedWindow() == window; }, 15000)
+        && RunningVorenda::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 QString TestQuickStartX11::focusedWindow()
@@ -94,12 +83,13 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     const QString cabinet = RunningVorenda::waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
     QVERIFY(RunningVorenda::dismissFirstRunWindows());
-    QTest::qWait(500);
 
-    // The cabinet's Quick Start command.
-    QVERIFY(keys(cabinet, {QStringLiteral("ctrl+F1")}));
-    const QString panel = RunningVorenda::waitForWindow(QStringLiteral("^Quick Start$"));
-    QVERIFY(!panel.isEmpty());
+    // The cabinet's Quick Start command, once the cabinet takes keys.
+    QString panel;
+    QVERIFY(RunningVorenda::pressUntil(
+        QStringLiteral("ctrl+F1"),
+        [&] { return !(panel = RunningVorenda::visibleWindows(QStringLiteral("^Quick Start$")).value(0)).isEmpty(); },
+        30000, cabinet));
     // Mapped before it has its size, on a busy machine.
     QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::windowGeometry(panel).size(), QuickStartDialog::instance()->size(),
                               30000);
@@ -110,7 +100,7 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     QuickStartDialog* form = QuickStartDialog::instance();
     const QRect shot = window.adjusted(0, 0, 320, 120);
     const QImage closed = RunningVorenda::grabScreen(shot);
-    QVERIFY(click(onScreen(form->dockToScreenButton, window)));
+    QVERIFY(click(onScreen(form->dockToScreenButton, window), panel));
     QVERIFY(RunningVorenda::waitForMenus(1));
     const QPoint besidePanel(window.width() + 20, form->dockToScreenButton->mapTo(form, QPoint(0, 20)).y());
     QImage open;
@@ -127,7 +117,7 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
 
     // The new cabinet has no category: the command makes the first one and opens its
     // name for editing in the cabinet.
-    QVERIFY(click(onScreen(form->newCategoryButton, window)));
+    QVERIFY(click(onScreen(form->newCategoryButton, window), panel));
     // The category is saved a while after it is made, with its name's editor open
     // since then; the typing goes to the cabinet once it has the focus.
     QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::attributeValues(vorenda.dataFile(vorenda.listedIds().value(0)),
@@ -139,7 +129,7 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     // Input reaches the program in the order it was sent: once the menu asked for after
     // the name is open, the name's keys were all handled.
-    QVERIFY(click(onScreen(form->dockToScreenButton, window)));
+    QVERIFY(click(onScreen(form->dockToScreenButton, window), panel));
     QVERIFY(RunningVorenda::waitForMenus(1));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QVERIFY(RunningVorenda::waitForMenus(0));

@@ -5,8 +5,6 @@
 #include "TrayHost.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 
 // The real program on a real X server: Meta+Space calls up the quick search, a typed
@@ -136,13 +134,8 @@ void TestQuickSearchRun::searchesCabinetsThenTheWeb()
     QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
     QVERIFY(vorenda.start());
     QString window;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("super+space")});
-            QTest::qWait(300);
-            return !(window = quickSearchWindow()).isEmpty();
-        },
-        30000));
+    QVERIFY(RunningVorenda::pressUntil(QStringLiteral("super+space"),
+                                       [&] { return !(window = quickSearchWindow()).isEmpty(); }));
     QVERIFY(RunningVorenda::cabinetWindows().isEmpty());
 
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
@@ -153,20 +146,19 @@ void TestQuickSearchRun::searchesCabinetsThenTheWeb()
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Searched the cabinets: Results: 3 matches")), 10000);
     QVERIFY(!logText().contains(QStringLiteral("Searched the cabinets: Results: 1 match")));
     QCOMPARE(quickSearchWindow(), window);
-    QTest::qWait(500);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
+    const QImage shot = RunningVorenda::settledGrab(RunningVorenda::windowGeometry(window));
     QVERIFY(!shot.isNull());
     QVERIFY(RunningVorenda::saveScreenshot(shot, QStringLiteral("quicksearch.png")));
 
     // Google, by its key while the window is active; the address is encoded.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    // The window takes its keys in the order they were sent: the provider changes before
+    // the text is typed.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("alt+g")}));
-    QTest::qWait(300);
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
                                      QStringLiteral("c# tips")}));
-    QTest::qWait(300);
-    const QImage web = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
+    const QImage web = RunningVorenda::settledGrab(RunningVorenda::windowGeometry(window));
     QVERIFY(RunningVorenda::saveScreenshot(web, QStringLiteral("quicksearch-google.png")));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{QStringLiteral("https://www.google.com/search?q=c%23%20tips")},

@@ -1,4 +1,6 @@
+#include "EarlierInput.h"
 #include "HotkeyReceiver.h"
+#include "PageKeys.h"
 #include "RunningVorenda.h"
 #include "TabWalk.h"
 #include "TestEnvironment.h"
@@ -9,8 +11,6 @@
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QSettings>
@@ -49,6 +49,7 @@ private:
     // Shows page `page` and waits until it alone is in view.
     bool showPage(int page);
     static QWidget* page(int index);
+    static PageKeys::Pages slidingPages() { return {panel()->panelsFrame, panel()->buttonGroup, {page(0), page(1)}}; }
 
     std::unique_ptr<VorendaMain> controller;
 };
@@ -103,7 +104,8 @@ void TestPreferencesX11::hotkeyFieldTakesRealKeys()
     panel()->showAllLineEdit->setText(QStringLiteral("Ctrl+F12"));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
     QTRY_COMPARE(panel()->showAllLineEdit->text(), kept);
-    QTest::qWait(100);
+    // The keys' releases change nothing.
+    QVERIFY(EarlierInput::arrived(panel()));
     QCOMPARE(panel()->showAllLineEdit->text(), kept);
 }
 
@@ -115,7 +117,7 @@ void TestPreferencesX11::heldModifierShowsUntilReleased()
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F9")}));
     QTRY_COMPARE(panel()->showAllLineEdit->text(), QStringLiteral("Ctrl+F9"));
     QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("Control_L")}));
-    QTest::qWait(200);
+    QVERIFY(EarlierInput::arrived(panel()));
     QCOMPARE(panel()->showAllLineEdit->text(), QStringLiteral("Ctrl+F9"));
 }
 
@@ -124,16 +126,13 @@ void TestPreferencesX11::screenshotsOfBothPanels()
     panel()->show(controller.get(), 0);
     QVERIFY(QTest::qWaitForWindowExposed(panel()));
     QTRY_COMPARE(panel()->panelsFrame->x(), 0);
-    QTest::qWait(300);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage general = screen->grabWindow(panel()->winId()).toImage();
+    const QImage general = RunningVorenda::settledGrab(panel()->geometry());
     QCOMPARE(general.size(), panel()->size());
     QVERIFY(RunningVorenda::saveScreenshot(general, QStringLiteral("preferences-general.png")));
 
     panel()->show(controller.get(), 1);
     QTRY_COMPARE(panel()->panelsFrame->x(), -panel()->width());
-    QTest::qWait(300);
-    const QImage cabinet = screen->grabWindow(panel()->winId()).toImage();
+    const QImage cabinet = RunningVorenda::settledGrab(panel()->geometry());
     QVERIFY(RunningVorenda::saveScreenshot(cabinet, QStringLiteral("preferences-cabinet.png")));
     QVERIFY(general != cabinet);
 }
@@ -165,10 +164,9 @@ void TestPreferencesX11::languageNamesShowWhole()
     list->showPopup();
     QAbstractItemView* view = list->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    QTest::qWait(300);
-    QVERIFY2(view->viewport()->width() >= view->sizeHintForColumn(0),
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(view->viewport()->width()).arg(view->sizeHintForColumn(0))));
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(panel()->frameGeometry()),
+    QTRY_VERIFY2(view->viewport()->width() >= view->sizeHintForColumn(0),
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(view->viewport()->width()).arg(view->sizeHintForColumn(0))));
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(panel()->frameGeometry()),
                                            QStringLiteral("preferences-language.png")));
     list->hidePopup();
     list->setCurrentIndex(kept);
@@ -183,10 +181,7 @@ bool TestPreferencesX11::showPage(int index)
     panel()->show(controller.get(), index);
     if (!QTest::qWaitForWindowExposed(panel()))
         return false;
-    return QTest::qWaitFor([index] {
-        return panel()->panelsFrame->x() == -page(index)->x() && page(index)->isVisible()
-            && !page(1 - index)->isVisible();
-    });
+    return QTest::qWaitFor([index] { return slidingPages().showsAlone(index); });
 }
 
 QWidget* TestPreferencesX11::page(int index)
@@ -196,9 +191,7 @@ QWidget* TestPreferencesX11::page(int index)
 
 void TestPreferencesX11::tabWalksTheShownPageOnly_data()
 {
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QStringList>("reached");
+    PageKeys::addWalkColumns();
     const QStringList general{QStringLiteral("showAllLineEdit"), QStringLiteral("hideAllLineEdit"),
                               QStringLiteral("quickSearchLineEdit"), QStringLiteral("changeStoreFolderButton"),
                               QStringLiteral("generalButton"), QStringLiteral("okButton")};
@@ -216,17 +209,9 @@ void TestPreferencesX11::tabWalksTheShownPageOnly()
     QFETCH(QString, keys);
     QFETCH(QStringList, reached);
     QVERIFY(showPage(shown));
-    QVERIFY(TabWalk::focus(panel()->okButton));
     // Twice round the panel's Tab stops.
-    QSet<QString> walked;
-    for (int step = 0; step < 30; ++step) {
-        QWidget* focused = TabWalk::step(keys);
-        QVERIFY(focused);
-        QVERIFY2(TabWalk::onShownPage(focused, panel()->panelsFrame, page(shown)), qPrintable(focused->objectName()));
-        walked << focused->objectName();
-    }
-    for (const QString& name : reached)
-        QVERIFY2(walked.contains(name), qPrintable(name));
+    const QString fault = PageKeys::walkStaysOnPage(slidingPages(), shown, panel()->okButton, keys, 30, reached);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestPreferencesX11::spaceAfterThePageChangesNoOtherPage_data()
@@ -255,10 +240,7 @@ void TestPreferencesX11::spaceAfterThePageChangesNoOtherPage()
 
 void TestPreferencesX11::keysTurnThePages_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("start"); // the widget with the focus
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("to");
+    PageKeys::addTurnColumns();
     const QString general = QStringLiteral("updatesCheckBox");
     const QString cabinet = QStringLiteral("maxThumbSizeLineEdit");
     QTest::newRow("Ctrl+Tab") << 0 << general << "ctrl+Tab" << 1;
@@ -281,17 +263,10 @@ void TestPreferencesX11::keysTurnThePages()
     QVERIFY(showPage(from));
     auto* focused = panel()->findChild<QWidget*>(start);
     QVERIFY(focused);
-    const bool onButtons = panel()->buttonGroup->buttons().contains(qobject_cast<QAbstractButton*>(focused));
-    QVERIFY(TabWalk::focus(focused));
     const QString text = panel()->showAllLineEdit->text();
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
-    QTRY_COMPARE(panel()->shownPanel(), to);
-    QVERIFY(QTest::qWaitFor([to] { return panel()->panelsFrame->x() == -page(to)->x() && !page(1 - to)->isVisible(); }));
-    // The focus stays on the buttons, or goes to the page now shown.
-    if (onButtons)
-        QTRY_VERIFY(panel()->buttonGroup->button(to)->hasFocus());
-    else
-        QTRY_VERIFY(page(to)->isAncestorOf(QApplication::focusWidget()));
+    const QString fault = PageKeys::turnsThePage(slidingPages(), focused, keys, to);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(panel()->shownPanel(), to);
     QCOMPARE(panel()->showAllLineEdit->text(), text);
 }
 

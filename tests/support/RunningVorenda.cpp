@@ -555,8 +555,33 @@ QRect RunningVorenda::windowGeometry(const QString& window)
 
 bool RunningVorenda::clickAt(const QPoint& screenPoint)
 {
-    return xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y())})
-        && (QTest::qWait(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+                    QString::number(screenPoint.y())})
+        && xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool RunningVorenda::rightClickUntilMenu(const std::function<std::optional<QPoint>()>& place,
+                                        const std::function<bool()>& menuShows)
+{
+    for (int click = 0; click < 4; ++click) {
+        const std::optional<QPoint> at = place();
+        if (!at || !xdotool({QStringLiteral("mousemove"), QString::number(at->x()), QString::number(at->y()),
+                             QStringLiteral("click"), QStringLiteral("3")}))
+            return false;
+        if (menuShows())
+            return true;
+    }
+    return false;
+}
+
+bool RunningVorenda::clickWhenShown(const TextProbe& probe, const QString& role, const QString& name, int timeout)
+{
+    const TextProbe::Window window = probe.waitForWindow(role, name, timeout);
+    if (window.isNull()) {
+        qWarning("\"%s\" did not show", qPrintable(name));
+        return false;
+    }
+    return clickAt(window.rectOf(name).center());
 }
 
 QImage RunningVorenda::grabWindow(const QString& window)
@@ -571,6 +596,26 @@ QImage RunningVorenda::grabScreen(const QRect& area)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+QImage RunningVorenda::settledGrab(const QRect& area, int timeout)
+{
+    QImage before = grabScreen(area);
+    QImage now;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            // Paces the looks: a picture drawn in parts differs between two of them.
+            QTest::qWait(100);
+            now = grabScreen(area);
+            const bool same = now == before;
+            before = now;
+            return same;
+        },
+        timeout);
+    if (!settled)
+        qWarning("the screen at %d,%d %dx%d did not settle within %d ms", area.x(), area.y(), area.width(),
+                 area.height(), timeout);
+    return now;
 }
 
 QRect RunningVorenda::changedArea(const QImage& before, const QImage& after)
@@ -666,17 +711,24 @@ bool RunningVorenda::dismissFirstRunWindows(int timeout, const QStringList& titl
     return true;
 }
 
-bool RunningVorenda::showCabinetByHotkey(int timeout)
+bool RunningVorenda::pressUntil(const QString& keys, const std::function<bool()>& done, int timeout,
+                                const QString& window)
 {
-    const bool shown = QTest::qWaitFor(
-        [] {
-            return xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")})
-                && (QTest::qWait(300), cabinetWindows().size() == 1);
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            if (!window.isEmpty() && !xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}))
+                return false;
+            return xdotool({QStringLiteral("key"), keys}) && QTest::qWaitFor(done, 1000);
         },
         timeout);
-    if (!shown)
-        qWarning("ctrl+F10 showed no single cabinet within %d ms", timeout);
-    return shown;
+    if (!reached)
+        qWarning("%s took no effect within %d ms", qPrintable(keys), timeout);
+    return reached;
+}
+
+bool RunningVorenda::showCabinetByHotkey(int timeout)
+{
+    return pressUntil(QStringLiteral("ctrl+F10"), [] { return cabinetWindows().size() == 1; }, timeout);
 }
 
 bool RunningVorenda::holdOnClipboard(const QList<QUrl>& uris)
@@ -726,23 +778,16 @@ bool RunningVorenda::pasteInto(const QString& window)
 bool RunningVorenda::importBookmarks(const QString& window, const std::function<void(const QString&)>& whileAsked)
 {
     // The cabinet menu on the empty shelf: its fifth entry is "Add Items", whose tenth
-    // entry is "Browser Bookmarks". A right click the program did not take as one (its
-    // window still settling on a busy machine) is made again, at the window's place asked
-    // afresh; a late menu the next click closes comes again on the one after.
-    bool menuShown = false;
-    for (int click = 0; click < 4 && !menuShown; ++click) {
+    // entry is "Browser Bookmarks".
+    const auto freeShelf = [&window]() -> std::optional<QPoint> {
         const QRect geometry = windowGeometry(window);
         if (geometry.width() <= 100 || geometry.height() <= 100) {
             qWarning("cabinet window %s has no usable size", qPrintable(window));
-            return false;
+            return std::nullopt;
         }
-        const QPoint free(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
-        if (!xdotool({QStringLiteral("mousemove"), QString::number(free.x()), QString::number(free.y()),
-                      QStringLiteral("click"), QStringLiteral("3")}))
-            return false;
-        menuShown = waitForMenus(1, 8000);
-    }
-    if (!menuShown)
+        return QPoint(geometry.center().x(), geometry.y() + geometry.height() * 3 / 4);
+    };
+    if (!rightClickUntilMenu(freeShelf, [] { return waitForMenus(1, 8000); }))
         return false;
     const auto downs = [](int count) {
         QStringList keys;
@@ -810,6 +855,17 @@ QString RunningVorenda::dataFile(const QString& id) const
     return storeFolder + QStringLiteral("Data/") + id + QStringLiteral(".dat");
 }
 
+QByteArray RunningVorenda::rectElement(const char* name, const QRect& rect)
+{
+    return QStringLiteral("<%1 x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
+        .arg(QLatin1String(name))
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toLatin1();
+}
+
 bool RunningVorenda::seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items) const
 {
     const auto write = [](const QString& path, const QByteArray& bytes) {
@@ -827,6 +883,19 @@ bool RunningVorenda::seedCabinet(const QByteArray& id, const QByteArray& setting
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>" + settings
                      + "</Settings>" + (items.isEmpty() ? QByteArray() : "<Uncategorized>" + items + "</Uncategorized>")
                      + "</Root>\n");
+}
+
+QString RunningVorenda::startWithOneCabinet(const TextProbe& probe, const QByteArray& items, const QString& language)
+{
+    resetToFirstStart();
+    if (!seedCabinet("0123456789abcdef0123456789abcdef", "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
+                     items)
+        || (!language.isEmpty() && !setLanguage(language)))
+        return QString();
+    useTextProbe(&probe);
+    if (!start() || !showCabinetByHotkey())
+        return QString();
+    return waitForCabinet();
 }
 
 QList<RunningVorenda::SavedItem> RunningVorenda::itemsOf(const QString& path)

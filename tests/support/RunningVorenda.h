@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TextProbe;
 
@@ -138,12 +139,25 @@ public:
     static bool pressKeys(const QStringList& names);
     // Where `window` lies on the screen; empty when xdotool cannot say.
     static QRect windowGeometry(const QString& window);
-    // Moves the pointer to `screenPoint` and clicks the left button there.
+    // Moves the pointer to `screenPoint`, once it is there clicks the left button.
     static bool clickAt(const QPoint& screenPoint);
+    // Clicks the node named `name` of the window of `role` (any role when empty) that
+    // `probe` finds, once one shows within `timeout` ms.
+    static bool clickWhenShown(const TextProbe& probe, const QString& role, const QString& name, int timeout = 30000);
+    // Right-clicks at the point `place` gives until `menuShows`, which waits a while for
+    // the menu, says it came; four clicks at the most. A right click the program did not
+    // take as one (its window still settling, on a busy machine) is so made again, at the
+    // place asked afresh; a late menu that the next click closes comes again on the one
+    // after. False when `place` gives no point, xdotool fails or no menu came.
+    static bool rightClickUntilMenu(const std::function<std::optional<QPoint>()>& place,
+                                    const std::function<bool()>& menuShows);
     // What the screen shows of `window` now.
     static QImage grabWindow(const QString& window);
     // What the screen shows in `area`.
     static QImage grabScreen(const QRect& area);
+    // What the screen shows in `area` once it is drawn: the same at two looks in a row.
+    // The last look, with a warning, when it has not settled within `timeout` ms.
+    static QImage settledGrab(const QRect& area, int timeout = 15000);
     // Waits until the program has placed `window` where the X server has it, as its
     // texts (`probe`, loaded at its start) tell: a cabinet that slides in is then where it
     // stops. Where it lies; empty when that does not come within `timeout` milliseconds.
@@ -161,6 +175,13 @@ public:
     // wizard, the quick-start panel; titled `titles`, the wizard first) and unmaps them,
     // so that they neither cover the cabinet nor take its keys.
     static bool dismissFirstRunWindows(int timeout = 10000, const QStringList& titles = firstRunTitles());
+    // Presses `keys` (xdotool's names; into `window` first focused, where one is given)
+    // until `done` says they took effect: a hotkey works only once the program has bound
+    // it, a window's key only once it is ready. After each press `done` is given a
+    // moment; so `keys` must do no harm when pressed again, as showing a window does.
+    // False, with a warning, when `done` does not come within `timeout` ms.
+    static bool pressUntil(const QString& keys, const std::function<bool()>& done, int timeout = 30000,
+                           const QString& window = QString());
     // Presses the show-hotkey until the program has bound it and one cabinet shows.
     static bool showCabinetByHotkey(int timeout = 30000);
 
@@ -184,10 +205,18 @@ public:
     // order; `unreadable` when the file cannot be read.
     static QStringList attributeValues(const QString& path, const QString& element, const QString& attribute,
                                        const QStringList& unreadable = {});
+    // A rectangle as a cabinet's data file keeps it: an element `name` with x, y, width
+    // and height.
+    static QByteArray rectElement(const char* name, const QRect& rect);
     // A store of one cabinet `id`: the main data file that lists it, and its data file
     // with `settings` (the elements inside <Settings>) and `items` (<Item> elements
     // outside any category; none when empty).
     bool seedCabinet(const QByteArray& id, const QByteArray& settings, const QByteArray& items = {}) const;
+    // Starts the program on a first start's store that lists one cabinet, "Mine" (shown
+    // by Ctrl+1), holding `items` as seedCabinet writes them, with `probe` loaded and in
+    // `language` where one is given, and shows the cabinet by the show-hotkey. The
+    // cabinet window's id; empty, with a warning, when a step failed.
+    QString startWithOneCabinet(const TextProbe& probe, const QByteArray& items = {}, const QString& language = {});
     // The data file of the cabinet `id`.
     QString dataFile(const QString& id) const;
     // The items of the data file at `path`, in its order.

@@ -29,7 +29,6 @@ private slots:
 private:
     // Checks that `window` shows every one of `texts`; the first missing one is named.
     static bool showsAll(const TextProbe::Window& window, const QStringList& texts);
-    static bool click(const QPoint& at, const QString& button);
     // The titles of the windows a first start shows in `language`.
     static QStringList firstRunTitles(const QString& language);
     // Starts the program in `language` on a first start and leaves its cabinet alone on
@@ -68,15 +67,6 @@ bool TestTranslatedUiX11::showsAll(const TextProbe::Window& window, const QStrin
         }
     }
     return true;
-}
-
-bool TestTranslatedUiX11::click(const QPoint& at, const QString& button)
-{
-    const bool done = RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
-                                               QString::number(at.y())})
-        && (QTest::qWait(200), RunningVorenda::xdotool({QStringLiteral("click"), button}));
-    QTest::qWait(300);
-    return done;
 }
 
 QStringList TestTranslatedUiX11::firstRunTitles(const QString& language)
@@ -162,25 +152,26 @@ void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage()
 
     // The status menu, from a right click on the status icon.
     QVERIFY2(QTest::qWaitFor([&] { return !tray->icons().isEmpty(); }, 15000), "the status icon never docked");
-    QVERIFY(click(tray->icons().first().center(), QStringLiteral("3")));
-    const TextProbe::Window trayMenu = probe.waitForWindow(QStringLiteral("PopupMenu"), statusMenu.first());
-    QVERIFY(!trayMenu.isNull());
+    const QPoint icon = tray->icons().first().center();
+    TextProbe::Window trayMenu;
+    QVERIFY(RunningVorenda::rightClickUntilMenu([icon] { return std::optional<QPoint>(icon); }, [&] {
+        trayMenu = probe.waitForWindow(QStringLiteral("PopupMenu"), statusMenu.first(), 8000);
+        return !trayMenu.isNull();
+    }));
     QVERIFY(showsAll(trayMenu, statusMenu));
-    QTest::qWait(300);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(trayMenu.rect()),
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(trayMenu.rect()),
                                            QStringLiteral("translated-%1-status-menu.png").arg(language)));
 
     // Its preferences entry opens the preferences panel.
     const QRect preferences = trayMenu.rectOf(preferencesEntry);
     QVERIFY2(!preferences.isEmpty(), qPrintable(preferencesEntry));
-    QVERIFY(click(preferences.center(), QStringLiteral("1")));
+    QVERIFY(RunningVorenda::clickAt(preferences.center()));
     const TextProbe::Window panel = probe.waitForWindow(QString(), preferencesPanel.first());
     QVERIFY(!panel.isNull());
     QVERIFY(showsAll(panel, preferencesPanel));
-    QTest::qWait(500);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(panel.rect()),
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(panel.rect()),
                                            QStringLiteral("translated-%1-preferences.png").arg(language)));
-    QVERIFY(click(panel.rectOf(preferencesPanel.last()).center(), QStringLiteral("1")));
+    QVERIFY(RunningVorenda::clickAt(panel.rectOf(preferencesPanel.last()).center()));
     QVERIFY(QTest::qWaitFor(
         [&] { return probe.window(QString(), preferencesPanel.first()).isNull(); }, 10000));
 
@@ -188,12 +179,11 @@ void TestTranslatedUiX11::menusAndPanelSpeakTheLanguage()
     const TextProbe::Window cabinet = probe.waitForWindow(QString(), cabinetButton);
     QVERIFY(!cabinet.isNull());
     QCOMPARE(cabinet.title(), QStringLiteral("Vorenda"));
-    QVERIFY(click(cabinet.rectOf(cabinetButton).center(), QStringLiteral("1")));
+    QVERIFY(RunningVorenda::clickAt(cabinet.rectOf(cabinetButton).center()));
     const TextProbe::Window cabinetMenuWindow = probe.waitForWindow(QStringLiteral("PopupMenu"), cabinetMenu.first());
     QVERIFY(!cabinetMenuWindow.isNull());
     QVERIFY(showsAll(cabinetMenuWindow, cabinetMenu));
-    QTest::qWait(300);
-    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabScreen(cabinetMenuWindow.rect()),
+    QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(cabinetMenuWindow.rect()),
                                            QStringLiteral("translated-%1-cabinet-menu.png").arg(language)));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
 
