@@ -3,6 +3,7 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
+#include "UserIconTheme.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,12 +128,7 @@ void TestHostileIconsX11::initTestCase()
     // it (and a machine without the system's hicolor theme needs it).
     hicolor = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons/hicolor/");
     QVERIFY(QDir().mkpath(hicolor));
-    QVERIFY(HostileImages::write(hicolor + QStringLiteral("index.theme"),
-                                 "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps,48x48/mimetypes,scalable/apps\n\n"
-                                 "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n\n"
-                                 "[48x48/mimetypes]\nSize=48\nContext=MimeTypes\nType=Threshold\n\n"
-                                 "[scalable/apps]\nSize=48\nMinSize=1\nMaxSize=512\nContext=Applications\n"
-                                 "Type=Scalable\n"));
+    QVERIFY(UserIconTheme::writeHicolorDescription(hicolor));
     errors = path(QStringLiteral("vorenda-errors.txt"));
     vorenda.setStandardErrorFile(errors);
     QVERIFY(vorenda.configure(true));

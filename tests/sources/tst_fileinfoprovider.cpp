@@ -1,6 +1,7 @@
 #include "HostileImages.h"
 #include "HostileSvgs.h"
 #include "TestEnvironment.h"
+#include "UserIconTheme.h"
 
 #include "DesktopEntry.h"
 #include "EntryPictureFile.h"
@@ -65,12 +66,7 @@ void TestFileInfoProvider::initTestCase()
         QVERIFY(QDir().mkpath(hicolor + QLatin1String(folder)));
     // The theme's description, which desktops install with the system's hicolor theme:
     // written here, so that the test holds on a machine without it.
-    QVERIFY(HostileImages::write(hicolor + QStringLiteral("index.theme"),
-                                 "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps,48x48/mimetypes,scalable/apps\n\n"
-                                 "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n\n"
-                                 "[48x48/mimetypes]\nSize=48\nContext=MimeTypes\nType=Threshold\n\n"
-                                 "[scalable/apps]\nSize=48\nMinSize=1\nMaxSize=512\nContext=Applications\n"
-                                 "Type=Scalable\n"));
+    QVERIFY(UserIconTheme::writeHicolorDescription(hicolor));
     for (const auto& [name, colour] : {std::make_pair("48x48/apps/vorenda-user-viewer.png", Qt::blue),
                                        std::make_pair("48x48/mimetypes/text-plain.png", Qt::magenta)}) {
         QImage icon(48, 48, QImage::Format_RGB32);
