@@ -1,4 +1,5 @@
 #include "AddressSanitizerBuild.h"
+#include "CachedThumbnailCheck.h"
 #include "HostileImages.h"
 #include "IsolatedJob.h"
 #include "PictureFormats.h"
@@ -660,7 +661,8 @@ void TestDovalin::replacesThumbnailWhole()
     QCOMPARE(result.lines, QStringList{QStringLiteral("(t)(0)(300)(100)")});
     QCOMPARE(QImage(outputFolder() + QStringLiteral("/t.")).size(), QSize(256, 85));
     // The temporary file of the atomic save is gone.
-    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files), QStringList{QStringLiteral("t.")});
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.")});
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/t.")), QString());
     // The thumbnail has the mode the umask gives a new file, not the temporary file's 0600.
     const mode_t mask = ::umask(022);
     ::umask(mask);

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "CachedThumbnailCheck.h"
 #include "KestrimRun.h"
 #include "PageServer.h"
 
@@ -164,6 +165,7 @@ void TestKestrimJob::itemsRenderAsTheClientAsks()
         QCOMPARE(thumbnail.size(), QSize(256, 192));
         QVERIFY2(looksLike(thumbnail, 0.25, 0.5, Qt::red), qPrintable(name));
         QVERIFY2(looksLike(thumbnail, 0.75, 0.5, Qt::blue), qPrintable(name));
+        QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QLatin1Char('/') + name), QString());
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old thumbnail"));

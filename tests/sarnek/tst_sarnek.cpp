@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "CachedThumbnailCheck.h"
 #include "HostileImages.h"
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
@@ -158,6 +159,7 @@ void TestSarnek::readsRecordings()
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
     QCOMPARE(image.size(), thumbnail);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
     QVERIFY2(near(image.pixelColor(image.width() / 2, image.height() / 2), colour, 12),
              qPrintable(image.pixelColor(image.width() / 2, image.height() / 2).name()));
 }

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "CachedThumbnailCheck.h"
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
 #include "SmallFilesystem.h"
@@ -152,6 +153,7 @@ void TestTulmar::makesFilmStrips()
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), thumbnail);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     if (second < 0)
         QVERIFY2(qMax(centre.red(), qMax(centre.green(), centre.blue())) > 100, qPrintable(centre.name()));
