@@ -277,6 +277,29 @@ bool FileInfoProvider::isGenericIcon(const QString& path) const
     return suffix != QLatin1String(".ICO") && suffix != QLatin1String(".ICNS");
 }
 
+bool FileInfoProvider::iconIsMadeOf(const QFileInfo& info, const QString& file) const
+{
+    const QString made = QFileInfo(file).absoluteFilePath();
+    const auto isMade = [&made](const QString& path) {
+        return !path.isEmpty() && QFileInfo(path).absoluteFilePath() == made;
+    };
+    if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()
+        && isMade(EntryPictureFile::of(DesktopEntry(info.absoluteFilePath()))))
+        return true;
+    // The names themeIcon() asks the themes for.
+    const QMimeType mime = mimeTypeOf(info);
+    if (!mime.isValid())
+        return false;
+    QStringList names{mime.iconName(), mime.genericIconName()};
+    if (info.isDir())
+        names << QStringLiteral("folder");
+    const int largest = getSize(Size256).width();
+    for (const QString& name : qAsConst(names))
+        if (DesktopEntry::isThemeIconName(name) && isMade(ThemeIconLookup::system().file(name, largest)))
+            return true;
+    return false;
+}
+
 qint64 FileInfoProvider::size(const QFileInfo& info) const
 {
     const QFileInfo entry = followValidLink(info);

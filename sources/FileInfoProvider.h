@@ -56,6 +56,10 @@ public:
     bool isValidSymLink(const QFileInfo& info) const;
     // A plain document, whose icon is that of its file type.
     bool isGenericIcon(const QString& path) const;
+    // Whether the icon of the entry `info` (a link is not followed) is the picture the
+    // image helper makes of `file`, made yet or not: a desktop entry's picture file, or
+    // an icon of the user's own themes that the entry's file type names.
+    bool iconIsMadeOf(const QFileInfo& info, const QString& file) const;
 
     qint64 size(const QFileInfo& info) const;
     QDateTime lastModified(const QFileInfo& info) const;

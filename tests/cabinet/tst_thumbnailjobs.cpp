@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -52,6 +53,8 @@ private slots:
     void olderVersionsOfPicturesFromOutsideGo();
     void scrollGivenAsPictureCanBeSeen();
     void entryIconPictureGoesWithTheLastEntry();
+    void userThemeIconShowsOnceMade_data();
+    void userThemeIconShowsOnceMade();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -76,6 +79,25 @@ private:
 
 void TestThumbnailJobs::initTestCase()
 {
+    // The user's own hicolor icons, before any icon is looked up: a launcher's and that
+    // of C source files. The theme's description is written too, so that the test holds
+    // on a machine without the system's hicolor theme.
+    const QString hicolor = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/icons/hicolor/");
+    for (const char* folder : {"48x48/apps", "48x48/mimetypes"})
+        QVERIFY(QDir().mkpath(hicolor + QLatin1String(folder)));
+    QFile theme(hicolor + QStringLiteral("index.theme"));
+    QVERIFY(theme.open(QIODevice::WriteOnly));
+    theme.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps,48x48/mimetypes\n\n"
+                "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n\n"
+                "[48x48/mimetypes]\nSize=48\nContext=MimeTypes\nType=Threshold\n");
+    theme.close();
+    for (const auto& [name, colour] : {std::make_pair("48x48/apps/vorenda-jobs-tool.png", Qt::blue),
+                                       std::make_pair("48x48/mimetypes/text-x-csrc.png", Qt::magenta)}) {
+        QImage icon(48, 48, QImage::Format_RGB32);
+        icon.fill(colour);
+        QVERIFY(icon.save(hicolor + QLatin1String(name)));
+    }
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     idleHelper = TestEnvironment::instance()->installStub(QStringLiteral("idle-helper"), "exec sleep 30\n");
@@ -691,6 +713,50 @@ void TestThumbnailJobs::entryIconPictureGoesWithTheLastEntry()
     shelf.removeCache({second});
     QVERIFY(!QFile::exists(made));
     QVERIFY(QFile::exists(icon));
+}
+
+void TestThumbnailJobs::userThemeIconShowsOnceMade_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("launcher's theme icon") << QStringList{QStringLiteral("tool.desktop")}
+                                           << QByteArray("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n"
+                                                         "Icon=vorenda-jobs-tool\n")
+                                           << QColor(Qt::blue);
+    // Documents of one type share their icon's cache file.
+    QTest::newRow("file type's icon") << QStringList{QStringLiteral("main.c"), QStringLiteral("other.c")}
+                                      << QByteArray("int main(void) { return 0; }\n") << QColor(Qt::magenta);
+}
+
+// An icon of the user's theme, which the image helper makes, shows on its items once it
+// is made, and is what their cache file keeps for the next start.
+void TestThumbnailJobs::userThemeIconShowsOnceMade()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, content);
+    QFETCH(QColor, colour);
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QList<MyThumbnailItem*> items;
+    for (const QString& name : qAsConst(names)) {
+        QFile file(files.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        items << shelf.addItem(QString(), file.fileName(), QPixmap(), -1, GenericPath);
+        QVERIFY(items.last());
+        QCOMPARE(items.last()->properties.type, int(ThumbIcon));
+    }
+    const auto centre = [](const QPixmap& picture) {
+        const QImage image = picture.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    for (MyThumbnailItem* item : qAsConst(items)) {
+        QTRY_COMPARE_WITH_TIMEOUT(centre(item->getImage()), colour, helperWait);
+        QCOMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
+    }
+    QCOMPARE(items.first()->properties.thumbnail, items.last()->properties.thumbnail);
 }
 
 void TestThumbnailJobs::refreshing()
