@@ -6,6 +6,7 @@
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
+#include "UnsyncableDisk.h"
 #include "UsableCores.h"
 
 #include <QImageReader>
@@ -156,6 +157,7 @@ private slots:
     void unsafeNamesAreRefused();
     void linkAtTheThumbnailIsReplacedItself();
     void replacesThumbnailWhole();
+    void thumbnailIsNotWaitedForOnTheDisk();
     void failedSaveIsSaid_data();
     void failedSaveIsSaid();
     void exitCodes_data();
@@ -669,6 +671,19 @@ void TestDovalin::replacesThumbnailWhole()
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(outputFolder() + QStringLiteral("/t.")).constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 0777), int(0666 & ~mask));
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestDovalin::thumbnailIsNotWaitedForOnTheDisk()
+{
+    QVERIFY(TestPictures::write(path(QStringLiteral("p.png")), 300, 100));
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    const Run result = runJob(job({{path(QStringLiteral("p.png")), QStringLiteral("t."), QStringLiteral("t")}}));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(result.lines, QStringList{QStringLiteral("(t)(0)(300)(100)")});
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/t.")), QString());
 }
 
 void TestDovalin::failedSaveIsSaid_data()

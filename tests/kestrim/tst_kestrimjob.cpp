@@ -3,6 +3,7 @@
 #include "CachedThumbnailCheck.h"
 #include "KestrimRun.h"
 #include "PageServer.h"
+#include "UnsyncableDisk.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -23,6 +24,7 @@ private slots:
     void refusedJob();
     void itemsRenderAsTheClientAsks();
     void unsafeItemsAreRefusedAndNumbersBounded();
+    void thumbnailIsNotWaitedForOnTheDisk();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -218,6 +220,22 @@ void TestKestrimJob::unsafeItemsAreRefusedAndNumbersBounded()
     const QFileInfo thumbnail(outputFolder() + QStringLiteral("/sound.png"));
     QVERIFY(!thumbnail.isSymLink());
     QCOMPARE(QImage(thumbnail.filePath()).size(), QSize(2048, 412)); // a page 4096 wide
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestKestrimJob::thumbnailIsNotWaitedForOnTheDisk()
+{
+    writeFile(QStringLiteral("page.html"), COLOURS_PAGE);
+    QVERIFY(writeJobFile(path(QStringLiteral("job.dat")), outputFolder(), {},
+                         {{path(QStringLiteral("page.html")), QStringLiteral("k"), {}}}));
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    KestrimRun run({path(QStringLiteral("job.dat"))});
+    QVERIFY(run.waitForEnd(60000));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{QStringLiteral("k")});
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
 }
 
 VORENDA_TEST_MAIN(TestKestrimJob)

@@ -4,6 +4,7 @@
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
 #include "SmallFilesystem.h"
+#include "UnsyncableDisk.h"
 
 #include <QImageReader>
 
@@ -37,6 +38,7 @@ private slots:
     void largePicturesAreBounded();
     void thumbnailStaysInItsFolder();
     void fullDiskIsSaid();
+    void thumbnailIsNotWaitedForOnTheDisk();
     void exitCodes_data();
     void exitCodes();
 
@@ -473,6 +475,19 @@ void TestTulmar::fullDiskIsSaid()
     QCOMPARE(result.errors, QStringList{QStringLiteral("skipped %1: No space left on device")
                                             .arg(media(QStringLiteral("detailed.mkv")))});
     QCOMPARE(left, QStringList());
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestTulmar::thumbnailIsNotWaitedForOnTheDisk()
+{
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    const Result result = runItems({Item(media(QStringLiteral("lead-in.mp4")), QStringLiteral("k"))});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.errors, QStringList());
+    QCOMPARE(result.lines.size(), 1);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
 }
 
 void TestTulmar::exitCodes_data()
