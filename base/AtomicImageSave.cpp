@@ -1,7 +1,8 @@
 #include "AtomicImageSave.h"
 
+#include "ImageWithoutMetadata.h"
+
 #include <QBuffer>
-#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryFile>
@@ -50,25 +51,6 @@ QString temporaryStem(const QString& name, int mostNameBytes)
     return stem;
 }
 
-// The picture without the text and colour profile it brought from its source, which the
-// writer would copy into every thumbnail (a PNG's text chunks, an ICC chunk) and a reader
-// of the thumbnail inflate; its colours are turned into sRGB, as a screen shows them.
-QImage withoutMetadata(const QImage& image)
-{
-    const bool profiled = image.colorSpace().isValid();
-    if (image.textKeys().isEmpty() && !profiled)
-        return image;
-    const QImage source = profiled && image.colorSpace() != QColorSpace(QColorSpace::SRgb)
-        ? image.convertedToColorSpace(QColorSpace::SRgb)
-        : image;
-    // The same pixels, shared while `source` lives, and nothing of its metadata.
-    QImage plain(source.constBits(), source.width(), source.height(), source.bytesPerLine(), source.format());
-    plain.setColorTable(source.colorTable());
-    plain.setDotsPerMeterX(source.dotsPerMeterX());
-    plain.setDotsPerMeterY(source.dotsPerMeterY());
-    return plain.copy();
-}
-
 } // namespace
 
 bool saveImageAtomically(const QImage& image, const QString& path, const QByteArray& format, QString* error,
@@ -84,7 +66,7 @@ bool saveImageAtomically(const QImage& image, const QString& path, const QByteAr
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format.toLower());
     writer.setQuality(quality);
-    if (!writer.write(withoutMetadata(image))) {
+    if (!writer.write(imageWithoutMetadata(image))) {
         *error = writer.errorString();
         return false;
     }

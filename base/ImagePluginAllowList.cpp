@@ -1,6 +1,8 @@
 #include "ImagePluginAllowList.h"
 
 #include "ImageFormatTable.h"
+#include "PathFunctions.h"
+#include "RuntimeFolder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -10,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -122,10 +123,11 @@ bool apply(const QStringList& files, const QString& folder)
 {
     const QStringList sources = pluginFolders();
     qtPluginFolders = sources;
-    const QString runtime =
-        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
+    // The folder of the locks and job files: Qt's own runtime location would take a
+    // folder open to others, or one of another account's, where those are refused.
+    const QString runtime = folder.isEmpty() ? runtimeFolder() : addTrailingSeparator(folder);
     const QString root =
-        runtime + QStringLiteral("/vorenda-plugins-") + QString::fromLatin1(fingerprint(sources, files));
+        runtime + QStringLiteral("vorenda-plugins-") + QString::fromLatin1(fingerprint(sources, files));
     if (!runtime.isEmpty() && !QFileInfo(root).isDir()) {
         // Made aside and put in place whole: programs started at once each make their
         // own, and the first one in place is taken.

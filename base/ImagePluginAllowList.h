@@ -22,9 +22,9 @@ const QStringList& allowedFiles();
 const QStringList& ownPictureFiles();
 
 // Points Qt's plug-in search at a mirror allowing `files`, made on first use in
-// `folder` (by default the user's runtime folder). Call before the application object
-// is made. False, with no image plug-in loaded at all and a line on standard error,
-// when the mirror cannot be made.
+// `folder` (by default runtimeFolder(), that of the locks and job files). Call before
+// the application object is made. False, with no image plug-in loaded at all and a
+// line on standard error, when the mirror cannot be made.
 bool apply(const QString& folder = QString());
 bool apply(const QStringList& files, const QString& folder = QString());
 

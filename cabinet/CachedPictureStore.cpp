@@ -1,9 +1,11 @@
 #include "CachedPictureStore.h"
 
+#include "ImageWithoutMetadata.h"
 #include "SaveFileCommit.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -71,7 +73,10 @@ QByteArray CachedPictureStore::pngBytes(const QPixmap& pixmap)
         return found.value();
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG", -1))
+    // An icon drawn from a theme's PNG keeps that file's text: the reader of the cache
+    // would refuse the picture, and its item would look the icon up at every load.
+    QImageWriter writer(&buffer, "png");
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(imageWithoutMetadata(pixmap.toImage())))
         return QByteArray();
     if (encoded.size() >= maxEntries)
         encoded.clear();

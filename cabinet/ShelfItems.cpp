@@ -355,11 +355,9 @@ void ShelfItems::createForData(const QByteArray& data, int categoryKey, Abstract
         imageSize = VorendaShelf::normalizeSize(
             picture.size(), VorendaShelf::getThumbnailSize(record.type, record.customthumb, record.thumbsize));
     } else {
-        ThumbnailCache& cache = ShelfParts::of(shelf).cache;
-        picture = cache.normalizedSystemIcon(QFileInfo(record.target));
+        picture = ShelfParts::of(shelf).cache.storedItemIcon(record.target, record.name, record.thumbnail);
         const int size = record.customthumb ? record.thumbsize : qMin(record.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
         imageSize = VorendaShelf::normalizeSize(picture.size(), size);
-        record.thumbnail = cache.store(cache.iconName(record.target, record.name), picture);
         request = !VorendaShelf::isIcon(record.type, record.customthumb);
     }
 

@@ -235,18 +235,18 @@ QPixmap ThumbnailCache::loadPicture(const QString& path)
     return readPicture(path);
 }
 
-QPixmap ThumbnailCache::systemIcon(const QFileInfo& info) const
+QPixmap ThumbnailCache::systemIcon(const QFileInfo& info, bool* standIn) const
 {
     const auto sizeClass =
         VorendaGlobal::SHELF_ICONSIZE == 256 ? FileInfoProvider::Size256 : FileInfoProvider::Size48;
-    return shelf.fileInfoProvider->icon(info, sizeClass, false);
+    return shelf.fileInfoProvider->icon(info, sizeClass, false, standIn);
 }
 
-QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info)
+QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, bool* standIn)
 {
     // The provider hands out the same picture for the same icon: thousands of items of
     // a few kinds share a few pictures in memory.
-    const QPixmap icon = systemIcon(info);
+    const QPixmap icon = systemIcon(info, standIn);
     const QString key = QStringLiteral("%1 %2 %3")
                             .arg(icon.cacheKey())
                             .arg(VorendaGlobal::SHELF_MINIMAGESIZE)
@@ -263,8 +263,10 @@ QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info)
 
 QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& itemName, QString& path)
 {
-    const QPixmap picture = normalizedSystemIcon(QFileInfo(target));
-    path = store(iconName(target, itemName), picture);
+    bool standIn = false;
+    const QPixmap picture = normalizedSystemIcon(QFileInfo(target), &standIn);
+    const QString name = iconName(target, itemName);
+    path = standIn ? getCachePath(name) : store(name, picture);
     return picture;
 }
 
@@ -324,8 +326,10 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
     }
 
     if (pixmap.isNull()) {
-        pixmap = normalizedSystemIcon(info);
-        thumbPath = store(thumbName, pixmap);
+        // One that stands in for the image helper's picture is kept in memory only.
+        bool standIn = false;
+        pixmap = normalizedSystemIcon(info, &standIn);
+        thumbPath = standIn ? getCachePath(thumbName) : store(thumbName, pixmap);
     }
 
     QPixmap picture;

@@ -56,12 +56,14 @@ public:
     // A cached picture, from memory when it is a shared icon.
     QPixmap loadPicture(const QString& path);
 
-    // The system icon of a path at the size class items use.
-    QPixmap systemIcon(const QFileInfo& info) const;
+    // The system icon of a path at the size class items use; `standIn` as
+    // FileInfoProvider::icon tells it.
+    QPixmap systemIcon(const QFileInfo& info, bool* standIn = nullptr) const;
     // normalizeImage of the system icon, shared by every item of the same icon.
-    QPixmap normalizedSystemIcon(const QFileInfo& info);
+    QPixmap normalizedSystemIcon(const QFileInfo& info, bool* standIn = nullptr);
     // The system icon for an item whose picture is gone, stored in the cache; `path`
-    // becomes the stored file's path.
+    // becomes the stored file's path. An icon that stands in for the image helper's
+    // picture is not stored: the next load finds no file and asks for it again.
     QPixmap storedItemIcon(const QString& target, const QString& itemName, QString& path);
 
     // The first picture of a new item, normalized, and its file: a cached thumbnail of

@@ -1,7 +1,5 @@
 #include "ThumbnailJobs.h"
 
-#include "DesktopEntry.h"
-#include "EntryPictureFile.h"
 #include "FileInfoProvider.h"
 #include "ItemPropertiesDialog.h"
 #include "MyThumbnailItem.h"
@@ -359,27 +357,41 @@ void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
                 showCustomThumbnail(waiting.item, path, picture);
         }
     }
-    // An entry's own picture replaces the theme's icon it showed meanwhile.
+    // An entry's own picture, or a theme icon of the user's, replaces the icon its items
+    // showed meanwhile. Documents of one type share their icon's cache file: it is
+    // written once.
     if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width()) {
-        for (MyThumbnailItem* item : entriesShowing(source))
-            refreshThumbnail(item);
+        ThumbnailCache& cache = ShelfParts::of(shelf).cache;
+        QHash<QString, QPair<QString, QPixmap>> stored;
+        for (MyThumbnailItem* item : iconsMadeOf(source)) {
+            const MyThumbnailItem::Properties& properties = item->properties;
+            const QString name = cache.iconName(properties.target, QString());
+            if (!stored.contains(name)) {
+                QString path;
+                const QPixmap picture = cache.storedItemIcon(properties.target, QString(), path);
+                stored.insert(name, qMakePair(path, picture));
+            }
+            const QPair<QString, QPixmap>& icon = stored.value(name);
+            replaceThumbnail(item, icon.first);
+            showItemPicture(item, icon.second,
+                            VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
+        }
     }
 }
 
-QList<MyThumbnailItem*> ThumbnailJobs::entriesShowing(const QString& picture) const
+QList<MyThumbnailItem*> ThumbnailJobs::iconsMadeOf(const QString& picture) const
 {
-    QList<MyThumbnailItem*> entries;
-    const QString path = QFileInfo(picture).absoluteFilePath();
+    QList<MyThumbnailItem*> shown;
     const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
     for (AbstractThumbnailItem* entry : items) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
-        if (!item || item->properties.customthumb || !DesktopEntry::hasDesktopSuffix(item->properties.target))
-            continue;
-        const QString icon = EntryPictureFile::of(DesktopEntry(item->properties.target));
-        if (!icon.isEmpty() && QFileInfo(icon).absoluteFilePath() == path)
-            entries.append(item);
+        // Items of the other kinds show an icon only until their helper's picture comes.
+        if (item && !item->properties.customthumb && item->properties.type == ThumbIcon
+            && !item->properties.target.isEmpty()
+            && shelf.fileInfoProvider->iconIsMadeOf(QFileInfo(item->properties.target), picture))
+            shown.append(item);
     }
-    return entries;
+    return shown;
 }
 
 void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason)
@@ -392,7 +404,7 @@ void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const 
             VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(name, reason.text()), name);
         return;
     }
-    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !entriesShowing(source).isEmpty())
+    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !iconsMadeOf(source).isEmpty())
         VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Icon '%1' not read: %2").arg(source, reason.detail()));
     if (box != VorendaGlobal::SHELF_THUMBSIZE)
         return;

@@ -58,7 +58,7 @@ public:
 
 private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
-    // pattern of the cabinet's style or a desktop entry's icon.
+    // pattern of the cabinet's style, a desktop entry's icon or a file type's.
     void outsidePictureMade(const QString& source, int box);
     void outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason);
     // Says on the item (its tooltip and Properties), in the log and once on the bar why
@@ -66,8 +66,9 @@ private:
     void tellRefusal(MyThumbnailItem* item, const QString& file, const PictureRefusal& reason);
     // Says in the log and the cabinet's bar why the user's picture is not used.
     void customPictureRefused(const QString& source, const PictureRefusal& reason);
-    // The items of desktop entries whose icon is the picture file `picture`.
-    QList<MyThumbnailItem*> entriesShowing(const QString& picture) const;
+    // The items showing an icon that is the image helper's picture of `picture` (see
+    // FileInfoProvider::iconIsMadeOf).
+    QList<MyThumbnailItem*> iconsMadeOf(const QString& picture) const;
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
     // Sets the cache file an item's picture is kept in.
     void replaceThumbnail(MyThumbnailItem* item, const QString& path);

@@ -97,9 +97,9 @@ void useSystemIconThemes()
 // The icon themes' icon of `name`. A file in a root-owned folder is drawn here, at each
 // size class from the theme's file of that size, an SVG sanitised; one the user can
 // change is made by the image helper at the largest size, and none is given until it
-// is. None for a name that would lead out of the theme folders (a user's MIME database
-// names icons too).
-QIcon fromTheme(const QString& name, bool* waiting = nullptr)
+// is: then `unmade` is set, whether the helper is making it or refused it. None for a
+// name that would lead out of the theme folders (a user's MIME database names icons too).
+QIcon fromTheme(const QString& name, bool* unmade = nullptr)
 {
     if (!DesktopEntry::isThemeIconName(name))
         return QIcon();
@@ -110,8 +110,8 @@ QIcon fromTheme(const QString& name, bool* waiting = nullptr)
         return QIcon();
     if (!ThemeIconLookup::isSystemFile(file)) {
         const QImage made = OutsidePictures::instance().picture(file, largest);
-        if (made.isNull() && waiting)
-            *waiting = OutsidePictures::instance().refusal(file, largest).isNull();
+        if (made.isNull() && unmade)
+            *unmade = true;
         return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
     }
     // Every cabinet's provider shows the same few icons of the system's themes.
@@ -159,10 +159,13 @@ QSize FileInfoProvider::getSize(IconSize size)
     }
 }
 
-QPixmap FileInfoProvider::icon(const QFileInfo& info, IconSize size, bool scale) const
+QPixmap FileInfoProvider::icon(const QFileInfo& info, IconSize size, bool scale, bool* standIn) const
 {
     const QSize wanted = getSize(size);
-    const QIcon source = entryIcon(info);
+    bool unmade = false;
+    const QIcon source = entryIcon(info, &unmade);
+    if (standIn)
+        *standIn = unmade;
     // Thousands of files share a few icons: each is drawn once per size, and callers
     // get the same picture, which they can tell by its cache key.
     const QString key = QStringLiteral("%1 %2 %3").arg(source.cacheKey()).arg(int(size)).arg(scale);
@@ -277,6 +280,29 @@ bool FileInfoProvider::isGenericIcon(const QString& path) const
     return suffix != QLatin1String(".ICO") && suffix != QLatin1String(".ICNS");
 }
 
+bool FileInfoProvider::iconIsMadeOf(const QFileInfo& info, const QString& file) const
+{
+    const QString made = QFileInfo(file).absoluteFilePath();
+    const auto isMade = [&made](const QString& path) {
+        return !path.isEmpty() && QFileInfo(path).absoluteFilePath() == made;
+    };
+    if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()
+        && isMade(EntryPictureFile::of(DesktopEntry(info.absoluteFilePath()))))
+        return true;
+    // The names themeIcon() asks the themes for.
+    const QMimeType mime = mimeTypeOf(info);
+    if (!mime.isValid())
+        return false;
+    QStringList names{mime.iconName(), mime.genericIconName()};
+    if (info.isDir())
+        names << QStringLiteral("folder");
+    const int largest = getSize(Size256).width();
+    for (const QString& name : qAsConst(names))
+        if (DesktopEntry::isThemeIconName(name) && isMade(ThemeIconLookup::system().file(name, largest)))
+            return true;
+    return false;
+}
+
 qint64 FileInfoProvider::size(const QFileInfo& info) const
 {
     const QFileInfo entry = followValidLink(info);
@@ -295,7 +321,7 @@ QFileInfo FileInfoProvider::followValidLink(const QFileInfo& info) const
     return isValidSymLink(info) ? QFileInfo(info.readLink()) : info;
 }
 
-QIcon FileInfoProvider::entryIcon(const QFileInfo& info) const
+QIcon FileInfoProvider::entryIcon(const QFileInfo& info, bool* standIn) const
 {
     if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()) {
         const DesktopEntry entry(info.absoluteFilePath());
@@ -309,12 +335,14 @@ QIcon FileInfoProvider::entryIcon(const QFileInfo& info) const
                 file.isEmpty() ? QImage() : OutsidePictures::instance().picture(file, getSize(Size256).width());
             if (!made.isNull())
                 own = QIcon(QPixmap::fromImage(made));
+            else if (!file.isEmpty() && standIn)
+                *standIn = true;
         }
         if (usable(own))
             return own;
     }
 
-    QIcon found = themeIcon(info);
+    QIcon found = themeIcon(info, standIn);
     if (usable(found))
         return found;
 
@@ -345,7 +373,7 @@ QMimeType FileInfoProvider::mimeTypeOf(const QFileInfo& info) const
     return type;
 }
 
-QIcon FileInfoProvider::themeIcon(const QFileInfo& info) const
+QIcon FileInfoProvider::themeIcon(const QFileInfo& info, bool* standIn) const
 {
     const QMimeType mime = mimeTypeOf(info);
     if (!mime.isValid())
@@ -354,17 +382,19 @@ QIcon FileInfoProvider::themeIcon(const QFileInfo& info) const
     if (cached != mimeIcons.constEnd())
         return *cached;
 
-    // A user's theme icon that the image helper is still making is asked for again by
-    // the next file of the type; the one found meanwhile is not kept.
-    bool waiting = false;
-    QIcon icon = fromTheme(mime.iconName(), &waiting);
+    // A user's theme icon that the image helper has not made is asked for again by the
+    // next file of the type; the one found meanwhile is not kept.
+    bool unmade = false;
+    QIcon icon = fromTheme(mime.iconName(), &unmade);
     if (!usable(icon))
-        icon = fromTheme(mime.genericIconName(), &waiting);
+        icon = fromTheme(mime.genericIconName(), &unmade);
     if (!usable(icon) && info.isDir())
-        icon = fromTheme(QStringLiteral("folder"), &waiting);
+        icon = fromTheme(QStringLiteral("folder"), &unmade);
     if (!usable(icon))
         icon = QIcon();
-    if (!waiting)
+    if (!unmade)
         mimeIcons.insert(mime.name(), icon);
+    else if (standIn)
+        *standIn = true;
     return icon;
 }

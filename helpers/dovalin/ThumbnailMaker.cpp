@@ -1,6 +1,5 @@
 #include "ThumbnailMaker.h"
 
-#include "AtomicImageSave.h"
 #include "BoundedImageReader.h"
 #include "EighthScaleDecoding.h"
 #include "EighthScaleJpegDecoder.h"
@@ -19,6 +18,7 @@
 #include "RegularFile.h"
 #include "SkipReason.h"
 #include "StreamLimits.h"
+#include "ThumbnailFile.h"
 #include "VipsPicture.h"
 #include "WholeJpegPicture.h"
 
@@ -41,12 +41,9 @@ constexpr int VIPS_MOST_SIDE = 1 << 24;
 // own memory.
 constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 << 20);
 
-// Saves the thumbnail in `format`. PNG is deflated on `threads` threads where the
-// encoder takes the picture; the file is the same for any number of threads. Not waited
-// for on the disk: a thumbnail is a copy of its picture in the cache, and one that a
-// crash of the system leaves empty is found unreadable and made again (the cabinet's
-// and the outside pictures' alike), whereas the wait for the disk's journal cost each
-// thumbnail half a millisecond on a quiet disk and several on a busy one.
+// Saves the thumbnail in `format` as every helper does (ThumbnailFile). PNG is deflated
+// on `threads` threads where the encoder takes the picture; the file is the same for any
+// number of threads.
 bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray& format, int threads, QString* error)
 {
     if (format.compare("png", Qt::CaseInsensitive) == 0 && ParallelPngEncoder::encodes(picture)) {
@@ -55,9 +52,9 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
             *error = QStringLiteral("the picture could not be compressed");
             return false;
         }
-        return saveBytesAtomically(path, png, error, CrashSafety::Remade);
+        return ThumbnailFile::saveEncoded(path, png, error);
     }
-    return saveImageAtomically(picture, path, format, error, -1, CrashSafety::Remade);
+    return ThumbnailFile::save(picture, path, format, error);
 }
 
 // The size a picture of `upright` size is made at in `box`: a picture that already fits

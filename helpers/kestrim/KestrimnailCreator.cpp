@@ -1,9 +1,9 @@
 #include "KestrimnailCreator.h"
 
-#include "AtomicImageSave.h"
 #include "PageProcess.h"
 #include "PageProcessThumbnail.h"
 #include "PathFunctions.h"
+#include "ThumbnailFile.h"
 
 #include <QFileInfo>
 
@@ -162,5 +162,5 @@ bool KestrimnailCreator::save(const QImage& thumbnail, const Data& job, QString*
     // A format no writer takes fails in the writer, without opening every plug-in first.
     imagePlugins.wait();
     QString error;
-    return saveImageAtomically(thumbnail, *path, format, &error);
+    return ThumbnailFile::save(thumbnail, *path, format, &error);
 }

@@ -1,10 +1,10 @@
 #include "SoundThumbnail.h"
 
-#include "AtomicImageSave.h"
 #include "CoverPicture.h"
 #include "HelperLog.h"
 #include "MediaHelperProgram.h"
 #include "MediaInput.h"
+#include "ThumbnailFile.h"
 
 #include <QFile>
 
@@ -72,7 +72,7 @@ QByteArray makeSoundThumbnail(const MediaJob& job, const QString& outputFolder, 
             HelperLog::skipped(job.filePath + QStringLiteral(" (cover)"), QStringLiteral("not readable"));
             // Nor does a picture of an earlier cover stand for it.
             QFile::remove(path);
-        } else if (!saveImageAtomically(picture, path, MediaHelper::thumbnailFormat(job), &error,
+        } else if (!ThumbnailFile::save(picture, path, MediaHelper::thumbnailFormat(job), &error,
                                         MediaHelper::thumbnailQuality(job))) {
             HelperLog::skipped(job.filePath + QStringLiteral(" (cover)"), error);
         }

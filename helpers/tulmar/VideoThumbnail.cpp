@@ -1,12 +1,12 @@
 #include "VideoThumbnail.h"
 
-#include "AtomicImageSave.h"
 #include "FilmStrip.h"
 #include "FrameDecoder.h"
 #include "HelperLog.h"
 #include "FramePicker.h"
 #include "MediaHelperProgram.h"
 #include "MediaInput.h"
+#include "ThumbnailFile.h"
 
 #include <QFile>
 #include <QTransform>
@@ -125,7 +125,7 @@ QByteArray makeVideoThumbnail(const MediaJob& job, const QString& outputFolder, 
         picture = picture.transformed(QTransform().rotate(facts.rotation));
 
     QString error;
-    if (!saveImageAtomically(strip.draw(picture), MediaHelper::thumbnailPath(job, outputFolder),
+    if (!ThumbnailFile::save(strip.draw(picture), MediaHelper::thumbnailPath(job, outputFolder),
                              MediaHelper::thumbnailFormat(job), &error, MediaHelper::thumbnailQuality(job))) {
         HelperLog::skipped(job.filePath, error);
         return QByteArray();

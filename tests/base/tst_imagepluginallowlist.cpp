@@ -3,6 +3,7 @@
 
 #include "ImageFormatTable.h"
 #include "ImagePluginAllowList.h"
+#include "RuntimeFolder.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 // The image plug-ins a program loads once the allow-list is applied, in this very
 // process: none that starts a program, and the formats read as before. A program that
 // loads only those its own pictures need maps no other, yet knows what the helpers read.
+// Every program mirrors them in the runtime folder of its locks and job files.
 class TestImagePluginAllowList : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ private slots:
     void allowedFormatsAreRead_data();
     void allowedFormatsAreRead();
     void withoutTheMirrorNoPluginIsLoaded();
+    void mirrorLiesInTheRuntimeFolder_data();
+    void mirrorLiesInTheRuntimeFolder();
     void ownPicturesMapNoOtherDecoder();
 };
 
@@ -87,12 +91,66 @@ void TestImagePluginAllowList::withoutTheMirrorNoPluginIsLoaded()
     probe.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(probe.waitForFinished(120000));
     QCOMPARE(probe.exitCode(), 0);
-    const QList<QByteArray> formats = probe.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> formats = probe.readAllStandardOutput().split('\n').value(0).trimmed().split(' ');
     // Qt's own readers only: the application still starts.
     QVERIFY2(formats.contains("png"), formats.join(' ').constData());
     for (const char* format : {"eps", "jpeg", "svg", "heic", "webp"})
         QVERIFY2(!formats.contains(format), format);
     QVERIFY(probe.readAllStandardError().contains("none is loaded"));
+}
+
+void TestImagePluginAllowList::mirrorLiesInTheRuntimeFolder_data()
+{
+    QTest::addColumn<QString>("runtimeMode");
+    QTest::newRow("private runtime folder") << "0700";
+    QTest::newRow("runtime folder open to others") << "0755";
+    QTest::newRow("no runtime folder") << "";
+}
+
+void TestImagePluginAllowList::mirrorLiesInTheRuntimeFolder()
+{
+    QFETCH(QString, runtimeMode);
+    QTemporaryDir work;
+    const QString runtime = work.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), runtimeMode.toUInt(nullptr, 8)) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ALLOWLIST_PROBE_FOLDER"), QString());
+    environment.insert(QStringLiteral("TMPDIR"), work.path());
+    if (runtimeMode.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+    // The folder the locks and job files take in that environment.
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(work.path()));
+    if (runtimeMode.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString folder = runtimeFolder();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(folder.startsWith(runtime + QLatin1Char('/')), runtimeMode == QLatin1String("0700"));
+
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(probe.waitForFinished(120000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
+    QVERIFY(lines.size() >= 2);
+    const QStringList mirrors = QString::fromLocal8Bit(lines.at(1)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY(!mirrors.isEmpty());
+    for (const QString& mirror : mirrors)
+        QVERIFY2(mirror.startsWith(folder + QStringLiteral("vorenda-plugins-")), qPrintable(mirror));
 }
 
 void TestImagePluginAllowList::ownPicturesMapNoOtherDecoder()
@@ -161,12 +219,15 @@ int main(int argc, char** argv)
         std::printf("%s\n", plugins.constData());
         return drawn ? 2 : 0;
     }
-    // The child of withoutTheMirrorNoPluginIsLoaded: the formats read once the allow-list
-    // has been applied in the environment it was given.
+    // The child of withoutTheMirrorNoPluginIsLoaded and mirrorLiesInTheRuntimeFolder: the
+    // formats read once the allow-list has been applied in the environment it was given
+    // (in the folder it names, or by default), and the plug-in folders searched.
     if (qEnvironmentVariableIsSet("ALLOWLIST_PROBE_FOLDER")) {
         ImagePluginAllowList::apply(qEnvironmentVariable("ALLOWLIST_PROBE_FOLDER"));
         QGuiApplication app(argc, argv);
+        ImagePluginAllowList::applyAgain();
         std::printf("%s\n", QImageReader::supportedImageFormats().join(' ').constData());
+        std::printf("%s\n", qPrintable(QCoreApplication::libraryPaths().join(QLatin1Char(' '))));
         return 0;
     }
     TestEnvironment environment;

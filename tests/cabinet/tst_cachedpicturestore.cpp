@@ -2,7 +2,9 @@
 #include "TestEnvironment.h"
 
 #include "CachedPictureStore.h"
+#include "CachedPng.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -27,6 +29,8 @@ class TestCachedPictureStore : public QObject
 
 private slots:
     void samePictureIsWrittenOnce();
+    void storedPictureIsReadFromTheCache_data();
+    void storedPictureIsReadFromTheCache();
 };
 
 void TestCachedPictureStore::samePictureIsWrittenOnce()
@@ -62,6 +66,36 @@ void TestCachedPictureStore::samePictureIsWrittenOnce()
 
     QVERIFY(!store.store(path("e."), QPixmap()));
     QVERIFY(!store.store(dir.filePath(QStringLiteral("missing/f.")), red));
+}
+
+void TestCachedPictureStore::storedPictureIsReadFromTheCache_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QColor>("shown");
+    QImage texted(48, 48, QImage::Format_ARGB32);
+    texted.fill(Qt::red);
+    texted.setText(QStringLiteral("Software"), QStringLiteral("a drawing program"));
+    QImage adobe(48, 48, QImage::Format_RGB32);
+    adobe.fill(QColor(0, 255, 0));
+    adobe.setColorSpace(QColorSpace::AdobeRgb);
+    QTest::newRow("text of a theme's PNG") << texted << QColor(Qt::red);
+    QTest::newRow("colour profile") << adobe << adobe.convertedToColorSpace(QColorSpace::SRgb).pixelColor(0, 0);
+}
+
+// What an icon brought from its file is not written: the program's reader of the cache
+// takes the picture.
+void TestCachedPictureStore::storedPictureIsReadFromTheCache()
+{
+    QFETCH(QImage, image);
+    QFETCH(QColor, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("icon."));
+    CachedPictureStore store;
+    QVERIFY(store.store(path, QPixmap::fromImage(image)));
+    QString error;
+    const QImage read = CachedPng::read(path, dir.path(), 256, &error);
+    QVERIFY2(!read.isNull(), qPrintable(error));
+    QCOMPARE(read.pixelColor(24, 24), shown);
 }
 
 VORENDA_TEST_MAIN(TestCachedPictureStore)

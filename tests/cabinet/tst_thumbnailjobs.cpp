@@ -9,11 +9,14 @@
 #include "SkinWidget.h"
 #include "TestPictures.h"
 #include "TextFunctions.h"
+#include "ThemeIconLookup.h"
 #include "ThumbnailCache.h"
 #include "TulmarnailClient.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -52,6 +55,10 @@ private slots:
     void olderVersionsOfPicturesFromOutsideGo();
     void scrollGivenAsPictureCanBeSeen();
     void entryIconPictureGoesWithTheLastEntry();
+    void userThemeIconShowsOnceMade_data();
+    void userThemeIconShowsOnceMade();
+    void userThemeIconShowsAfterAStartWithoutIt_data();
+    void userThemeIconShowsAfterAStartWithoutIt();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -76,6 +83,27 @@ private:
 
 void TestThumbnailJobs::initTestCase()
 {
+    // The user's own hicolor icons, before any icon is looked up: launchers' and those
+    // of C source and header files. The theme's description is written too, so that the
+    // test holds on a machine without the system's hicolor theme.
+    const QString hicolor = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/icons/hicolor/");
+    for (const char* folder : {"48x48/apps", "48x48/mimetypes"})
+        QVERIFY(QDir().mkpath(hicolor + QLatin1String(folder)));
+    QFile theme(hicolor + QStringLiteral("index.theme"));
+    QVERIFY(theme.open(QIODevice::WriteOnly));
+    theme.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps,48x48/mimetypes\n\n"
+                "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n\n"
+                "[48x48/mimetypes]\nSize=48\nContext=MimeTypes\nType=Threshold\n");
+    theme.close();
+    for (const auto& [name, colour] : {std::make_pair("48x48/apps/vorenda-jobs-tool.png", Qt::blue),
+                                       std::make_pair("48x48/apps/vorenda-jobs-later.png", Qt::yellow),
+                                       std::make_pair("48x48/mimetypes/text-x-csrc.png", Qt::magenta),
+                                       std::make_pair("48x48/mimetypes/text-x-chdr.png", Qt::cyan)}) {
+        QImage icon(48, 48, QImage::Format_RGB32);
+        icon.fill(colour);
+        QVERIFY(icon.save(hicolor + QLatin1String(name)));
+    }
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     idleHelper = TestEnvironment::instance()->installStub(QStringLiteral("idle-helper"), "exec sleep 30\n");
@@ -691,6 +719,137 @@ void TestThumbnailJobs::entryIconPictureGoesWithTheLastEntry()
     shelf.removeCache({second});
     QVERIFY(!QFile::exists(made));
     QVERIFY(QFile::exists(icon));
+}
+
+void TestThumbnailJobs::userThemeIconShowsOnceMade_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("launcher's theme icon") << QStringList{QStringLiteral("tool.desktop")}
+                                           << QByteArray("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n"
+                                                         "Icon=vorenda-jobs-tool\n")
+                                           << QColor(Qt::blue);
+    // Documents of one type share their icon's cache file.
+    QTest::newRow("file type's icon") << QStringList{QStringLiteral("main.c"), QStringLiteral("other.c")}
+                                      << QByteArray("int main(void) { return 0; }\n") << QColor(Qt::magenta);
+}
+
+// An icon of the user's theme, which the image helper makes, shows on its items once it
+// is made, and is what their cache file keeps for the next start.
+void TestThumbnailJobs::userThemeIconShowsOnceMade()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, content);
+    QFETCH(QColor, colour);
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QList<MyThumbnailItem*> items;
+    for (const QString& name : qAsConst(names)) {
+        QFile file(files.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        items << shelf.addItem(QString(), file.fileName(), QPixmap(), -1, GenericPath);
+        QVERIFY(items.last());
+        QCOMPARE(items.last()->properties.type, int(ThumbIcon));
+    }
+    const auto centre = [](const QPixmap& picture) {
+        const QImage image = picture.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    for (MyThumbnailItem* item : qAsConst(items)) {
+        QTRY_COMPARE_WITH_TIMEOUT(centre(item->getImage()), colour, helperWait);
+        QCOMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
+    }
+    QCOMPARE(items.first()->properties.thumbnail, items.last()->properties.thumbnail);
+}
+
+void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("silent");
+    // The image helper answers only once the cabinet is gone, as when the program quits
+    // or is killed meanwhile; the item is of a type whose documents share their icon.
+    QTest::newRow("cabinet gone before the answer")
+        << QStringLiteral("shared.h") << QByteArray("int shared(void);\n") << QStringLiteral("text-x-chdr")
+        << QColor(Qt::cyan) << false;
+    QTest::newRow("no answer from the helper")
+        << QStringLiteral("later.desktop")
+        << QByteArray("[Desktop Entry]\nType=Application\nName=Later\nExec=true\nIcon=vorenda-jobs-later\n")
+        << QStringLiteral("vorenda-jobs-later") << QColor(Qt::yellow) << true;
+}
+
+// What an item of a user's theme icon shows until the image helper made the icon is
+// never kept as its icon: a start that ended before the helper's picture, or got none,
+// is followed by one that shows it.
+void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, icon);
+    QFETCH(QColor, colour);
+    QFETCH(bool, silent);
+    QFile file(files.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const QString cabinet = files.filePath(name + QStringLiteral(".cabinet"));
+    const QString gate = files.filePath(name + QStringLiteral(".gate"));
+    OutsidePictures& outside = OutsidePictures::instance();
+    const auto realHelper = qScopeGuard([&outside] { outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin")); });
+    outside.setProgram(TestEnvironment::instance()->installStub(
+        QStringLiteral("helper-of-") + name,
+        silent ? QByteArray("exit 0\n")
+                 : "while [ ! -e '" + QFile::encodeName(gate) + "' ]; do sleep 0.1; done\nexec '"
+                     VORENDA_BIN_DIR "/dovalin' \"$@\"\n"));
+    const auto centre = [](const QPixmap& picture) {
+        const QImage image = picture.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    QString themed;
+    {
+        VorendaShelf shelf;
+        holdJobs(shelf);
+        themed = ThemeIconLookup::system().file(icon, 256);
+        QVERIFY(!themed.isEmpty());
+        MyThumbnailItem* item = shelf.addItem(QString(), file.fileName(), QPixmap(), -1, GenericPath);
+        QVERIFY(item);
+        QCOMPARE(item->properties.type, int(ThumbIcon));
+        QVERIFY(centre(item->getImage()) != colour);
+        if (silent) {
+            QTRY_VERIFY_WITH_TIMEOUT(!outside.refusal(themed, 256).isNull(), helperWait);
+            // Its icon asked for again once the helper gave no answer: a stand-in still.
+            shelf.refreshThumbnail(item);
+        }
+        QVERIFY(shelf.save(cabinet));
+    }
+    if (silent) {
+        // This program remembers the refusal of the icon's file as it is; a new start
+        // would not. A later time makes it a file not asked for yet.
+        outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
+        QFile later(themed);
+        QVERIFY(later.open(QIODevice::ReadWrite));
+        QVERIFY(later.setFileTime(QFileInfo(themed).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+    } else {
+        QFile opened(gate);
+        QVERIFY(opened.open(QIODevice::WriteOnly));
+        opened.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!outside.picture(themed, 256).isNull(), helperWait);
+    }
+
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QVERIFY(shelf.load(cabinet));
+    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
+    QCOMPARE(items.size(), 1);
+    auto* item = qobject_cast<MyThumbnailItem*>(items.first());
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(centre(item->getImage()), colour, helperWait);
+    QCOMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
 }
 
 void TestThumbnailJobs::refreshing()

@@ -1,10 +1,12 @@
 #include "AddressSanitizerBuild.h"
+#include "CachedThumbnailCheck.h"
 #include "HostileImages.h"
 #include "IsolatedJob.h"
 #include "PictureFormats.h"
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
+#include "UnsyncableDisk.h"
 #include "UsableCores.h"
 
 #include <QImageReader>
@@ -155,6 +157,7 @@ private slots:
     void unsafeNamesAreRefused();
     void linkAtTheThumbnailIsReplacedItself();
     void replacesThumbnailWhole();
+    void thumbnailIsNotWaitedForOnTheDisk();
     void failedSaveIsSaid_data();
     void failedSaveIsSaid();
     void exitCodes_data();
@@ -660,13 +663,27 @@ void TestDovalin::replacesThumbnailWhole()
     QCOMPARE(result.lines, QStringList{QStringLiteral("(t)(0)(300)(100)")});
     QCOMPARE(QImage(outputFolder() + QStringLiteral("/t.")).size(), QSize(256, 85));
     // The temporary file of the atomic save is gone.
-    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files), QStringList{QStringLiteral("t.")});
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.")});
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/t.")), QString());
     // The thumbnail has the mode the umask gives a new file, not the temporary file's 0600.
     const mode_t mask = ::umask(022);
     ::umask(mask);
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(outputFolder() + QStringLiteral("/t.")).constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 0777), int(0666 & ~mask));
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestDovalin::thumbnailIsNotWaitedForOnTheDisk()
+{
+    QVERIFY(TestPictures::write(path(QStringLiteral("p.png")), 300, 100));
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    const Run result = runJob(job({{path(QStringLiteral("p.png")), QStringLiteral("t."), QStringLiteral("t")}}));
+    QVERIFY2(result.exitCode == 0, result.told().constData());
+    QCOMPARE(result.lines, QStringList{QStringLiteral("(t)(0)(300)(100)")});
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/t.")), QString());
 }
 
 void TestDovalin::failedSaveIsSaid_data()

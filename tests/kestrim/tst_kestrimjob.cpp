@@ -1,7 +1,9 @@
 #include "TestEnvironment.h"
 
+#include "CachedThumbnailCheck.h"
 #include "KestrimRun.h"
 #include "PageServer.h"
+#include "UnsyncableDisk.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -22,6 +24,7 @@ private slots:
     void refusedJob();
     void itemsRenderAsTheClientAsks();
     void unsafeItemsAreRefusedAndNumbersBounded();
+    void thumbnailIsNotWaitedForOnTheDisk();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -164,6 +167,7 @@ void TestKestrimJob::itemsRenderAsTheClientAsks()
         QCOMPARE(thumbnail.size(), QSize(256, 192));
         QVERIFY2(looksLike(thumbnail, 0.25, 0.5, Qt::red), qPrintable(name));
         QVERIFY2(looksLike(thumbnail, 0.75, 0.5, Qt::blue), qPrintable(name));
+        QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QLatin1Char('/') + name), QString());
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old thumbnail"));
@@ -216,6 +220,22 @@ void TestKestrimJob::unsafeItemsAreRefusedAndNumbersBounded()
     const QFileInfo thumbnail(outputFolder() + QStringLiteral("/sound.png"));
     QVERIFY(!thumbnail.isSymLink());
     QCOMPARE(QImage(thumbnail.filePath()).size(), QSize(2048, 412)); // a page 4096 wide
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestKestrimJob::thumbnailIsNotWaitedForOnTheDisk()
+{
+    writeFile(QStringLiteral("page.html"), COLOURS_PAGE);
+    QVERIFY(writeJobFile(path(QStringLiteral("job.dat")), outputFolder(), {},
+                         {{path(QStringLiteral("page.html")), QStringLiteral("k"), {}}}));
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    KestrimRun run({path(QStringLiteral("job.dat"))});
+    QVERIFY(run.waitForEnd(60000));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{QStringLiteral("k")});
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
 }
 
 VORENDA_TEST_MAIN(TestKestrimJob)

@@ -1,8 +1,10 @@
 #include "TestEnvironment.h"
 
+#include "ImagePluginAllowList.h"
 #include "RuntimeFolder.h"
 #include "SingleInstanceLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
 
@@ -11,9 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Which folder holds the lock and the job files: $XDG_RUNTIME_DIR or the shared
-// fallback only when they are the user's own and private; else a folder in the
-// user's cache folder, which no other account can make first.
+// Which folder holds the lock, the job files and the mirror of the image plug-ins:
+// $XDG_RUNTIME_DIR or the shared fallback only when they are the user's own and
+// private; else a folder in the user's cache folder, which no other account can make
+// first. Every user of the folder takes the same one.
 class TestRuntimeFolder : public QObject
 {
     Q_OBJECT
@@ -107,6 +110,10 @@ void TestRuntimeFolder::onlyPrivateFoldersAreUsed()
     const QString working = QDir::currentPath();
     QDir::setCurrent(temp());
     const QString folder = runtimeFolder();
+    SingleInstanceLock lock;
+    const SingleInstanceLock::Result locked = lock.tryLock(QStringLiteral("vorenda.mutex"));
+    const bool mirrored = ImagePluginAllowList::apply();
+    const QStringList pluginPaths = QCoreApplication::libraryPaths();
     QDir::setCurrent(working);
     ::chmod(QFile::encodeName(xdg).constData(), 0700);
     const QString wanted = expected == QLatin1String("xdg")        ? xdg
@@ -114,6 +121,12 @@ void TestRuntimeFolder::onlyPrivateFoldersAreUsed()
                                                                    : cacheFolder();
     QCOMPARE(folder, wanted + QLatin1Char('/'));
     QCOMPARE(modeOf(wanted), mode_t(0700));
+    QCOMPARE(locked, SingleInstanceLock::Locked);
+    QCOMPARE(lock.path(), folder + QStringLiteral("vorenda.mutex"));
+    QVERIFY(mirrored);
+    QVERIFY(!pluginPaths.isEmpty());
+    for (const QString& path : pluginPaths)
+        QVERIFY2(path.startsWith(folder + QStringLiteral("vorenda-plugins-")), qPrintable(path));
 }
 
 void TestRuntimeFolder::lockInAHijackedFallbackIsNotTheProgramsLock()

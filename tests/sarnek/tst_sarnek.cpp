@@ -1,9 +1,11 @@
 #include "TestEnvironment.h"
 
+#include "CachedThumbnailCheck.h"
 #include "HostileImages.h"
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
 #include "TestPictures.h"
+#include "UnsyncableDisk.h"
 
 #include <QImageReader>
 
@@ -26,6 +28,7 @@ private slots:
     void oversizedCoverIsRefused();
     void largeCoversAreBounded_data();
     void largeCoversAreBounded();
+    void thumbnailIsNotWaitedForOnTheDisk();
 
 private:
     QString media(const QString& name) const { return recordings.filePath(name); }
@@ -158,6 +161,7 @@ void TestSarnek::readsRecordings()
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
     QCOMPARE(image.size(), thumbnail);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
     QVERIFY2(near(image.pixelColor(image.width() / 2, image.height() / 2), colour, 12),
              qPrintable(image.pixelColor(image.width() / 2, image.height() / 2).name()));
 }
@@ -273,6 +277,19 @@ void TestSarnek::largeCoversAreBounded()
     // Far below what decoding the whole picture would take, on any machine.
     QVERIFY2(result.peakBytes > 0 && result.peakBytes < BOUNDED_PEAK_BYTES,
              qPrintable(QStringLiteral("%1 MB").arg(result.peakBytes >> 20)));
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestSarnek::thumbnailIsNotWaitedForOnTheDisk()
+{
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    const Result result = runItems({Item(media(QStringLiteral("tone.flac")), QStringLiteral("k"))});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.errors, QStringList());
+    QCOMPARE(result.lines.size(), 1);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
 }
 
 VORENDA_TEST_MAIN(TestSarnek)

@@ -370,6 +370,9 @@ void TestFileInfoProvider::userThemeIconIsMadeApart()
         QCOMPARE(EntryPictureFile::of(DesktopEntry(path(file))), themed);
     }
     const QFileInfo item(path(file));
+    // What the cabinet asks to know which items take the picture once it is made.
+    QVERIFY(provider.iconIsMadeOf(item, themed));
+    QVERIFY(!provider.iconIsMadeOf(QFileInfo(path(QStringLiteral("page.html"))), themed));
     OutsidePictures& pictures = OutsidePictures::instance();
     QSignalSpy made(&pictures, &OutsidePictures::made);
     QVERIFY(!provider.icon(item, FileInfoProvider::Size256, false).isNull());

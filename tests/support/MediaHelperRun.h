@@ -103,7 +103,10 @@ inline void checkHeap(QProcessEnvironment& environment)
     const QString checkingAllocator =
         QFileInfo(QFile::decodeName(libc.dli_fname)).absolutePath() + QStringLiteral("/libc_malloc_debug.so.0");
     if (QFile::exists(checkingAllocator)) {
-        environment.insert(QStringLiteral("LD_PRELOAD"), checkingAllocator);
+        // Beside a library the test preloads already.
+        const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+        environment.insert(QStringLiteral("LD_PRELOAD"),
+                           preloaded.isEmpty() ? checkingAllocator : preloaded + QLatin1Char(':') + checkingAllocator);
         environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.check=3"));
     }
 #endif

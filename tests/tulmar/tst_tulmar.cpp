@@ -1,8 +1,10 @@
 #include "TestEnvironment.h"
 
+#include "CachedThumbnailCheck.h"
 #include "MediaGenerator.h"
 #include "MediaHelperRun.h"
 #include "SmallFilesystem.h"
+#include "UnsyncableDisk.h"
 
 #include <QImageReader>
 
@@ -36,6 +38,7 @@ private slots:
     void largePicturesAreBounded();
     void thumbnailStaysInItsFolder();
     void fullDiskIsSaid();
+    void thumbnailIsNotWaitedForOnTheDisk();
     void exitCodes_data();
     void exitCodes();
 
@@ -152,6 +155,7 @@ void TestTulmar::makesFilmStrips()
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), thumbnail);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     if (second < 0)
         QVERIFY2(qMax(centre.red(), qMax(centre.green(), centre.blue())) > 100, qPrintable(centre.name()));
@@ -471,6 +475,19 @@ void TestTulmar::fullDiskIsSaid()
     QCOMPARE(result.errors, QStringList{QStringLiteral("skipped %1: No space left on device")
                                             .arg(media(QStringLiteral("detailed.mkv")))});
     QCOMPARE(left, QStringList());
+}
+
+// A thumbnail is not waited for on the disk: on one that tells of a lack of room only
+// at the sync, where a save that waits fails, it is made whole all the same.
+void TestTulmar::thumbnailIsNotWaitedForOnTheDisk()
+{
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const UnsyncableDisk disk(outputFolder());
+    const Result result = runItems({Item(media(QStringLiteral("lead-in.mp4")), QStringLiteral("k"))});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.errors, QStringList());
+    QCOMPARE(result.lines.size(), 1);
+    QCOMPARE(CachedThumbnailCheck::fault(outputFolder() + QStringLiteral("/k.")), QString());
 }
 
 void TestTulmar::exitCodes_data()
