@@ -227,19 +227,15 @@ void TestHostileIconsX11::userThemeIconShows_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("where");
-    QTest::addColumn<bool>("firstLoad"); // looked at in the first load, else after a restart
 
-    QTest::newRow("launcher") << "launcher" << "48x48/apps/vorenda-user-icon.png" << true;
-    // How a file type's icon made while the first load shows its items reaches them is
-    // tested with that delivery; here, the next load shows it.
-    QTest::newRow("text file") << "text" << "48x48/mimetypes/text-plain.png" << false;
+    QTest::newRow("launcher") << "launcher" << "48x48/apps/vorenda-user-icon.png";
+    QTest::newRow("text file") << "text" << "48x48/mimetypes/text-plain.png";
 }
 
 void TestHostileIconsX11::userThemeIconShows()
 {
     QFETCH(QString, item);
     QFETCH(QString, where);
-    QFETCH(bool, firstLoad);
 
     QImage icon(48, 48, QImage::Format_RGB32);
     icon.fill(qRgb(255, 0, 255));
@@ -251,13 +247,16 @@ void TestHostileIconsX11::userThemeIconShows()
     QVERIFY(vorenda.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(themeFile(where)), 60000);
-    if (!firstLoad) {
-        QVERIFY(vorenda.terminate(60000));
-        QVERIFY(vorenda.start());
-        QVERIFY(RunningVorenda::showCabinetByHotkey());
+    // Shown once made, in the load that asked for it, and from the cache at the next.
+    for (int load = 0; load < 2; ++load) {
+        if (load > 0) {
+            QVERIFY(vorenda.terminate(60000));
+            QVERIFY(vorenda.start());
+            QVERIFY(RunningVorenda::showCabinetByHotkey());
+        }
+        const QString window = RunningVorenda::cabinetWindows().value(0);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
     }
-    const QString window = RunningVorenda::cabinetWindows().value(0);
-    QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
     QVERIFY(vorenda.terminate(60000));
 }
 
