@@ -24,8 +24,10 @@ SafariBookmarksParser::SafariBookmarksParser(QObject* parent) : QObject(parent)
 SafariBookmarksParser::~SafariBookmarksParser()
 {
     turn.stop();
-    // Each reader waits for its thread as it is deleted.
-    cancelReaders();
+    // Each reader waits for its thread as it is deleted: here, while this object is still
+    // whole, so that no thread posts a late "read" to it as QObject takes it apart.
+    const QList<BookmarkReadThread*> readers = cancelReaders();
+    qDeleteAll(readers);
 }
 
 QList<BookmarkReadThread*> SafariBookmarksParser::cancelReaders()
