@@ -266,7 +266,7 @@ void VorendaShelf::onQuickStart()
 void VorendaShelf::onPreferences()
 {
     if (PreferencesWidget* preferences = PreferencesWidget::instance())
-        preferences->show(VorendaGlobal::main, 0);
+        preferences->show(VorendaGlobal::main, 0, this);
 }
 
 void VorendaShelf::onSendFeedback()

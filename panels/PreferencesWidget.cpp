@@ -158,7 +158,7 @@ void PreferencesWidget::setUpHotkeyCheck()
     }
 }
 
-void PreferencesWidget::show(VorendaMain* shownFor, int panel)
+void PreferencesWidget::show(VorendaMain* shownFor, int panel, QWidget* over)
 {
     okButton->setText(tr("OK"));
     okButton->repaint();
@@ -175,7 +175,9 @@ void PreferencesWidget::show(VorendaMain* shownFor, int panel)
 
     showPanel(panel, true);
     pages->fitPanel(naturalSize);
-    QuestionStacking::placePanel(this, nullptr);
+    // The window active now may not be the cabinet yet: the menu it was chosen from can
+    // still hold the focus.
+    QuestionStacking::placePanel(this, over);
     pages->fitPanel(naturalSize);
     QWidget::show();
     raise();

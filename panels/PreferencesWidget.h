@@ -28,8 +28,9 @@ public:
     static bool visible();
 
     // Fills the controls from `controller` and the global options and shows panel
-    // `panel`. A null controller leaves the controller's fields as they were.
-    void show(VorendaMain* controller, int panel);
+    // `panel`. A null controller leaves the controller's fields as they were. It opens
+    // over `over`, the cabinet it was chosen in, else over the active window.
+    void show(VorendaMain* controller, int panel, QWidget* over = nullptr);
 
     int shownPanel() const { return currentPanel; }
     // True while a larger thumbnail size is applied: OK, Cancel and Escape do nothing.

@@ -132,11 +132,18 @@ void SlidingPages::slideTo(int index, bool animate, QWidget* focus)
 
 void SlidingPages::fitPanel(const QSize& natural)
 {
-    QWidget* panel = viewport->window();
     naturalSize = natural;
+    fitPanelAt(viewport->window()->pos());
+}
+
+void SlidingPages::fitPanelAt(const QPoint& at)
+{
+    QWidget* panel = viewport->window();
+    const QSize natural = naturalSize;
     QRect frame = panel->frameGeometry();
     QMargins margins(panel->geometry().left() - frame.left(), panel->geometry().top() - frame.top(),
                      frame.right() - panel->geometry().right(), frame.bottom() - panel->geometry().bottom());
+    frame.moveTopLeft(at);
     frameGuessed = margins.isNull();
     if (frameGuessed) {
         // Before its first showing the window manager's frame is not known: about a title bar.
@@ -159,9 +166,11 @@ void SlidingPages::fitPanel(const QSize& natural)
     panel->setFixedSize(size);
 
     const QSize framed = size.grownBy(margins);
-    QPoint topLeft = panel->pos();
+    QPoint topLeft = at;
     topLeft.setX(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - framed.width())));
     topLeft.setY(qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - framed.height())));
+    if (frameGuessed)
+        guessedTopLeft = topLeft;
     if (topLeft != panel->pos())
         panel->move(topLeft);
 }
@@ -217,7 +226,7 @@ bool SlidingPages::eventFilter(QObject* watched, QEvent* event)
         const QWidget* panel = viewport->window();
         if (frameGuessed && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             && panel->isVisible() && panel->frameGeometry() != panel->geometry())
-            fitPanel(naturalSize);
+            fitPanelAt(guessedTopLeft);
     } else if (event->type() == QEvent::KeyPress && watched != viewport) {
         auto* press = static_cast<QKeyEvent*>(event);
         if (press->modifiers() & ~Qt::KeypadModifier)

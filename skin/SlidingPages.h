@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 class QAbstractButton;
@@ -55,6 +56,8 @@ private:
     void showPagesBetween(int from, int to);
     void requestStep(int step);
     void markTabStop();
+    // Fits the panel to the screen of the frame whose top left is at `at`.
+    void fitPanelAt(const QPoint& at);
     bool buttonsHaveFocus() const;
 
     QFrame* viewport;
@@ -66,4 +69,7 @@ private:
     int current = -1;
     QSize naturalSize;
     bool frameGuessed = false;
+    // Where the fit made with a guessed frame put the panel. The window manager's first
+    // word on a new frame can give a position relative to that frame, not the screen.
+    QPoint guessedTopLeft;
 };
