@@ -150,7 +150,8 @@ void TestStoreFolderCopyDialog::quitDuringTheCopyUndoesIt()
     QVERIFY(held->stepped);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().toBool(), false);
-    QVERIFY(!dialog.copier()->copy()->isComplete());
+    // The copy may have reached its last file meanwhile: cancelled all the same, and undone.
+    QVERIFY(dialog.copier()->wasCancelled());
     QCOMPARE(filesBelow(to), target);
     QCOMPARE(entriesBelow(to).filter(QRegularExpression(QStringLiteral("^(?!\\.vorenda-copy-)"))), targetEntries);
     QCOMPARE(filesBelow(from), source);
