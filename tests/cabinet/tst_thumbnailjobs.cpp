@@ -738,13 +738,19 @@ void TestThumbnailJobs::userThemeIconShowsOnceMade_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("webLinks");
     QTest::newRow("launcher's theme icon") << QStringList{QStringLiteral("tool.desktop")}
                                            << QByteArray("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n"
                                                          "Icon=vorenda-jobs-tool\n")
-                                           << QColor(Qt::blue);
+                                           << QColor(Qt::blue) << false;
     // Documents of one type share their icon's cache file.
     QTest::newRow("file type's icon") << QStringList{QStringLiteral("main.c"), QStringLiteral("other.c")}
-                                      << QByteArray("int main(void) { return 0; }\n") << QColor(Qt::magenta);
+                                      << QByteArray("int main(void) { return 0; }\n") << QColor(Qt::magenta)
+                                      << false;
+    // So do web links, which show the web-link icon until their page's thumbnail comes.
+    QTest::newRow("web links' icon") << QStringList{QStringLiteral("https://one.example/"),
+                                                    QStringLiteral("https://two.example/")}
+                                     << QByteArray() << QColor(Qt::darkGreen) << true;
 }
 
 // An icon of the user's theme, which the image helper makes, shows on its items once it
@@ -754,10 +760,19 @@ void TestThumbnailJobs::userThemeIconShowsOnceMade()
     QFETCH(QStringList, names);
     QFETCH(QByteArray, content);
     QFETCH(QColor, colour);
+    QFETCH(bool, webLinks);
     VorendaShelf shelf;
     holdJobs(shelf);
     QList<MyThumbnailItem*> items;
-    for (const QString& name : qAsConst(names)) {
+    if (webLinks) {
+        // Web links of earlier tests had their icon made.
+        QVERIFY(renewThemeIcon(QStringLiteral("application-x-mswinurl")));
+        for (const QString& address : qAsConst(names))
+            items << shelf.addItem(QString(), address, QPixmap(), -1, GenericWebUrl);
+        QVERIFY(!items.contains(nullptr));
+        QCOMPARE(items.last()->properties.type, int(ThumbWebPage));
+    }
+    for (const QString& name : webLinks ? QStringList() : names) {
         QFile file(files.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
