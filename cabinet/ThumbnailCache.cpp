@@ -263,16 +263,23 @@ QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, bool* standI
 
 QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& itemName, QString& path)
 {
+    // A web link that showed the icon web links share shows it again.
+    const bool webLink = isWebLinkIcon(path);
     bool standIn = false;
-    const QPixmap picture = normalizedSystemIcon(QFileInfo(target), &standIn);
-    const QString name = iconName(target, itemName);
+    const QPixmap picture = normalizedSystemIcon(webLink ? webLinkIconSource() : QFileInfo(target), &standIn);
+    const QString name = webLink ? getThumbnailName(QLatin1String(webLinkMarker)) : iconName(target, itemName);
     path = standIn ? getCachePath(name) : store(name, picture);
     return picture;
 }
 
-QPixmap ThumbnailCache::webLinkIcon() const
+bool ThumbnailCache::isWebLinkIcon(const QString& path)
 {
-    return systemIcon(QFileInfo(ProgramFolders::dataFile(QStringLiteral("vorenda.url"))));
+    return !path.isEmpty() && getCachePath(path) == getCachePath(getThumbnailName(QLatin1String(webLinkMarker)));
+}
+
+QFileInfo ThumbnailCache::webLinkIconSource()
+{
+    return QFileInfo(ProgramFolders::dataFile(QStringLiteral("vorenda.url")));
 }
 
 ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, const QString& target, QPixmap pixmap,
@@ -280,11 +287,12 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
 {
     const QFileInfo info(target);
     const bool webLink = type == GenericWebUrl;
+    bool webLinkStandIn = false;
     if (webLink) {
         // The system is asked for the web-link icon once; later links share it.
         pixmap = sharedIcons.value(getCachePath(getThumbnailName(QLatin1String(webLinkMarker))));
         if (pixmap.isNull())
-            pixmap = webLinkIcon();
+            pixmap = systemIcon(webLinkIconSource(), &webLinkStandIn);
     }
 
     const QString targetThumbName = getThumbnailName(target.isEmpty() ? name : target);
@@ -308,10 +316,11 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
     } else {
         thumbName = getThumbnailName(QLatin1String(webLinkMarker));
         thumbPath = getCachePath(thumbName);
-        // The web-link icon is the same for every link: stored once.
-        if (!sharedIcons.contains(thumbPath) || !QFileInfo::exists(thumbPath))
+        // The web-link icon is the same for every link: stored once. One that stands in
+        // for the image helper's picture is kept in memory only, and by this link only.
+        if (!webLinkStandIn && (!sharedIcons.contains(thumbPath) || !QFileInfo::exists(thumbPath)))
             thumbPath = store(thumbName, pixmap);
-        sharedIcon = true;
+        sharedIcon = !webLinkStandIn;
     }
 
     if (webLink) {

@@ -63,8 +63,14 @@ public:
     QPixmap normalizedSystemIcon(const QFileInfo& info, bool* standIn = nullptr);
     // The system icon for an item whose picture is gone, stored in the cache; `path`
     // becomes the stored file's path. An icon that stands in for the image helper's
-    // picture is not stored: the next load finds no file and asks for it again.
+    // picture is not stored: the next load finds no file and asks for it again. A web
+    // link whose `path` was the web-link icon's file gets that icon again.
     QPixmap storedItemIcon(const QString& target, const QString& itemName, QString& path);
+    // Whether `path` names the cache file of the icon web links share, which a web link
+    // shows until its page's thumbnail comes.
+    static bool isWebLinkIcon(const QString& path);
+    // The file whose system icon is the web-link icon.
+    static QFileInfo webLinkIconSource();
 
     // The first picture of a new item, normalized, and its file: a cached thumbnail of
     // the target, the shared icon of its kind or of web links, the supplied picture
@@ -79,7 +85,6 @@ public:
     FirstPicture firstPicture(const QString& name, const QString& target, QPixmap supplied, GenericType type);
 
 private:
-    QPixmap webLinkIcon() const;
     void forgetSharedIcon(const QString& path);
     // Deletes the `pictures` made of desktop entries' icon files that no entry but those
     // `leaving` names, nor any item shows.

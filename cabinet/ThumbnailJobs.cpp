@@ -365,9 +365,11 @@ void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
         QHash<QString, QPair<QString, QPixmap>> stored;
         for (MyThumbnailItem* item : iconsMadeOf(source)) {
             const MyThumbnailItem::Properties& properties = item->properties;
-            const QString name = cache.iconName(properties.target, QString());
+            const QString name = ThumbnailCache::isWebLinkIcon(properties.thumbnail)
+                ? properties.thumbnail
+                : cache.iconName(properties.target, QString());
             if (!stored.contains(name)) {
-                QString path;
+                QString path = properties.thumbnail;
                 const QPixmap picture = cache.storedItemIcon(properties.target, QString(), path);
                 stored.insert(name, qMakePair(path, picture));
             }
@@ -385,10 +387,16 @@ QList<MyThumbnailItem*> ThumbnailJobs::iconsMadeOf(const QString& picture) const
     const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
     for (AbstractThumbnailItem* entry : items) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
-        // Items of the other kinds show an icon only until their helper's picture comes.
-        if (item && !item->properties.customthumb && item->properties.type == ThumbIcon
-            && !item->properties.target.isEmpty()
-            && shelf.fileInfoProvider->iconIsMadeOf(QFileInfo(item->properties.target), picture))
+        if (!item || item->properties.customthumb || item->properties.target.isEmpty())
+            continue;
+        // Items of the other kinds show an icon only until their helper's picture comes; a
+        // web link shows the web-link icon until its page's thumbnail comes.
+        const MyThumbnailItem::Properties& properties = item->properties;
+        const bool webLink =
+            properties.type == ThumbWebPage && ThumbnailCache::isWebLinkIcon(properties.thumbnail);
+        if ((properties.type == ThumbIcon || webLink)
+            && shelf.fileInfoProvider->iconIsMadeOf(
+                webLink ? ThumbnailCache::webLinkIconSource() : QFileInfo(properties.target), picture))
             shown.append(item);
     }
     return shown;

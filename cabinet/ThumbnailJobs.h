@@ -67,7 +67,7 @@ private:
     // Says in the log and the cabinet's bar why the user's picture is not used.
     void customPictureRefused(const QString& source, const PictureRefusal& reason);
     // The items showing an icon that is the image helper's picture of `picture` (see
-    // FileInfoProvider::iconIsMadeOf).
+    // FileInfoProvider::iconIsMadeOf), web links showing the web-link icon among them.
     QList<MyThumbnailItem*> iconsMadeOf(const QString& picture) const;
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
     // Sets the cache file an item's picture is kept in.

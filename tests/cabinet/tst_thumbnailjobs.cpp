@@ -74,6 +74,9 @@ private:
     }
     // A stand-in helper that takes its batch and keeps it.
     void holdJobs(VorendaShelf& shelf);
+    // Makes the theme's file of `icon` one this program has not asked the image helper
+    // for yet, as a new start would find it: its time is set later.
+    static bool renewThemeIcon(const QString& icon);
     void useDovalin(VorendaShelf& shelf);
     static QXmlStreamAttributes jobItem(ThumbnailClient* client);
 
@@ -83,9 +86,9 @@ private:
 
 void TestThumbnailJobs::initTestCase()
 {
-    // The user's own hicolor icons, before any icon is looked up: launchers' and those
-    // of C source and header files. The theme's description is written too, so that the
-    // test holds on a machine without the system's hicolor theme.
+    // The user's own hicolor icons, before any icon is looked up: launchers', those of C
+    // source and header files and that of web links. The theme's description is written
+    // too, so that the test holds on a machine without the system's hicolor theme.
     const QString hicolor = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/icons/hicolor/");
     for (const char* folder : {"48x48/apps", "48x48/mimetypes"})
@@ -99,7 +102,8 @@ void TestThumbnailJobs::initTestCase()
     for (const auto& [name, colour] : {std::make_pair("48x48/apps/vorenda-jobs-tool.png", Qt::blue),
                                        std::make_pair("48x48/apps/vorenda-jobs-later.png", Qt::yellow),
                                        std::make_pair("48x48/mimetypes/text-x-csrc.png", Qt::magenta),
-                                       std::make_pair("48x48/mimetypes/text-x-chdr.png", Qt::cyan)}) {
+                                       std::make_pair("48x48/mimetypes/text-x-chdr.png", Qt::cyan),
+                                       std::make_pair("48x48/mimetypes/application-x-mswinurl.png", Qt::darkGreen)}) {
         QImage icon(48, 48, QImage::Format_RGB32);
         icon.fill(colour);
         QVERIFY(icon.save(hicolor + QLatin1String(name)));
@@ -128,6 +132,14 @@ QString TestThumbnailJobs::picture(const QString& name, int width, int height)
     const QString path = files.filePath(name);
     TestPictures::gradient(width, height).save(path);
     return path;
+}
+
+bool TestThumbnailJobs::renewThemeIcon(const QString& icon)
+{
+    const QString themed = ThemeIconLookup::system().file(icon, 256);
+    QFile file(themed);
+    return !themed.isEmpty() && file.open(QIODevice::ReadWrite)
+        && file.setFileTime(QFileInfo(themed).lastModified().addSecs(60), QFileDevice::FileModificationTime);
 }
 
 void TestThumbnailJobs::holdJobs(VorendaShelf& shelf)
@@ -726,13 +738,19 @@ void TestThumbnailJobs::userThemeIconShowsOnceMade_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("webLinks");
     QTest::newRow("launcher's theme icon") << QStringList{QStringLiteral("tool.desktop")}
                                            << QByteArray("[Desktop Entry]\nType=Application\nName=Tool\nExec=true\n"
                                                          "Icon=vorenda-jobs-tool\n")
-                                           << QColor(Qt::blue);
+                                           << QColor(Qt::blue) << false;
     // Documents of one type share their icon's cache file.
     QTest::newRow("file type's icon") << QStringList{QStringLiteral("main.c"), QStringLiteral("other.c")}
-                                      << QByteArray("int main(void) { return 0; }\n") << QColor(Qt::magenta);
+                                      << QByteArray("int main(void) { return 0; }\n") << QColor(Qt::magenta)
+                                      << false;
+    // So do web links, which show the web-link icon until their page's thumbnail comes.
+    QTest::newRow("web links' icon") << QStringList{QStringLiteral("https://one.example/"),
+                                                    QStringLiteral("https://two.example/")}
+                                     << QByteArray() << QColor(Qt::darkGreen) << true;
 }
 
 // An icon of the user's theme, which the image helper makes, shows on its items once it
@@ -742,10 +760,19 @@ void TestThumbnailJobs::userThemeIconShowsOnceMade()
     QFETCH(QStringList, names);
     QFETCH(QByteArray, content);
     QFETCH(QColor, colour);
+    QFETCH(bool, webLinks);
     VorendaShelf shelf;
     holdJobs(shelf);
     QList<MyThumbnailItem*> items;
-    for (const QString& name : qAsConst(names)) {
+    if (webLinks) {
+        // Web links of earlier tests had their icon made.
+        QVERIFY(renewThemeIcon(QStringLiteral("application-x-mswinurl")));
+        for (const QString& address : qAsConst(names))
+            items << shelf.addItem(QString(), address, QPixmap(), -1, GenericWebUrl);
+        QVERIFY(!items.contains(nullptr));
+        QCOMPARE(items.last()->properties.type, int(ThumbWebPage));
+    }
+    for (const QString& name : webLinks ? QStringList() : names) {
         QFile file(files.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
@@ -772,15 +799,20 @@ void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("webLink");
     // The image helper answers only once the cabinet is gone, as when the program quits
     // or is killed meanwhile; the item is of a type whose documents share their icon.
     QTest::newRow("cabinet gone before the answer")
         << QStringLiteral("shared.h") << QByteArray("int shared(void);\n") << QStringLiteral("text-x-chdr")
-        << QColor(Qt::cyan) << false;
+        << QColor(Qt::cyan) << false << false;
     QTest::newRow("no answer from the helper")
         << QStringLiteral("later.desktop")
         << QByteArray("[Desktop Entry]\nType=Application\nName=Later\nExec=true\nIcon=vorenda-jobs-later\n")
-        << QStringLiteral("vorenda-jobs-later") << QColor(Qt::yellow) << true;
+        << QStringLiteral("vorenda-jobs-later") << QColor(Qt::yellow) << true << false;
+    // A web link's content is its address.
+    QTest::newRow("web link, cabinet gone before the answer")
+        << QStringLiteral("later-link") << QByteArray("https://later.example/")
+        << QStringLiteral("application-x-mswinurl") << QColor(Qt::darkGreen) << false << true;
 }
 
 // What an item of a user's theme icon shows until the image helper made the icon is
@@ -793,10 +825,12 @@ void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt()
     QFETCH(QString, icon);
     QFETCH(QColor, colour);
     QFETCH(bool, silent);
+    QFETCH(bool, webLink);
     QFile file(files.filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
+    const QString target = webLink ? QString::fromUtf8(content) : file.fileName();
     const QString cabinet = files.filePath(name + QStringLiteral(".cabinet"));
     const QString gate = files.filePath(name + QStringLiteral(".gate"));
     OutsidePictures& outside = OutsidePictures::instance();
@@ -816,9 +850,12 @@ void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt()
         holdJobs(shelf);
         themed = ThemeIconLookup::system().file(icon, 256);
         QVERIFY(!themed.isEmpty());
-        MyThumbnailItem* item = shelf.addItem(QString(), file.fileName(), QPixmap(), -1, GenericPath);
+        if (webLink)
+            QVERIFY(renewThemeIcon(icon));
+        MyThumbnailItem* item =
+            shelf.addItem(QString(), target, QPixmap(), -1, webLink ? GenericWebUrl : GenericPath);
         QVERIFY(item);
-        QCOMPARE(item->properties.type, int(ThumbIcon));
+        QCOMPARE(item->properties.type, int(webLink ? ThumbWebPage : ThumbIcon));
         QVERIFY(centre(item->getImage()) != colour);
         if (silent) {
             QTRY_VERIFY_WITH_TIMEOUT(!outside.refusal(themed, 256).isNull(), helperWait);
@@ -831,9 +868,7 @@ void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt()
         // This program remembers the refusal of the icon's file as it is; a new start
         // would not. A later time makes it a file not asked for yet.
         outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
-        QFile later(themed);
-        QVERIFY(later.open(QIODevice::ReadWrite));
-        QVERIFY(later.setFileTime(QFileInfo(themed).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+        QVERIFY(renewThemeIcon(icon));
     } else {
         QFile opened(gate);
         QVERIFY(opened.open(QIODevice::WriteOnly));
