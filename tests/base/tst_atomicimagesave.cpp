@@ -119,7 +119,13 @@ void TestAtomicImageSave::pngHoldsOnlyThumbnailChunks_data()
     QTest::newRow("text") << texted << QColor(10, 120, 200, 128);
     QTest::newRow("sRGB") << srgb << QColor(10, 120, 200, 128);
     QTest::newRow("Adobe RGB and text") << adobe << adobe.convertedToColorSpace(QColorSpace::SRgb).pixelColor(0, 0);
+    // As an image tool writes a one-colour icon: a one-bit palette, with its gamma.
+    QImage oneBit(30, 20, QImage::Format_Mono);
+    oneBit.setColorTable({qRgb(255, 0, 255), qRgb(255, 0, 255)});
+    oneBit.fill(0);
+    oneBit.setColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, 1.8f));
     QTest::newRow("indexed with text") << indexed << QColor(10, 120, 200);
+    QTest::newRow("one-bit palette with a gamma") << oneBit << QColor(255, 0, 255);
 }
 
 // A thumbnail holds no chunk that the program's reader of the cache refuses.
