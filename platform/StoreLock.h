@@ -70,8 +70,6 @@ public:
     static QString lockFilePath(const QString& folder);
 
 private:
-    Result refuse(Obstacle why, int errorNumber);
-
     int folderFd = -1;
     bool folderLocked = false;
     int fileFd = -1;

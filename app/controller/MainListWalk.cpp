@@ -1,8 +1,8 @@
 #include "MainListWalk.h"
 
 #include "ElementStartScan.h"
+#include "PrefixedBytes.h"
 
-#include <QBuffer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -39,18 +39,17 @@ MainListWalkEnd MainListWalk::run(const QByteArray& data)
 {
     MainListWalkEnd end;
     QXmlStreamReader reader;
-    QBuffer device;
+    // Read on past a fault from the bytes held, behind the prefix alone: no copy of the rest.
+    PrefixedBytes device;
     qint64 start = 0;
     qint64 prefixSize = 0;
     bool inRoot = false;
     Section section = Section::None;
     // The Root element that the prefix of a resumed read opens: the walk is in it already.
     bool prefixRoot = false;
-    QByteArray held = data;
+    QByteArray prefix;
     for (;;) {
-        device.close();
-        device.setData(held);
-        device.open(QIODevice::ReadOnly);
+        device.reset(prefix, data.constData() + start, data.size() - start);
         reader.clear();
         reader.setDevice(&device);
         qint64 tokenStart = 0;
@@ -132,7 +131,7 @@ MainListWalkEnd MainListWalk::run(const QByteArray& data)
             break;
         }
         // The prefix opens the section the element stands in, as the walk reads it.
-        QByteArray prefix = QByteArrayLiteral("<Root>");
+        prefix = QByteArrayLiteral("<Root>");
         if (next.element == GeneralStart || next.element == HotkeysStart)
             prefix += "<Preferences>";
         else if (next.element == CabinetStart)
@@ -141,7 +140,6 @@ MainListWalkEnd MainListWalk::run(const QByteArray& data)
         section = Section::None;
         start = next.at;
         prefixSize = prefix.size();
-        held = prefix + data.mid(int(start));
     }
     return end;
 }
