@@ -157,7 +157,6 @@ void AbstractThumbnailView::followFocusItem(QGraphicsItem* now, QGraphicsItem*, 
         const bool moved = sceneStopItem(keyboardStop.data()) != stop && !focusPickedOnEntry
             && (reason == Qt::OtherFocusReason || reason == Qt::MouseFocusReason);
         keyboardStop = sceneStopObject(stop);
-        keyboardStopIsHeader = header;
         keyboardStopKey = header ? static_cast<CategoryHeaderItem*>(stop)->getKey()
                                  : static_cast<AbstractThumbnailItem*>(stop)->getCategoryKey();
         keyboardStopRect = stop->sceneBoundingRect();
@@ -206,7 +205,8 @@ QGraphicsItem* AbstractThumbnailView::nearestKeyboardStop(const QList<QGraphicsI
         return kept;
     if (hadKeyboardStop) {
         // The header of the category it was in, or of the nearest one shown above it.
-        int key = keyboardStopIsHeader && keyboardStop ? getCategoryParent(keyboardStopKey) : keyboardStopKey;
+        int key = qobject_cast<CategoryHeaderItem*>(keyboardStop.data()) ? getCategoryParent(keyboardStopKey)
+                                                                         : keyboardStopKey;
         for (int guard = 0; key != -1 && guard < categories.size(); ++guard) {
             CategoryHeaderItem* header = getCategoryHeader(key);
             if (header && stops.contains(header))
