@@ -326,7 +326,6 @@ protected:
     // The item or header the keyboard was last on, its category and place.
     QPointer<QObject> keyboardStop;
     int keyboardStopKey = -1;
-    bool keyboardStopIsHeader = false;
     QRectF keyboardStopRect;
     bool hadKeyboardStop = false;
     bool focusRepairQueued = false;

@@ -6,33 +6,18 @@
 #include "AbstractThumbnailItem.h"
 #include "CategoryHeaderItem.h"
 #include "SceneItemAccessible.h"
+#include "SceneStops.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QTimer>
 
-namespace {
-
-bool isStop(const QGraphicsItem* item)
-{
-    return item && (item->type() == AbstractThumbnailItem::Type || item->type() == CategoryHeaderItem::Type);
-}
-
-QGraphicsItem* graphicsOf(QObject* object)
-{
-    if (auto* item = qobject_cast<AbstractThumbnailItem*>(object))
-        return item;
-    return qobject_cast<CategoryHeaderItem*>(object);
-}
-
-} // namespace
-
 QGraphicsItem* AbstractThumbnailView::stopHolding(QGraphicsItem* item)
 {
     // An editor open on an item or a header stands for it.
     for (; item; item = item->parentItem()) {
-        if (isStop(item))
+        if (isSceneStop(item))
             return item;
     }
     return nullptr;
@@ -169,11 +154,9 @@ void AbstractThumbnailView::followFocusItem(QGraphicsItem* now, QGraphicsItem*, 
         const bool header = stop->type() == CategoryHeaderItem::Type;
         // Focus the scene gives back (a menu closed, the window active again) or the
         // view picks on its own moves nothing; keys, clicks and editors do.
-        const bool moved = graphicsOf(keyboardStop.data()) != stop && !focusPickedOnEntry
+        const bool moved = sceneStopItem(keyboardStop.data()) != stop && !focusPickedOnEntry
             && (reason == Qt::OtherFocusReason || reason == Qt::MouseFocusReason);
-        keyboardStop = header ? static_cast<QObject*>(static_cast<CategoryHeaderItem*>(stop))
-                              : static_cast<QObject*>(static_cast<AbstractThumbnailItem*>(stop));
-        keyboardStopIsHeader = header;
+        keyboardStop = sceneStopObject(stop);
         keyboardStopKey = header ? static_cast<CategoryHeaderItem*>(stop)->getKey()
                                  : static_cast<AbstractThumbnailItem*>(stop)->getCategoryKey();
         keyboardStopRect = stop->sceneBoundingRect();
@@ -210,7 +193,7 @@ bool AbstractThumbnailView::keyboardStopLost() const
 {
     if (!hadKeyboardStop)
         return false;
-    const QGraphicsItem* kept = graphicsOf(keyboardStop.data());
+    const QGraphicsItem* kept = sceneStopItem(keyboardStop.data());
     return !kept || !kept->isVisible();
 }
 
@@ -218,11 +201,12 @@ QGraphicsItem* AbstractThumbnailView::nearestKeyboardStop(const QList<QGraphicsI
 {
     if (stops.isEmpty())
         return nullptr;
-    if (QGraphicsItem* kept = graphicsOf(keyboardStop.data()); kept && stops.contains(kept))
+    if (QGraphicsItem* kept = sceneStopItem(keyboardStop.data()); kept && stops.contains(kept))
         return kept;
     if (hadKeyboardStop) {
         // The header of the category it was in, or of the nearest one shown above it.
-        int key = keyboardStopIsHeader && keyboardStop ? getCategoryParent(keyboardStopKey) : keyboardStopKey;
+        int key = qobject_cast<CategoryHeaderItem*>(keyboardStop.data()) ? getCategoryParent(keyboardStopKey)
+                                                                         : keyboardStopKey;
         for (int guard = 0; key != -1 && guard < categories.size(); ++guard) {
             CategoryHeaderItem* header = getCategoryHeader(key);
             if (header && stops.contains(header))

@@ -3,6 +3,7 @@
 
 #include "AbstractThumbnailItem.h"
 #include "CategoryHeaderItem.h"
+#include "SceneStops.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -233,9 +234,7 @@ void AbstractThumbnailView::focusInEvent(QFocusEvent* event)
             return;
         // A menu that takes the keys twice (first from the view, then for itself) makes the
         // scene forget what had them: the item or header the keyboard was on gets them back.
-        QGraphicsItem* kept = qobject_cast<AbstractThumbnailItem*>(keyboardStop.data());
-        if (!kept)
-            kept = qobject_cast<CategoryHeaderItem*>(keyboardStop.data());
+        QGraphicsItem* kept = sceneStopItem(keyboardStop.data());
         if (!restored && kept && kept->isVisible() && kept->scene() == scene()) {
             kept->setFocus(reason);
             return;

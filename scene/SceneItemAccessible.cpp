@@ -3,6 +3,7 @@
 #include "AbstractThumbnailItem.h"
 #include "AbstractThumbnailView.h"
 #include "CategoryHeaderItem.h"
+#include "SceneStops.h"
 #include "SceneViewAccessible.h"
 #include "ThumbnailItem.h"
 
@@ -46,10 +47,7 @@ void SceneItemAccessible::focusMoved(QObject* stop)
 
 QGraphicsItem* SceneItemAccessible::graphicsItem() const
 {
-    QObject* target = object();
-    if (auto* item = qobject_cast<AbstractThumbnailItem*>(target))
-        return item;
-    return qobject_cast<CategoryHeaderItem*>(target);
+    return sceneStopItem(object());
 }
 
 QAccessibleInterface* SceneItemAccessible::parent() const

@@ -1,21 +1,9 @@
 #include "SceneViewAccessible.h"
 
-#include "AbstractThumbnailItem.h"
 #include "AbstractThumbnailView.h"
-#include "CategoryHeaderItem.h"
+#include "SceneStops.h"
 
 #include <QGraphicsScene>
-
-namespace {
-
-QObject* objectOf(QGraphicsItem* item)
-{
-    if (item->type() == AbstractThumbnailItem::Type)
-        return static_cast<AbstractThumbnailItem*>(item);
-    return static_cast<CategoryHeaderItem*>(item);
-}
-
-} // namespace
 
 SceneViewAccessible::SceneViewAccessible(AbstractThumbnailView* view)
     : QAccessibleWidget(view, QAccessible::List)
@@ -34,7 +22,7 @@ QList<QGraphicsItem*> SceneViewAccessible::entriesOf(const AbstractThumbnailView
         return entries;
     const QList<QGraphicsItem*> all = view->scene()->items(Qt::AscendingOrder);
     for (QGraphicsItem* item : all) {
-        if (item->type() == AbstractThumbnailItem::Type || item->type() == CategoryHeaderItem::Type)
+        if (isSceneStop(item))
             entries.append(item);
     }
     return entries;
@@ -51,8 +39,9 @@ QAccessibleInterface* SceneViewAccessible::child(int index) const
     if (index < widgets)
         return QAccessibleWidget::child(index);
     const QList<QGraphicsItem*> entries = entriesOf(view());
-    return index - widgets < entries.size() ? QAccessible::queryAccessibleInterface(objectOf(entries.at(index - widgets)))
-                                            : nullptr;
+    return index - widgets < entries.size()
+               ? QAccessible::queryAccessibleInterface(sceneStopObject(entries.at(index - widgets)))
+               : nullptr;
 }
 
 int SceneViewAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -63,7 +52,7 @@ int SceneViewAccessible::indexOfChild(const QAccessibleInterface* child) const
         return at;
     const QList<QGraphicsItem*> entries = entriesOf(view());
     for (int i = 0; i < entries.size(); ++i) {
-        if (objectOf(entries.at(i)) == child->object())
+        if (sceneStopObject(entries.at(i)) == child->object())
             return widgets + i;
     }
     return -1;
@@ -73,7 +62,7 @@ QAccessibleInterface* SceneViewAccessible::focusChild() const
 {
     const AbstractThumbnailView* shown = view();
     QGraphicsItem* focused = shown->hasFocus() && shown->scene() ? shown->scene()->focusItem() : nullptr;
-    if (focused && (focused->type() == AbstractThumbnailItem::Type || focused->type() == CategoryHeaderItem::Type))
-        return QAccessible::queryAccessibleInterface(objectOf(focused));
+    if (isSceneStop(focused))
+        return QAccessible::queryAccessibleInterface(sceneStopObject(focused));
     return QAccessibleWidget::focusChild();
 }
