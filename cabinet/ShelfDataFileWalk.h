@@ -47,13 +47,6 @@ struct ShelfDataWalkEnd
     int strayAmpersands = 0;
     int strayLessThans = 0;
     bool droppedAfterRoot = false;
-
-    // True when what was read is not what the file says, the refusal aside.
-    bool mended() const
-    {
-        return damaged || replacedCharacters > 0 || latin1Characters > 0 || !convertedFrom.isEmpty()
-               || strayAmpersands > 0 || strayLessThans > 0 || droppedAfterRoot;
-    }
 };
 
 // Walks a whole data file, `data` its bytes: Root, its Settings and its categories;

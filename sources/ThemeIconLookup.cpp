@@ -150,7 +150,6 @@ const ThemeIconLookup::Theme& ThemeIconLookup::theme(const QString& name) const
             if (folder.split(QLatin1Char('/')).contains(QStringLiteral("..")))
                 continue;
             Directory directory;
-            directory.name = folder;
             directory.size = keys.value(QStringLiteral("Size")).toInt();
             if (directory.size <= 0)
                 continue;

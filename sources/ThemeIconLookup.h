@@ -37,7 +37,6 @@ public:
 private:
     struct Directory
     {
-        QString name;
         int size = 0;
         int minSize = 0;
         int maxSize = 0;
