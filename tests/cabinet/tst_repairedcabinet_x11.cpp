@@ -131,9 +131,16 @@ bool TestRepairedCabinetX11::answerMessage(const QString& opening, const QString
         qWarning("the message says: %s", qPrintable(texts.join(QLatin1Char('\n')).left(2000)));
         return false;
     }
-    if (!RunningVorenda::clickAt(message.rectOf(QStringLiteral("OK")).center()))
-        return false;
-    return QTest::qWaitFor([&] { return (message = TextProbe::Window(), !findMessage()); }, 10000);
+    // On a busy machine a click can come before the message takes input: clicked again
+    // while it still shows.
+    const QPoint ok = message.rectOf(QStringLiteral("OK")).center();
+    for (int click = 0; click < 5; ++click) {
+        if (!RunningVorenda::clickAt(ok))
+            return false;
+        if (QTest::qWaitFor([&] { return (message = TextProbe::Window(), !findMessage()); }, 4000))
+            return true;
+    }
+    return false;
 }
 
 QStringList TestRepairedCabinetX11::lastSessionLog()
