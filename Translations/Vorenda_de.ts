@@ -1444,6 +1444,37 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every setting in it is read.</source>
+        <translation>Die Einstellungsdatei %1 wurde als %2 gespeichert und kann so nicht gelesen werden. Sie wurde so umgewandelt, dass jede Einstellung darin gelesen wird.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved in Latin-1, as an older text editor saves it. Every setting in it was read as Latin-1.</source>
+        <translation>Die Einstellungsdatei %1 wurde in Latin-1 gespeichert, wie ein älterer Texteditor speichert. Jede Einstellung darin wurde als Latin-1 gelesen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved in UTF-8, as a text editor saves it. Every setting in it was read.</source>
+        <translation>Die Einstellungsdatei %1 wurde in UTF-8 gespeichert, wie ein Texteditor speichert. Jede Einstellung darin wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Some of its characters could not be read and were replaced.</source>
+        <translation>Einige ihrer Zeichen konnten nicht gelesen werden und wurden ersetzt.</translation>
+    </message>
+    <message>
+        <source>It could not be written again in the form Vorenda reads, so what you change in the settings is not saved in this session.</source>
+        <translation>Sie konnte nicht in der Form neu geschrieben werden, die Vorenda liest; was Sie in dieser Sitzung an den Einstellungen ändern, wird daher nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>It is now stored in the form Vorenda reads and writes.</source>
+        <translation>Sie wird nun in der Form gespeichert, die Vorenda liest und schreibt.</translation>
+    </message>
+    <message>
+        <source>It is now stored in the form Vorenda reads and writes; the file as it was is kept as %1.</source>
+        <translation>Sie wird nun in der Form gespeichert, die Vorenda liest und schreibt; die Datei, wie sie war, wird als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfDataWriter</name>
     <message>
         <source>The file could not be written.</source>
@@ -1625,6 +1656,79 @@ Vorenda startet hier nicht, damit keines die Änderungen des anderen überschrei
         <translation>Der neue Ablageordner %1 kann nicht gesperrt werden. Ein anderes Vorenda könnte ihn gleichzeitig verwenden und Ihre Änderungen überschreiben.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderQuestion</name>
+    <message>
+        <source>Look Again</source>
+        <translation>Erneut nachsehen</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder...</source>
+        <translation>Anderen Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Use the Default Store Folder</source>
+        <translation>Standard-Ablageordner verwenden</translation>
+    </message>
+    <message>
+        <source>Make a New Store There</source>
+        <translation>Dort eine neue Ablage anlegen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Choose the Store Folder</source>
+        <translation>Ablageordner wählen</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be made.</source>
+        <translation>Der Ablageordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Vorenda cannot read its settings file %1: %2
+
+So it does not know which Store Folder holds your cabinets. What you change in the settings is not saved while the file cannot be read.</source>
+        <comment>the file, then why it cannot be read</comment>
+        <translation>Vorenda kann seine Einstellungsdatei %1 nicht lesen: %2
+
+Daher weiß es nicht, welcher Ablageordner Ihre Schränke enthält. Was Sie an den Einstellungen ändern, wird nicht gespeichert, solange die Datei nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1, which holds your cabinets, is not there.
+
+If it lies on a drive that is not mounted yet, mount it and look again. A new store is made there only if you choose so.</source>
+        <translation>Der Ablageordner %1, der Ihre Schränke enthält, ist nicht vorhanden.
+
+Wenn er auf einem Laufwerk liegt, das noch nicht eingehängt ist, hängen Sie es ein und sehen Sie erneut nach. Eine neue Ablage wird dort nur angelegt, wenn Sie es wählen.</translation>
+    </message>
+    <message>
+        <source>it is not a folder.</source>
+        <translation>er ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1, which holds your cabinets, cannot be read: %2</source>
+        <comment>the folder, then why it cannot be read</comment>
+        <translation>Der Ablageordner %1, der Ihre Schränke enthält, kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>an ihrer Stelle steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>it is not a file but a device, a pipe or a socket.</source>
+        <translation>sie ist keine Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is not there.</source>
+        <translation>sie ist eine Verknüpfung auf %1, wo nichts vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>sie ist größer als %1 MB.</translation>
     </message>
 </context>
 <context>
@@ -2559,10 +2663,6 @@ When it is next saved, the file as it was is kept beside it, named %2 followed b
         <translation>Die Liste der Schränke und die Einstellungen wurden beim Lesen repariert: %1
 
 Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter dem Namen %2 gefolgt von „.damaged-“ sowie Datum und Uhrzeit.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every setting in it is read, and the file as it was is kept as %3.</source>
-        <translation>Die Einstellungsdatei %1 wurde als %2 gespeichert und kann so nicht gelesen werden. Sie wurde so umgewandelt, dass jede Einstellung darin gelesen wird; die Datei, wie sie war, wird als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>The list of cabinets and the preferences, %1, cannot be read as a file, so the preferences and hotkeys are at their defaults. When the list is next saved, what stands there is kept beside it, named %1 followed by &quot;.damaged-&quot; and the date and time.</source>

@@ -1444,6 +1444,37 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every setting in it is read.</source>
+        <translation>El archivo de configuración %1 se guardó como %2, y así no se puede leer. Se convirtió de modo que se lea cada ajuste que contiene.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved in Latin-1, as an older text editor saves it. Every setting in it was read as Latin-1.</source>
+        <translation>El archivo de configuración %1 se guardó en Latin-1, como lo guarda un editor de texto antiguo. Cada ajuste que contiene se leyó como Latin-1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved in UTF-8, as a text editor saves it. Every setting in it was read.</source>
+        <translation>El archivo de configuración %1 se guardó en UTF-8, como lo guarda un editor de texto. Se leyó cada ajuste que contiene.</translation>
+    </message>
+    <message>
+        <source>Some of its characters could not be read and were replaced.</source>
+        <translation>Algunos de sus caracteres no se pudieron leer y se sustituyeron.</translation>
+    </message>
+    <message>
+        <source>It could not be written again in the form Vorenda reads, so what you change in the settings is not saved in this session.</source>
+        <translation>No se pudo volver a escribir en la forma que Vorenda lee, así que lo que cambie en la configuración no se guarda en esta sesión.</translation>
+    </message>
+    <message>
+        <source>It is now stored in the form Vorenda reads and writes.</source>
+        <translation>Ahora se guarda en la forma que Vorenda lee y escribe.</translation>
+    </message>
+    <message>
+        <source>It is now stored in the form Vorenda reads and writes; the file as it was is kept as %1.</source>
+        <translation>Ahora se guarda en la forma que Vorenda lee y escribe; el archivo tal como estaba se conserva como %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfDataWriter</name>
     <message>
         <source>The file could not be written.</source>
@@ -1625,6 +1656,79 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
         <translation>No se puede bloquear la nueva carpeta de almacenamiento %1. Otro Vorenda podría usarla al mismo tiempo y sobrescribir sus cambios.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderQuestion</name>
+    <message>
+        <source>Look Again</source>
+        <translation>Volver a buscar</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder...</source>
+        <translation>Elegir otra carpeta...</translation>
+    </message>
+    <message>
+        <source>Use the Default Store Folder</source>
+        <translation>Usar la carpeta de almacenamiento predeterminada</translation>
+    </message>
+    <message>
+        <source>Make a New Store There</source>
+        <translation>Crear allí un almacenamiento nuevo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Choose the Store Folder</source>
+        <translation>Elegir la carpeta de almacenamiento</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de almacenamiento %1.</translation>
+    </message>
+    <message>
+        <source>Vorenda cannot read its settings file %1: %2
+
+So it does not know which Store Folder holds your cabinets. What you change in the settings is not saved while the file cannot be read.</source>
+        <comment>the file, then why it cannot be read</comment>
+        <translation>Vorenda no puede leer su archivo de configuración %1: %2
+
+Por eso no sabe qué carpeta de almacenamiento contiene sus armarios. Lo que cambie en la configuración no se guarda mientras no se pueda leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1, which holds your cabinets, is not there.
+
+If it lies on a drive that is not mounted yet, mount it and look again. A new store is made there only if you choose so.</source>
+        <translation>La carpeta de almacenamiento %1, que contiene sus armarios, no está.
+
+Si se encuentra en una unidad que aún no está montada, móntela y vuelva a buscar. Solo se crea allí un almacenamiento nuevo si usted lo elige.</translation>
+    </message>
+    <message>
+        <source>it is not a folder.</source>
+        <translation>no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1, which holds your cabinets, cannot be read: %2</source>
+        <comment>the folder, then why it cannot be read</comment>
+        <translation>No se puede leer la carpeta de almacenamiento %1, que contiene sus armarios: %2</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>en su lugar hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>it is not a file but a device, a pipe or a socket.</source>
+        <translation>no es un archivo sino un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is not there.</source>
+        <translation>es un enlace a %1, que no existe.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>ocupa más de %1 MB.</translation>
     </message>
 </context>
 <context>
@@ -2559,10 +2663,6 @@ When it is next saved, the file as it was is kept beside it, named %2 followed b
         <translation>La lista de armarios y las preferencias se repararon al leerlas: %1
 
 La próxima vez que se guarden, el archivo tal como estaba se conservará a su lado, con el nombre %2 seguido de «.damaged-» y la fecha y la hora.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every setting in it is read, and the file as it was is kept as %3.</source>
-        <translation>El archivo de configuración %1 se guardó como %2, y así no se puede leer. Se convirtió de modo que se lea cada ajuste que contiene, y el archivo tal como estaba se conserva como %3.</translation>
     </message>
     <message>
         <source>The list of cabinets and the preferences, %1, cannot be read as a file, so the preferences and hotkeys are at their defaults. When the list is next saved, what stands there is kept beside it, named %1 followed by &quot;.damaged-&quot; and the date and time.</source>

@@ -8,6 +8,7 @@
 #include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
+#include "StoreFolderQuestion.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv)
     // Another session on the same store (a shared home, a shared folder) would write over
     // this one's files: nothing is read or written before the store is ours.
     int refusal = 0;
-    if (!StoreFolderLock::take(&refusal))
+    // A store the settings name that is not there is asked about before one is made.
+    if (!StoreFolderQuestion::confirm(&refusal) || !StoreFolderLock::take(&refusal))
         return refusal;
     VorendaGlobal::load();
 

@@ -13,4 +13,8 @@ struct ByteOrderMark
 
     // The mark `data` starts with; null for none.
     static const ByteOrderMark* of(const QByteArray& data);
+    // The encoding the first bytes of `data` show where no mark names one: text that
+    // begins with an ASCII character has zero bytes beside it in UTF-16 ("x\0" or "\0x")
+    // and UTF-32. Null when they show none of them: UTF-8, or a single-byte encoding.
+    static const char* encodingOfFirstBytes(const QByteArray& data);
 };

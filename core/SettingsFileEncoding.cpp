@@ -1,18 +1,14 @@
 #include "SettingsFileEncoding.h"
 
 #include "ByteOrderMark.h"
-#include "DamagedFile.h"
-#include "RegularFile.h"
-#include "SaveFileCommit.h"
+#include "RepairedUtf8.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 
-namespace {
+#include <algorithm>
+#include <cstring>
 
-// A settings file is small; anything far larger is none of ours to convert.
-constexpr qint64 largestFile = qint64(4) << 20;
+namespace {
 
 void appendEscape(QByteArray& out, const char* prefix, ushort unit)
 {
@@ -62,31 +58,33 @@ QByteArray SettingsFileEncoding::iniBytes(const QString& text)
     return out;
 }
 
-SettingsFileEncoding::Mended SettingsFileEncoding::mend(const QString& path)
+SettingsFileEncoding SettingsFileEncoding::of(const QByteArray& data)
 {
-    last = Mended();
-    QFile file(path);
-    if (!openRegularFile(file) || file.size() > largestFile)
-        return last;
-    const QByteArray data = file.readAll();
-    file.close();
+    SettingsFileEncoding result;
     const ByteOrderMark* mark = ByteOrderMark::of(data);
-    QTextCodec* codec = mark ? QTextCodec::codecForName(mark->encoding) : nullptr;
-    if (!codec)
-        return last;
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    const QString text = codec->toUnicode(data.constData() + mark->size, data.size() - mark->size, &state);
-    QString kept;
-    if (!DamagedFile::keepAside(path, &kept))
-        return last;
-    QSaveFile converted(path);
-    QString error;
-    if (!converted.open(QIODevice::WriteOnly) || converted.write(iniBytes(text)) < 0
-        || !commitSaveFile(converted, &error)) {
-        converted.cancelWriting();
-        return last;
+    const char* encoding = mark ? mark->encoding : ByteOrderMark::encodingOfFirstBytes(data);
+    const int skip = mark ? mark->size : 0;
+    QString text;
+    if (encoding && std::strcmp(encoding, "UTF-8") != 0) {
+        QTextCodec* codec = QTextCodec::codecForName(encoding);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        text = codec->toUnicode(data.constData() + skip, data.size() - skip, &state);
+        result.replaced = state.invalidChars + (state.remainingChars > 0 ? 1 : 0);
+    } else {
+        const QByteArray body = data.mid(skip);
+        // What QSettings wrote itself is ASCII: read as it is.
+        const bool ascii = std::all_of(body.cbegin(), body.cend(), [](char c) { return uchar(c) < 0x80; });
+        if (!mark && ascii) {
+            result.ini = data;
+            return result;
+        }
+        const RepairedUtf8 repaired = RepairedUtf8::of(body);
+        text = QString::fromUtf8(repaired.bytes);
+        result.replaced = repaired.replaced;
+        result.asLatin1 = repaired.asLatin1;
     }
-    last.from = QString::fromLatin1(mark->encoding);
-    last.kept = kept;
-    return last;
+    result.from = QString::fromLatin1(encoding ? encoding : "UTF-8");
+    result.ini = iniBytes(text);
+    result.changed = result.ini != data;
+    return result;
 }

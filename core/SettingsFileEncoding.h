@@ -4,28 +4,27 @@
 #include <QString>
 
 // QSettings reads "Vorenda.conf" byte by byte, as Latin-1 with escapes of its own for
-// other characters. A file an editor saved in UTF-16 or UTF-32 would read as keys like
-// "%00L%00a…", and the next write would keep only those: every setting lost. Such a
-// file, or one a UTF-8 byte-order mark starts, is converted before anything reads it,
-// and the file as it was is kept beside it.
-class SettingsFileEncoding
+// other characters ("\xe9" in a value, "%U00e9" in a key), and writes it so. A file an
+// editor saved otherwise, in UTF-16 or UTF-32 (with a byte-order mark or without one),
+// or in UTF-8 with characters beyond ASCII, would read as junk: a path to a folder
+// named in any language beyond English would name another folder. Such a file is
+// decoded as the stored files are and written again in the form QSettings reads, the
+// escapes it holds kept as they are.
+struct SettingsFileEncoding
 {
-public:
-    struct Mended
-    {
-        // The encoding the file was converted from, and where it is kept as it was;
-        // both empty when nothing was converted.
-        QString from;
-        QString kept;
-    };
-
-    // Converts the settings file at `path` when a byte-order mark names its encoding.
-    static Mended mend(const QString& path);
-    // What the last mend() converted.
-    static const Mended& lastMended() { return last; }
+    // The file's bytes `data` in the form QSettings reads.
+    static SettingsFileEncoding of(const QByteArray& data);
     // `text` written as QSettings reads an INI file.
     static QByteArray iniBytes(const QString& text);
 
-private:
-    inline static Mended last;
+    // True when `ini` differs from the file: it must be written before QSettings reads it.
+    bool changed = false;
+    QByteArray ini;
+    // The encoding the file was decoded from: "UTF-8" for one that held characters
+    // beyond ASCII or a byte-order mark, "UTF-16LE" and the like.
+    QString from;
+    // Characters that could not be decoded, read as U+FFFD; bytes that were not UTF-8
+    // in a file that holds no UTF-8 beyond ASCII, read as Latin-1.
+    int replaced = 0;
+    int asLatin1 = 0;
 };

@@ -4,7 +4,7 @@
 #include "FileManagerReveal.h"
 #include "OutsidePictures.h"
 #include "PathFunctions.h"
-#include "SettingsFileEncoding.h"
+#include "SettingsFileCheck.h"
 #include "TextFunctions.h"
 
 #include <QCoreApplication>
@@ -23,6 +23,13 @@ namespace {
 
 // The platform word in the web site's paths.
 const QString platformName = QStringLiteral("linux");
+
+// `url` with the platform and the language filled in, where it still waits for them:
+// the store question reads the settings again.
+QString filledIn(const QString& url, const QString& language)
+{
+    return url.contains(QLatin1String("%1")) ? url.arg(platformName, language) : url;
+}
 
 QString languageOfSystem(const QLocale& locale, const QString& current)
 {
@@ -53,18 +60,20 @@ void VorendaGlobal::initialize(const QLocale& systemLocale)
     const QString defaultStore = getStorageLocation(QStandardPaths::AppDataLocation);
 
     // Before anything reads the settings, or writes them back as what it read.
-    SettingsFileEncoding::mend(QSettings().fileName());
+    const SettingsFileCheck::Result& settingsFile = SettingsFileCheck::prepare();
     QSettings settings;
     settings.beginGroup(QStringLiteral("Main"));
-    storeFolder = addTrailingSeparator(settings.value(QStringLiteral("StoreFolder"), defaultStore).toString());
-    if (storeFolder.isEmpty())
-        storeFolder = defaultStore;
+    const QString named = settings.value(QStringLiteral("StoreFolder")).toString();
+    storeFolderNamed = !named.isEmpty();
+    storeFolder = addTrailingSeparator(storeFolderNamed ? named : defaultStore);
     readOnlyConfig = settings.value(QStringLiteral("ReadOnlyConfig"), false).toBool();
     OutsidePictures::setFolder(&VorendaGlobal::getCacheLocation);
     logEnabled = settings.value(QStringLiteral("EnableLog"), false).toBool();
 
+    // Only a first start makes its store unasked: a folder the settings name, or settings
+    // that could not be read, are confirmed by the user before anything is made.
     const QString absoluteStore = QFileInfo(storeFolder).absoluteFilePath();
-    if (!QDir().mkpath(absoluteStore)) {
+    if (!storeFolderNamed && settingsFile.state != SettingsFileCheck::Unreadable && !QDir().mkpath(absoluteStore)) {
         const QString message = QStringLiteral("VorendaGlobal: Cannot create the store folder \"%1\"").arg(absoluteStore);
         qWarning("%s", qPrintable(message));
         addToLog(message);
@@ -76,9 +85,8 @@ void VorendaGlobal::initialize(const QLocale& systemLocale)
     if (!isKnownLanguage(appLanguage))
         appLanguage = QStringLiteral("en");
 
-    verCheckUrl = settings.value(QStringLiteral("VerCheckUrl"), verCheckUrl).toString();
-    verCheckUrl = verCheckUrl.arg(platformName).arg(appLanguage);
-    homepageUrl = homepageUrl.arg(platformName).arg(appLanguage);
+    verCheckUrl = filledIn(settings.value(QStringLiteral("VerCheckUrl"), verCheckUrl).toString(), appLanguage);
+    homepageUrl = filledIn(homepageUrl, appLanguage);
     settings.endGroup();
 
     qRegisterMetaType<QFileInfo>("QFileInfo");

@@ -85,6 +85,8 @@ public:
 
     // Locations, languages and texts
     inline static QString storeFolder;
+    // The settings name the store folder: the user chose it. Else it is the default one.
+    inline static bool storeFolderNamed = false;
     inline static QString THUMBEXT;
     inline static QString sysLanguage;
     inline static QString appLanguage = QStringLiteral("en");

@@ -18,7 +18,7 @@
 #include "QuitKey.h"
 #include "RecoveryNotices.h"
 #include "RestoredCabinetPlaces.h"
-#include "SettingsFileEncoding.h"
+#include "SettingsFileNotice.h"
 #include "StartupActivation.h"
 #include "StoreFolderCopy.h"
 #include "TerminationSignals.h"
@@ -78,14 +78,9 @@ VorendaMain::VorendaMain(QObject* parent)
     QApplication::setWindowIcon(icon);
 
     chooseDefaultStyle();
-    const SettingsFileEncoding::Mended settingsMended = SettingsFileEncoding::lastMended();
-    if (!settingsMended.from.isEmpty()) {
-        RecoveryNotices::instance().tell(
-            tr("The settings file %1 was saved as %2, in which it cannot be read. It was converted so that every "
-               "setting in it is read, and the file as it was is kept as %3.")
-                .arg(QDir::toNativeSeparators(settings.fileName()), settingsMended.from,
-                     QDir::toNativeSeparators(settingsMended.kept)));
-    }
+    const QString settingsNotice = SettingsFileNotice::text(SettingsFileCheck::last());
+    if (!settingsNotice.isEmpty())
+        RecoveryNotices::instance().tell(settingsNotice);
     load(dataFilePath());
     RestoredCabinetPlaces::cascade(VorendaGlobal::shelves);
     if (listMended)

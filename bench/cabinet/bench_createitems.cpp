@@ -118,6 +118,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("VorendaBench"));
     QCoreApplication::setApplicationName(QStringLiteral("VorendaBench"));
     QSettings().setValue(QStringLiteral("Main/StoreFolder"), root.path() + QStringLiteral("/store/"));
+    QDir().mkpath(root.path() + QStringLiteral("/store/"));
     VorendaGlobal::initialize();
     VorendaGlobal::load();
 

@@ -27,6 +27,8 @@ private slots:
     void secondStartToAStoppedProgramFails();
     void storeNotLockedEndsWhereNobodyCanAnswer_data();
     void storeNotLockedEndsWhereNobodyCanAnswer();
+    void unconfirmedStoreEndsWhereNobodyCanAnswer_data();
+    void unconfirmedStoreEndsWhereNobodyCanAnswer();
 
 private:
     static bool lockIsHeld(const QString& path);
@@ -233,6 +235,54 @@ void TestVorendaProcess::storeNotLockedEndsWhereNobodyCanAnswer()
     QVERIFY2(said.contains(held ? "is in use on the host \"far-away-host\"" : "cannot be locked"), said.constData());
     QCOMPARE(storeContents(store), before);
     QDir(store).removeRecursively();
+}
+
+void TestVorendaProcess::unconfirmedStoreEndsWhereNobodyCanAnswer_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QByteArray>("told");
+    QTest::newRow("the store folder named is not there") << false << QByteArray("is not there");
+    QTest::newRow("a FIFO in place of the settings file")
+        << true << QByteArray("it is not a file but a device, a pipe or a socket");
+}
+
+// Where the settings name a store folder that is not there, or cannot themselves be read
+// (a FIFO, which would block whatever opens it), the program starts without blocking,
+// says why on standard error where nobody can be asked, ends with a failure and makes
+// nothing: no store folder, the FIFO left a FIFO.
+void TestVorendaProcess::unconfirmedStoreEndsWhereNobodyCanAnswer()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QByteArray, told);
+    const QString store = RunningVorenda().store();
+    QDir(store).removeRecursively();
+    const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf");
+    if (fifo) {
+        QVERIFY(QFile::remove(settings));
+        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    }
+    const QString defaultStore = TestEnvironment::instance()->root() + QStringLiteral("/data/Vorenda");
+
+    QProcess vorenda;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    vorenda.setProcessEnvironment(environment);
+    vorenda.start(program(), QStringList());
+    const bool ended = vorenda.waitForFinished(patience);
+    if (!ended)
+        vorenda.kill();
+    struct stat status {};
+    const bool stillFifo = ::lstat(QFile::encodeName(settings).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    if (fifo)
+        QFile::remove(settings);
+    QVERIFY(RunningVorenda().configure());
+    QVERIFY(ended);
+    const QByteArray said = vorenda.readAllStandardError();
+    QCOMPARE(vorenda.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vorenda.exitCode(), 1);
+    QVERIFY2(said.contains(told), said.constData());
+    QVERIFY(!QFileInfo::exists(defaultStore));
+    QCOMPARE(stillFifo, fifo);
 }
 
 VORENDA_TEST_MAIN(TestVorendaProcess)

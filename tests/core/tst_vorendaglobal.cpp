@@ -1,12 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "SettingsFileEncoding.h"
 #include "VorendaGlobal.h"
 
 #include <QSettings>
-#include <QTextCodec>
-
-#include <memory>
 
 class TestVorendaGlobal : public QObject
 {
@@ -25,8 +21,6 @@ private slots:
     void locateItemNeedsAnExistingLocalFile();
     void colourAndPatternLookups();
     void userListsRoundTripThroughSettings();
-    void settingsInAnotherEncodingAreConverted_data();
-    void settingsInAnotherEncodingAreConverted();
 
 private:
     QString logFile() const { return VorendaGlobal::getLogFileName(); }
@@ -57,7 +51,10 @@ void TestVorendaGlobal::storeFolderGetsSeparatorAndExists()
     QSettings().setValue(QStringLiteral("Main/StoreFolder"), folder);
     VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
     QCOMPARE(VorendaGlobal::storeFolder, folder + QLatin1Char('/'));
-    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(VorendaGlobal::storeFolderNamed);
+    // A folder the settings name is the user's: where it is not there, the user is asked
+    // before one is made.
+    QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(VorendaGlobal::getDataLocation(), folder + QStringLiteral("/Data"));
     QCOMPARE(VorendaGlobal::getCacheLocation(), folder + QStringLiteral("/Cache"));
     QCOMPARE(VorendaGlobal::getStylesLocation(), folder + QStringLiteral("/Styles"));
@@ -68,6 +65,7 @@ void TestVorendaGlobal::storeFolderGetsSeparatorAndExists()
     VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
     QCOMPARE(VorendaGlobal::storeFolder,
              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/'));
+    QVERIFY(!VorendaGlobal::storeFolderNamed);
     QVERIFY(QFileInfo(VorendaGlobal::storeFolder).isDir());
 }
 
@@ -141,9 +139,10 @@ void TestVorendaGlobal::uncreatableStoreFolderIsReported()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QSettings().setValue(QStringLiteral("Main/StoreFolder"), blocker + QStringLiteral("/store"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot create the store folder")));
+    // Named by the settings, it is left to the store question: not tried, not warned of.
     VorendaGlobal::initialize(QLocale(QStringLiteral("en_US")));
     QCOMPARE(VorendaGlobal::storeFolder, blocker + QStringLiteral("/store/"));
+    QVERIFY(QFileInfo(blocker).isFile());
 }
 
 void TestVorendaGlobal::locateItemNeedsAnExistingLocalFile_data()
@@ -194,57 +193,6 @@ void TestVorendaGlobal::userListsRoundTripThroughSettings()
     QCOMPARE(VorendaGlobal::userColors.mid(0, 2), (QList<uint>{1u, 0xffffffffu}));
     QCOMPARE(VorendaGlobal::userPatterns, QStringList{QStringLiteral("/p/a.png")});
     QCOMPARE(QSettings().value(QStringLiteral("Main/Language")).toString(), QStringLiteral("es"));
-}
-
-void TestVorendaGlobal::settingsInAnotherEncodingAreConverted_data()
-{
-    QTest::addColumn<QString>("encoding");
-    QTest::addColumn<QByteArray>("mark");
-    QTest::newRow("UTF-16LE") << "UTF-16LE" << QByteArray("\xFF\xFE");
-    QTest::newRow("UTF-16BE") << "UTF-16BE" << QByteArray("\xFE\xFF");
-    QTest::newRow("UTF-32LE") << "UTF-32LE" << QByteArray("\xFF\xFE\x00\x00", 4);
-    QTest::newRow("UTF-8 with a byte-order mark") << "UTF-8" << QByteArray("\xEF\xBB\xBF");
-}
-
-// A settings file an editor saved in another encoding keeps every setting, its
-// characters beyond ASCII included, and is never written back as junk keys; the file as
-// it was is kept beside it.
-void TestVorendaGlobal::settingsInAnotherEncodingAreConverted()
-{
-    QFETCH(QString, encoding);
-    QFETCH(QByteArray, mark);
-
-    const QString folder = TestEnvironment::instance()->root() + QStringLiteral("/J\u00FCrgen \u4E2D/store");
-    const QString path = QSettings().fileName();
-    const QString text = QStringLiteral("[Main]\nWelcomeShown=true\nStoreFolder=%1\nEnableLog=false\n").arg(folder);
-    const std::unique_ptr<QTextEncoder> encoder(
-        QTextCodec::codecForName(encoding.toLatin1())->makeEncoder(QTextCodec::IgnoreHeader));
-    const QByteArray content = mark + encoder->fromUnicode(text);
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
-    QCOMPARE(VorendaGlobal::storeFolder, folder + QLatin1Char('/'));
-    QSettings settings;
-    settings.setValue(QStringLiteral("Main/Language"), QStringLiteral("de"));
-    settings.sync();
-    QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("Main/EnableLog"), QStringLiteral("Main/Language"),
-                                              QStringLiteral("Main/StoreFolder"), QStringLiteral("Main/WelcomeShown")}));
-    QCOMPARE(settings.value(QStringLiteral("Main/WelcomeShown")).toBool(), true);
-    QCOMPARE(SettingsFileEncoding::lastMended().from, encoding);
-    QFile kept(SettingsFileEncoding::lastMended().kept);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), content);
-    kept.remove();
-
-    // Converted once: the next start finds nothing to do.
-    VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
-    QVERIFY(SettingsFileEncoding::lastMended().from.isEmpty());
-    QCOMPARE(VorendaGlobal::storeFolder, folder + QLatin1Char('/'));
 }
 
 VORENDA_TEST_MAIN(TestVorendaGlobal)

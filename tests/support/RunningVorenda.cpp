@@ -88,7 +88,8 @@ bool RunningVorenda::configure(bool withLog) const
     settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
     settings.setValue(QStringLiteral("Main/EnableLog"), withLog);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // The program asks before it makes a store folder its settings name.
+    if (settings.status() != QSettings::NoError || !QDir().mkpath(storeFolder)) {
         qWarning("could not write %s", qPrintable(settings.fileName()));
         return false;
     }
@@ -440,6 +441,8 @@ void RunningVorenda::resetToFirstStart()
 {
     stop();
     QDir(storeFolder).removeRecursively();
+    // Empty, as a first start finds the store it makes itself.
+    QDir().mkpath(storeFolder);
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.remove(QStringLiteral("Main/WelcomeShown"));
 }

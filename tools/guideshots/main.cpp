@@ -9,6 +9,7 @@
 #include "VorendaGlobal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
         settings.setValue(QStringLiteral("Main/StoreFolder"), root.filePath(QStringLiteral("store")));
         settings.setValue(QStringLiteral("Main/Language"), language);
     }
+    // A store folder the settings name is made only by the user's choice: here, ours.
+    QDir().mkpath(root.filePath(QStringLiteral("store")));
     VorendaGlobal::initialize();
     QTranslator qtTranslator;
     QTranslator appTranslator;
