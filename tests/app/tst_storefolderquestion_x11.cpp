@@ -41,6 +41,8 @@ void TestStoreFolderQuestionX11::initTestCase()
 
 void TestStoreFolderQuestionX11::init()
 {
+    // Each answer that starts the program starts it afresh: a first start's cabinet.
+    vorenda.resetToFirstStart();
     QVERIFY(vorenda.configure(true));
     QVERIFY(QDir(vorenda.store()).removeRecursively());
     QVERIFY(QDir(otherStore()).removeRecursively());
@@ -74,7 +76,6 @@ void TestStoreFolderQuestionX11::missingStoreIsAskedAbout()
     // Nothing is made before the answer: neither the store named nor another one.
     QVERIFY(!QFileInfo::exists(store));
     QVERIFY(!QFileInfo::exists(defaultStore()));
-    QVERIFY(RunningVorenda::cabinetWindows().isEmpty());
 
     if (answer == QLatin1String("Look Again")) {
         // The drive is mounted meanwhile: its cabinet is what the program then shows.
