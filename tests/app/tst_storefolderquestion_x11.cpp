@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // A store folder the settings name that is not there (a drive not mounted yet) is asked
 // about by the real program before it makes anything, and each answer does what it says.
 class TestStoreFolderQuestionX11 : public QObject
@@ -18,15 +20,19 @@ private slots:
     void cleanup();
     void missingStoreIsAskedAbout_data();
     void missingStoreIsAskedAbout();
+    void unreadableSettingsAreAskedAbout();
 
 private:
     // Where the program keeps a store of its own when the settings name none.
     static QString defaultStore() { return TestEnvironment::instance()->root() + QStringLiteral("/data/Vorenda"); }
     QString otherStore() const { return TestEnvironment::instance()->root() + QStringLiteral("/other-store"); }
+    static QString settingsFile()
+    {
+        return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf");
+    }
     static QString namedStore()
     {
-        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf"),
-                           QSettings::IniFormat);
+        QSettings settings(settingsFile(), QSettings::IniFormat);
         return settings.value(QStringLiteral("Main/StoreFolder")).toString();
     }
 
@@ -52,6 +58,10 @@ void TestStoreFolderQuestionX11::init()
 void TestStoreFolderQuestionX11::cleanup()
 {
     vorenda.stop();
+    // No FIFO stays where the next test writes the settings.
+    if (!QFileInfo(settingsFile()).isFile())
+        QFile::remove(settingsFile());
+    QDir(defaultStore()).removeRecursively();
 }
 
 void TestStoreFolderQuestionX11::missingStoreIsAskedAbout_data()
@@ -109,6 +119,28 @@ void TestStoreFolderQuestionX11::missingStoreIsAskedAbout()
         QCOMPARE(namedStore(), store);
     }
     QVERIFY(!QFileInfo::exists(defaultStore()));
+}
+
+// Settings that cannot be read (a FIFO, which would block whatever opens it) are asked
+// about before a store is made; the default store is made only when the user says so,
+// and nothing is written over the FIFO.
+void TestStoreFolderQuestionX11::unreadableSettingsAreAskedAbout()
+{
+    QVERIFY(QFile::remove(settingsFile()));
+    QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    QVERIFY(vorenda.start());
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Look Again"), 60000);
+    QVERIFY(!question.isNull());
+    const QString told = question.names().join(QLatin1Char('\n'));
+    QVERIFY2(told.contains(QStringLiteral("cannot read its settings file")), qPrintable(told));
+    QVERIFY(!QFileInfo::exists(defaultStore()));
+
+    QVERIFY(RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("Use the Default Store Folder")));
+    QVERIFY(!RunningVorenda::waitForCabinet(60000).isEmpty());
+    QVERIFY(vorenda.terminate(60000));
+    QVERIFY(QFileInfo::exists(defaultStore() + QStringLiteral("/Vorenda/Vorenda.dat")));
+    struct stat status {};
+    QVERIFY(::lstat(QFile::encodeName(settingsFile()).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 VORENDA_TEST_MAIN(TestStoreFolderQuestionX11)
