@@ -46,6 +46,8 @@ void TestSettingsFile::init()
     const QString path = SettingsFileCheck::defaultPath();
     QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
     QVERIFY(QDir(dotfiles()).removeRecursively());
+    // Each row checks that nothing made the default store.
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively());
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QVERIFY(QDir().mkpath(dotfiles()));
 }
