@@ -17,9 +17,10 @@
 
 namespace {
 
+// Without its trailing separator, so that a file in the folder's place is seen as one.
 QString absoluteStore()
 {
-    return QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath());
 }
 
 bool settingsUnreadable()

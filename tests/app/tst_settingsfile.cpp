@@ -30,6 +30,8 @@ private slots:
     void init();
     void damageShapes_data();
     void damageShapes();
+    void storeFolderObstacles_data();
+    void storeFolderObstacles();
 
 private:
     static QString root() { return TestEnvironment::instance()->root(); }
@@ -242,6 +244,50 @@ void TestSettingsFile::damageShapes()
         QVERIFY(QDir(path).removeRecursively());
     QFile::remove(path);
     QFile::remove(device);
+}
+
+void TestSettingsFile::storeFolderObstacles_data()
+{
+    QTest::addColumn<QString>("named"); // the store folder the settings name; empty for none
+    QTest::addColumn<bool>("folderThere");
+    QTest::addColumn<QString>("asked"); // what the question says; empty when none is asked
+
+    const QString store = root() + QStringLiteral("/named-store");
+    QTest::newRow("a first start: none named, none there") << QString() << false << QString();
+    QTest::newRow("named and there") << store << true << QString();
+    QTest::newRow("named, not there") << store << false << QStringLiteral("is not there");
+    QTest::newRow("named, a file in its place") << store << false << QStringLiteral("it is not a folder");
+}
+
+// The store folder is asked about where the settings name one that is not there or is no
+// folder, and only then; a first start makes its own.
+void TestSettingsFile::storeFolderObstacles()
+{
+    QFETCH(QString, named);
+    QFETCH(bool, folderThere);
+    QFETCH(QString, asked);
+
+    QVERIFY(QDir(root() + QStringLiteral("/named-store")).removeRecursively());
+    QFile::remove(root() + QStringLiteral("/named-store"));
+    if (folderThere)
+        QVERIFY(QDir().mkpath(named));
+    const bool fileThere = asked.contains(QLatin1String("folder"));
+    if (fileThere) {
+        QFile file(named);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (!named.isEmpty())
+        QSettings().setValue(QStringLiteral("Main/StoreFolder"), named);
+    VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
+    const QString obstacle = StoreFolderQuestion::obstacle(false);
+    if (asked.isEmpty())
+        QVERIFY2(obstacle.isEmpty(), qPrintable(obstacle));
+    else
+        QVERIFY2(obstacle.contains(asked), qPrintable(obstacle));
+    // Nothing made by the question's own check, but a first start's store.
+    const QFileInfo store(QDir::cleanPath(VorendaGlobal::getRootLocation()));
+    QCOMPARE(store.isDir(), named.isEmpty() || folderThere);
+    QCOMPARE(store.isFile(), fileThere);
 }
 
 VORENDA_TEST_MAIN(TestSettingsFile)

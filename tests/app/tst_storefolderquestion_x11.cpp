@@ -81,8 +81,7 @@ void TestStoreFolderQuestionX11::missingStoreIsAskedAbout()
     const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Look Again"), 60000);
     QVERIFY(!question.isNull());
     const QString told = question.names().join(QLatin1Char('\n'));
-    QVERIFY2(told.contains(QStringLiteral("is not there")) && told.contains(QDir::toNativeSeparators(
-                 QFileInfo(store).absoluteFilePath())), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("is not there")) && told.contains(QDir::cleanPath(store)), qPrintable(told));
     // Nothing is made before the answer: neither the store named nor another one.
     QVERIFY(!QFileInfo::exists(store));
     QVERIFY(!QFileInfo::exists(defaultStore()));
