@@ -1590,6 +1590,18 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
         <source>&quot;%1&quot; could not be run (%2).</source>
         <translation>„%1“ konnte nicht ausgeführt werden (%2).</translation>
     </message>
+    <message>
+        <source>the program &quot;%1&quot; was not found.</source>
+        <translation>Das Programm „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>the interpreter &quot;%1&quot; that the program &quot;%2&quot; names in its first line is not installed.</source>
+        <translation>Der Interpreter „%1“, den das Programm „%2“ in seiner ersten Zeile nennt, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the program &quot;%1&quot; is not executable: give it the right to run (in its properties in the file manager, or with &quot;chmod +x&quot;), or move it off a drive that runs no programs.</source>
+        <translation>Das Programm „%1“ ist nicht ausführbar: Geben Sie ihm das Recht dazu (in seinen Eigenschaften im Dateimanager oder mit „chmod +x“), oder verschieben Sie es von einem Laufwerk, das keine Programme ausführt.</translation>
+    </message>
 </context>
 <context>
     <name>StoreFolderCopyDialog</name>
@@ -3893,6 +3905,25 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>The picture of %1 cannot be shown: %2</source>
         <translation>Das Bild von %1 kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be opened: %2 is not there. It may have been deleted, moved or renamed, or lie on a drive that is not connected.</source>
+        <comment>the item&apos;s name, then what it opens</comment>
+        <translation>„%1“ konnte nicht geöffnet werden: %2 ist nicht vorhanden. Es wurde vielleicht gelöscht, verschoben oder umbenannt, oder es liegt auf einem Laufwerk, das nicht angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be opened: it names nothing to open.</source>
+        <comment>the item&apos;s name</comment>
+        <translation>„%1“ konnte nicht geöffnet werden: Es nennt nichts, was sich öffnen ließe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be opened: %2 cannot be read, or is no program entry that can be started.</source>
+        <comment>the item&apos;s name, then what it opens</comment>
+        <translation>„%1“ konnte nicht geöffnet werden: %2 kann nicht gelesen werden oder ist kein Programmeintrag, der sich starten lässt.</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that is not there</source>
+        <translation>es ist ein Verweis auf eine Datei, die es nicht gibt</translation>
     </message>
 </context>
 <context>

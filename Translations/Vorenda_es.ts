@@ -1590,6 +1590,18 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
         <source>&quot;%1&quot; could not be run (%2).</source>
         <translation>no se pudo ejecutar «%1» (%2).</translation>
     </message>
+    <message>
+        <source>the program &quot;%1&quot; was not found.</source>
+        <translation>no se encontró el programa «%1».</translation>
+    </message>
+    <message>
+        <source>the interpreter &quot;%1&quot; that the program &quot;%2&quot; names in its first line is not installed.</source>
+        <translation>no está instalado el intérprete «%1» que el programa «%2» indica en su primera línea.</translation>
+    </message>
+    <message>
+        <source>the program &quot;%1&quot; is not executable: give it the right to run (in its properties in the file manager, or with &quot;chmod +x&quot;), or move it off a drive that runs no programs.</source>
+        <translation>el programa «%1» no es ejecutable: dele permiso de ejecución (en sus propiedades en el gestor de archivos, o con «chmod +x»), o muévalo fuera de una unidad que no ejecuta programas.</translation>
+    </message>
 </context>
 <context>
     <name>StoreFolderCopyDialog</name>
@@ -3893,6 +3905,25 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>The picture of %1 cannot be shown: %2</source>
         <translation>No se puede mostrar la imagen de %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be opened: %2 is not there. It may have been deleted, moved or renamed, or lie on a drive that is not connected.</source>
+        <comment>the item&apos;s name, then what it opens</comment>
+        <translation>No se pudo abrir «%1»: %2 no existe. Puede que se haya eliminado, movido o renombrado, o que esté en una unidad que no está conectada.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be opened: it names nothing to open.</source>
+        <comment>the item&apos;s name</comment>
+        <translation>No se pudo abrir «%1»: no indica nada que abrir.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be opened: %2 cannot be read, or is no program entry that can be started.</source>
+        <comment>the item&apos;s name, then what it opens</comment>
+        <translation>No se pudo abrir «%1»: %2 no se puede leer, o no es una entrada de programa que se pueda iniciar.</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that is not there</source>
+        <translation>es un enlace a un archivo que no existe</translation>
     </message>
 </context>
 <context>

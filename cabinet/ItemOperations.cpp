@@ -101,6 +101,34 @@ void ItemOperations::notStarted(const QString& name, const DetachedStart::Result
                                 .arg(shortened(name), StartFailureText::reason(start)));
 }
 
+void ItemOperations::notThere(const QString& name, const QString& target)
+{
+    ShelfLog::write(shelf,
+                    QStringLiteral("Could not open '%1': '%2' is not there").arg(shortened(name), shortened(target)));
+    shelf.showStatusMessage(VorendaShelf::tr("'%1' could not be opened: %2 is not there. It may have been deleted, "
+                                             "moved or renamed, or lie on a drive that is not connected.",
+                                             "the item's name, then what it opens")
+                                .arg(shortened(name), QDir::toNativeSeparators(shortened(target))));
+}
+
+void ItemOperations::notOpened(const QString& name, const QString& target)
+{
+    ShelfLog::write(shelf, QStringLiteral("Could not open '%1'").arg(shortened(target)));
+    shelf.showStatusMessage(
+        target.trimmed().isEmpty()
+            ? VorendaShelf::tr("'%1' could not be opened: it names nothing to open.", "the item's name")
+                  .arg(shortened(name))
+            : VorendaShelf::tr("'%1' could not be opened: %2 cannot be read, or is no program entry that can be "
+                               "started.",
+                               "the item's name, then what it opens")
+                  .arg(shortened(name), QDir::toNativeSeparators(shortened(target))));
+}
+
+QString ItemOperations::nameOf(const MyThumbnailItem& item)
+{
+    return item.properties.name.isEmpty() ? item.properties.target : item.properties.name;
+}
+
 ItemOperations::ItemOperations(VorendaShelf& shelf)
     : shelf(shelf)
 {
@@ -143,11 +171,14 @@ void ItemOperations::open(MyThumbnailItem* item)
     case DesktopOpener::Outcome::Refused:
         refuse(target);
         return;
+    case DesktopOpener::Outcome::Missing:
+        notThere(nameOf(*item), target);
+        return;
     case DesktopOpener::Outcome::Failed:
         if (!start.started())
-            notStarted(item->properties.name.isEmpty() ? target : item->properties.name, start);
+            notStarted(nameOf(*item), start);
         else
-            ShelfLog::write(shelf, QStringLiteral("Could not open '%1'").arg(shortened(target)));
+            notOpened(nameOf(*item), target);
         return;
     }
     item->properties.accessed = quint32(QDateTime::currentSecsSinceEpoch());

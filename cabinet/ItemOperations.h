@@ -22,8 +22,9 @@ public:
     // Opens the item's target; a success counts the open and may hide the cabinet. Only
     // an item added as an application runs its program, and only from a trusted entry
     // (an untrusted one is shown in the file manager, with a message); an address is
-    // never run, and one outside the schemes opened is refused with a message. A program
-    // that did not start is told on the cabinet's bar, with the reason.
+    // never run, and one outside the schemes opened is refused with a message. A target
+    // that is not there, a program that did not start and anything else that could not
+    // be opened is told on the cabinet's bar, with the reason.
     void open(MyThumbnailItem* item);
     // Shows the item's target in the file manager, or says it is gone.
     void locate(MyThumbnailItem* item, bool maximized);
@@ -58,6 +59,14 @@ private:
     bool reveal(const QString& target);
     // Says on the bar, and logs, that the program of the item `name` did not start, and why.
     void notStarted(const QString& name, const DetachedStart::Result& start);
+    // Says on the bar, and logs, that the file, folder or program `target` of the item
+    // `name` is not there.
+    void notThere(const QString& name, const QString& target);
+    // Says on the bar, and logs, that the item `name` could not be opened for another
+    // reason (no target, an unreadable file, an entry that names no program).
+    void notOpened(const QString& name, const QString& target);
+    // What the user calls the item: its name, else its target.
+    static QString nameOf(const MyThumbnailItem& item);
     // A warning over the cabinet, which takes no other question meanwhile. False when the
     // cabinet was deleted while it waited: the caller must not touch it (nor this) again.
     bool warn(const QString& text);

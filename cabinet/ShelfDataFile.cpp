@@ -582,8 +582,9 @@ bool ShelfDataFile::loadFile(const QString& path)
     QFile file(path);
     // Only a regular file is read: a FIFO would block the program for good.
     if (!openRegularFile(file)) {
-        // Whatever is there but cannot be read must not be replaced by any save.
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
+        // Whatever is there but cannot be read must not be replaced by any save: a link
+        // that leads nowhere too, whose save would make a file where it leads.
+        if (!path.isEmpty() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
             unreadableFile = path;
             const ReadRefusal refusal = ReadRefusal::of(path);
             ShelfLog::write(shelf, QStringLiteral("%1 cannot be read as a file: %2").arg(path, refusal.logText()));

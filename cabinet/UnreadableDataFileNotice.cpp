@@ -22,7 +22,8 @@ QString UnreadableDataFileNotice::reason(const ReadRefusal& refusal)
     case ReadRefusal::NoPermission:
         return VorendaShelf::tr("you have no permission to read it");
     case ReadRefusal::Missing:
-        return VorendaShelf::tr("it could not be found as it was read");
+        return link ? VorendaShelf::tr("it is a link to a file that is not there")
+                    : VorendaShelf::tr("it could not be found as it was read");
     case ReadRefusal::None:
     case ReadRefusal::Other:
         break;

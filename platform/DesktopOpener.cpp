@@ -33,13 +33,14 @@ DesktopOpener::Outcome startProgram(const QString& executable, const QStringList
     return result.started() ? DesktopOpener::Outcome::Opened : DesktopOpener::Outcome::Failed;
 }
 
-// A program that is not there to be started, told as the system tells a missing file.
+// A program that cannot be started, told as the system tells it: a file without the
+// right to run as "permission denied", anything else as a missing file.
 DesktopOpener::Outcome missingProgram(const QString& program, DetachedStart::Result* start)
 {
     if (start) {
         *start = DetachedStart::Result();
         start->failedAt = DetachedStart::Step::Program;
-        start->error = ENOENT;
+        start->error = program.contains(QLatin1Char('/')) && QFileInfo::exists(program) ? EACCES : ENOENT;
         start->program = program;
     }
     return DesktopOpener::Outcome::Failed;
@@ -59,7 +60,9 @@ DesktopOpener::Outcome openWithDefaultHandler(const QString& argument, DetachedS
 DesktopOpener::Outcome openLocalAddress(const QString& path, DetachedStart::Result* start)
 {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isReadable())
+    if (!info.exists())
+        return DesktopOpener::Outcome::Missing;
+    if (!info.isReadable())
         return DesktopOpener::Outcome::Failed;
     if (DesktopOpener::isProgramFile(info.absoluteFilePath())) {
         return FileManagerReveal::reveal(info.absoluteFilePath()) ? DesktopOpener::Outcome::Revealed
@@ -151,7 +154,7 @@ DesktopOpener::Outcome DesktopOpener::open(const QString& target, DetachedStart:
         return openAddress(target, start);
     const QFileInfo info(path);
     if (!info.exists())
-        return Outcome::Failed;
+        return Outcome::Missing;
     // An entry by another name (no suffix, or a link to one) is an entry all the same:
     // the default handler might run it, past the trust it needs.
     const bool entry = info.isFile()

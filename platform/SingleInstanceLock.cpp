@@ -1,13 +1,22 @@
 #include "SingleInstanceLock.h"
 
+#include "LockHolderRecord.h"
 #include "RuntimeFolder.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+
+// Room for any record: a host name has 64 bytes at the most.
+const int recordSize = 512;
+
+} // namespace
 
 SingleInstanceLock::~SingleInstanceLock()
 {
@@ -34,6 +43,20 @@ SingleInstanceLock::Result SingleInstanceLock::tryLock(const QString& name)
         ::close(handle);
         return held ? HeldElsewhere : Unavailable;
     }
+    // Granted: but a file system may grant it falsely, so the record of the last holder
+    // decides too.
+    qint64 touched = 0;
+    const LockHolderRecord last = LockHolderRecord::readFrom(handle, &touched);
+    if (last.holdsNow(touched, QDateTime::currentSecsSinceEpoch())) {
+        ::close(handle);
+        return HeldElsewhere;
+    }
+    // Written in one piece of a fixed size over the last one, never cut short first: a
+    // start that reads it meanwhile finds a whole record. Information only where it fails.
+    QByteArray record = LockHolderRecord::ofThisProcess().text();
+    record.append(recordSize - record.size(), '\n');
+    if (::pwrite(handle, record.constData(), size_t(record.size()), 0) == record.size())
+        static_cast<void>(::ftruncate(handle, recordSize));
     fd = handle;
     return Locked;
 }

@@ -3,7 +3,9 @@
 #include <QString>
 
 // An advisory write lock on a file of the user's runtime folder, held until the
-// process ends. The kernel drops it when the process dies, even by kill -9.
+// process ends. The kernel drops it when the process dies, even by kill -9. The file
+// holds the holder's record (LockHolderRecord): a lock that a file system grants
+// although the record names a live holder is not taken.
 class SingleInstanceLock
 {
 public:

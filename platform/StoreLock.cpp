@@ -1,9 +1,11 @@
 #include "StoreLock.h"
 
-#include <QCoreApplication>
+#include "LockHolderRecord.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -49,23 +51,86 @@ private:
     int fd;
 };
 
-// The lines QLockFile writes too: process id, program, host.
-QByteArray holderText()
+bool isSameFile(const struct stat& one, const struct stat& other)
 {
-    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n';
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// Writes who holds the lock into the lock file `fd`, in place: the lock is on this very
-// file. Never by its name, which may name another file by now.
-void writeHolderText(int fd)
+// Whether the lock file's name in `folder` still names the file `fd`.
+bool isNamedBy(int fd, int folder)
 {
-    const QByteArray text = holderText();
-    if (::ftruncate(fd, 0) != 0)
-        return;
-    if (::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size())
-        return; // information only: a holder that cannot name itself holds all the same
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, lockName, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && isSameFile(opened, named);
+}
+
+// Writes all of `text` into the new file `fd`.
+bool writeAll(int fd, const QByteArray& text)
+{
+    qint64 done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// Whether link(2) failed as the file system makes no second names at all.
+bool makesNoLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+
+bool lacksRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// A new lock file in `dir` holding this process's record, opened with `access`; -1 with
+// errno set where none can be made (EEXIST: one stands there). The record is written under
+// a name of its own and then linked to the lock file's name, so that no start ever finds
+// the lock file without it, or with half of it. Where the file system makes no links, the
+// file is made under its name and written at once; on a full disk it is made empty, a lock
+// all the same where the file system locks (as a disk copied to, filled to the last page,
+// still is held).
+int makeWithRecord(int dir, int access)
+{
+    const QByteArray record = LockHolderRecord::ofThisProcess().text();
+    const QByteArray staged =
+        QByteArray(lockName) + '-' + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    Descriptor file(::openat(dir, staged.constData(), access | O_CREAT | O_EXCL, 0644));
+    if (!file.isOpen() && !lacksRoom(errno))
+        return -1;
+    if (file.isOpen()) {
+        const bool written = writeAll(file.get(), record);
+        const int linked = written ? ::linkat(dir, staged.constData(), dir, lockName, 0) : -1;
+        const int why = errno;
+        ::unlinkat(dir, staged.constData(), 0);
+        if (linked == 0)
+            return file.release();
+        if (written ? !makesNoLinks(why) : !lacksRoom(why)) {
+            errno = why;
+            return -1;
+        }
+    }
+    Descriptor direct(::openat(dir, lockName, access | O_CREAT | O_EXCL, 0644));
+    if (!direct.isOpen())
+        return -1;
+    if (!writeAll(direct.get(), record)) {
+        const int failed = errno;
+        if (lacksRoom(failed) && ::ftruncate(direct.get(), 0) == 0)
+            return direct.release();
+        if (isNamedBy(direct.get(), dir))
+            ::unlinkat(dir, lockName, 0);
+        errno = failed;
+        return -1;
+    }
+    return direct.release();
 }
 
 // The host named by the lock file `fd`.
@@ -108,20 +173,6 @@ int reopenForReading(int fd)
 {
     const QByteArray own = "/proc/self/fd/" + QByteArray::number(fd);
     return ::open(own.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-}
-
-bool isSameFile(const struct stat& one, const struct stat& other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-// Whether the lock file's name in `folder` still names the file `fd`.
-bool isNamedBy(int fd, int folder)
-{
-    struct stat opened = {};
-    struct stat named = {};
-    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, lockName, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && isSameFile(opened, named);
 }
 
 } // namespace
@@ -196,8 +247,9 @@ StoreLock::Result StoreLock::lock(const QString& folder)
                 return lockedByAnother(dir, &holder) ? HeldElsewhere : refuse(NotOwnFile, 0);
             // A lock file of ours: held by a program of ours elsewhere, or left by one
             // that ended. Nothing is ever written into it (it may be another file's name
-            // too): once it is locked here, its name is removed, as a holder removes it
-            // at its end, and a new one is made in its place.
+            // too): once it is locked here and its record names no holder, its name is
+            // removed, as a holder removes it at its end, and a new one is made in its
+            // place.
             const Descriptor left(::openat(dir, lockName, access));
             if (!left.isOpen()) {
                 const int why = errno;
@@ -215,6 +267,14 @@ StoreLock::Result StoreLock::lock(const QString& folder)
                 holder = hostNamedIn(left.get());
                 return HeldElsewhere;
             }
+            // Granted: but a file system may grant it falsely (FUSE without lock
+            // forwarding, NFS without a lock manager), so the holder's record decides too.
+            qint64 touched = 0;
+            const LockHolderRecord record = LockHolderRecord::readFrom(left.get(), &touched);
+            if (record.holdsNow(touched, QDateTime::currentSecsSinceEpoch())) {
+                holder = record.host;
+                return HeldElsewhere;
+            }
             // Where it cannot be removed (a folder that is read-only for us), it cannot be
             // made anew either.
             if (isNamedBy(left.get(), dir) && ::unlinkat(dir, lockName, 0) != 0)
@@ -224,8 +284,8 @@ StoreLock::Result StoreLock::lock(const QString& folder)
         if (errno != ENOENT)
             return refuse(CannotCreate, errno);
 
-        // Made here, and so no other file's name: the holder's text may go into it.
-        Descriptor file(::openat(dir, lockName, access | O_CREAT | O_EXCL, 0644));
+        // Made here, and so no other file's name: the holder's record goes into it.
+        Descriptor file(makeWithRecord(dir, access));
         if (!file.isOpen()) {
             const int why = errno;
             if (why == EEXIST)
@@ -252,8 +312,6 @@ StoreLock::Result StoreLock::lock(const QString& folder)
         // lock, and made a new one.
         if (!isNamedBy(file.get(), dir))
             continue;
-        // Who holds it, for the message another start shows.
-        writeHolderText(file.get());
         unlock();
         folderFd = directory.release();
         folderLocked = dirLocked;
@@ -263,6 +321,12 @@ StoreLock::Result StoreLock::lock(const QString& folder)
     }
     // The lock file changed at every look.
     return refuse(CannotCreate, EBUSY);
+}
+
+bool StoreLock::refresh()
+{
+    // Touched through the descriptor it is held by: never another file by its name.
+    return fileFd >= 0 && isNamedBy(fileFd, folderFd) && ::futimens(fileFd, nullptr) == 0;
 }
 
 void StoreLock::unlock()

@@ -18,9 +18,12 @@
 //   keep the store's file system from being remounted read-only), and for writing on
 //   those that lock no other.
 // The kernel, or the network file system's lock service, drops both when their holder
-// dies. A lock file left by a crash is locked, removed and made anew: the text that
-// names the host and the process holding it is information only, and is written only
-// into a file this process made, through the descriptor it made it with.
+// dies. A file system may grant both falsely (FUSE without lock forwarding, NFS without a
+// lock manager): the lock file holds its holder's record (LockHolderRecord), written into
+// a file this process made before the file gets its name, and a lock granted on a file
+// whose record names a live holder is refused all the same. A lock file whose record
+// names none (left by a crash) is locked, removed and made anew; the holder alone removes
+// its own.
 class StoreLock
 {
 public:
@@ -53,6 +56,10 @@ public:
     // lock, where it could be had, is kept unless a whole lock is held already: other
     // sessions on this computer then still find the store in use.
     Result lock(const QString& folder);
+    // Touches the lock file, as its record counts for other computers only while it is
+    // fresh (call it every LockHolderRecord::refreshSeconds). False when no lock is held
+    // or its file is no longer this process's.
+    bool refresh();
     // Gives the lock up and removes its file.
     void unlock();
     // Whether this process holds the whole lock (lock() said Locked).

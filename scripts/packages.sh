@@ -29,9 +29,11 @@ VORENDA_PACKAGES=(
 # xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an Xorg with two monitors
 # that a test switches off and on with xrandr (tests/support/with-two-monitors).
 # fluxbox: a window manager whose stock keys hold Ctrl+F1 to Ctrl+F12, the program's own defaults.
+# bindfs: a FUSE mount of a store that grants every lock, as a file system without lock
+# forwarding does.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
-    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

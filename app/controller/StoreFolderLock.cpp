@@ -1,5 +1,6 @@
 #include "StoreFolderLock.h"
 
+#include "LockHolderRecord.h"
 #include "MessageDialog.h"
 #include "StoreLock.h"
 #include "UnlockedStoreQuestion.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 bool StoreFolderLock::take(int* exitStatus)
 {
@@ -17,6 +19,7 @@ bool StoreFolderLock::take(int* exitStatus)
     StoreLock& lock = StoreLock::ofProcess();
     switch (lock.lock(folder)) {
     case StoreLock::Locked:
+        keepFresh();
         return true;
     case StoreLock::Unavailable: {
         const QString reason = UnlockedStoreQuestion::reason(folder, lock);
@@ -43,6 +46,22 @@ bool StoreFolderLock::take(int* exitStatus)
     MessageDialog message;
     message.exec(nullptr, heldText(folder, host), MessageDialog::Warning, MessageDialog::OkButton);
     return false;
+}
+
+void StoreFolderLock::keepFresh()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(LockHolderRecord::refreshSeconds * 1000);
+    QObject::connect(timer, &QTimer::timeout, timer, [lost = false]() mutable {
+        StoreLock& lock = StoreLock::ofProcess();
+        const bool held = !lock.isLocked() || lock.refresh();
+        // Taken away (by hand, or by another computer that found the record stale while
+        // this one slept): logged once; the files are still saved here.
+        if (!held && !lost)
+            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's"));
+        lost = !held;
+    });
+    timer->start();
 }
 
 QString StoreFolderLock::heldText(const QString& folder, const QString& host)

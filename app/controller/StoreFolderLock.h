@@ -25,4 +25,9 @@ public:
     // The store moved to `folder`: the lock follows it. Where the new folder cannot be
     // held, the user is told, and the old lock is kept.
     static void follow(const QString& folder);
+
+private:
+    // Keeps the held lock's record fresh, for starts on other computers, while the
+    // program runs.
+    static void keepFresh();
 };

@@ -1,15 +1,19 @@
 #include "RunningVorenda.h"
+#include "SmallFilesystem.h"
 #include "StoreListing.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 // Two sessions that share one store folder (a network home on two machines, a store in
@@ -25,6 +29,8 @@ private slots:
     void cleanup();
     void secondSessionWritesNothingIntoAHeldStore();
     void lockOfAnotherHostIsNamed();
+    void storeThroughFuseWithoutLockForwarding_data();
+    void storeThroughFuseWithoutLockForwarding();
     void storeThatCannotBeLockedIsAskedAboutFirst();
 
 private:
@@ -32,8 +38,9 @@ private:
     QMap<QString, QByteArray> storeContents() const;
     // The store's files that differ from `before`, are new or are gone.
     QStringList changedFiles(const QMap<QString, QByteArray>& before) const;
-    // A home of its own for another session, whose settings point at the same store.
-    void prepareSecondHome(RunningVorenda& second) const;
+    // A home of its own for another session, whose settings point at the same store
+    // (reached at `store`, when given).
+    void prepareSecondHome(RunningVorenda& second, const QString& store = QString()) const;
     // Waits for the message that the store is in use on `host`, then presses its OK.
     // Then waits for `vorenda` to end by itself.
     static bool answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host);
@@ -89,7 +96,7 @@ QMap<QString, QByteArray> TestSharedStoreX11::storeContents() const
     return ::storeContents(first.store());
 }
 
-void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second) const
+void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second, const QString& store) const
 {
     const QString root = TestEnvironment::instance()->root() + QStringLiteral("/second");
     QDir(root).removeRecursively();
@@ -104,7 +111,7 @@ void TestSharedStoreX11::prepareSecondHome(RunningVorenda& second) const
     // Another runtime folder: another session, whose single-instance lock is its own.
     second.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
     QSettings settings(root + QStringLiteral("/config/Vorenda/Vorenda.conf"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/StoreFolder"), first.store());
+    settings.setValue(QStringLiteral("Main/StoreFolder"), store.isEmpty() ? first.store() : store);
     settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
     settings.setValue(QStringLiteral("Main/EnableLog"), true);
     settings.sync();
@@ -204,6 +211,84 @@ void TestSharedStoreX11::lockOfAnotherHostIsNamed()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     QVERIFY(first.terminate());
     QVERIFY(!QFile::exists(lockFile()));
+}
+
+void TestSharedStoreX11::storeThroughFuseWithoutLockForwarding_data()
+{
+    QTest::addColumn<bool>("holderThroughMount");
+    QTest::addColumn<QString>("holderHost"); // empty: the same computer's name
+    QTest::newRow("holder here, the other through the mount") << false << QString();
+    QTest::newRow("holder on another computer, through the mount") << true << QStringLiteral("holder-computer");
+}
+
+// The store is reached by its own path and through a FUSE mount of it that grants every
+// flock (bindfs without lock forwarding, as an NFS mount without a lock manager would):
+// the second start still finds the store in use by the first, names the computer that
+// holds it and writes nothing into it.
+void TestSharedStoreX11::storeThroughFuseWithoutLockForwarding()
+{
+    QFETCH(bool, holderThroughMount);
+    QFETCH(QString, holderHost);
+    if (::geteuid() != 0)
+        QSKIP("a FUSE mount and another computer name need root");
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        QSKIP("no /dev/fuse");
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty())
+        QSKIP("bindfs is not installed");
+    if (!SmallFilesystem::enterPrivateNamespace())
+        QSKIP(qPrintable(QStringLiteral("no private mount namespace: ") + SmallFilesystem::why()));
+    const QString mounted = TestEnvironment::instance()->root() + QStringLiteral("/through-fuse/vorenda-store/");
+    QVERIFY(QDir().mkpath(mounted));
+    QProcess mount;
+    mount.setProcessChannelMode(QProcess::ForwardedChannels);
+    mount.start(bindfs, {QStringLiteral("-f"), first.store(), mounted});
+    const auto isMounted = [&] {
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        return table.open(QIODevice::ReadOnly)
+            && table.readAll().contains(' ' + QFile::encodeName(mounted.chopped(1)) + ' ');
+    };
+    QVERIFY(QTest::qWaitFor([&] { return isMounted() || mount.state() == QProcess::NotRunning; }, 60000));
+    QVERIFY2(isMounted(), "bindfs did not mount");
+    const auto unmount = qScopeGuard([&] {
+        ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+        if (!mount.waitForFinished(30000))
+            mount.kill();
+        mount.waitForFinished();
+    });
+
+    RunningVorenda second;
+    prepareSecondHome(second, mounted);
+    RunningVorenda& holder = holderThroughMount ? second : first;
+    RunningVorenda& asker = holderThroughMount ? first : second;
+    if (!holderHost.isEmpty()) {
+        // The holder runs under a computer name of its own.
+        const QString wrapper = TestEnvironment::instance()->root() + QStringLiteral("/on-another-computer");
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nexec unshare --uts sh -c 'hostname \"$0\" && exec \"$@\"' " + holderHost.toUtf8()
+                     + " " VORENDA_BIN_DIR "/vorenda \"$@\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        holder.setProgram(wrapper);
+    }
+    QVERIFY(holder.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(QFile::exists(lockFile()));
+    QVERIFY(holder.pause());
+    const QMap<QString, QByteArray> before = storeContents();
+
+    asker.useTextProbe(&probe);
+    QVERIFY(asker.start());
+    const bool answered =
+        answerHeldStore(asker, probe, holderHost.isEmpty() ? QSysInfo::machineHostName() : holderHost);
+    QVERIFY(holder.resume());
+    QVERIFY(answered);
+    QVERIFY2(storeContents() == before, qPrintable(changedFiles(before).join(QStringLiteral(", "))));
+    QVERIFY(holder.peakResidentBytes() > 0);
+    QVERIFY(holder.terminate());
+    QVERIFY(!QFile::exists(lockFile()));
+    asker.useTextProbe(nullptr);
 }
 
 // Where no lock can be had (here a folder stands in the lock file's place), the user is

@@ -163,12 +163,12 @@ void TestItemOperations::programThatDoesNotStartIsTold_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::newRow("English") << "en"
-                             << "'Broken Tool' could not be started: the program \"orphan\" was not found, or the "
-                                "interpreter that its first line names is not installed.";
+                             << "'Broken Tool' could not be started: the interpreter \"/nowhere/no-such-shell\" that "
+                                "the program \"orphan\" names in its first line is not installed.";
     QTest::newRow("German") << "de"
-                            << QString::fromUtf8("„Broken Tool“ konnte nicht gestartet werden: Das Programm "
-                                                 "„orphan“ wurde nicht gefunden, oder der Interpreter, den seine "
-                                                 "erste Zeile nennt, ist nicht installiert.");
+                            << QString::fromUtf8("„Broken Tool“ konnte nicht gestartet werden: Der Interpreter "
+                                                 "„/nowhere/no-such-shell“, den das Programm „orphan“ in seiner "
+                                                 "ersten Zeile nennt, ist nicht installiert.");
 }
 
 void TestItemOperations::programThatDoesNotStartIsTold()

@@ -21,6 +21,8 @@ private slots:
     void everyStartTellsAndLeavesItAlone();
 
 private:
+    // Where a link in the store may lead, outside it.
+    static QString outside() { return TestEnvironment::instance()->root() + QStringLiteral("/elsewhere.dat"); }
     // Waits for the message whose text starts with `opening`, and answers it; the text,
     // or empty when none came.
     QString answerMessage(const QString& opening);
@@ -91,6 +93,7 @@ void TestUnreadableCabinetX11::everyStartTellsAndLeavesItAlone_data()
     QTest::newRow("folder") << "folder" << "because it is a folder.";
     QTest::newRow("fifo") << "fifo" << "because it is a named pipe (FIFO).";
     QTest::newRow("link to /dev/zero") << "device link" << "because it is a link to a device.";
+    QTest::newRow("link that leads nowhere") << "dangling link" << "because it is a link to a file that is not there.";
 }
 
 void TestUnreadableCabinetX11::everyStartTellsAndLeavesItAlone()
@@ -109,6 +112,8 @@ void TestUnreadableCabinetX11::everyStartTellsAndLeavesItAlone()
         QVERIFY(writeAll(file + QStringLiteral("/inside"), "kept"));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(outside(), file));
     } else {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
     }
@@ -130,6 +135,8 @@ void TestUnreadableCabinetX11::everyStartTellsAndLeavesItAlone()
     }
     if (kind == QLatin1String("folder"))
         QCOMPARE(QDir(file).entryList(QDir::Files), QStringList{QStringLiteral("inside")});
+    // Nothing is written through the link, outside the store.
+    QCOMPARE(fingerprint(outside()), QStringLiteral("nothing"));
     const QStringList lines = RunningVorenda::logLines();
     QVERIFY2(!lines.filter(QStringLiteral("cannot be read as a file")).isEmpty(),
              qPrintable(lines.join(QLatin1Char('\n'))));

@@ -185,8 +185,9 @@ void TestDesktopOpener::refusesWhatCannotBeOpened_data()
     QTest::addColumn<DesktopOpener::Outcome>("outcome");
     const auto failed = DesktopOpener::Outcome::Failed;
     const auto refused = DesktopOpener::Outcome::Refused;
-    QTest::newRow("missing file") << TestEnvironment::instance()->root() + QStringLiteral("/gone.txt") << failed;
-    QTest::newRow("missing file URL") << "file:///nowhere/gone.txt" << failed;
+    const auto missing = DesktopOpener::Outcome::Missing;
+    QTest::newRow("missing file") << TestEnvironment::instance()->root() + QStringLiteral("/gone.txt") << missing;
+    QTest::newRow("missing file URL") << "file:///nowhere/gone.txt" << missing;
     QTest::newRow("empty") << "" << failed;
     QTest::newRow("blank") << "   " << failed;
     QTest::newRow("no scheme, not a path") << "just words" << refused;
@@ -281,16 +282,20 @@ void TestDesktopOpener::tellsProgramsThatDoNotRun_data()
 {
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<int>("error");
-    QTest::newRow("script whose interpreter is missing") << QByteArray("#!/nowhere/no-such-shell\n") << ENOENT;
-    QTest::newRow("text with the execute bit") << QByteArray("echo not a program\n") << ENOEXEC;
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("script whose interpreter is missing") << QByteArray("#!/nowhere/no-such-shell\n") << ENOENT << true;
+    QTest::newRow("text with the execute bit") << QByteArray("echo not a program\n") << ENOEXEC << true;
+    QTest::newRow("script without the execute bit") << QByteArray("#!/bin/sh\nexit 0\n") << EACCES << false;
 }
 
 void TestDesktopOpener::tellsProgramsThatDoNotRun()
 {
     QFETCH(QByteArray, program);
     QFETCH(int, error);
+    QFETCH(bool, executable);
     const QString path = writeEntry(QStringLiteral("broken tool"), program);
-    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(path, executable ? QFile::permissions(path) | QFileDevice::ExeOwner
+                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const QString entry = writeEntry(applications() + QStringLiteral("/broken-tool.desktop"),
                                      "[Desktop Entry]\nType=Application\nName=Broken\nExec=\""
                                          + QFile::encodeName(path) + "\" --flag\n");
@@ -363,7 +368,7 @@ void TestDesktopOpener::addressesAreNeverRun_data()
     row("file on another machine", QStringLiteral("file://server/share/notes.txt"), refused, QString());
     QTest::newRow("plain path") << page << refused << QString() << opened << page;
     QTest::newRow("plain path of an entry") << entry << refused << QString() << revealed << folder;
-    row("missing file", url(root + QStringLiteral("/gone.txt")), DesktopOpener::Outcome::Failed, QString());
+    row("missing file", url(root + QStringLiteral("/gone.txt")), DesktopOpener::Outcome::Missing, QString());
 }
 
 // Whatever an address names, nothing is run, and only the schemes opened reach xdg-open.

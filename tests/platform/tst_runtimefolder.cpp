@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "ImagePluginAllowList.h"
+#include "LockHolderRecord.h"
 #include "RuntimeFolder.h"
 #include "SingleInstanceLock.h"
 
@@ -27,6 +28,8 @@ private slots:
     void onlyPrivateFoldersAreUsed_data();
     void onlyPrivateFoldersAreUsed();
     void lockInAHijackedFallbackIsNotTheProgramsLock();
+    void grantedLockNamingALiveHolderIsNotTaken_data();
+    void grantedLockNamingALiveHolderIsNotTaken();
 
 private:
     QString temp() const { return TestEnvironment::instance()->root() + QStringLiteral("/tmp"); }
@@ -147,6 +150,38 @@ void TestRuntimeFolder::lockInAHijackedFallbackIsNotTheProgramsLock()
     SingleInstanceLock second;
     QCOMPARE(second.tryLock(QStringLiteral("vorenda.mutex")), SingleInstanceLock::HeldElsewhere);
     ::close(foreign);
+}
+
+void TestRuntimeFolder::grantedLockNamingALiveHolderIsNotTaken_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("live holder") << true;
+    QTest::newRow("holder that ended") << false;
+}
+
+// Its flock granted (here nobody holds it, as on a file system that grants it falsely),
+// the lock of a live holder that its record names is not taken; one that ended is, and
+// the record then names this process.
+void TestRuntimeFolder::grantedLockNamingALiveHolderIsNotTaken()
+{
+    QFETCH(bool, live);
+    const QString xdg = temp() + QStringLiteral("/xdg");
+    QVERIFY(::mkdir(QFile::encodeName(xdg).constData(), 0700) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(xdg));
+    LockHolderRecord holder = LockHolderRecord::ofThisProcess();
+    holder.pid = ::getppid(); // runs as long as the test does
+    holder.startTime = LockHolderRecord::startTimeOf(holder.pid) + (live ? 0 : 1);
+    QFile file(xdg + QStringLiteral("/vorenda.mutex"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(holder.text());
+    file.close();
+
+    SingleInstanceLock lock;
+    QCOMPARE(lock.tryLock(QStringLiteral("vorenda.mutex")),
+             live ? SingleInstanceLock::HeldElsewhere : SingleInstanceLock::Locked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(LockHolderRecord::parse(file.readAll()).text(),
+             live ? holder.text() : LockHolderRecord::ofThisProcess().text());
 }
 
 VORENDA_TEST_MAIN(TestRuntimeFolder)

@@ -1,11 +1,14 @@
+#include "LockHolderRecord.h"
 #include "SmallFilesystem.h"
 #include "StoreLock.h"
 #include "TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSysInfo>
 
 #include <atomic>
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,6 +28,8 @@ private slots:
     void oneHolderAtATime();
     void leftLockIsTakenOver_data();
     void leftLockIsTakenOver();
+    void grantedLockIsRefusedWhileItsRecordNamesAHolder_data();
+    void grantedLockIsRefusedWhileItsRecordNamesAHolder();
     void followsTheStoreAndFreesTheOldOne();
     void folderWithoutRoomForALockIsUnavailable();
     void secondNameOfAnotherFileIsReplaced();
@@ -124,6 +129,84 @@ void TestStoreLock::leftLockIsTakenOver()
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.value(0), QByteArray::number(QCoreApplication::applicationPid()));
     QCOMPARE(lines.value(2), QSysInfo::machineHostName().toUtf8());
+}
+
+void TestStoreLock::grantedLockIsRefusedWhileItsRecordNamesAHolder_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<qint64>("age"); // seconds since the record was last touched
+    QTest::addColumn<bool>("held");
+    const LockHolderRecord self = LockHolderRecord::ofThisProcess();
+    // The parent of this test runs as long as the test does.
+    LockHolderRecord live = self;
+    live.pid = ::getppid();
+    live.startTime = LockHolderRecord::startTimeOf(live.pid);
+    QVERIFY(live.startTime != 0);
+    const auto changed = [](LockHolderRecord record, const std::function<void(LockHolderRecord&)>& change) {
+        change(record);
+        return record.text();
+    };
+    QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+    QVERIFY(pidMax.open(QIODevice::ReadOnly));
+    const qint64 noProcess = pidMax.readAll().trimmed().toLongLong() + 1;
+    LockHolderRecord far = live;
+    far.host = QStringLiteral("far-away-host");
+    far.bootId = "another-boot";
+
+    QTest::newRow("live process here") << live.text() << qint64(0) << true;
+    QTest::newRow("live process here, untouched for long") << live.text() << qint64(3600) << true;
+    QTest::newRow("ended process here") << changed(live, [&](LockHolderRecord& r) { r.pid = noProcess; })
+                                        << qint64(0) << false;
+    QTest::newRow("process id used again") << changed(live, [](LockHolderRecord& r) { ++r.startTime; })
+                                           << qint64(0) << false;
+    QTest::newRow("earlier boot here") << changed(live, [](LockHolderRecord& r) { r.bootId = "earlier-boot"; })
+                                       << qint64(0) << false;
+    QTest::newRow("this process (a copied store)") << self.text() << qint64(0) << false;
+    QTest::newRow("fresh, elsewhere") << far.text() << qint64(LockHolderRecord::refreshSeconds) << true;
+    QTest::newRow("stale, elsewhere") << far.text() << qint64(LockHolderRecord::staleSeconds + 60) << false;
+    QTest::newRow("clock elsewhere ahead") << far.text() << qint64(-600) << true;
+    QTest::newRow("garbage") << QByteArray("\xff\xfe<not a record>\n\n\n\n\n\n") << qint64(0) << false;
+    QTest::newRow("cut short") << live.text().left(live.text().lastIndexOf('\n', -2) + 1) << qint64(0) << false;
+}
+
+// The lock file's flock is granted, as a file system without lock forwarding grants it
+// (here no process holds it): its record decides. A holder it names keeps its file as it
+// is and is named; a record naming none is taken over.
+void TestStoreLock::grantedLockIsRefusedWhileItsRecordNamesAHolder()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(qint64, age);
+    QFETCH(bool, held);
+    QFile file(lockFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(record), qint64(record.size()));
+    file.close();
+    const qint64 touched = QDateTime::currentSecsSinceEpoch() - age;
+    const struct timespec times[2] = {{touched, 0}, {touched, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), times, 0), 0);
+    const QString before = standing(lockFile());
+
+    StoreLock lock;
+    const StoreLock::Result result = lock.lock(store());
+    if (held) {
+        QCOMPARE(result, StoreLock::HeldElsewhere);
+        QCOMPARE(lock.holderHost(), LockHolderRecord::parse(record).host);
+        QVERIFY(!lock.holdsFolder());
+        QCOMPARE(standing(lockFile()), before);
+        QCOMPARE(contentsOf(lockFile()), record);
+    } else {
+        QCOMPARE(result, StoreLock::Locked);
+        QCOMPARE(LockHolderRecord::parse(contentsOf(lockFile())).text(), LockHolderRecord::ofThisProcess().text());
+        // Kept fresh through its own descriptor.
+        const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), longAgo, 0), 0);
+        QVERIFY(lock.refresh());
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(lockFile()).constData(), &info), 0);
+        QVERIFY(info.st_mtim.tv_sec > 1000);
+        lock.unlock();
+        QVERIFY(!lock.refresh());
+    }
 }
 
 void TestStoreLock::followsTheStoreAndFreesTheOldOne()
