@@ -69,7 +69,8 @@ RunningVorenda::SavedItem TestLauncherDrops::addedItem(const QString& entry, boo
             return {};
         }
         // The source holds its data until the item is made.
-        QTest::qWaitFor([&] { return !vorenda.savedItems().isEmpty(); }, 20000);
+        if (!QTest::qWaitFor([&] { return !vorenda.savedItems().isEmpty(); }, 20000))
+            qWarning("the drop made no item");
         source.finish();
     } else {
         // What a Qt program offers for a list of files.
@@ -84,7 +85,7 @@ RunningVorenda::SavedItem TestLauncherDrops::addedItem(const QString& entry, boo
     }
     RunningVorenda::SavedItem added;
     // The cabinet saves a moment after a change; a link's address is read after the item is made.
-    QTest::qWaitFor(
+    const bool made = QTest::qWaitFor(
         [&] {
             const QList<RunningVorenda::SavedItem> saved = vorenda.savedItems();
             if (!saved.isEmpty())
@@ -92,6 +93,8 @@ RunningVorenda::SavedItem TestLauncherDrops::addedItem(const QString& entry, boo
             return saved.size() == 1 && added.name == name && added.target == target;
         },
         30000);
+    if (!made)
+        qWarning("saved: \"%s\" for %s", qPrintable(added.name), qPrintable(added.target));
     vorenda.terminate();
     return added;
 }
