@@ -539,12 +539,12 @@ Der Ordner, den XDG_RUNTIME_DIR nennt, oder sonst einer im temporären Ordner od
         <translation>Links (ganzer Rand)</translation>
     </message>
     <message>
-        <source>Set Password...</source>
-        <translation>Passwort festlegen...</translation>
+        <source>Set &amp;Password...</source>
+        <translation>&amp;Passwort festlegen...</translation>
     </message>
     <message>
-        <source>Change Password...</source>
-        <translation>Passwort ändern...</translation>
+        <source>Change &amp;Password...</source>
+        <translation>&amp;Passwort ändern...</translation>
     </message>
     <message>
         <source>Enter Kiosk Password</source>

@@ -539,12 +539,12 @@ La carpeta que indica XDG_RUNTIME_DIR, o si no una en la carpeta temporal o en s
         <translation>Izquierda (todo el borde)</translation>
     </message>
     <message>
-        <source>Set Password...</source>
-        <translation>Establecer contraseña...</translation>
+        <source>Set &amp;Password...</source>
+        <translation>Establecer &amp;contraseña...</translation>
     </message>
     <message>
-        <source>Change Password...</source>
-        <translation>Cambiar contraseña...</translation>
+        <source>Change &amp;Password...</source>
+        <translation>Cambiar &amp;contraseña...</translation>
     </message>
     <message>
         <source>Enter Kiosk Password</source>

@@ -1,4 +1,5 @@
 #include "CommandLineCheck.h"
+#include "FocusRingStyle.h"
 #include "ImagePluginAllowList.h"
 #include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);
     MenuAccessLetterFilter::install();
+    FocusRingStyle::install();
     // A panel whose monitor goes away comes onto one still there.
     WindowsKeptOnScreens keptOnScreens;
     ImagePluginAllowList::applyAgain();

@@ -109,7 +109,7 @@ MyThumbnailItem* ShelfItems::create(const QString& givenName, const QString& tar
     // The file's address is read in the background; the item then becomes a web link
     // and its page is asked for. The link file itself is no page to render.
     const bool linkFile = type == GenericPath && shelf.fileInfoProvider->isWebLocation(info);
-    const QString name = linkFile ? linkName(givenName, info) : givenName;
+    const QString name = type == GenericPath ? entryName(givenName, info) : givenName;
     const int kind = type == GenericWebUrl ? int(ThumbWebPage) : int(shelf.getThumbnailType(info));
     const ThumbnailCache::FirstPicture first = ShelfParts::of(shelf).cache.firstPicture(name, target, pixmap, type);
     const QPixmap& picture = first.picture;
@@ -145,14 +145,17 @@ MyThumbnailItem* ShelfItems::create(const QString& givenName, const QString& tar
     return item;
 }
 
-QString ShelfItems::linkName(const QString& fileName, const QFileInfo& info)
+QString ShelfItems::entryName(const QString& fileName, const QFileInfo& info)
 {
-    // A desktop link is known by its own name, as the desktop and file managers show it;
-    // a name given in place of the file's own stays.
-    if (fileName != info.completeBaseName() || !DesktopEntry::hasDesktopSuffix(info.fileName()))
+    // A launcher is known by its own name, as the desktop and file managers show it; a
+    // name given in place of the file's own stays.
+    if (fileName != info.completeBaseName() || !DesktopEntry::hasDesktopSuffix(info.fileName()) || !info.isFile())
         return fileName;
-    const QString own = DesktopEntry(info.absoluteFilePath()).name(VorendaGlobal::appLanguage);
-    return own.trimmed().isEmpty() ? fileName : own;
+    const DesktopEntry entry(info.absoluteFilePath());
+    if (!entry.isLink() && !entry.isApplication())
+        return fileName;
+    const QString own = entry.name(VorendaGlobal::appLanguage).trimmed();
+    return own.isEmpty() ? fileName : own;
 }
 
 void ShelfItems::showWebItemNotice()
@@ -179,6 +182,8 @@ MyThumbnailItem* ShelfItems::add(QString name, QString target, const QPixmap& pi
     QFileInfo info(target);
     if (name.isEmpty() || (info.isFile() && !QFileInfo(name).suffix().isEmpty()))
         name = info.completeBaseName();
+    if (type == GenericPath)
+        name = entryName(name, info);
     if (shelf.fileInfoProvider->isValidSymLink(info))
         target = info.symLinkTarget();
     if (MyThumbnailItem* existing = findAdded(name, target, categoryKey))
@@ -259,6 +264,7 @@ void ShelfItems::createForUrl(const QUrl& url, const QString& name, int category
         QString target = info.absoluteFilePath();
         if (itemName.isEmpty())
             itemName = QFileInfo(removeTrailingSeparator(target)).completeBaseName();
+        itemName = entryName(itemName, info);
         if (shelf.fileInfoProvider->isValidSymLink(info))
             target = info.symLinkTarget();
         if (info.isDir() && !info.isBundle()) {

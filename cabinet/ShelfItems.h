@@ -60,9 +60,9 @@ public:
 private:
     // Whether a new item of that path shows its name, by the label preference.
     bool showsLabel(const QFileInfo& info) const;
-    // The name of a link file's item: a desktop link's "Name" in the interface language
-    // when `fileName` is the file's own name, else `fileName`.
-    static QString linkName(const QString& fileName, const QFileInfo& info);
+    // The name of a file's item: a desktop link's or application's "Name" in the interface
+    // language when `fileName` is the file's own name, else `fileName`.
+    static QString entryName(const QString& fileName, const QFileInfo& info);
     static QString addedItemKey(const QString& name, const QString& target);
     MyThumbnailItem* findAdded(const QString& name, const QString& target, int categoryKey);
     // Counts a new item that the view is about to file in the index; returns it.

@@ -246,7 +246,7 @@ void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& brow
         return;
     // Every link the browser gave, where Qt handed over the first alone: the ones that
     // name programs are told as a drop tells them.
-    if (!browserLinks.isEmpty() && !data->hasFormat(QLatin1String(MIME_MOZURL)))
+    if (!browserLinks.isEmpty() && isBrowserOffer(formats) && !data->hasFormat(QLatin1String(MIME_MOZURL)))
         data->setData(QLatin1String(MIME_MOZURL), browserLinks);
     restoreBrowserLinks(*data, formats);
     const bool namesProgram = addLinkForText(*data);

@@ -1,5 +1,6 @@
 #include "MessageDialog.h"
 
+#include "AccessLetters.h"
 #include "QuestionStacking.h"
 #include "ScreenFunctions.h"
 
@@ -83,9 +84,11 @@ int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, QMessageBox::NoButton, parent);
     QuestionStacking::placeAbove(box, parent);
     QList<QAbstractButton*> buttons;
+    // Each choice is reached by a letter of its own, in whatever language it speaks.
+    QSet<QChar> letters;
     for (int i = 0; i < choices.size(); ++i)
-        buttons.append(box->addButton(choices.at(i), i == escapeChoice ? QMessageBox::RejectRole
-                                                                        : QMessageBox::ActionRole));
+        buttons.append(box->addButton(AccessLetters::withLetter(choices.at(i), letters),
+                                      i == escapeChoice ? QMessageBox::RejectRole : QMessageBox::ActionRole));
     box->setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
     if (escapeChoice >= 0 && escapeChoice < buttons.size())
         box->setEscapeButton(buttons.at(escapeChoice));

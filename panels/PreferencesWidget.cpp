@@ -102,6 +102,8 @@ PreferencesWidget::PreferencesWidget(QWidget* parent)
     generalFrame->setFixedWidth(width);
     panelsFrame->setFixedWidth(2 * width);
     panelFrame->setMinimumWidth(width);
+    // The panel holds the pages whole beside its margins.
+    panelSize = panelSize.expandedTo(layout()->minimumSize());
     setFixedSize(panelSize);
     naturalSize = panelSize;
     layout()->activate();

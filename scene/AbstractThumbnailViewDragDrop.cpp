@@ -478,6 +478,10 @@ void AbstractThumbnailView::moveItems(QList<AbstractThumbnailItem*> items, int k
         ++moved;
         emit itemMoved(item, oldKey, this, oldPos, key, this, newPos);
     }
+    // As a drop or a paste does, the target unfolds: the moved items stay in sight.
+    CategoryHeaderItem* header = moved > 0 ? getCategoryHeader(key) : nullptr;
+    if (header && !header->isExpanded())
+        header->setExpanded(true);
     if (moved > 0 && update) {
         resetModel();
         updateLayout();

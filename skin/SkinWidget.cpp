@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -172,6 +173,55 @@ void SkinWidget::setButton(bool on)
     repaint();
 }
 
+void SkinWidget::setKeyboardButton(bool on)
+{
+    keyboardButton = on;
+    if (!widget)
+        return;
+    widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    repaint();
+}
+
+bool SkinWidget::handleKey(const QKeyEvent* key)
+{
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            emit clicked();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+        const bool back = key->key() == Qt::Key_Up || key->key() == Qt::Key_Left;
+        if (QWidget* next = nextKeyboardButton(back))
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QWidget* SkinWidget::nextKeyboardButton(bool back) const
+{
+    for (QWidget* next = back ? widget->previousInFocusChain() : widget->nextInFocusChain(); next && next != widget;
+         next = back ? next->previousInFocusChain() : next->nextInFocusChain()) {
+        if (next->window() != widget->window() || !next->isVisible() || !next->isEnabled())
+            continue;
+        const QList<SkinWidget*> skins = next->findChildren<SkinWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const SkinWidget* skin : skins) {
+            if (skin->widget == next && skin->keyboardButton)
+                return next;
+        }
+    }
+    return nullptr;
+}
+
 void SkinWidget::enableHoverAnimation(bool on)
 {
     hoverAnimation = on;
@@ -259,6 +309,10 @@ bool SkinWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return button;
     }
+    case QEvent::KeyPress:
+        if (keyboardButton && widget->isEnabled() && handleKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        return static_cast<QObject*>(widget)->eventFilter(watched, event);
     case QEvent::FocusOut:
         if (underMouse && widget->isEnabled()) {
             underMouse = false;
@@ -369,6 +423,8 @@ void SkinWidget::paintEvent(QPaintEvent*)
         painter.setOpacity(hoverValue);
     background[lookState].paint(&painter, QRectF(r));
     painter.setOpacity(1.0);
+    if (keyboardButton && widget->hasFocus())
+        paintFocusRing(painter);
 
     if (pushEffect && (state == LookState::Selected || state == LookState::SelectedHover))
         r.translate(1, 1);
@@ -429,4 +485,17 @@ void SkinWidget::paintEvent(QPaintEvent*)
     }
     painter.setPen(textPen[lookState]);
     painter.drawText(r, flags, elided);
+}
+
+void SkinWidget::paintFocusRing(QPainter& painter) const
+{
+    // Inside the outline, in the desktop's selection colour, as the keyboard's mark.
+    const double width = 2.0;
+    const QRectF ring = QRectF(widget->rect()).adjusted(width, width, -width, -width);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(widget->palette().color(QPalette::Active, QPalette::Highlight), width));
+    painter.drawRoundedRect(ring, 8.0, 8.0);
+    painter.restore();
 }

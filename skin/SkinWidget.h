@@ -10,6 +10,7 @@
 #include <QTimeLine>
 
 class QPaintEvent;
+class QPainter;
 class QWidget;
 
 // Gives an ordinary widget (a label, a button, a frame) the program's painted look
@@ -18,6 +19,7 @@ class QWidget;
 // and can make any widget a push button that emits clicked(). A Qt child of the
 // widget, so it lives and dies with it.
 class QHelpEvent;
+class QKeyEvent;
 
 class SkinWidget : public QObject
 {
@@ -45,6 +47,9 @@ public:
     void setIcon(const ImageResource& icon);
     // Button mode: presses and releases are swallowed, hover is tracked, no context menu.
     void setButton(bool on);
+    // A button the keyboard reaches: a Tab stop with a focus ring, pressed by Space,
+    // Return and Enter; the arrow keys move to the window's other such buttons.
+    void setKeyboardButton(bool on);
     void enableHoverAnimation(bool on);
     void setAnimHoverDuration(int ms);
     void setAnimHoverCurveShape(QTimeLine::CurveShape shape);
@@ -62,6 +67,7 @@ public:
     bool hasPushEffect() const { return pushEffect; }
     bool isFilterPaint() const { return filterPaint; }
     bool isButton() const { return button; }
+    bool isKeyboardButton() const { return keyboardButton; }
     bool isHoverAnimationEnabled() const { return hoverAnimation; }
     const QTimeLine* hoverTimeLine() const { return timeLine; }
     double getHoverValue() const { return hoverValue; }
@@ -100,6 +106,12 @@ private:
     QRect textArea() const;
     // A label whose text is cut short shows it whole as its tooltip, unless it has one.
     bool showWholeText(const QHelpEvent* help) const;
+    // Space, Return and Enter click a keyboard button, the arrows leave it; true when taken.
+    bool handleKey(const QKeyEvent* key);
+    // The window's next keyboard button in the focus chain (backwards with `back`), for
+    // the arrow keys; null when it has no other.
+    QWidget* nextKeyboardButton(bool back) const;
+    void paintFocusRing(QPainter& painter) const;
 
     QWidget* widget;
     QTimeLine* timeLine;
@@ -112,6 +124,7 @@ private:
     bool pushEffect = false;
     bool pressed = false;
     bool button = false;
+    bool keyboardButton = false;
     BackgroundProperty background;
     MarginProperty margin;
     int spacing = 0;

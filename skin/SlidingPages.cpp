@@ -51,7 +51,11 @@ SlidingPages::SlidingPages(QFrame* pageViewport, QWidget* pageStrip, const QList
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
-    scroller->setSizePolicy(viewport->sizePolicy());
+    // The pages take the panel's height: what the panel has beyond its other parts is
+    // theirs, never an empty band below them.
+    QSizePolicy policy = viewport->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Expanding);
+    scroller->setSizePolicy(policy);
     scroller->setAutoFillBackground(false);
     if (holder && holder->layout())
         delete holder->layout()->replaceWidget(viewport, scroller);
@@ -83,6 +87,25 @@ SlidingPages::SlidingPages(QFrame* pageViewport, QWidget* pageStrip, const QList
     connect(buttons, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled), this,
             &SlidingPages::markTabStop);
     markTabStop();
+    // However the focus comes to a field (Tab from outside the pages, a page shown, a
+    // click), the field is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInSight(now); });
+}
+
+void SlidingPages::keepInSight(QWidget* focused)
+{
+    if (!focused || !viewport->isAncestorOf(focused))
+        return;
+    QScrollBar* bar = scroller->verticalScrollBar();
+    const int top = focused->mapTo(viewport, QPoint(0, 0)).y();
+    const int bottom = top + focused->height();
+    const int shown = scroller->viewport()->height();
+    // A little room around it, where there is that much.
+    const int margin = qMax(0, qMin(8, (shown - focused->height()) / 2));
+    if (top - margin < bar->value())
+        bar->setValue(top - margin);
+    else if (bottom + margin > bar->value() + shown)
+        bar->setValue(qMin(top - margin, bottom + margin - shown));
 }
 
 void SlidingPages::slideTo(int index, bool animate, QWidget* focus)

@@ -59,6 +59,8 @@ private:
     // Fits the panel to the screen of the frame whose top left is at `at`.
     void fitPanelAt(const QPoint& at);
     bool buttonsHaveFocus() const;
+    // Scrolls the pages so that `focused`, when it is on them, shows whole.
+    void keepInSight(QWidget* focused);
 
     QFrame* viewport;
     QWidget* strip;

@@ -244,6 +244,7 @@ SkinWidget* VorendaGlobal::skinMenuButton(QWidget* widget)
     skin->setAnimHoverDuration(300);
     skin->setPushEffect(true);
     skin->setButton(true);
+    skin->setKeyboardButton(true);
     return skin;
 }
 

@@ -178,7 +178,10 @@ void PersonalizationWidget::fitPages()
     panelsFrame->setFixedWidth(3 * pageWidth);
     panelFrame->setMinimumWidth(pageWidth);
     panelFrame->setMinimumHeight(qMax(panelFrame->minimumHeight(), pagesHeight));
-    pageHeight = qMax(pageHeight, layout()->minimumSize().height());
+    // The panel holds the pages whole beside its margins.
+    const QSize needed = layout()->minimumSize();
+    pageHeight = qMax(pageHeight, needed.height());
+    pageWidth = qMax(pageWidth, needed.width());
     setFixedSize(pageWidth, pageHeight);
 }
 
@@ -369,7 +372,7 @@ void PersonalizationWidget::selectDockOption(int option)
 
 void PersonalizationWidget::updatePasswordButton()
 {
-    setKioskPasswordButton->setText(kioskHash.isEmpty() ? tr("Set Password...") : tr("Change Password..."));
+    setKioskPasswordButton->setText(kioskHash.isEmpty() ? tr("Set &Password...") : tr("Change &Password..."));
 }
 
 void PersonalizationWidget::updateSettings()

@@ -204,8 +204,14 @@ void QuickStartDialog::runCabinetMenu(QLabel* button, const std::function<void(V
     // A command may end the panel or the cabinet while the menu waits.
     const QPointer<QMenu> menu = new QMenu(this);
     fill(*currentShelf, menu);
-    execMenu(menu, button);
+    const bool chosen = execMenu(menu, button) != nullptr;
     delete menu.data();
+    // A menu left without a choice leaves the user in the panel: the keyboard comes back
+    // to it from the cabinet the command brought up.
+    if (!chosen && isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void QuickStartDialog::onNewCategory()

@@ -349,7 +349,9 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
 bool isBrowserOffer(const QStringList& formats)
 {
     // Qt's own programs offer "text/x-moz-url" beside every URL list, file managers
-    // among them: their marks of a list of files decide.
+    // among them: a list of files is known by a file manager's mark, or by the URL list
+    // its owner offers itself with no other link format than Qt's beside it. Browsers
+    // offer "_NETSCAPE_URL" too, or their link format alone.
     static const QStringList fileManagerFormats{
         QStringLiteral("x-special/gnome-copied-files"), QStringLiteral("x-special/mate-copied-files"),
         QStringLiteral("x-special/gnome-icon-list"), QStringLiteral("application/x-kde4-urilist"),
@@ -358,7 +360,9 @@ bool isBrowserOffer(const QStringList& formats)
         if (formats.contains(fileManagerFormat))
             return false;
     }
-    return formats.contains(format(MIME_MOZURL)) || formats.contains(format(MIME_NETSCAPEURL));
+    if (formats.contains(format(MIME_NETSCAPEURL)))
+        return true;
+    return formats.contains(format(MIME_MOZURL)) && !formats.contains(format(MIME_URILIST));
 }
 
 QStringList unknownOwnerFormats()

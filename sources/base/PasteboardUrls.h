@@ -46,7 +46,8 @@ bool getUrlsWithNames(const QMimeData* mime, QList<QUrl>& urls, QStringList& nam
                       const QStringList& offeredFormats = {}, int* programLinks = nullptr);
 // Whether an owner that offered `formats` is a browser: it offers a browser's link format
 // and not a file manager's list of files. Qt on X11 hands a browser's "text/x-moz-url"
-// over as "text/uri-list", so the data alone reads like a file manager's.
+// over as "text/uri-list", so the data alone reads like a file manager's. A Qt program's
+// own URI list (offered with Qt's "text/x-moz-url" beside it) is a list of files.
 bool isBrowserOffer(const QStringList& formats);
 // The formats to judge by when the owner's own list could not be read (a selection owner
 // that did not answer, a drag whose list was unreadable): its URL list is taken as a

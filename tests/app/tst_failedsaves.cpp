@@ -272,7 +272,7 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
         text = box->text();
         buttons = buttonTexts(box);
         for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QLatin1String("Quit Anyway"))
+            if (button->text() == QLatin1String("&Quit Anyway"))
                 button->click();
         }
     });
@@ -285,7 +285,8 @@ void TestFailedSaves::quitAnywayLeavesTheOldFiles()
     QVERIFY(question.ran());
     QVERIFY(quits);
     QCOMPARE(saves, 1);
-    QCOMPARE(buttons, (QStringList{QStringLiteral("Try Again"), QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")}));
+    // Each with a letter of its own.
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Try Again"), QStringLiteral("&Quit Anyway"), QStringLiteral("&Cancel")}));
     QVERIFY2(text.contains(QStringLiteral("the cabinet \"Lost\" (%1): %2").arg(file, readOnlyReason())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("the list of cabinets and the preferences (%1): %2")
                                .arg(VorendaMain::dataFilePath(), readOnlyReason())),
@@ -465,7 +466,7 @@ void TestFailedSaves::sessionEndDuringTheQuestionKeepsMessagesHeld()
     QuestionDriver question(QuestionDriver::visible<QMessageBox>(), [this](QWidget* window) {
         controller->endSession();
         for (QAbstractButton* button : static_cast<QMessageBox*>(window)->buttons()) {
-            if (button->text() == QLatin1String("Quit Anyway"))
+            if (button->text() == QLatin1String("&Quit Anyway"))
                 button->click();
         }
     });
@@ -499,7 +500,7 @@ void TestFailedSaves::quitTriesAgainUntilSaved()
     const auto tryAgain = [&asked](QWidget* window) {
         ++asked;
         for (QAbstractButton* button : static_cast<QMessageBox*>(window)->buttons()) {
-            if (button->text() == QLatin1String("Try Again"))
+            if (button->text() == QLatin1String("&Try Again"))
                 button->click();
         }
     };

@@ -138,9 +138,12 @@ void TestBarMessage::pasteTellsProgramLinksLeftOut_data()
         << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%2\nPage\n%1\nTool")},
                        {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
         << true;
+    // A browser offers _NETSCAPE_URL beside its URI list, where a Qt program's own list
+    // of files has Qt's text/x-moz-url alone beside it.
     QTest::newRow("browser's URI list")
         << QVariantMap{{QStringLiteral("text/x-moz-url"), QStringLiteral("%1\nTool\n%2\nPage")},
                        {QStringLiteral("text/uri-list"), QStringLiteral("%1\r\n%2\r\n")},
+                       {QStringLiteral("_NETSCAPE_URL"), QStringLiteral("%1\nTool\n%2\nPage")},
                        {QStringLiteral("UTF8_STRING"), QStringLiteral("%3")}}
         << true;
     QTest::newRow("text naming a program")

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "PageKeys.h"
 #include "WindowManagerRun.h"
 
 #include "PersonalizationFixtures.h"
@@ -10,7 +11,8 @@
 
 // The panels at twice the scale on the 1440×900 test screen, 720×450 to the program, under
 // a window manager: each is smaller than it would be, framed within the screen's available
-// area with OK and Cancel in sight, and its pages scroll, whole in width.
+// area with OK and Cancel in sight, and its pages scroll, whole in width, so that the field
+// Tab reaches is always in sight.
 class TestPanelsOnSmallScreenX11 : public QObject
 {
     Q_OBJECT
@@ -56,18 +58,21 @@ void TestPanelsOnSmallScreenX11::panelFitsTheScreen()
     QWidget* panel = nullptr;
     QWidget* page = nullptr;
     QList<QWidget*> buttons;
+    PageKeys::Pages pages;
     if (preferences) {
         PreferencesWidget* shown = PreferencesWidget::instance();
         shown->show(nullptr, 0);
         panel = shown;
         page = shown->generalFrame;
         buttons = {shown->okButton, shown->cancelButton};
+        pages = {shown->panelsFrame, shown->buttonGroup, {shown->generalFrame, shown->cabinetsFrame}};
     } else {
         PersonalizationWidget* shown = PersonalizationWidget::instance();
         shown->show(cabinets.add(QStringLiteral("Mine")), 0, AllElements);
         panel = shown;
         page = shown->generalFrame;
         buttons = {shown->okButton, shown->cancelButton};
+        pages = {shown->panelsFrame, shown->buttonGroup, {shown->generalFrame, shown->appearanceFrame, shown->styleFrame}};
     }
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     const QRect area = panel->screen()->availableGeometry();
@@ -94,6 +99,9 @@ void TestPanelsOnSmallScreenX11::panelFitsTheScreen()
     QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     QVERIFY(!scroller->horizontalScrollBar()->isVisible());
     QVERIFY(scroller->viewport()->width() >= page->width());
+    // Tab brings every field into sight, also one scrolled away.
+    const QString fault = PageKeys::stopsInSight(pages, scroller, 40);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     panel->close();
 }
 

@@ -3,12 +3,21 @@
 #include "TabWalk.h"
 #include "TestEnvironment.h"
 
+#include "GetPasswordDialog.h"
 #include "PersonalizationFixtures.h"
+#include "QuestionDriver.h"
+#include "SetPasswordDialog.h"
+#include "TextFunctions.h"
+
+#include <QTranslator>
+
+#include <memory>
 
 // The personalization panel by keyboard on a real X server: Tab and Shift+Tab walk only
 // the page shown, the hotkey field among its stops; Tab and Space after a page's last
 // stop change nothing on another page; Ctrl+Tab, Ctrl+PageUp and the arrow keys on the
-// page buttons turn the pages.
+// page buttons turn the pages; the password button keeps its access letter in every
+// language, whichever text the panel gives it.
 class TestPersonalizationKeysX11 : public QObject
 {
     Q_OBJECT
@@ -22,6 +31,8 @@ private slots:
     void spaceAfterThePageChangesNoOtherPage();
     void keysTurnThePages_data();
     void keysTurnThePages();
+    void passwordButtonKeepsItsLetter_data();
+    void passwordButtonKeepsItsLetter();
 
 private:
     static PersonalizationWidget* panel() { return PersonalizationWidget::instance(); }
@@ -142,6 +153,55 @@ void TestPersonalizationKeysX11::keysTurnThePages()
     const QString fault = PageKeys::turnsThePage(slidingPages(), focused, keys, to);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(panel()->hotkeyLineEdit->text(), hotkey);
+}
+
+void TestPersonalizationKeysX11::passwordButtonKeepsItsLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("passwordSet");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("English, Set Password") << "en" << false << "alt+p";
+    QTest::newRow("English, Change Password") << "en" << true << "alt+p";
+    QTest::newRow("German, Set Password") << "de" << false << "alt+p";
+    QTest::newRow("German, Change Password") << "de" << true << "alt+p";
+    QTest::newRow("Spanish, Set Password") << "es" << false << "alt+c";
+}
+
+void TestPersonalizationKeysX11::passwordButtonKeepsItsLetter()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, passwordSet);
+    QFETCH(QString, keys);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral(":/Translations/Vorenda_%1.qm").arg(language)));
+        QApplication::installTranslator(&translator);
+    }
+    VorendaGlobal::kioskPasswordHash = passwordSet ? getHash(QStringLiteral("secret")) : QString();
+    // Made anew in the language.
+    delete PersonalizationWidget::instance();
+    const bool shown = showPage(0);
+    QApplication::removeTranslator(&translator);
+    QVERIFY(shown);
+    QVERIFY(TabWalk::focus(panel()->nameLineEdit));
+    // A set password is asked for before a new one; either window answers the letter.
+    bool asked = false;
+    const auto cancel = [&asked](QWidget* window) {
+        asked = true;
+        if (auto* current = qobject_cast<GetPasswordDialog*>(window))
+            current->cancelButton->click();
+        else if (auto* next = qobject_cast<SetPasswordDialog*>(window))
+            next->cancelButton->click();
+    };
+    std::unique_ptr<QuestionDriver> question;
+    if (passwordSet)
+        question = std::make_unique<QuestionDriver>(QuestionDriver::visible<GetPasswordDialog>(), cancel, 30000);
+    else
+        question = std::make_unique<QuestionDriver>(QuestionDriver::visible<SetPasswordDialog>(), cancel, 30000);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 30000);
+    panel()->close();
+    VorendaGlobal::kioskPasswordHash.clear();
 }
 
 VORENDA_TEST_MAIN(TestPersonalizationKeysX11)

@@ -131,7 +131,7 @@ void TestPersonalizationWidget::showLoadsTheCabinet()
     QVERIFY(!p->hideTopBarCheckBox->isChecked());
     QCOMPARE(p->textDecorationComboBox->currentIndex(), 2);
     QVERIFY(p->textFontComboBox->count() > 0);
-    QCOMPARE(p->setKioskPasswordButton->text(), QStringLiteral("Set Password..."));
+    QCOMPARE(p->setKioskPasswordButton->text(), QStringLiteral("Set &Password..."));
     // With no element asked for, the first one is chosen.
     QCOMPARE(p->elementComboBox->currentData().toInt(), int(CabinetPattern));
     QCOMPARE(p->styleComboBox->currentText(), shelf->style.name);
@@ -397,7 +397,7 @@ void TestPersonalizationWidget::changingThePasswordAsksForTheCurrentOne()
     VorendaShelf* shelf = cabinets.add(QStringLiteral("Kiosk"));
     panel()->show(shelf, 0, AllElements);
     QCOMPARE(panel()->setKioskPasswordButton->text(),
-             current.isEmpty() ? QStringLiteral("Set Password...") : QStringLiteral("Change Password..."));
+             current.isEmpty() ? QStringLiteral("Set &Password...") : QStringLiteral("Change &Password..."));
 
     QuestionDriver check(QuestionDriver::visible<GetPasswordDialog>(), answerPassword<GetPasswordDialog>(typed));
     QuestionDriver next(QuestionDriver::visible<SetPasswordDialog>(), [](QWidget* window) {
@@ -410,8 +410,8 @@ void TestPersonalizationWidget::changingThePasswordAsksForTheCurrentOne()
     QCOMPARE(check.ran(), !current.isEmpty());
     QCOMPARE(next.ran(), asksForNew);
     QCOMPARE(panel()->setKioskPasswordButton->text(), asksForNew || !current.isEmpty()
-                                                          ? QStringLiteral("Change Password...")
-                                                          : QStringLiteral("Set Password..."));
+                                                          ? QStringLiteral("Change &Password...")
+                                                          : QStringLiteral("Set &Password..."));
 
     // The password is the program's once the panel is accepted, not before.
     QCOMPARE(VorendaGlobal::kioskPasswordHash, currentHash);

@@ -18,6 +18,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void panelRunsTheCabinetsCommands();
+    void commandsAreReachedByKeys();
 
 private:
     // Where `button` of the panel lies on the screen when the panel's window is at
@@ -28,6 +29,10 @@ private:
     static bool click(const QPoint& screenPoint, const QString& window);
     // The id of the window that has the keyboard focus, as xdotool tells it.
     static QString focusedWindow();
+    // Opens the panel from the started program's cabinet by its key; its window, placed.
+    static QString openPanel();
+    // Whether a menu has opened beside `button` of the panel at `window`.
+    static bool menuBeside(QWidget* button, const QRect& window);
 
     RunningVorenda vorenda;
 };
@@ -77,22 +82,45 @@ QString TestQuickStartX11::focusedWindow()
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
 }
 
+QString TestQuickStartX11::openPanel()
+{
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    if (cabinet.isEmpty() || !RunningVorenda::dismissFirstRunWindows())
+        return QString();
+    // The cabinet's Quick Start command, once the cabinet takes keys.
+    QString panel;
+    if (!RunningVorenda::pressUntil(
+            QStringLiteral("ctrl+F1"),
+            [&] { return !(panel = RunningVorenda::visibleWindows(QStringLiteral("^Quick Start$")).value(0)).isEmpty(); },
+            30000, cabinet))
+        return QString();
+    // Mapped before it has its size, on a busy machine.
+    if (!QTest::qWaitFor(
+            [&] { return RunningVorenda::windowGeometry(panel).size() == QuickStartDialog::instance()->size(); }, 30000))
+        return QString();
+    return panel;
+}
+
+bool TestQuickStartX11::menuBeside(QWidget* button, const QRect& window)
+{
+    if (!RunningVorenda::waitForMenus(1))
+        return false;
+    // A command's menu opens at the middle of its button's right end.
+    const int middle = onScreen(button, window).y();
+    const QRect menu = RunningVorenda::windowGeometry(RunningVorenda::openMenus().value(0));
+    if (qAbs(menu.top() - middle) <= button->height() / 2)
+        return true;
+    qWarning("the menu at %d, %d is not beside the button at %d", menu.x(), menu.y(), middle);
+    return false;
+}
+
 void TestQuickStartX11::panelRunsTheCabinetsCommands()
 {
     QVERIFY(vorenda.start());
     const QString cabinet = RunningVorenda::waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
-    QVERIFY(RunningVorenda::dismissFirstRunWindows());
-
-    // The cabinet's Quick Start command, once the cabinet takes keys.
-    QString panel;
-    QVERIFY(RunningVorenda::pressUntil(
-        QStringLiteral("ctrl+F1"),
-        [&] { return !(panel = RunningVorenda::visibleWindows(QStringLiteral("^Quick Start$")).value(0)).isEmpty(); },
-        30000, cabinet));
-    // Mapped before it has its size, on a busy machine.
-    QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::windowGeometry(panel).size(), QuickStartDialog::instance()->size(),
-                              30000);
+    const QString panel = openPanel();
+    QVERIFY(!panel.isEmpty());
     const QRect window = RunningVorenda::windowGeometry(panel);
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::grabWindow(panel), QStringLiteral("quickstart.png")));
 
@@ -140,6 +168,35 @@ void TestQuickStartX11::panelRunsTheCabinetsCommands()
     QCOMPARE(RunningVorenda::attributeValues(vorenda.dataFile(ids.first()), QStringLiteral("Category"),
                                              QStringLiteral("name"), {QStringLiteral("<no file>")}),
              QStringList{QStringLiteral("Docs")});
+}
+
+// By keys alone: Tab reaches the commands after the cabinet list, the arrows move between
+// them, and Return or Space runs the one that has the focus.
+void TestQuickStartX11::commandsAreReachedByKeys()
+{
+    vorenda.resetToFirstStart();
+    QVERIFY(vorenda.start());
+    const QString panel = openPanel();
+    QVERIFY(!panel.isEmpty());
+    const QRect window = RunningVorenda::windowGeometry(panel);
+    QuickStartDialog* form = QuickStartDialog::instance();
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panel}));
+    QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), panel, 15000);
+    // The list has the focus first.
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Tab"), QStringLiteral("Return")}));
+    QVERIFY(menuBeside(form->changeStyleButton, window));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    QVERIFY(RunningVorenda::waitForMenus(0));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                       QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("space")}));
+    QVERIFY(menuBeside(form->helpSupportButton, window));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    QVERIFY(RunningVorenda::waitForMenus(0));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Up"), QStringLiteral("Return")}));
+    QVERIFY(menuBeside(form->dockToScreenButton, window));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    QVERIFY(RunningVorenda::waitForMenus(0));
+    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_TEST_MAIN(TestQuickStartX11)

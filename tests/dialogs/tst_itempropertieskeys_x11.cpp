@@ -3,10 +3,12 @@
 #include "TextProbe.h"
 
 #include <QFile>
+#include <QImage>
 
 // The real program on a real X server, by keys alone: Item Properties opened with F3,
-// a new name typed, Tab to a button and Return. Return presses the button that has the
-// focus, so Cancel keeps the item as it was and OK saves the name, in every language.
+// a new name typed, Tab to a button and Return. The focused button shows its focus, and
+// Return presses it, so Cancel keeps the item as it was and OK saves the name, in every
+// language.
 class TestItemPropertiesKeys : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ private:
     bool seedCabinet() const;
     // The name of the shown node with the keyboard focus in the window holding `text`.
     static QString focusedName(const TextProbe& probe, const QString& text);
+    // Whether two pictures of a button differ plainly within its frame (two pixels from
+    // each side).
+    static bool differsInside(const QImage& before, const QImage& after);
 
     RunningVorenda vorenda;
 };
@@ -59,6 +64,22 @@ QString TestItemPropertiesKeys::focusedName(const TextProbe& probe, const QStrin
     return QString();
 }
 
+bool TestItemPropertiesKeys::differsInside(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size() || before.width() <= 4 || before.height() <= 4)
+        return false;
+    for (int y = 2; y < before.height() - 2; ++y) {
+        for (int x = 2; x < before.width() - 2; ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            // Plainly, not by a faint shade.
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 90)
+                return true;
+        }
+    }
+    return false;
+}
+
 void TestItemPropertiesKeys::returnPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("language");
@@ -92,6 +113,9 @@ void TestItemPropertiesKeys::returnPressesTheFocusedButton()
     // The name field has the focus with its text selected: typing replaces it.
     QVERIFY(QTest::qWaitFor([&] { return !probe.window(QString(), cancel).focusRect().isNull(); }, 15000));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("Renamed")}));
+    const QRect buttonArea = probe.window(QString(), cancel).rectOf(button);
+    QVERIFY(!buttonArea.isEmpty());
+    const QImage unfocused = RunningVorenda::settledGrab(buttonArea);
     for (int tabs = 0; tabs < 12 && focusedName(probe, cancel) != button; ++tabs) {
         // Fields have no names: the focus is followed by its place.
         const QRect before = probe.window(QString(), cancel).focusRect();
@@ -99,6 +123,15 @@ void TestItemPropertiesKeys::returnPressesTheFocusedButton()
         QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), cancel).focusRect() != before; }, 15000));
     }
     QCOMPARE(focusedName(probe, cancel), button);
+    // The focus shows inside the button's frame, where neither the default button's mark
+    // nor the frame's colour lies: a focused OK is told from the default one, a focused
+    // Cancel from the default OK.
+    QImage focused;
+    const bool shows = QTest::qWaitFor(
+        [&] { return differsInside(unfocused, focused = RunningVorenda::grabScreen(buttonArea)); }, 10000);
+    QVERIFY(RunningVorenda::saveScreenshot(unfocused, QStringLiteral("item-properties-%1-unfocused.png").arg(button)));
+    QVERIFY(RunningVorenda::saveScreenshot(focused, QStringLiteral("item-properties-%1-focused.png").arg(button)));
+    QVERIFY(shows);
 
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
     QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), cancel).isNull(); }, 15000));

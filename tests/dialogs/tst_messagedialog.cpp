@@ -188,6 +188,8 @@ void TestMessageDialog::chooseTellsTheButtonPressed_data()
     // No choice is the escape: the box waits for a button.
     QTest::newRow("Escape, then the second") << QStringLiteral("escape") << 1;
     QTest::newRow("parent gone") << QStringLiteral("parent gone") << -1;
+    // Each choice has a letter of its own.
+    QTest::newRow("access letter of the second") << QStringLiteral("letter") << 1;
 }
 
 void TestMessageDialog::chooseTellsTheButtonPressed()
@@ -210,6 +212,10 @@ void TestMessageDialog::chooseTellsTheButtonPressed()
             parent = nullptr;
         } else if (press == QLatin1String("return")) {
             QTest::keyClick(box, Qt::Key_Return);
+        } else if (press == QLatin1String("letter")) {
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
         } else if (press == QLatin1String("escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
             QVERIFY(box->isVisible());
@@ -223,7 +229,7 @@ void TestMessageDialog::chooseTellsTheButtonPressed()
              result);
     QVERIFY(driver.ran());
     texts.sort();
-    QCOMPARE(texts, (QStringList{QStringLiteral("Quit Anyway"), QStringLiteral("Try Again")}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("&Quit Anyway"), QStringLiteral("&Try Again")}));
     QVERIFY(!shownBox());
     delete parent;
 }

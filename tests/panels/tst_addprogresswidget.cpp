@@ -5,6 +5,7 @@
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -21,7 +22,7 @@ private slots:
     void cleanup();
     void oneWindowWithItsForm();
     void pauseAndContinue();
-    void returnDoesNothing();
+    void returnPressesOnlyTheFocusedButton();
     void endingTheWindow_data();
     void endingTheWindow();
     void speaksTheUsersLanguage_data();
@@ -87,26 +88,39 @@ void TestAddProgressWidget::pauseAndContinue()
     QVERIFY(window->paused);
 }
 
-void TestAddProgressWidget::returnDoesNothing()
+// Return and Enter press the button that has the focus, as Space does; with none focused
+// they do nothing, not even through the default button.
+void TestAddProgressWidget::returnPressesOnlyTheFocusedButton()
 {
     AddProgressWidget* window = AddProgressWidget::instance();
     window->show(shelf.get());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QSignalSpy ready(window, &AddProgressWidget::ready);
     QSignalSpy aborted(window, &AddProgressWidget::aborted);
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     QTest::keyClick(window, Qt::Key_Return);
     QTest::keyClick(window, Qt::Key_Enter);
-    // Not even the default button takes Return when it has the focus.
-    for (QPushButton* button : {window->pauseButton, window->abortButton}) {
-        QTest::keyClick(button, Qt::Key_Return);
-        QTest::keyClick(button, Qt::Key_Enter);
-    }
     QVERIFY(!window->paused);
-    QVERIFY(window->isVisible());
     QCOMPARE(ready.count() + aborted.count(), 0);
 
-    // Escape from a focused button still aborts.
-    QTest::keyClick(window->pauseButton, Qt::Key_Escape);
+    window->pauseButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->pauseButton, Qt::Key_Return);
+    QVERIFY(window->paused);
+    QCOMPARE(window->pauseButton->text(), QStringLiteral("Continue"));
+    QTest::keyClick(window->pauseButton, Qt::Key_Enter);
+    QVERIFY(!window->paused);
+    QCOMPARE(ready.count(), 1);
+    window->abortButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->abortButton, Qt::Key_Return);
     QCOMPARE(aborted.count(), 1);
+    QVERIFY(!window->isVisible());
+
+    // Escape from a focused button still aborts.
+    window->show(shelf.get());
+    QTest::keyClick(window->pauseButton, Qt::Key_Escape);
+    QCOMPARE(aborted.count(), 2);
 }
 
 enum class Ending { AbortButton, Escape, TitleBarClose, Close };

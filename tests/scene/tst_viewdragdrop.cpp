@@ -39,6 +39,7 @@ private slots:
     void linksToProgramsLeftOutAreCounted();
     void indicatorStandsBetweenTargetAndSuccessor();
     void moveItemsByCommand();
+    void moveByCommandIntoCollapsedHeaderExpandsIt();
     void dragImageGrid_data();
     void dragImageGrid();
     void dragImageOfTwoItems();
@@ -425,6 +426,29 @@ void TestViewDragDrop::moveItemsByCommand()
     owner.allowMoves = false;
     view->moveItems({items[5]}, 3);
     QCOMPARE(numbers(view->getList(-1)), (QList<int>{0, 1, 3, 5, 6, 7}));
+}
+
+// Move To brings the items into sight as a drop does; a refused move unfolds nothing.
+void TestViewDragDrop::moveByCommandIntoCollapsedHeaderExpandsIt()
+{
+    ThumbnailView grid;
+    ViewOwner gridOwner;
+    gridOwner.attach(&grid);
+    QVERIFY(showGrid(grid));
+    grid.setCategoryHeader(1, makeTextHeader(QStringLiteral("one")), -1, -1, false);
+    grid.setCategoryHeader(2, makeTextHeader(QStringLiteral("two")), -1, -1, false);
+    const QList<ThumbnailItem*> one = addItems(grid, 2, 1);
+    addItems(grid, 2, 2);
+    CategoryHeaderItem* header = grid.getCategoryHeader(2);
+    header->setExpanded(false);
+    gridOwner.allowMoves = false;
+    grid.moveItems({one[0]}, 2, true);
+    QVERIFY(!header->isExpanded());
+    gridOwner.allowMoves = true;
+    grid.moveItems({one[0]}, 2, true);
+    QVERIFY(header->isExpanded());
+    QCOMPARE(grid.getList(2).last(), static_cast<AbstractThumbnailItem*>(one[0]));
+    QVERIFY(one[0]->isVisible());
 }
 
 void TestViewDragDrop::dragImageGrid_data()

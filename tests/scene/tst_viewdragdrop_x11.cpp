@@ -54,9 +54,12 @@ void TestViewDragDropX11::dragFromAnotherClient_data()
     QTest::newRow("web address as text, copy or move")
         << QString() << false << QVariantMap{{QStringLiteral("text/plain"), QStringLiteral("https://example.com/x")}}
         << copyOrMove << true << copy;
-    // A Qt client offers text/x-moz-url beside a URI list as a browser does; a file
-    // manager marks its list of files.
-    QTest::newRow("browser's link to a launcher") << "unpacked.desktop" << true << uriList << copyOrMove << false
+    // A Qt client offers text/x-moz-url beside its own URI list: a list of files. A
+    // browser offers _NETSCAPE_URL beside its links; a file manager marks its files.
+    QTest::newRow("Qt program's launcher") << "unpacked.desktop" << true << uriList << copyOrMove << true << copy;
+    QVariantMap browser = uriList;
+    browser.insert(QStringLiteral("_NETSCAPE_URL"), QStringLiteral("%1\nUnpacked"));
+    QTest::newRow("browser's link to a launcher") << "unpacked.desktop" << true << browser << copyOrMove << false
                                                   << int(Qt::IgnoreAction);
     QVariantMap fileManager = uriList;
     fileManager.insert(QStringLiteral("x-special/gnome-icon-list"), QStringLiteral("%1\r\n"));

@@ -307,6 +307,8 @@ void TestPasteboardUrls::linksToProgramsAreLeftOut_data()
     // Qt's own programs offer text/x-moz-url beside any URI list, a file manager's too.
     QTest::newRow("a Qt file manager's copied files")
         << uriList << false << true << QStringList{uriList, mozUrl, QStringLiteral("x-special/gnome-copied-files")};
+    QTest::newRow("a Qt program's own URI list")
+        << uriList << false << true << QStringList{uriList, mozUrl, QStringLiteral("UTF8_STRING")};
 }
 
 // A link format names addresses: a link to a desktop entry is left out, and no other format

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QScrollArea>
 #include <QSet>
 #include <QTest>
 
@@ -72,6 +73,38 @@ inline QString walkStaysOnPage(const Pages& panel, int shown, QWidget* first, co
     for (const QString& name : reached) {
         if (!walked.contains(name))
             return QStringLiteral("%1 never reached %2").arg(keys, name);
+    }
+    return QString();
+}
+
+// Walks the focus `steps` times by Tab from the first Tab stop of every page of `panel`
+// in turn (its buttons show it): each stop on the strip lies, when it has the focus, in
+// the visible height of the scroll area `scroller` that holds the pages. What went wrong;
+// empty when nothing did.
+inline QString stopsInSight(const Pages& panel, const QScrollArea* scroller, int steps)
+{
+    for (int page = 0; page < panel.pages.size(); ++page) {
+        QAbstractButton* button = panel.buttons->button(page);
+        if (!button || !TabWalk::focus(button))
+            return QStringLiteral("the button of page %1 took no focus").arg(page);
+        button->click();
+        if (!QTest::qWaitFor([&] { return panel.showsAlone(page); }))
+            return QStringLiteral("page %1 did not show").arg(page);
+        for (int step = 0; step < steps; ++step) {
+            QWidget* focused = TabWalk::step(QStringLiteral("Tab"));
+            if (!focused)
+                return QStringLiteral("Tab moved no focus on page %1").arg(page);
+            if (!panel.strip->isAncestorOf(focused))
+                continue;
+            const int top = focused->mapTo(scroller->viewport(), QPoint(0, 0)).y();
+            if (top < 0 || top + focused->height() > scroller->viewport()->height())
+                return QStringLiteral("%1 on page %2 has the focus from %3 to %4, out of the %5 shown")
+                    .arg(focused->objectName())
+                    .arg(page)
+                    .arg(top)
+                    .arg(top + focused->height())
+                    .arg(scroller->viewport()->height());
+        }
     }
     return QString();
 }
