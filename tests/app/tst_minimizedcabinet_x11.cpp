@@ -94,8 +94,8 @@ QString managerName(Manager manager)
 // The real program under a window manager (openbox, fluxbox) with a status area: a
 // cabinet the user minimized (by the window manager's button, a taskbar, "show desktop")
 // counts as hidden, and every way back gives it back restored, where it was (floating or
-// docked), raised and with the focus, in one press. A second start hands its launcher's
-// start-up token on.
+// docked), raised and (openbox) with the focus, in one press. A second start hands its
+// launcher's start-up token on.
 class TestMinimizedCabinetX11 : public QObject
 {
     Q_OBJECT
