@@ -75,7 +75,10 @@ bool TestHotkeyRecordingX11::isLetGo(const QString& keys)
 
 QString TestHotkeyRecordingX11::storedShowAllKey()
 {
-    // OK keeps what the panel shows; the store is written at the quit.
+    // OK keeps what the panel shows, which is still open (an Escape that ended a
+    // recording was not the panel's); the store is written at the quit.
+    if (probe.waitForWindow(QString(), showAllLabel).isNull())
+        return QStringLiteral("(the panel closed)");
     if (!RunningVorenda::clickAt(panel.rectOf(QStringLiteral("OK")).center())
         || !QTest::qWaitFor([&] { return probe.window(QString(), showAllLabel).isNull(); }, 15000)
         || !vorenda.terminate())
