@@ -120,6 +120,7 @@ void HotkeyManager::resume()
     HotkeyManager* self = instance();
     if (self->suspensions == 0 || --self->suspensions > 0 || !self->backend)
         return;
+    QList<QKeySequence> refused;
     for (HotkeyTrigger* trigger : qAsConst(self->map)) {
         if (trigger->id() == 0 || self->backend->registerHotkey(trigger->id(), trigger->sequence()))
             continue;
@@ -128,6 +129,12 @@ void HotkeyManager::resume()
                                     .arg(trigger->sequence().toString(QKeySequence::PortableText),
                                          self->backend->errorString()));
         trigger->setId(0);
+        refused << trigger->sequence();
+    }
+    // Told like any key refused, once the map is walked: a receiver may rebind keys.
+    if (self->backend->servesHotkeys()) {
+        for (const QKeySequence& sequence : qAsConst(refused))
+            emit self->registrationRefused(sequence);
     }
 }
 

@@ -31,7 +31,7 @@ HotkeyWidget::HotkeyWidget(QWidget* parent)
 
 HotkeyWidget::~HotkeyWidget()
 {
-    releaseHotkeys();
+    stopRecording();
 }
 
 void HotkeyWidget::setEmptyText(const QString& text)
@@ -144,14 +144,24 @@ bool HotkeyWidget::isCancelKey(const QKeyEvent* event)
     return event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier);
 }
 
+bool HotkeyWidget::isStartKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+           && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
 bool HotkeyWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* press = static_cast<QKeyEvent*>(event);
         // Tab with a modifier is never a hotkey: it stays the panel's (Ctrl+Tab turns the page).
         const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
-        if ((!tab && (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            || isCancelKey(press)) {
+        const bool taken = recording ? (!tab && (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier
+                                                                      | Qt::MetaModifier)))
+                                           || isCancelKey(press)
+                                     : isStartKey(press) || undoesRecording(press);
+        if (taken) {
             event->accept();
             return true;
         }
@@ -161,13 +171,25 @@ bool HotkeyWidget::event(QEvent* event)
 
 void HotkeyWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (isCancelKey(event)) {
-        // Nothing to cancel: Escape is the panel's.
-        if (!capturing && QLineEdit::text() == recordedFrom) {
+    if (!recording) {
+        const int key = event->key();
+        if (isStartKey(event)) {
+            startRecording();
+        } else if (undoesRecording(event)) {
+            setText(recordedFrom);
+        } else if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            setText(QString());
+        } else {
+            // The panel's: Escape, access letters, its page keys.
             event->ignore();
             return;
         }
+        event->accept();
+        return;
+    }
+    if (isCancelKey(event)) {
         setText(recordedFrom);
+        stopRecording();
         event->accept();
         return;
     }
@@ -189,16 +211,50 @@ void HotkeyWidget::keyReleaseEvent(QKeyEvent* event)
     capturing = false;
     sequence = validate(sequence);
     showSequence();
+    // The first key ends the recording.
+    stopRecording();
+}
+
+bool HotkeyWidget::undoesRecording(const QKeyEvent* event) const
+{
+    return isCancelKey(event) && QLineEdit::text() != recordedFrom;
 }
 
 void HotkeyWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // What Escape brings back while the focus stays; the focus records nothing.
     recordedFrom = QLineEdit::text();
+}
+
+void HotkeyWidget::startRecording()
+{
+    if (recording)
+        return;
+    recording = true;
     capturing = false;
-    if (!holdsHotkeys) {
-        holdsHotkeys = true;
-        HotkeyManager::suspend();
+    recordedFrom = QLineEdit::text();
+    HotkeyManager::suspend();
+    // Selected, the hotkey reads as the one the next key replaces.
+    selectAll();
+}
+
+void HotkeyWidget::stopRecording()
+{
+    if (!recording)
+        return;
+    recording = false;
+    capturing = false;
+    deselect();
+    HotkeyManager::resume();
+}
+
+void HotkeyWidget::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && hasFocus()) {
+        startRecording();
+        selectAll();
     }
 }
 
@@ -215,21 +271,13 @@ void HotkeyWidget::focusOutEvent(QFocusEvent* event)
         else
             showSequence();
     }
-    releaseHotkeys();
+    stopRecording();
 }
 
 void HotkeyWidget::hideEvent(QHideEvent* event)
 {
     QLineEdit::hideEvent(event);
-    releaseHotkeys();
-}
-
-void HotkeyWidget::releaseHotkeys()
-{
-    if (!holdsHotkeys)
-        return;
-    holdsHotkeys = false;
-    HotkeyManager::resume();
+    stopRecording();
 }
 
 void HotkeyWidget::mouseReleaseEvent(QMouseEvent* event)

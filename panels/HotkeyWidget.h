@@ -10,11 +10,14 @@
 // It takes keys only: no drop, paste or input method puts text into it, which would
 // leave a hotkey that no longer reads as one.
 //
-// While it has the focus it records: the program's global hotkeys are let go, so that
-// every key reaches the field (one already in use then shows, and the panel says why it
-// is refused), and they come back when the focus leaves or the panel closes. Escape
-// cancels the recording and brings back the hotkey the field had; Backspace or Delete
-// clears it; Tab moves on.
+// Recording is a mode the user starts: a click, Space or Return on the field. While it
+// records, the program's global hotkeys are let go, so that every key reaches the field
+// (one already in use then shows, and the panel says why it is refused); the first key
+// ends the recording, and so do Escape, which brings back the hotkey the field had, and
+// the focus leaving. The focus alone records nothing: a window manager that gives the
+// focus back to the panel leaves the program's hotkeys working. Not recording, Escape
+// still undoes the last recording while the focus stays, Backspace or Delete clears the
+// field and Tab moves on.
 class HotkeyWidget : public QLineEdit
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // The middle button would paste the X11 selection.
@@ -55,17 +59,23 @@ protected:
 
 private:
     void showSequence();
-    void releaseHotkeys();
+    // Lets go of the program's hotkeys until stopRecording().
+    void startRecording();
+    void stopRecording();
     // Escape alone cancels the recording instead of being recorded.
     static bool isCancelKey(const QKeyEvent* event);
+    // Space, Return or Enter alone start a recording.
+    static bool isStartKey(const QKeyEvent* event);
+    // Escape after a recording, the focus still here, brings back the hotkey from before it.
+    bool undoesRecording(const QKeyEvent* event) const;
 
     QKeySequence sequence;
     QString placeholder;
-    // The hotkey when the recording began, which Escape brings back.
+    // The hotkey when the focus came or the recording began, which Escape brings back.
     QString recordedFrom;
     // The hotkey when the sequence being pressed began.
     QString beforeCapture;
     // A key press began a sequence that its release completes.
     bool capturing = false;
-    bool holdsHotkeys = false;
+    bool recording = false;
 };

@@ -4,6 +4,7 @@
 #include "MinimizedWindow.h"
 #include "ObjectEventFilter.h"
 #include "ScreenFunctions.h"
+#include "ShowDesktopMode.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -264,14 +265,16 @@ int DockableWidget::screenNumber() const
 
 bool DockableWidget::isUnderCursor() const
 {
-    if (!widget)
-        return false;
+    return widget && cursorWithin(topLevel && isDocked() && slideState == Hidden);
+}
+
+bool DockableWidget::cursorWithin(bool hiddenAtEdge) const
+{
     QPoint cursor = QCursor::pos();
     QWidget* parent = widget->parentWidget();
     if (!topLevel && parent)
         cursor = parent->mapFromGlobal(cursor);
 
-    const bool hiddenAtEdge = topLevel && isDocked() && slideState == Hidden;
     // Hidden, the widget stands where it was put, whatever a window manager reports.
     QRect frame = hiddenAtEdge && dockedGeometry.isValid() ? dockedGeometry : widget->frameGeometry();
     if (hiddenAtEdge && visible == 0) {
@@ -590,7 +593,19 @@ void DockableWidget::setShowByMouse(bool on)
 bool DockableWidget::isMinimized() const
 {
     return widget && topLevel && widget->isVisible()
-           && (widget->isMinimized() || MinimizedWindow::isMinimized(widget->windowHandle()));
+           && (widget->isMinimized() || MinimizedWindow::isMinimized(widget->windowHandle())
+               || ShowDesktopMode::isOn());
+}
+
+bool DockableWidget::cursorAtHiddenEdge() const
+{
+    if (!widget || !isDocked())
+        return false;
+    if (slideState == Hidden)
+        return isUnderCursor();
+    // Minimized where it showed, it waits at its edge as if slid out: the place is asked
+    // first, the window system only when the cursor is there.
+    return topLevel && cursorWithin(true) && isMinimized();
 }
 
 void DockableWidget::restoreFromMinimized()
@@ -605,8 +620,13 @@ void DockableWidget::restoreFromMinimized()
 
 void DockableWidget::bringToFront()
 {
-    if (topLevel)
+    if (topLevel) {
+        // While the desktop is shown, the window manager would keep a window given back
+        // out of sight as well: the mode ends first, as a task bar ends it.
+        if (ShowDesktopMode::isOn())
+            ShowDesktopMode::end();
         restoreFromMinimized();
+    }
     widget->setVisible(true);
     widget->raise();
     if (topLevel)
@@ -617,7 +637,7 @@ void DockableWidget::bringToFront()
 
 void DockableWidget::checkMousePos()
 {
-    const bool wanted = widget && isDocked() && slideState == Hidden && showByMouse && isUnderCursor()
+    const bool wanted = widget && isDocked() && showByMouse && cursorAtHiddenEdge()
                         && (!revealModifiers || (getKeyboardModifiers() & revealModifiers));
     if (!wanted) {
         // The cursor left the edge before the delay ran out: a brief touch shows nothing.
@@ -630,7 +650,7 @@ void DockableWidget::checkMousePos()
 
 void DockableWidget::readyToShow()
 {
-    if (widget && isDocked() && slideState == Hidden && isUnderCursor())
+    if (cursorAtHiddenEdge())
         show();
 }
 
@@ -646,13 +666,20 @@ void DockableWidget::show()
         return;
     if (!isDocked())
         keepOnScreen();
+    const bool wasMinimized = isDocked() && slideState == Shown && isMinimized();
     bringToFront();
     if (!isDocked()) {
         emit shown();
         return;
     }
-    if (slideState != Hidden && slideState != Hiding)
+    if (slideState != Hidden && slideState != Hiding) {
+        // Given back from minimized where it showed: its auto-hide delay starts afresh.
+        if (wasMinimized) {
+            autoHideTimer->start(hideDelay);
+            emit shown();
+        }
         return;
+    }
     showDelayTimer->stop();
     autoHideTimer->stop();
     slideState = Showing;

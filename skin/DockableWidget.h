@@ -149,6 +149,12 @@ private:
     QRect placedFrame() const;
     void applyStretch();
     void undoStretch();
+    // Whether the cursor is over the frame; `hiddenAtEdge`: over where the frame waits at
+    // its edge, whatever a window manager reports.
+    bool cursorWithin(bool hiddenAtEdge) const;
+    // Docked, out of sight and the cursor at its edge: slid out, or minimized where it
+    // showed. A touch there brings it.
+    bool cursorAtHiddenEdge() const;
     void startHiding();
     // Shown, restored when minimized, raised and, for a window, activated.
     void bringToFront();

@@ -6,11 +6,15 @@
 #include "X11Properties.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QFile>
 #include <QScreen>
 #include <QX11Info>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+
+Q_DECLARE_METATYPE(WindowManagerRun::Kind)
 
 namespace {
 
@@ -66,12 +70,32 @@ private:
 
 const QByteArray cabinetId = "0123456789abcdef0123456789abcdef";
 
+using Manager = WindowManagerRun::Kind;
+
+// The program's Show All and Hide All keys under each window manager, as xdotool names
+// them: fluxbox holds Ctrl+F1 to Ctrl+F12, so the user has chosen others there.
+QString showAllKeys(Manager manager)
+{
+    return manager == Manager::Fluxbox ? QStringLiteral("ctrl+shift+F10") : QStringLiteral("ctrl+F10");
+}
+
+QString hideAllKeys(Manager manager)
+{
+    return manager == Manager::Fluxbox ? QStringLiteral("ctrl+shift+F11") : QStringLiteral("ctrl+F11");
+}
+
+QString managerName(Manager manager)
+{
+    return manager == Manager::Fluxbox ? QStringLiteral("fluxbox") : QStringLiteral("openbox");
+}
+
 } // namespace
 
-// The real program under a window manager (openbox) with a status area: a cabinet the
-// user minimized (by the window manager's button, a taskbar, "show desktop") counts as
-// hidden, and every way back gives it back restored, where it was (floating or docked),
-// raised and with the focus. A second start hands its launcher's start-up token on.
+// The real program under a window manager (openbox, fluxbox) with a status area: a
+// cabinet the user minimized (by the window manager's button, a taskbar, "show desktop")
+// counts as hidden, and every way back gives it back restored, where it was (floating or
+// docked), raised and (openbox) with the focus, in one press. A second start hands its
+// launcher's start-up token on.
 class TestMinimizedCabinetX11 : public QObject
 {
     Q_OBJECT
@@ -81,19 +105,33 @@ private slots:
     void cleanup();
     void everyWayBringsItBack_data();
     void everyWayBringsItBack();
+    void everyWayEndsShowingTheDesktop_data();
+    void everyWayEndsShowingTheDesktop();
     void secondStartHandsOnItsToken_data();
     void secondStartHandsOnItsToken();
 
 private:
+    // Makes `manager` the window manager, with the test's status area over it.
+    bool useWindowManager(Manager manager);
     // The cabinet, shown by the Show All key, docked at the screen's right edge or
-    // floating; its window, empty when any of it failed.
-    QString startWithACabinet(bool docked);
+    // floating, once it has settled; its window, empty when any of it failed. `before`
+    // gets where it lies.
+    QString startWithACabinet(bool docked, QRect* before = nullptr);
+    // Takes the way back named `way` to the cabinet `window`, once.
+    bool takeWayBack(const QString& way, const QString& window);
+    // Shows the desktop as the window manager's own command does (openbox: the root
+    // window's _NET_SHOWING_DESKTOP, as wmctrl -k on asks), and waits until the cabinet
+    // `window` is out of sight.
+    bool showDesktop(const QString& window);
     // Minimizes `window` as the window manager's button does, and waits until it is.
     static bool minimize(const QString& window);
     // How `window` stands: "normal, shown, active" when it is back.
     static QString stateOf(const QString& window);
+    // Waits until the cabinet `window` is back where it was (`before`), alone.
+    bool isBack(const QString& window, const QRect& before);
 
-    WindowManagerRun windowManager;
+    std::unique_ptr<WindowManagerRun> windowManager;
+    Manager manager = Manager::Openbox;
     RunningVorenda vorenda;
     TextProbe probe;
     std::unique_ptr<TrayHost> tray;
@@ -103,10 +141,6 @@ void TestMinimizedCabinetX11::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
     QVERIFY(vorenda.configure());
-    QString error;
-    QVERIFY2(windowManager.start(&error), qPrintable(error));
-    tray = std::make_unique<TrayHost>();
-    QVERIFY(QTest::qWaitFor([&] { return tray->isReady(); }, 10000));
 }
 
 void TestMinimizedCabinetX11::cleanup()
@@ -115,7 +149,27 @@ void TestMinimizedCabinetX11::cleanup()
     vorenda.useTextProbe(nullptr);
 }
 
-QString TestMinimizedCabinetX11::startWithACabinet(bool docked)
+bool TestMinimizedCabinetX11::useWindowManager(Manager wanted)
+{
+    if (windowManager && manager == wanted)
+        return true;
+    tray.reset();
+    windowManager.reset();
+    manager = wanted;
+    windowManager = std::make_unique<WindowManagerRun>(wanted);
+    QString error;
+    if (!windowManager->start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    // Fluxbox has a status area of its own, in its toolbar.
+    if (wanted == Manager::Fluxbox)
+        return true;
+    tray = std::make_unique<TrayHost>();
+    return QTest::qWaitFor([&] { return tray->isReady(); }, 10000);
+}
+
+QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
 {
     vorenda.resetToFirstStart();
     QByteArray window = "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>";
@@ -127,14 +181,41 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked)
                  "visiblesize=\"0\" stayontop=\"0\"/>"
                  + RunningVorenda::rectElement("Shown", shown)
                  + RunningVorenda::rectElement("Docked", shown.translated(300, 0))
-                 + RunningVorenda::rectElement("Undocked", QRect(100, 100, 300, 400)) + "<Hotkeys show=\"Ctrl+1\"/></Window>";
+                 + RunningVorenda::rectElement("Undocked", QRect(100, 100, 300, 400))
+                 + "<Hotkeys show=\"Ctrl+1\" mouse=\"1\"/></Window>";
     }
     vorenda.useTextProbe(&probe);
-    if (!vorenda.seedCabinet(cabinetId, window) || !vorenda.start()
-        || !QTest::qWaitFor([this] { return !tray->icons().isEmpty(); }, 30000)
-        || !RunningVorenda::showCabinetByHotkey())
+    if (!vorenda.seedCabinet(cabinetId, window))
         return QString();
-    return RunningVorenda::waitForCabinet();
+    if (manager == Manager::Fluxbox) {
+        QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
+        const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Preferences>"
+                                "<Hotkeys showall=\"Ctrl+Shift+F10\" hideall=\"Ctrl+Shift+F11\" quicksearch=\"Meta+Space\"/>"
+                                "</Preferences><Cabinets><Cabinet id=\"" + cabinetId + "\"/></Cabinets></Root>\n";
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) || list.write(text) != text.size())
+            return QString();
+    }
+    if (!vorenda.start() || (tray && !QTest::qWaitFor([this] { return !tray->icons().isEmpty(); }, 30000))
+        || !RunningVorenda::pressUntil(showAllKeys(manager), [] { return RunningVorenda::cabinetWindows().size() == 1; }))
+        return QString();
+    const QString shown = RunningVorenda::waitForCabinet();
+    if (shown.isEmpty())
+        return shown;
+    // A docked cabinet has slid in before it is measured.
+    QRect place;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QRect now = RunningVorenda::windowGeometry(shown);
+            const bool inPlace = !docked || now.right() == QGuiApplication::primaryScreen()->geometry().right();
+            place = now;
+            return inPlace && stateOf(shown).startsWith(QLatin1String("normal, shown"));
+        },
+        15000);
+    if (before)
+        *before = place;
+    if (!settled)
+        qWarning("the cabinet did not settle: %s", qPrintable(stateOf(shown)));
+    return settled ? shown : QString();
 }
 
 bool TestMinimizedCabinetX11::minimize(const QString& window)
@@ -142,6 +223,29 @@ bool TestMinimizedCabinetX11::minimize(const QString& window)
     return RunningVorenda::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window})
         && QTest::qWaitFor(
                [&] { return stateOf(window).startsWith(QLatin1String("iconic, hidden")); }, 10000);
+}
+
+bool TestMinimizedCabinetX11::showDesktop(const QString& window)
+{
+    if (manager == Manager::Fluxbox) {
+        if (!RunningVorenda::pressKeys({QStringLiteral("super+d")}))
+            return false;
+    } else {
+        xcb_connection_t* connection = QX11Info::connection();
+        const auto root = xcb_window_t(QX11Info::appRootWindow());
+        xcb_client_message_event_t event;
+        std::memset(&event, 0, sizeof event);
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = root;
+        event.type = X11Properties::atom("_NET_SHOWING_DESKTOP");
+        event.data.data32[0] = 1;
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection);
+    }
+    return QTest::qWaitFor(
+        [&] { return !RunningVorenda::cabinetWindows().contains(window); }, 15000);
 }
 
 QString TestMinimizedCabinetX11::stateOf(const QString& window)
@@ -160,70 +264,148 @@ QString TestMinimizedCabinetX11::stateOf(const QString& window)
              active ? QStringLiteral("active") : QStringLiteral("inactive"));
 }
 
+bool TestMinimizedCabinetX11::takeWayBack(const QString& way, const QString& window)
+{
+    if (way == QLatin1String("second start"))
+        return RunningVorenda::startAgain();
+    if (way == QLatin1String("Show All key"))
+        return RunningVorenda::xdotool({QStringLiteral("key"), showAllKeys(manager)});
+    if (way == QLatin1String("Hide All key, then Show All key")) {
+        return RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)})
+            && QTest::qWaitFor([&] { return stateOf(window).startsWith(QLatin1String("withdrawn")); }, 15000)
+            && RunningVorenda::xdotool({QStringLiteral("key"), showAllKeys(manager)});
+    }
+    if (way == QLatin1String("cabinet's key"))
+        return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
+    if (way == QLatin1String("status icon")) {
+        // A minimized cabinet counts as hidden: the click shows, it does not hide.
+        return RunningVorenda::clickAt(tray->icons().last().center());
+    }
+    if (way == QLatin1String("edge")) {
+        // The pointer touches the screen's right edge, where the docked cabinet waits.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(screen.right()), QStringLiteral("300")});
+    }
+    // The status icon's menu: "Show All", or the cabinet in "Show Cabinet".
+    const QPoint icon = tray->icons().last().center();
+    // A right click the icon did not take as one (on a busy machine) is made again.
+    if (!RunningVorenda::rightClickUntilMenu([icon] { return std::optional<QPoint>(icon); }, [this] {
+            return !probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet"), 8000).isNull();
+        }))
+        return false;
+    QStringList steps;
+    if (way == QLatin1String("status menu, Show All")) {
+        // Its entry names the key after a tab.
+        for (const TextProbe::Node& node : probe.window(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet")).nodes) {
+            if (node.name.startsWith(QLatin1String("Show All\t")))
+                steps << node.name;
+        }
+    } else {
+        steps << QStringLiteral("Show Cabinet")
+              << QStringLiteral("Mine\t") + QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText);
+    }
+    if (steps.isEmpty())
+        return false;
+    for (const QString& step : qAsConst(steps)) {
+        const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), step);
+        if (menu.isNull() || !RunningVorenda::clickAt(menu.rectOf(step).center())) {
+            qWarning("no menu entry \"%s\"", qPrintable(step));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TestMinimizedCabinetX11::isBack(const QString& window, const QRect& before)
+{
+    // Fluxbox hands the focus to no window a program gives back.
+    const QString back = manager == Manager::Fluxbox ? QStringLiteral("normal, shown") : QStringLiteral("normal, shown, active");
+    QString state;
+    if (!QTest::qWaitFor([&] { return (state = stateOf(window)).startsWith(back); }, 15000)) {
+        qWarning("the cabinet is %s", qPrintable(state));
+        return false;
+    }
+    const QStringList shown = RunningVorenda::cabinetWindows();
+    const QRect place = RunningVorenda::windowGeometry(window);
+    if (shown != QStringList{window} || place != before) {
+        qWarning("shown: %s; at %d,%d %dx%d", qPrintable(shown.join(QLatin1Char(' '))), place.x(), place.y(),
+                 place.width(), place.height());
+        return false;
+    }
+    return true;
+}
+
 void TestMinimizedCabinetX11::everyWayBringsItBack_data()
 {
+    QTest::addColumn<Manager>("manager");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("docked");
     for (const char* way : {"second start", "Show All key", "cabinet's key", "status icon", "status menu"})
-        QTest::newRow(way) << QString::fromLatin1(way) << false;
+        QTest::newRow(way) << Manager::Openbox << QString::fromLatin1(way) << false;
     // Hidden while minimized, it is shown restored, not mapped minimized again.
-    QTest::newRow("Hide All key, then Show All key") << "Hide All key, then Show All key" << false;
-    QTest::newRow("second start, docked") << "second start" << true;
-    QTest::newRow("Show All key, docked") << "Show All key" << true;
+    QTest::newRow("Hide All key, then Show All key") << Manager::Openbox << "Hide All key, then Show All key" << false;
+    QTest::newRow("second start, docked") << Manager::Openbox << "second start" << true;
+    QTest::newRow("Show All key, docked") << Manager::Openbox << "Show All key" << true;
+    // Minimized where it showed, a docked cabinet waits at its edge as if slid out.
+    for (const Manager manager : {Manager::Openbox, Manager::Fluxbox})
+        QTest::addRow("edge, docked, %s", qPrintable(managerName(manager))) << manager << "edge" << true;
 }
 
 void TestMinimizedCabinetX11::everyWayBringsItBack()
 {
+    QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, docked);
-    const QString window = startWithACabinet(docked);
-    QVERIFY(!window.isEmpty());
-    // A docked cabinet has slid in before it is measured.
+    QVERIFY(useWindowManager(manager));
+    // The pointer away from the edge, where it would bring a docked cabinet.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const QRect now = RunningVorenda::windowGeometry(window);
-            const bool settled = !docked || now.right() == QGuiApplication::primaryScreen()->geometry().right();
-            before = now;
-            return settled && stateOf(window) == QLatin1String("normal, shown, active");
-        },
-        15000));
+    const QString window = startWithACabinet(docked, &before);
+    QVERIFY(!window.isEmpty());
     QVERIFY(minimize(window));
     QVERIFY(RunningVorenda::cabinetWindows().isEmpty());
 
-    if (way == QLatin1String("second start")) {
-        QVERIFY(RunningVorenda::startAgain());
-    } else if (way == QLatin1String("Show All key")) {
-        QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")}));
-    } else if (way == QLatin1String("Hide All key, then Show All key")) {
-        QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F11")}));
-        QVERIFY(QTest::qWaitFor([&] { return stateOf(window).startsWith(QLatin1String("withdrawn")); }, 15000));
-        QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")}));
-    } else if (way == QLatin1String("cabinet's key")) {
-        QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")}));
-    } else if (way == QLatin1String("status icon")) {
-        // A minimized cabinet counts as hidden: the click shows, it does not hide.
-        QVERIFY(RunningVorenda::clickAt(tray->icons().last().center()));
-    } else {
-        const QPoint icon = tray->icons().last().center();
-        // A right click the icon did not take as one (on a busy machine) is made again.
-        QVERIFY(RunningVorenda::rightClickUntilMenu([icon] { return std::optional<QPoint>(icon); }, [this] {
-            return !probe.waitForWindow(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet"), 8000).isNull();
-        }));
-        const QString entry = QStringLiteral("Mine\t") + QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText);
-        for (const QString& step : {QStringLiteral("Show Cabinet"), entry}) {
-            const TextProbe::Window menu = probe.waitForWindow(QStringLiteral("PopupMenu"), step);
-            QVERIFY2(!menu.isNull(), qPrintable(step));
-            QVERIFY(RunningVorenda::clickAt(menu.rectOf(step).center()));
-        }
-    }
+    QVERIFY(takeWayBack(way, window));
+    QVERIFY(isBack(window, before));
+    QVERIFY(vorenda.terminate());
+}
 
-    QString state;
-    QVERIFY2(QTest::qWaitFor([&] { return (state = stateOf(window)) == QLatin1String("normal, shown, active"); },
-                             15000),
-             qPrintable(state));
-    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
-    QCOMPARE(RunningVorenda::windowGeometry(window), before);
+void TestMinimizedCabinetX11::everyWayEndsShowingTheDesktop_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("docked");
+    for (const Manager manager : {Manager::Openbox, Manager::Fluxbox}) {
+        const QString name = managerName(manager);
+        for (const char* way : {"second start", "Show All key", "status menu, Show All", "cabinet's key", "status icon"}) {
+            // Fluxbox's status area is in its toolbar, out of the test's reach.
+            if (manager == Manager::Fluxbox && QByteArray(way).startsWith("status"))
+                continue;
+            QTest::addRow("%s, %s", way, qPrintable(name)) << manager << QString::fromLatin1(way) << false;
+        }
+        QTest::addRow("edge, docked, %s", qPrintable(name)) << manager << "edge" << true;
+        QTest::addRow("second start, docked, %s", qPrintable(name)) << manager << "second start" << true;
+    }
+}
+
+// The desktop shown (openbox's Super+D, wmctrl -k on, fluxbox's ShowDesktop), every way
+// back gives the cabinet back at its first press, and ends the mode as a task bar does.
+void TestMinimizedCabinetX11::everyWayEndsShowingTheDesktop()
+{
+    QFETCH(Manager, manager);
+    QFETCH(QString, way);
+    QFETCH(bool, docked);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    QRect before;
+    const QString window = startWithACabinet(docked, &before);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(showDesktop(window));
+
+    QVERIFY(takeWayBack(way, window));
+    QVERIFY(isBack(window, before));
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    QCOMPARE(X11Properties::property32(root, "_NET_SHOWING_DESKTOP", XCB_ATOM_CARDINAL).value(0), 0u);
     QVERIFY(vorenda.terminate());
 }
 
@@ -239,6 +421,7 @@ void TestMinimizedCabinetX11::secondStartHandsOnItsToken_data()
 void TestMinimizedCabinetX11::secondStartHandsOnItsToken()
 {
     QFETCH(QString, variable);
+    QVERIFY(useWindowManager(Manager::Openbox));
     const QByteArray token = "launcher-42-vorenda-0_TIME" + QByteArray::number(quint64(QX11Info::getTimestamp()));
     StartupInfoWatch watch;
     const QString window = startWithACabinet(false);

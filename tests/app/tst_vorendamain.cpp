@@ -580,6 +580,8 @@ void TestVorendaMain::quitKeyAndTheFieldsThatTakeIt()
     const QuitKey quitKey(QKeySequence(Qt::CTRL | Qt::Key_Q), &quit);
     QWidget window;
     HotkeyWidget* field = new HotkeyWidget(&window);
+    if (inHotkeyField)
+        QTest::keyClick(field, Qt::Key_Space); // the field records
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString());
     QApplication::sendEvent(inHotkeyField ? static_cast<QWidget*>(field) : &window, &press);
     // The quit runs on the next turn of the event loop.

@@ -183,7 +183,7 @@ void TestWindowManagerKeys::heldKeysAreToldAndMarked()
     // Another key for Show All, by keys: its mark goes at once, Hide All's stays and is
     // told now.
     QVERIFY(tabTo(probe, labels.at(0), labels.at(0)));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+shift+F10")}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("space"), QStringLiteral("ctrl+shift+F10")}));
     QVERIFY(!probe.waitForWindow(QString(), reasons.at(1)).isNull());
     QVERIFY(QTest::qWaitFor([&] { return marks() == QLatin1String("plain marked plain"); }, 15000));
     const QString ok = QStringLiteral("OK");

@@ -212,9 +212,13 @@ void TestHotkeyManager::suspendedRegistrationsComeBackUnderTheirIds()
     HotkeyManager::resume();
     QVERIFY(fake->registered.isEmpty());
 
-    // One taken by another program meanwhile is logged and tried again by a later connect.
+    // One taken by another program meanwhile is told like any key refused, and tried
+    // again by a later connect.
+    QSignalSpy refusals(HotkeyManager::instance(), &HotkeyManager::registrationRefused);
     fake->refused.append(hideAll);
     HotkeyManager::resume();
+    QCOMPARE(refusals.size(), 1);
+    QCOMPARE(refusals.first().first().value<QKeySequence>(), hideAll);
     QVERIFY(!HotkeyManager::isSuspended());
     const int searchId = HotkeyManager::hotkeyId(search);
     QVERIFY(searchId != 0);

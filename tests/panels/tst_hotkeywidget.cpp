@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "HotkeyManager.h"
 #include "HotkeyRefusal.h"
 #include "HotkeyWidget.h"
 
@@ -21,6 +22,8 @@ private slots:
     void focusLossReleasesHeldKeys();
     void panelTextSurvivesFocusLoss();
     void placeholderOnlyWhenEmptyAndUnfocused();
+    void recordingIsAModeTheUserStarts_data();
+    void recordingIsAModeTheUserStarts();
     void refusalNamesTheOtherHotkey_data();
     void refusalNamesTheOtherHotkey();
 
@@ -34,6 +37,8 @@ private:
     };
     static bool activate(Window& w);
     static int greyPixels(const QImage& image);
+    // Starts a recording, as Space on the field does.
+    static void record(HotkeyWidget* field) { QTest::keyClick(field, Qt::Key_Space); }
 };
 
 void TestHotkeyWidget::initTestCase()
@@ -109,6 +114,7 @@ void TestHotkeyWidget::pressAndRelease()
 
     HotkeyWidget field;
     field.setText(QStringLiteral("Ctrl+F12"));
+    record(&field);
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
     QApplication::sendEvent(&field, &press);
     QCOMPARE(field.text(), pressed);
@@ -121,6 +127,7 @@ void TestHotkeyWidget::pressAndRelease()
 void TestHotkeyWidget::heldModifierShowsAloneThenKey()
 {
     HotkeyWidget field;
+    record(&field);
     QTest::keyPress(&field, Qt::Key_Control, Qt::NoModifier);
     QCOMPARE(field.text(), QStringLiteral("Ctrl+"));
     QTest::keyPress(&field, Qt::Key_F10, Qt::ControlModifier);
@@ -137,6 +144,7 @@ void TestHotkeyWidget::focusLossReleasesHeldKeys()
     QVERIFY(activate(w));
     w.field->setFocus();
     QTRY_VERIFY(w.field->hasFocus());
+    record(w.field);
     QTest::keyPress(w.field, Qt::Key_Alt, Qt::NoModifier);
     QCOMPARE(w.field->text(), QStringLiteral("Alt+"));
     w.other->setFocus();
@@ -150,6 +158,7 @@ void TestHotkeyWidget::panelTextSurvivesFocusLoss()
     QVERIFY(activate(w));
     w.field->setFocus();
     QTRY_VERIFY(w.field->hasFocus());
+    record(w.field);
     QTest::keyClick(w.field, Qt::Key_F9, Qt::ControlModifier);
     QCOMPARE(w.field->text(), QStringLiteral("Ctrl+F9"));
 
@@ -186,6 +195,57 @@ void TestHotkeyWidget::placeholderOnlyWhenEmptyAndUnfocused()
     w.field->setFocus();
     QTRY_VERIFY(w.field->hasFocus());
     QCOMPARE(w.field->grab().toImage(), withoutPlaceholder());
+}
+
+void TestHotkeyWidget::recordingIsAModeTheUserStarts_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("kept");
+    for (const char* start : {"click", "Space", "Return"}) {
+        QTest::addRow("%s, a key", start) << start << "key" << "Ctrl+F9";
+        QTest::addRow("%s, Escape", start) << start << "Escape" << "Ctrl+F10";
+        QTest::addRow("%s, focus leaving", start) << start << "focus" << "Ctrl+F10";
+    }
+}
+
+// The focus alone records nothing; a click, Space or Return starts a recording, which
+// lets go of the program's hotkeys until the first key, Escape or the focus leaving.
+void TestHotkeyWidget::recordingIsAModeTheUserStarts()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, kept);
+    Window w;
+    w.field->setText(QStringLiteral("Ctrl+F10"));
+    QVERIFY(activate(w));
+    w.field->setFocus();
+    QTRY_VERIFY(w.field->hasFocus());
+    QTest::keyClick(w.field, Qt::Key_F9, Qt::ControlModifier);
+    QVERIFY(!HotkeyManager::isSuspended());
+    QCOMPARE(w.field->text(), QStringLiteral("Ctrl+F10"));
+
+    if (start == QLatin1String("click"))
+        QTest::mouseClick(w.field, Qt::LeftButton);
+    else
+        QTest::keyClick(w.field, start == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+    QVERIFY(HotkeyManager::isSuspended());
+
+    if (end == QLatin1String("key")) {
+        QTest::keyClick(w.field, Qt::Key_F9, Qt::ControlModifier);
+    } else if (end == QLatin1String("Escape")) {
+        QTest::keyPress(w.field, Qt::Key_Control, Qt::NoModifier);
+        QTest::keyClick(w.field, Qt::Key_Escape);
+    } else {
+        QTest::keyPress(w.field, Qt::Key_Control, Qt::NoModifier);
+        w.other->setFocus();
+        QTRY_VERIFY(!w.field->hasFocus());
+    }
+    QVERIFY(!HotkeyManager::isSuspended());
+    QCOMPARE(w.field->text(), kept);
+    // Ended, the next key is not recorded.
+    QTest::keyClick(w.field, Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(w.field->text(), kept);
 }
 
 void TestHotkeyWidget::refusalNamesTheOtherHotkey_data()

@@ -45,7 +45,8 @@ private slots:
 private:
     static PreferencesWidget* panel() { return PreferencesWidget::instance(); }
     static bool xdotool(const QStringList& arguments) { return RunningVorenda::xdotool(arguments); }
-    bool focusField();
+    // Focuses the Show All field and starts a recording there by Space.
+    bool recordInField();
     // Shows page `page` and waits until it alone is in view.
     bool showPage(int page);
     static QWidget* page(int index);
@@ -71,13 +72,15 @@ void TestPreferencesX11::cleanupTestCase()
     controller.reset();
 }
 
-bool TestPreferencesX11::focusField()
+bool TestPreferencesX11::recordInField()
 {
     panel()->activateWindow();
     if (!QTest::qWaitForWindowActive(panel()))
         return false;
     panel()->showAllLineEdit->setFocus();
-    return QTest::qWaitFor([] { return panel()->showAllLineEdit->hasFocus(); });
+    return QTest::qWaitFor([] { return panel()->showAllLineEdit->hasFocus(); })
+        && xdotool({QStringLiteral("key"), QStringLiteral("space")})
+        && QTest::qWaitFor([] { return HotkeyManager::isSuspended(); });
 }
 
 void TestPreferencesX11::hotkeyFieldTakesRealKeys_data()
@@ -100,8 +103,8 @@ void TestPreferencesX11::hotkeyFieldTakesRealKeys()
 {
     QFETCH(QString, keys);
     QFETCH(QString, kept);
-    QVERIFY(focusField());
     panel()->showAllLineEdit->setText(QStringLiteral("Ctrl+F12"));
+    QVERIFY(recordInField());
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
     QTRY_COMPARE(panel()->showAllLineEdit->text(), kept);
     // The keys' releases change nothing.
@@ -111,7 +114,7 @@ void TestPreferencesX11::hotkeyFieldTakesRealKeys()
 
 void TestPreferencesX11::heldModifierShowsUntilReleased()
 {
-    QVERIFY(focusField());
+    QVERIFY(recordInField());
     QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("Control_L")}));
     QTRY_COMPARE(panel()->showAllLineEdit->text(), QStringLiteral("Ctrl+"));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F9")}));
@@ -282,11 +285,17 @@ void TestPreferencesX11::hotkeyInUseIsRecordedAndRefused()
     const QString before = field->text();
     QVERIFY(!before.isEmpty());
     QVERIFY(TabWalk::focus(field));
+    // The focus alone records nothing; Space starts a recording.
+    QVERIFY(EarlierInput::arrived(panel()));
+    QVERIFY(!HotkeyManager::isSuspended());
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("space")}));
     QTRY_VERIFY(HotkeyManager::isSuspended());
 
     // The key reaches the field, which says why it cannot have it; nothing else runs.
+    // The first key ends the recording.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+F11")}));
     QTRY_COMPARE(field->text(), QStringLiteral("Ctrl+F11"));
+    QTRY_VERIFY(!HotkeyManager::isSuspended());
     QTRY_VERIFY(panel()->hotkeyErrorLabel->isVisible());
     QCOMPARE(panel()->hotkeyErrorLabel->text(), QStringLiteral("Ctrl+F11 is already the hotkey of “Hide All Cabinets”."));
     QCOMPARE(receiver.calls, 0);
@@ -310,6 +319,7 @@ void TestPreferencesX11::hotkeyInUseIsRecordedAndRefused()
 
     // Closing the panel while a field records gives the keys back too.
     QVERIFY(TabWalk::focus(field));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QTRY_VERIFY(HotkeyManager::isSuspended());
     panel()->reject();
     QTRY_VERIFY(!HotkeyManager::isSuspended());

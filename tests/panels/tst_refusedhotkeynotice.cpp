@@ -30,6 +30,7 @@ private slots:
     void toldOnceWithKeyAndAction();
     void fieldIsMarkedButAllowed();
     void commandWithEveryKeyHeldIsTold();
+    void keyTakenWhileAFieldRecordedIsTold();
 };
 
 namespace {
@@ -38,13 +39,15 @@ namespace {
 // case has keys of its own: a key is told once for the whole run.
 QKeySequence showAllKey(QStringLiteral("Ctrl+F10"));
 QKeySequence hideAllKey(QStringLiteral("Ctrl+F11"));
+// Keys another program takes later, while ours are let go.
+QList<QKeySequence> takenLater;
 
 class HeldKeysBackend : public GlobalHotkeyBackend
 {
 public:
     bool registerHotkey(int, const QKeySequence& sequence) override
     {
-        return sequence != showAllKey && sequence != hideAllKey;
+        return sequence != showAllKey && sequence != hideAllKey && !takenLater.contains(sequence);
     }
     void unregisterHotkey(int) override {}
     QString errorString() const override { return QStringLiteral("BadAccess"); }
@@ -202,6 +205,24 @@ void TestRefusedHotkeyNotice::commandWithEveryKeyHeldIsTold()
     QCOMPARE(notices().first()->text(),
              QStringLiteral("The key Ctrl+F1 for “Quick Start” does not reach the program; the menu still offers "
                             "“Quick Start”.\n\nAnother program, often the window manager, already uses the key."));
+}
+
+// A hotkey field that recorded let go of the keys; one another program took meanwhile
+// cannot be had back, and the user learns that the key no longer works.
+void TestRefusedHotkeyNotice::keyTakenWhileAFieldRecordedIsTold()
+{
+    const QKeySequence quickSearch(QStringLiteral("Ctrl+F12"));
+    HotkeyManager::setBackend(std::make_unique<HeldKeysBackend>());
+    QObject receiver;
+    QVERIFY(HotkeyManager::connect(quickSearch, &receiver, SLOT(deleteLater())));
+    HotkeyManager::suspend();
+    takenLater << quickSearch;
+    HotkeyManager::resume();
+    takenLater.clear();
+    QVERIFY(HotkeyManager::isRefused(quickSearch));
+    QTRY_COMPARE(notices().size(), 1);
+    QVERIFY2(notices().first()->text().contains(QStringLiteral("The hotkey Ctrl+F12 for “Quick Search” could not be set up.")),
+             qPrintable(notices().first()->text()));
 }
 
 VORENDA_TEST_MAIN(TestRefusedHotkeyNotice)

@@ -36,6 +36,7 @@ bool WindowManagerRun::writeFluxboxConfiguration(QString* initFile, QString* err
     for (int workspace = 1; workspace <= 12; ++workspace)
         keys += QByteArray("Control F") + QByteArray::number(workspace) + " :Workspace "
             + QByteArray::number(workspace) + '\n';
+    keys += "Mod4 d :ShowDesktop\n";
     const QByteArray path = QFile::encodeName(folder);
     // The stock toolbar, status area included; every other file named is one of ours.
     const QByteArray init = "session.configVersion: 13\n"

@@ -11,7 +11,8 @@ public:
     enum class Kind {
         Openbox,
         // Fluxbox as a new user has it: a toolbar with a status area, and its stock keys
-        // that switch workspaces, Ctrl+F1 to Ctrl+F12, grabbed on the whole screen.
+        // that switch workspaces, Ctrl+F1 to Ctrl+F12, grabbed on the whole screen; and
+        // Super+D for its ShowDesktop, which minimizes every window, as users bind it.
         Fluxbox,
     };
 
