@@ -26,6 +26,7 @@
 #include "UnreadableDataFileNotice.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
+#include "XmlAttributes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -619,6 +620,8 @@ bool ShelfDataFile::loadFile(const QString& path)
     }
 
     loadingDataFile = true;
+    // The settings are read here; what they hold that the cabinet cannot use is told.
+    const XmlValueResets resets;
     BuildingSink sink(*this, true);
     ShelfDataFileReader reader(&file);
     ShelfDataFileReader::Part part;
@@ -659,13 +662,15 @@ bool ShelfDataFile::loadFile(const QString& path)
                                    .arg(end.replacedCharacters)
                                    .arg(end.latin1Characters));
     }
-    if (!end.convertedFrom.isEmpty() || end.strayAmpersands > 0 || end.strayLessThans > 0 || end.droppedAfterRoot) {
+    if (!end.convertedFrom.isEmpty() || end.strayAmpersands > 0 || end.strayLessThans > 0 || end.strayClosers > 0
+        || end.droppedAfterRoot) {
         damagedFile = path;
-        ShelfLog::write(shelf, QStringLiteral("%1 mended before reading: encoding %2, %3 stray \"&\" and %4 stray \"<\" "
-                                              "read as text, %5")
+        ShelfLog::write(shelf, QStringLiteral("%1 mended before reading: encoding %2, %3 stray \"&\", %4 stray \"<\" "
+                                              "and %5 stray \"]]>\" read as text, %6")
                                    .arg(path, end.convertedFrom.isEmpty() ? QStringLiteral("UTF-8") : end.convertedFrom)
                                    .arg(end.strayAmpersands)
                                    .arg(end.strayLessThans)
+                                   .arg(end.strayClosers)
                                    .arg(end.droppedAfterRoot ? QStringLiteral("what followed the root element dropped")
                                                              : QStringLiteral("nothing dropped")));
     }
@@ -697,6 +702,12 @@ bool ShelfDataFile::loadFile(const QString& path)
                   VorendaShelf::tr("a category name longer than %1 characters is cut to that "
                                    "length.")
                       .arg(QLocale().toString(ItemTextLimits::categoryName)));
+    if (!refused && !resets.noted().isEmpty())
+        keepAside(QStringLiteral("%1 holds values the cabinet cannot use, reset: %2")
+                      .arg(path, resets.noted().join(QStringLiteral(", "))),
+                  VorendaShelf::tr("%n value(s) the cabinet cannot use were reset to ones it can: %1.", "",
+                                   resets.noted().size())
+                      .arg(resets.noted().join(QStringLiteral(", "))));
     if (!refused && itemTextsCut)
         keepAside(QStringLiteral("%1 has item texts longer than an item keeps: they are cut").arg(path),
                   VorendaShelf::tr("texts of items longer than an item keeps are cut to that "
