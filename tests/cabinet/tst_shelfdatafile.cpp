@@ -622,7 +622,8 @@ void TestShelfDataFile::readingRules()
     QVERIFY(shelf->load(path));
     // A number brought into its range is a value reset: told, and the file kept aside.
     static const QSet<QByteArray> resets{"mode and decoration bounded", "filtertype 7 is all",
-                                         "filtertype -2147483648 is names"};
+                                         "filtertype -2147483648 is names", "thumbsize largest int",
+                                         "thumbsize above the maximum", "thumbsize below the minimum"};
     QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile().isEmpty(), !resets.contains(QTest::currentDataTag()));
 
     QString actual;
