@@ -8,6 +8,7 @@
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,21 +32,32 @@ QString listed(const QStringList& names)
 
 void ItemsSentBack::send(VorendaShelf& target, const QList<Return>& returns)
 {
-    QList<QPair<VorendaShelf*, QStringList>> stayed;
+    // Those with a place the last first, so that each finds the place it left; those
+    // without, at the end, in their order.
+    QList<const Return*> order;
     for (auto it = returns.crbegin(); it != returns.crend(); ++it) {
-        AbstractThumbnailItem* item = it->item;
-        VorendaShelf* home = it->home;
+        if (it->position >= 0)
+            order << &*it;
+    }
+    for (const Return& entry : returns) {
+        if (entry.position < 0)
+            order << &entry;
+    }
+    QSet<const Return*> back;
+    for (const Return* entry : qAsConst(order)) {
+        AbstractThumbnailItem* item = entry->item;
+        VorendaShelf* home = entry->home;
         if (!item || !home || item->getView() != target.view)
             continue;
-        const int key = it->categoryKey;
-        const int index = target.view->getList(item->getCategoryKey()).indexOf(item);
-        if (index < 0 || target.view->takeAt(item->getCategoryKey(), index, false) != item)
+        const int arrivedIn = item->getCategoryKey();
+        const int index = target.view->getList(arrivedIn).indexOf(item);
+        if (index < 0 || target.view->takeAt(arrivedIn, index, false) != item)
             continue;
         // A category deleted meanwhile leaves the item Uncategorized.
-        const int arrivedIn = item->getCategoryKey();
+        const int key = entry->categoryKey;
         item->setCategoryKey(key != -1 && home->view->getCategoryHeader(key) ? key : -1);
         const int size = home->view->getList(item->getCategoryKey()).size();
-        const int position = it->position >= 0 && it->position <= size ? it->position : size;
+        const int position = entry->position >= 0 && entry->position <= size ? entry->position : size;
         if (!home->view->insertItem(position, item, false)) {
             item->setCategoryKey(arrivedIn);
             target.view->insertItem(index, item, false);
@@ -53,13 +65,20 @@ void ItemsSentBack::send(VorendaShelf& target, const QList<Return>& returns)
         }
         bool ok = true;
         ItemOperations(*home).moveIn(item, &ok);
-        const auto* thumbnail = qobject_cast<MyThumbnailItem*>(item);
+        back.insert(entry);
+    }
+    QList<QPair<VorendaShelf*, QStringList>> stayed;
+    for (const Return& entry : returns) {
+        if (!back.contains(&entry))
+            continue;
+        const auto* thumbnail = qobject_cast<MyThumbnailItem*>(entry.item.data());
         const QString name = thumbnail ? thumbnail->properties.name : QString();
-        auto entry = std::find_if(stayed.begin(), stayed.end(), [home](const auto& e) { return e.first == home; });
-        if (entry == stayed.end())
+        VorendaShelf* home = entry.home;
+        auto found = std::find_if(stayed.begin(), stayed.end(), [home](const auto& e) { return e.first == home; });
+        if (found == stayed.end())
             stayed.append({home, {name}});
         else
-            entry->second.prepend(name);
+            found->second << name;
     }
     if (stayed.isEmpty())
         return;
