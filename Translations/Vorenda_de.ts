@@ -2734,6 +2734,24 @@ Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter 
         <source>The hotkeys were read up to the damage; the others are at their defaults.</source>
         <translation>Die Tastenkürzel wurden bis zur beschädigten Stelle gelesen; die übrigen haben ihre Standardwerte.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n „]]&gt;“ in einem Text wurde als die Zeichen gelesen, die es sind.</numerusform>
+            <numerusform>%n „]]&gt;“ in Texten wurden als die Zeichen gelesen, die sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the general preferences stood in it more than once; all were read, the later ones where they differ, and the tags of all are kept.</source>
+        <translation>die allgemeinen Einstellungen standen mehrmals darin; alle wurden gelesen, wo sie sich unterscheiden die späteren, und die Schlagwörter aller bleiben erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) the program cannot use were reset to ones it can: %1.</source>
+        <translation>
+            <numerusform>%n Wert, den das Programm nicht verwenden kann, wurde auf einen brauchbaren zurückgesetzt: %1.</numerusform>
+            <numerusform>%n Werte, die das Programm nicht verwenden kann, wurden auf brauchbare zurückgesetzt: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3924,6 +3942,48 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>it is a link to a file that is not there</source>
         <translation>es ist ein Verweis auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n „]]&gt;“ in einem Text wurde als die Zeichen gelesen, die es sind.</numerusform>
+            <numerusform>%n „]]&gt;“ in Texten wurden als die Zeichen gelesen, die sie sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) the cabinet cannot use were reset to ones it can: %1.</source>
+        <translation>
+            <numerusform>%n Wert, den der Schrank nicht verwenden kann, wurde auf einen brauchbaren zurückgesetzt: %1.</numerusform>
+            <numerusform>%n Werte, die der Schrank nicht verwenden kann, wurden auf brauchbare zurückgesetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the names of the first items</comment>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>These stayed in a cabinet without a name: %1.</source>
+        <translation>Diese blieben in einem Schrank ohne Namen: %1.</translation>
+    </message>
+    <message>
+        <source>These stayed in the cabinet &quot;%1&quot;: %2.</source>
+        <translation>Diese blieben im Schrank „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>The items were not moved: a cabinet without a name cannot be saved. %1</source>
+        <translation>Die Objekte wurden nicht verschoben: Ein Schrank ohne Namen kann nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The items were not moved: the cabinet &quot;%1&quot; cannot be saved. %2</source>
+        <translation>Die Objekte wurden nicht verschoben: Der Schrank „%1“ kann nicht gespeichert werden. %2</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,20 @@
             <numerusform>%n cabinets of the list could not be read; each one whose file is in the store folder is shown again.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n &quot;]]&gt;&quot; in a text was read as the characters it is.</numerusform>
+            <numerusform>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) the program cannot use were reset to ones it can: %1.</source>
+        <translation>
+            <numerusform>%n value the program cannot use was reset to one it can: %1.</numerusform>
+            <numerusform>%n values the program cannot use were reset to ones it can: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -127,6 +141,28 @@
         <translation>
             <numerusform>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup was read as the character it is.</numerusform>
             <numerusform>%n &quot;&amp;&quot; or &quot;&lt;&quot; that began no markup were read as the characters they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n &quot;]]&gt;&quot; in a text was read as the characters it is.</numerusform>
+            <numerusform>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) the cabinet cannot use were reset to ones it can: %1.</source>
+        <translation>
+            <numerusform>%n value the cabinet cannot use was reset to one it can: %1.</numerusform>
+            <numerusform>%n values the cabinet cannot use were reset to ones it can: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the names of the first items</comment>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
         </translation>
     </message>
 </context>

@@ -2734,6 +2734,24 @@ La próxima vez que se guarden, el archivo tal como estaba se conservará a su l
         <source>The hotkeys were read up to the damage; the others are at their defaults.</source>
         <translation>Los atajos de teclado se leyeron hasta el punto dañado; los demás tienen sus valores predeterminados.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n «]]&gt;» en un texto se leyó como los caracteres que es.</numerusform>
+            <numerusform>%n «]]&gt;» en textos se leyeron como los caracteres que son.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the general preferences stood in it more than once; all were read, the later ones where they differ, and the tags of all are kept.</source>
+        <translation>las preferencias generales figuraban más de una vez; se leyeron todas, las posteriores donde difieren, y se conservan las etiquetas de todas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) the program cannot use were reset to ones it can: %1.</source>
+        <translation>
+            <numerusform>%n valor que el programa no puede usar se restableció a uno que sí puede: %1.</numerusform>
+            <numerusform>%n valores que el programa no puede usar se restablecieron a otros que sí puede: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -3924,6 +3942,48 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>it is a link to a file that is not there</source>
         <translation>es un enlace a un archivo que no existe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n &quot;]]&gt;&quot; in a text were read as the characters they are.</source>
+        <translation>
+            <numerusform>%n «]]&gt;» en un texto se leyó como los caracteres que es.</numerusform>
+            <numerusform>%n «]]&gt;» en textos se leyeron como los caracteres que son.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) the cabinet cannot use were reset to ones it can: %1.</source>
+        <translation>
+            <numerusform>%n valor que el armario no puede usar se restableció a uno que sí puede: %1.</numerusform>
+            <numerusform>%n valores que el armario no puede usar se restablecieron a otros que sí puede: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the names of the first items</comment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>These stayed in a cabinet without a name: %1.</source>
+        <translation>Estos se quedaron en un armario sin nombre: %1.</translation>
+    </message>
+    <message>
+        <source>These stayed in the cabinet &quot;%1&quot;: %2.</source>
+        <translation>Estos se quedaron en el armario «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The items were not moved: a cabinet without a name cannot be saved. %1</source>
+        <translation>Los elementos no se movieron: un armario sin nombre no se puede guardar. %1</translation>
+    </message>
+    <message>
+        <source>The items were not moved: the cabinet &quot;%1&quot; cannot be saved. %2</source>
+        <translation>Los elementos no se movieron: el armario «%1» no se puede guardar. %2</translation>
     </message>
 </context>
 <context>

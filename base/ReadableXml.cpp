@@ -5,6 +5,7 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -51,6 +52,24 @@ bool isUtf8Name(const QByteArray& name)
     return lower == "utf-8" || lower == "utf8";
 }
 
+// The encoding of a file without a mark that starts with "<" in UTF-16 or UTF-32, told by
+// where its zero bytes stand; null for none.
+const char* wideEncodingOfStart(const QByteArray& data)
+{
+    if (data.size() < 4)
+        return nullptr;
+    const auto* b = reinterpret_cast<const uchar*>(data.constData());
+    if (b[0] == '<' && b[1] == 0 && b[2] == 0 && b[3] == 0)
+        return "UTF-32LE";
+    if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == '<')
+        return "UTF-32BE";
+    if (b[0] == '<' && b[1] == 0 && b[2] != 0 && b[3] == 0)
+        return "UTF-16LE";
+    if (b[0] == 0 && b[1] == '<' && b[2] == 0 && b[3] != 0)
+        return "UTF-16BE";
+    return nullptr;
+}
+
 // Converts `result.bytes` to UTF-8 where a mark or the declaration names another
 // encoding. False when the file names one that is not known: the reader is left to it.
 bool convertToUtf8(ReadableXml& result)
@@ -71,6 +90,9 @@ bool convertToUtf8(ReadableXml& result)
     if (mark) {
         codec = QTextCodec::codecForName(mark->encoding);
         skip = mark->size;
+    } else if (const char* wide = wideEncodingOfStart(data)) {
+        // No mark, but the first character's zero bytes tell the width and the order.
+        codec = QTextCodec::codecForName(wide);
     } else {
         int from = 0;
         int to = 0;
@@ -146,7 +168,7 @@ public:
 
     void run();
 
-    enum Kind : char { Ampersand, LessThan };
+    enum Kind : char { Ampersand, LessThan, Closer };
     struct Mend
     {
         qint64 at;
@@ -176,6 +198,22 @@ private:
              q = static_cast<const uchar*>(std::memchr(q + 1, '&', size_t(to - q - 1)))) {
             if (!isReference(q))
                 mends.push_back({q - begin, Ampersand});
+        }
+    }
+    // Notes the ">" of each "]]>" in text between `from` and `to`: only a CDATA section
+    // may end so, and a reader stops at it.
+    void noteClosers(const uchar* from, const uchar* to)
+    {
+        for (const uchar* q = from; q + 2 < to;) {
+            q = static_cast<const uchar*>(std::memchr(q, ']', size_t(to - q)));
+            if (!q || q + 2 >= to)
+                return;
+            if (q[1] == ']' && q[2] == '>') {
+                mends.push_back({q + 2 - begin, Closer});
+                q += 3;
+            } else {
+                ++q;
+            }
         }
     }
     // Past the markup that starts with "<!" or "<?" at `p`, or null where it does not end.
@@ -375,6 +413,7 @@ void MarkupScan::run()
         // Text up to the next markup; its "&" are seldom.
         const auto* open = static_cast<const uchar*>(std::memchr(p, '<', size_t(end - p)));
         noteStrayCharacters(p, open ? open : end, false);
+        noteClosers(p, open ? open : end);
         if (!open)
             return;
         p = open;
@@ -463,6 +502,9 @@ ReadableXml ReadableXml::of(const QByteArray& data)
     scan.run();
     if (scan.mends.empty() && scan.cutAt < 0)
         return result;
+    // The closers of a text come after its ampersands in the list.
+    std::sort(scan.mends.begin(), scan.mends.end(),
+              [](const MarkupScan::Mend& a, const MarkupScan::Mend& b) { return a.at < b.at; });
     const QByteArray& in = result.bytes;
     const qint64 size = scan.cutAt < 0 ? in.size() : scan.cutAt;
     QByteArray out;
@@ -475,6 +517,9 @@ ReadableXml ReadableXml::of(const QByteArray& data)
         if (mend.kind == MarkupScan::Ampersand) {
             out.append("&amp;");
             ++result.ampersands;
+        } else if (mend.kind == MarkupScan::Closer) {
+            out.append("&gt;");
+            ++result.closers;
         } else {
             out.append("&lt;");
             ++result.lessThans;

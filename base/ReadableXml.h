@@ -7,12 +7,13 @@
 // that what an editor or a careless hand left costs its characters, not the records
 // around them, as lenient readers do:
 // - a byte-order mark decides the encoding (UTF-8, UTF-16 or UTF-32 in either order),
-//   whatever the declaration says; a file in another encoding is converted to UTF-8
-//   and its declaration made to say so;
+//   whatever the declaration says, else the zero bytes around a first "<" (UTF-16 or
+//   UTF-32 without a mark); a file in another encoding is converted to UTF-8 and its
+//   declaration made to say so;
 // - bytes that are not UTF-8 are mended as RepairedUtf8 does;
 // - an "&" that starts no reference, and a "<" that starts no markup (inside an
 //   attribute value, or in text where no tag follows), are read as the characters
-//   they are;
+//   they are, and so is a "]]>" in text, which ends nothing there;
 // - whatever follows the end of the root element, but for white space, comments and
 //   processing instructions, is dropped: it is no part of the document.
 // A sound file costs one pass over its bytes and is handed on as it is.
@@ -24,7 +25,7 @@ struct ReadableXml
     bool mended() const
     {
         return !convertedFrom.isEmpty() || replaced > 0 || asLatin1 > 0 || ampersands > 0 || lessThans > 0
-               || droppedAfterRoot;
+               || closers > 0 || droppedAfterRoot;
     }
 
     QByteArray bytes;
@@ -37,6 +38,8 @@ struct ReadableXml
     // Stray "&" and "<" read as text.
     int ampersands = 0;
     int lessThans = 0;
+    // "]]>" in text read as text.
+    int closers = 0;
     // Something stood after the end of the root element and was dropped.
     bool droppedAfterRoot = false;
 };

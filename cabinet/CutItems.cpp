@@ -31,3 +31,14 @@ QList<const CutItems::Entry*> CutItems::standingIn(int key, bool homeless, const
     }
     return found;
 }
+
+const CutItems::Entry* CutItems::find(const MyThumbnailItem::Properties& properties,
+                                      const QList<const Entry*>& taken) const
+{
+    for (const Entry& entry : entries) {
+        if (entry.properties.name == properties.name && entry.properties.target == properties.target
+            && !taken.contains(&entry))
+            return &entry;
+    }
+    return nullptr;
+}

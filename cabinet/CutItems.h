@@ -34,6 +34,8 @@ public:
     // Those that stood in category `key`; with `homeless` also those whose category is
     // no longer in `view`.
     QList<const Entry*> standingIn(int key, bool homeless, const AbstractThumbnailView& view) const;
+    // The entry of an item with the name and target of `properties` not among `taken`.
+    const Entry* find(const MyThumbnailItem::Properties& properties, const QList<const Entry*>& taken) const;
 
 private:
     QPointer<const QMimeData> clipboardData;

@@ -48,6 +48,10 @@ QStringList RepairedFileNotice::changesOf(const ShelfDataWalkEnd& end)
         changes << VorendaShelf::tr("%n \"&\" or \"<\" that began no markup were read as the characters they are.",
                                     "", stray);
     }
+    if (end.strayClosers > 0) {
+        changes << VorendaShelf::tr("%n \"]]>\" in a text were read as the characters they are.", "",
+                                    end.strayClosers);
+    }
     if (end.droppedAfterRoot) {
         changes << VorendaShelf::tr("something stood after the end of the cabinet's data; it was not read as part "
                                     "of the cabinet.");

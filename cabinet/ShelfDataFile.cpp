@@ -26,6 +26,7 @@
 #include "UnreadableDataFileNotice.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
+#include "XmlAttributes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,8 +135,8 @@ void ShelfDataFile::setUp()
     // The view resets its model after every change of items or categories.
     connect(shelf.view->model(), &QAbstractItemModel::modelReset, this, &ShelfDataFile::modelReset);
     connect(shelf.view, &AbstractThumbnailView::itemMoved, this,
-            [this](AbstractThumbnailItem*, int, AbstractThumbnailView* oldView, int, int,
-                   AbstractThumbnailView* newView, int) { itemMoved(oldView, newView); });
+            [this](AbstractThumbnailItem* item, int oldKey, AbstractThumbnailView* oldView, int oldPos, int,
+                   AbstractThumbnailView* newView, int) { itemMoved(item, oldKey, oldView, oldPos, newView); });
     connect(shelf.view, &AbstractThumbnailView::categoryExpanded, this, &ShelfDataFile::scheduleSave);
     connect(shelf.view, &AbstractThumbnailView::categoryRenamed, this, &ShelfDataFile::scheduleSave);
     connect(shelf.view, &AbstractThumbnailView::itemsCut, this, &ShelfDataFile::keepCutItems);
@@ -165,32 +166,36 @@ ShelfDataFile* ShelfDataFile::ofView(const AbstractThumbnailView* view)
 
 void ShelfDataFile::modelReset()
 {
-    if (arrivalSources.isEmpty()) {
+    if (arrivals.isEmpty()) {
         scheduleSave();
         return;
     }
+    const QList<ItemsSentBack::Return> arrived = arrivals;
+    arrivals.clear();
     QList<ShelfDataFile*> sources;
-    for (const QPointer<ShelfDataFile>& source : qAsConst(arrivalSources)) {
-        if (source)
+    for (const ItemsSentBack::Return& arrival : arrived) {
+        ShelfDataFile* source = arrival.home ? &ShelfParts::of(*arrival.home).dataFile : nullptr;
+        if (source && !sources.contains(source))
             sources << source;
     }
-    arrivalSources.clear();
-    saveArrivals(sources);
+    saveArrivals(sources, arrived);
 }
 
-void ShelfDataFile::itemMoved(AbstractThumbnailView* oldView, AbstractThumbnailView* newView)
+void ShelfDataFile::itemMoved(AbstractThumbnailItem* item, int oldCategoryKey, AbstractThumbnailView* oldView,
+                              int oldPos, AbstractThumbnailView* newView)
 {
     // Dropped here from another cabinet: saved with the rest of the drop.
     ShelfDataFile* source = oldView != newView && newView == shelf.view ? ofView(oldView) : nullptr;
-    if (source && source != this && !arrivalSources.contains(source))
-        arrivalSources << source;
+    if (source && source != this)
+        arrivals.append({item, &source->shelf, oldCategoryKey, oldPos});
     scheduleSave();
 }
 
-void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources)
+void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources, const QList<ItemsSentBack::Return>& arrived)
 {
     if (!saveNow()) {
-        // Not on disk here: their old files keep them, until their own saves.
+        // Not on disk here: they go back to the files that still hold them.
+        ItemsSentBack::send(shelf, arrived);
         return;
     }
     KillPoint::reached("moved-items-saved-at-target");
@@ -224,7 +229,7 @@ void ShelfDataFile::dropCutItems()
     scheduleSave();
 }
 
-void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems)
+void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems, const QList<AbstractThumbnailItem*>& pasted)
 {
     QList<ShelfDataFile*> sources;
     for (VorendaShelf* other : qAsConst(VorendaGlobal::shelves)) {
@@ -240,8 +245,30 @@ void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems)
         cutItems.reset();
         scheduleSave();
     }
-    if (!sources.isEmpty())
-        saveArrivals(sources);
+    if (sources.isEmpty())
+        return;
+    // Where each pasted item stood when it was cut, should it have to go back.
+    QList<ItemsSentBack::Return> arrived;
+    QList<const CutItems::Entry*> matched;
+    for (AbstractThumbnailItem* item : pasted) {
+        const auto* thumbnail = qobject_cast<MyThumbnailItem*>(item);
+        if (!thumbnail)
+            continue;
+        for (ShelfDataFile* source : qAsConst(sources)) {
+            const CutItems::Entry* entry = source->cutItems->find(thumbnail->properties, matched);
+            if (!entry)
+                continue;
+            matched << entry;
+            arrived.append({item, &source->shelf, entry->categoryKey, -1});
+            break;
+        }
+    }
+    saveArrivals(sources, arrived);
+    // Back in their cabinets' views, they are saved from there.
+    for (const ItemsSentBack::Return& arrival : qAsConst(arrived)) {
+        if (arrival.item && arrival.home && arrival.item->getView() == arrival.home->view)
+            ShelfParts::of(*arrival.home).dataFile.cutItems.reset();
+    }
 }
 
 QString ShelfDataFile::path(const VorendaShelf& shelf)
@@ -594,6 +621,8 @@ bool ShelfDataFile::loadFile(const QString& path)
     }
 
     loadingDataFile = true;
+    // The settings are read here; what they hold that the cabinet cannot use is told.
+    const XmlValueResets resets;
     BuildingSink sink(*this, true);
     ShelfDataFileReader reader(&file);
     ShelfDataFileReader::Part part;
@@ -634,13 +663,15 @@ bool ShelfDataFile::loadFile(const QString& path)
                                    .arg(end.replacedCharacters)
                                    .arg(end.latin1Characters));
     }
-    if (!end.convertedFrom.isEmpty() || end.strayAmpersands > 0 || end.strayLessThans > 0 || end.droppedAfterRoot) {
+    if (!end.convertedFrom.isEmpty() || end.strayAmpersands > 0 || end.strayLessThans > 0 || end.strayClosers > 0
+        || end.droppedAfterRoot) {
         damagedFile = path;
-        ShelfLog::write(shelf, QStringLiteral("%1 mended before reading: encoding %2, %3 stray \"&\" and %4 stray \"<\" "
-                                              "read as text, %5")
+        ShelfLog::write(shelf, QStringLiteral("%1 mended before reading: encoding %2, %3 stray \"&\", %4 stray \"<\" "
+                                              "and %5 stray \"]]>\" read as text, %6")
                                    .arg(path, end.convertedFrom.isEmpty() ? QStringLiteral("UTF-8") : end.convertedFrom)
                                    .arg(end.strayAmpersands)
                                    .arg(end.strayLessThans)
+                                   .arg(end.strayClosers)
                                    .arg(end.droppedAfterRoot ? QStringLiteral("what followed the root element dropped")
                                                              : QStringLiteral("nothing dropped")));
     }
@@ -672,6 +703,12 @@ bool ShelfDataFile::loadFile(const QString& path)
                   VorendaShelf::tr("a category name longer than %1 characters is cut to that "
                                    "length.")
                       .arg(QLocale().toString(ItemTextLimits::categoryName)));
+    if (!refused && !resets.noted().isEmpty())
+        keepAside(QStringLiteral("%1 holds values the cabinet cannot use, reset: %2")
+                      .arg(path, resets.noted().join(QStringLiteral(", "))),
+                  VorendaShelf::tr("%n value(s) the cabinet cannot use were reset to ones it can: %1.", "",
+                                   resets.noted().size())
+                      .arg(resets.noted().join(QStringLiteral(", "))));
     if (!refused && itemTextsCut)
         keepAside(QStringLiteral("%1 has item texts longer than an item keeps: they are cut").arg(path),
                   VorendaShelf::tr("texts of items longer than an item keeps are cut to that "

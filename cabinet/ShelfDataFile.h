@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CategoryDepthLimit.h"
+#include "ItemsSentBack.h"
 #include "ShelfSettingsElement.h"
 
 #include <QClipboard>
@@ -49,9 +50,10 @@ public:
     void scheduleSave();
     // True while a change waits for its save.
     bool isSavePending() const { return saveTimer.isActive() || saveWanted; }
-    // Items of the clipboard's form were pasted here: a cabinet they were cut from keeps
-    // them in its file until this one holds them on disk.
-    void itemsPasted(const QByteArray& clipboardItems);
+    // Items of the clipboard's form were pasted here as `pasted`: a cabinet they were cut
+    // from keeps them in its file until this one holds them on disk, and takes them back
+    // when this file cannot be saved.
+    void itemsPasted(const QByteArray& clipboardItems, const QList<AbstractThumbnailItem*>& pasted);
     // The cabinet forgets the items it keeps for a paste, as an orderly quit does: they
     // leave with the clipboard.
     void dropCutItems();
@@ -99,10 +101,12 @@ private:
     void keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData);
     void clipboardChanged(QClipboard::Mode mode);
     void modelReset();
-    void itemMoved(AbstractThumbnailView* oldView, AbstractThumbnailView* newView);
+    void itemMoved(AbstractThumbnailItem* item, int oldCategoryKey, AbstractThumbnailView* oldView, int oldPos,
+                   AbstractThumbnailView* newView);
     // Items came here from the cabinets of `sources`: this file is saved with them before
     // those are saved without them, so that a crash finds them in both, never in neither.
-    void saveArrivals(const QList<ShelfDataFile*>& sources);
+    // When it cannot be saved, `arrived` go back where they came from.
+    void saveArrivals(const QList<ShelfDataFile*>& sources, const QList<ItemsSentBack::Return>& arrived);
     // The data file of the cabinet that shows `view`; null for none.
     static ShelfDataFile* ofView(const AbstractThumbnailView* view);
     // A floating cabinet moved or resized by the user keeps its place.
@@ -156,8 +160,8 @@ private:
     QTimer saveTimer;
     // Items cut from the cabinet that its file keeps until they are pasted elsewhere.
     std::unique_ptr<CutItems> cutItems;
-    // The cabinets whose items were dropped here since the last change of the model.
-    QList<QPointer<ShelfDataFile>> arrivalSources;
+    // The items dropped here from other cabinets since the last change of the model.
+    QList<ItemsSentBack::Return> arrivals;
     // The floating window's place as last saved or read.
     QRect savedGeometry;
     // The writer of the save in progress.

@@ -84,6 +84,7 @@ void ShelfDataFileReader::run()
         end.convertedFrom = text.convertedFrom;
         end.strayAmpersands = text.ampersands;
         end.strayLessThans = text.lessThans;
+        end.strayClosers = text.closers;
         end.droppedAfterRoot = text.droppedAfterRoot;
     }
     flush(sink.parts);

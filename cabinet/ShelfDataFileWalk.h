@@ -46,6 +46,8 @@ struct ShelfDataWalkEnd
     QString convertedFrom;
     int strayAmpersands = 0;
     int strayLessThans = 0;
+    // "]]>" in text read as text.
+    int strayClosers = 0;
     bool droppedAfterRoot = false;
 };
 

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 
 #include <functional>
@@ -267,12 +268,21 @@ void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& brow
     // after what the paste adds.
     const QString itemFormat = AbstractThumbnailView::clipboardMimeType();
     const QByteArray items = data->data(itemFormat);
-    const int before = items.isEmpty() ? 0 : shelf.view->getAllItems().size();
+    const QList<AbstractThumbnailItem*> listBefore = items.isEmpty() ? QList<AbstractThumbnailItem*>()
+                                                                      : shelf.view->getAllItems();
+    const QSet<AbstractThumbnailItem*> before(listBefore.cbegin(), listBefore.cend());
     const QPointer<VorendaShelf> alive(&shelf);
     shelf.view->paste(data.get(), (namesProgram ? 1 : 0) + links.programLinks);
     // Items cut from a cabinet are saved here before that cabinet lets go of them.
-    if (alive && !items.isEmpty() && shelf.view->getAllItems().size() > before)
-        ShelfParts::of(shelf).dataFile.itemsPasted(items);
+    if (!alive || items.isEmpty())
+        return;
+    QList<AbstractThumbnailItem*> pasted;
+    for (AbstractThumbnailItem* item : shelf.view->getAllItems()) {
+        if (!before.contains(item))
+            pasted << item;
+    }
+    if (!pasted.isEmpty())
+        ShelfParts::of(shelf).dataFile.itemsPasted(items, pasted);
 }
 
 void ShelfPaste::clipboardChanged(QClipboard::Mode mode)

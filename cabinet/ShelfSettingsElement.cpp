@@ -212,6 +212,10 @@ void ShelfSettingsElement::readPersonalization(QXmlStreamReader& reader)
     setBoundedIntAttribute(attributes, QLatin1String(thumbSizeAttribute), &size, INT_MIN, INT_MAX);
     if (size == 0)
         size = VorendaGlobal::SHELF_THUMBSIZE / 2;
+    // Beyond every size the preferences allow, it is no size a save wrote.
+    if (size < 0 || size > VorendaGlobal::SHELF_THUMBSIZE)
+        XmlValueResets::note(QLatin1String(thumbSizeAttribute),
+                             attributes.value(QLatin1String(thumbSizeAttribute)).toString());
     QSlider* slider = shelf.thumbSizeSlider;
     slider->setValue(qBound(slider->minimum(), size, slider->maximum()));
 

@@ -367,7 +367,7 @@ void PreferencesWidget::onChangeStoreFolder()
         return;
     const QString newRoot = addTrailingSeparator(QFileInfo(target).absoluteFilePath());
 
-    // A folder holding a store of its own (a copy only ever gets one when it is complete)
+    // A folder holding a store of its own (a copy's counts once the settings named it)
     // is taken as it stands from the next start; nothing is copied over it, and this run
     // keeps saving into the old folder.
     if (StoreFolderCopy::holdsStore(newRoot)) {
@@ -390,6 +390,13 @@ void PreferencesWidget::onChangeStoreFolder()
         MessageDialog message;
         message.exec(this, text, MessageDialog::Warning, MessageDialog::OkButton);
         return;
+    }
+    // A copy a kill cut short before the settings named it holds the store as it was
+    // then: it is copied over, never taken.
+    if (StoreFolderCopy::holdsUnfinishedCopy(newRoot)) {
+        VorendaGlobal::addToLog(
+            QStringLiteral("PreferencesWidget: \"%1\" holds an unfinished copy of a store folder; it is copied again")
+                .arg(newRoot));
     }
     copyStoreFolder(oldRoot, newRoot);
 }
@@ -455,9 +462,10 @@ void PreferencesWidget::finishStoreFolderCopy(const StoreFolderCopyThread& copie
     }
 
     // Only a complete copy becomes the store folder, from the next start on and for
-    // everything saved from now on.
+    // everything saved from now on; its mark of an unfinished copy goes last.
     if (!recordStoreFolder(oldRoot, newRoot))
         return;
+    StoreFolderCopy::adopted(newRoot);
 
     VorendaGlobal::storeFolder = newRoot;
     // The styles the user made lie in the folder's "Styles": their new copies are used from now on.

@@ -50,7 +50,9 @@ public:
     // The main data file (VorendaMainData.cpp).
     bool load(const QString& path);
     bool save(const QString& path);
-    void readGeneralElement(QXmlStreamReader& xml);
+    // `repeated`: another General element came before: what this one gives is read over
+    // it, and its tags are added to that one's.
+    void readGeneralElement(QXmlStreamReader& xml, bool repeated = false);
     void readHotkeysElement(QXmlStreamReader& xml);
     // A Cabinet element of the list: its cabinet is opened, within the bound.
     void readListedShelf(QXmlStreamReader& xml);

@@ -250,10 +250,12 @@ bool VorendaMain::readList(const QString& path)
     shelfListCut = false;
     MainListWalk walk;
     walk.documentType = documentType;
-    walk.general = [this](QXmlStreamReader& xml) { readGeneralElement(xml); };
+    int generals = 0;
+    walk.general = [this, &generals](QXmlStreamReader& xml) { readGeneralElement(xml, generals++ > 0); };
     walk.hotkeys = [this](QXmlStreamReader& xml) { readHotkeysElement(xml); };
     walk.cabinet = [this](QXmlStreamReader& xml) { readListedShelf(xml); };
     walk.stopped = [this] { return listCutShort; };
+    const XmlValueResets resets;
     const MainListWalkEnd end = walk.run(text.bytes);
     if (end.refused) {
         RecoveryNotices::instance().tell(
@@ -301,6 +303,24 @@ bool VorendaMain::readList(const QString& path)
         }
         if (text.droppedAfterRoot)
             changes << tr("something stood after the end of the list; it was not read as part of it.");
+    }
+    if (text.closers > 0) {
+        changes << tr("%n \"]]>\" in a text were read as the characters they are.", "", text.closers);
+    }
+    if (generals > 1) {
+        damagedPath = path;
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\" holds %2 General elements; read one over the other")
+                                    .arg(path)
+                                    .arg(generals));
+        changes << tr("the general preferences stood in it more than once; all were read, the later ones where they "
+                      "differ, and the tags of all are kept.");
+    }
+    if (!resets.noted().isEmpty()) {
+        damagedPath = path;
+        VorendaGlobal::addToLog(QStringLiteral("VorendaMain: \"%1\": values reset: %2")
+                                    .arg(path, resets.noted().join(QStringLiteral(", "))));
+        changes << tr("%n value(s) the program cannot use were reset to ones it can: %1.", "", resets.noted().size())
+                       .arg(resets.noted().join(QStringLiteral(", ")));
     }
     if (end.damaged) {
         damagedPath = path;
@@ -423,7 +443,7 @@ bool VorendaMain::hasDataFile(const QString& fileName)
                        [&fileName](const VorendaShelf* shelf) { return shelf->fileName == fileName; });
 }
 
-void VorendaMain::readGeneralElement(QXmlStreamReader& xml)
+void VorendaMain::readGeneralElement(QXmlStreamReader& xml, bool repeated)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
     setBoolAttribute(attributes, QStringLiteral("runatstartup"), runAtStartup);
@@ -438,11 +458,13 @@ void VorendaMain::readGeneralElement(QXmlStreamReader& xml)
     setBoolAttribute(attributes, QStringLiteral("animhover"), VorendaGlobal::animHover);
     setBoolAttribute(attributes, QStringLiteral("animclick"), VorendaGlobal::animClick);
     if (!attributes.hasAttribute(QStringLiteral("tags"))) {
-        VorendaGlobal::tags.clear();
+        if (!repeated)
+            VorendaGlobal::tags.clear();
     } else {
         const QString text = decodeDataText(attributes.value(QStringLiteral("tags")).toString()).trimmed().toLower();
         if (!text.isEmpty()) {
-            QStringList tags = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            QStringList tags = (repeated ? VorendaGlobal::tags : QStringList())
+                + text.split(QLatin1Char(','), Qt::SkipEmptyParts);
             tags.removeDuplicates();
             VorendaGlobal::tags = tags;
         }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -25,6 +26,9 @@ const QString mainDataFile = QStringLiteral("Vorenda.dat");
 // The hidden folder inside the target that a copy is made in first; one left by a
 // copy that never ended is removed by the next.
 const QString stagingPrefix = QStringLiteral(".vorenda-copy-");
+// Says that the folder holds a copy the settings do not name yet; lists the files the
+// copy puts there, one relative path a line.
+const QString unfinishedMarker = QStringLiteral(".vorenda-unfinished-copy");
 // The settings' name for the target of a copy under way.
 const QString copyUnderWay = QStringLiteral("Main/StoreFolderCopyTarget");
 
@@ -76,6 +80,27 @@ QStringList removeLeftStagingFolders(const QString& to)
             removed << folder.absoluteFilePath();
     }
     return removed;
+}
+
+QString markerOf(const QString& folder)
+{
+    return QDir(folder).absoluteFilePath(unfinishedMarker);
+}
+
+QStringList markedFiles(const QString& folder)
+{
+    QFile marker(markerOf(folder));
+    if (!openRegularFile(marker))
+        return {};
+    QStringList files;
+    for (const QByteArray& line : marker.readAll().split('\n')) {
+        const QString relative = QDir::cleanPath(QString::fromUtf8(line));
+        // Only what lies below the folder.
+        if (!line.isEmpty() && !QDir::isAbsolutePath(relative) && relative != QLatin1String("..")
+            && !relative.startsWith(QLatin1String("../")))
+            files << relative;
+    }
+    return files;
 }
 
 } // namespace
@@ -177,6 +202,8 @@ bool StoreFolderCopy::run(const Progress& progress)
 
     removeLeftStagingFolders(to);
     underWay = std::make_unique<UnderWay>(to);
+    if (!markUnfinished())
+        return fail({markerOf(to)}, why);
     staging = std::make_unique<QTemporaryDir>(target.absoluteFilePath(stagingPrefix + QStringLiteral("XXXXXX")));
     if (!staging->isValid())
         return fail({target.absolutePath()}, staging->errorString());
@@ -186,7 +213,42 @@ bool StoreFolderCopy::run(const Progress& progress)
     complete = stage(progress) && syncStaged() && placeStaged();
     if (!complete && staging)
         staging->remove();
+    if (!complete)
+        removeMarkerMade();
     return complete;
+}
+
+// Written before anything lands in the target, and on the disk with the staged files
+// (their sync covers it): a kill at any later moment leaves the folder marked.
+bool StoreFolderCopy::markUnfinished()
+{
+    earlierCopy = markedFiles(to);
+    markerMade = !QFileInfo::exists(markerOf(to)) && !QFileInfo(markerOf(to)).isSymLink();
+    QStringList files = earlierCopy;
+    for (const Entry& entry : qAsConst(entries)) {
+        if (!entry.folder)
+            files << entry.relative;
+    }
+    files.removeDuplicates();
+    QFile marker(markerOf(to));
+    const QByteArray text = files.join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (!QDir().mkpath(to) || !marker.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || marker.write(text) != text.size() || !marker.flush()) {
+        // The system's words alone, which the message translates.
+        why = marker.errorString();
+        marker.close();
+        removeMarkerMade();
+        return false;
+    }
+    return true;
+}
+
+void StoreFolderCopy::removeMarkerMade()
+{
+    // A marker an earlier copy left stays: its files are still there.
+    if (markerMade)
+        QFile::remove(markerOf(to));
+    markerMade = false;
 }
 
 bool StoreFolderCopy::stage(const Progress& progress)
@@ -318,6 +380,24 @@ bool StoreFolderCopy::placeStaged()
                             .arg(target.absoluteFilePath(entry.relative), error));
         }
     }
+    // What a copy cut short put here and this one does not bring is the store as it was
+    // then: a cabinet deleted since would come back from it.
+    QSet<QString> brought;
+    for (const Entry& entry : qAsConst(entries))
+        brought.insert(entry.relative);
+    for (const QString& relative : qAsConst(earlierCopy)) {
+        if (brought.contains(relative) || !isRegularFile(target.absoluteFilePath(relative)))
+            continue;
+        if (isCancelled() || !placement->setAside(relative)) {
+            const QString error = systemError();
+            const QStringList left = placement->undo();
+            placement.reset();
+            if (isCancelled())
+                return left.isEmpty() || fail(left, QStringLiteral("cannot put back what the copy replaced"));
+            return fail(QStringList{target.absoluteFilePath(relative)} + left,
+                        QStringLiteral("cannot take %1 out: %2").arg(target.absoluteFilePath(relative), error));
+        }
+    }
     placement->sync();
     return true;
 }
@@ -329,6 +409,7 @@ bool StoreFolderCopy::undo()
     const QStringList left = placement->undo();
     placement.reset();
     complete = false;
+    removeMarkerMade();
     if (left.isEmpty())
         return true;
     fail(left, QStringLiteral("cannot put back what the copy replaced"));
@@ -353,16 +434,30 @@ bool StoreFolderCopy::isWithin(const QString& folder, const QString& root)
     return inner == outer || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
 }
 
+void StoreFolderCopy::adopted(const QString& folder)
+{
+    QFile::remove(markerOf(folder));
+}
+
 bool StoreFolderCopy::holdsStore(const QString& folder)
 {
     const QFileInfo main(QDir(folder).absoluteFilePath(mainDataFile));
-    return main.exists() || main.isSymLink();
+    return (main.exists() || main.isSymLink()) && !holdsUnfinishedCopy(folder);
+}
+
+bool StoreFolderCopy::holdsUnfinishedCopy(const QString& folder)
+{
+    const QFileInfo marker(markerOf(folder));
+    return marker.exists() || marker.isSymLink();
 }
 
 QStringList StoreFolderCopy::copy(const QString& from, const QString& to, QString* reason)
 {
     StoreFolderCopy copy(from, to);
-    copy.run();
+    if (copy.run()) {
+        copy.keep();
+        adopted(to);
+    }
     if (reason)
         *reason = copy.reason();
     return copy.failed();
@@ -373,6 +468,8 @@ QStringList StoreFolderCopy::removeLeftCopies(const QString& storeFolder)
     QSettings settings;
     const QString target = settings.value(copyUnderWay).toString();
     QStringList removed = removeLeftStagingFolders(storeFolder);
+    if (holdsUnfinishedCopy(storeFolder) && QFile::remove(markerOf(storeFolder)))
+        removed << markerOf(storeFolder);
     if (!target.isEmpty() && QDir::cleanPath(target) != QDir::cleanPath(storeFolder))
         removed += removeLeftStagingFolders(target);
     settings.remove(copyUnderWay);

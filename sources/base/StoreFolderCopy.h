@@ -35,7 +35,11 @@ public:
     // several names below `from` (hard links, as the cache makes) gets one copy with all
     // of them. Returns true when the copy is complete. Runs once.
     // From its start until this object goes, the settings name `to`, so that a copy cut
-    // short by a kill is found at the next start.
+    // short by a kill is found at the next start. Before anything is copied, `to` gets a
+    // hidden marker that says it holds an unfinished copy, with the paths the copy puts
+    // there; only adopted() removes it, once the settings name `to` as the store.
+    // A copy into a folder whose marker an earlier copy left takes out the files that
+    // copy put there and this one does not bring.
     bool run(const Progress& progress = Progress());
 
     // Stops a run before its next file (or block of a large file) and undoes what it
@@ -56,19 +60,26 @@ public:
     bool undo();
     // Makes a complete copy final: the staging folder goes with the files the copy
     // replaced, and the settings no longer name `to`. undo() is then no longer possible.
+    // The marker stays until adopted().
     void keep();
+    // The settings name `folder` as the store: the copy in it is finished, its marker goes.
+    static void adopted(const QString& folder);
 
     // True when `folder` is `root` itself or lies inside it, symbolic links resolved: a
     // copy of `root` into such a folder would copy itself. Missing folders count by
     // their cleaned absolute paths.
     static bool isWithin(const QString& folder, const QString& root);
-    // True when `folder` holds a store of its own: its main data file "Vorenda.dat".
+    // True when `folder` holds a store of its own: its main data file "Vorenda.dat", and
+    // no marker of an unfinished copy.
     static bool holdsStore(const QString& folder);
-    // Runs a copy to its end on the calling thread; returns its failed().
+    // True when a copy into `folder` was cut short before the settings named it.
+    static bool holdsUnfinishedCopy(const QString& folder);
+    // Runs a copy to its end on the calling thread and adopts it; returns its failed().
     static QStringList copy(const QString& from, const QString& to, QString* reason = nullptr);
     // Removes the hidden folder a copy cut short (the program killed during it) left in
     // its target, named by the settings, and in `storeFolder`; returns the folders
-    // removed. Run at start, before anything else may copy.
+    // removed. The marker of `storeFolder` goes too: the settings name it only once its
+    // copy was complete. Run at start, before anything else may copy.
     static QStringList removeLeftCopies(const QString& storeFolder);
 
 private:
@@ -76,6 +87,8 @@ private:
     bool stage(const Progress& progress);
     bool syncStaged();
     bool placeStaged();
+    bool markUnfinished();
+    void removeMarkerMade();
     bool copyFile(const QString& source, const QString& destination, QString& reason) const;
 
     class UnderWay;
@@ -91,7 +104,10 @@ private:
     std::atomic<bool> cancelled {false};
     bool started = false;
     bool complete = false;
+    bool markerMade = false;
     QList<Entry> entries;
+    // The files an earlier copy cut short put into `to`, relative to it.
+    QStringList earlierCopy;
     QStringList failedPaths;
     QString why;
     std::unique_ptr<UnderWay> underWay;

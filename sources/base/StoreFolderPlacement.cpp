@@ -62,6 +62,18 @@ bool StoreFolderPlacement::place(const QString& staged, const QString& relative)
     return true;
 }
 
+bool StoreFolderPlacement::setAside(const QString& relative)
+{
+    const QString destination = target.absoluteFilePath(relative);
+    const QString kept = spare + QLatin1Char('/') + relative;
+    if (!QDir().mkpath(QFileInfo(kept).absolutePath()) || !renameOver(destination, kept))
+        return false;
+    // Undone as a replaced file is: moved back.
+    placed.append({destination, kept});
+    touchedFolders.insert(QFileInfo(destination).absolutePath());
+    return true;
+}
+
 QStringList StoreFolderPlacement::undo()
 {
     QStringList left;

@@ -22,6 +22,8 @@ public:
     // Renames `staged` to `relative` below the target; a file of that name there is
     // first moved into the spare folder.
     bool place(const QString& staged, const QString& relative);
+    // Moves the file `relative` below the target into the spare folder.
+    bool setAside(const QString& relative);
     // Takes back every step, the last first. Returns the paths that could not be put
     // back as they were; the steps are forgotten either way.
     QStringList undo();

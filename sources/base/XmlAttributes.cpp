@@ -25,7 +25,13 @@ void setKeySequenceAttribute(const QXmlStreamAttributes& attributes, const QStri
     const QString value = attributes.value(name).toString();
     if (value.isEmpty() && keepOnEmpty)
         return;
-    target = QKeySequence::fromString(value, QKeySequence::PortableText);
+    const QKeySequence read = QKeySequence::fromString(value, QKeySequence::PortableText);
+    // A name no key has (a code outside Unicode) would be read as a key without a name.
+    if (!value.isEmpty() && read.toString(QKeySequence::PortableText).isEmpty()) {
+        XmlValueResets::note(name, value);
+        return;
+    }
+    target = read;
 }
 
 void setIntAttribute(const QXmlStreamAttributes& attributes, const QString& name, int* target)
@@ -44,7 +50,10 @@ void setBoundedIntAttribute(const QXmlStreamAttributes& attributes, const QStrin
     if (!target)
         return;
     setIntAttribute(attributes, name, target);
-    *target = qBound(minimum, *target, maximum);
+    const int bounded = qBound(minimum, *target, maximum);
+    if (bounded != *target && attributes.hasAttribute(name))
+        XmlValueResets::note(name, attributes.value(name).toString());
+    *target = bounded;
 }
 
 void setBoolAttribute(const QXmlStreamAttributes& attributes, const QString& name, bool& target)
@@ -55,4 +64,27 @@ void setBoolAttribute(const QXmlStreamAttributes& attributes, const QString& nam
     if (value.isEmpty())
         return;
     target = value.toInt() != 0;
+}
+
+namespace {
+
+thread_local XmlValueResets* innermostResets = nullptr;
+
+} // namespace
+
+XmlValueResets::XmlValueResets()
+    : outer(innermostResets)
+{
+    innermostResets = this;
+}
+
+XmlValueResets::~XmlValueResets()
+{
+    innermostResets = outer;
+}
+
+void XmlValueResets::note(const QString& name, const QString& value)
+{
+    if (innermostResets)
+        innermostResets->values << QStringLiteral("%1=\"%2\"").arg(name, value.left(64));
 }

@@ -3,6 +3,7 @@
 #include "TextProbe.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ private slots:
     void itemDraggedToAnotherCabinetIsNeverInNeitherFile_data();
     void itemDraggedToAnotherCabinetIsNeverInNeitherFile();
     void deletedCabinetLeavesTheListBeforeItsFileGoes();
+    void itemsPastedIntoACabinetThatCannotBeSavedStayInTheirOwn();
 
 private:
     // Every cabinet file in the store's data folder, by id.
@@ -361,6 +363,39 @@ void TestCrashSafetyX11::deletedCabinetLeavesTheListBeforeItsFileGoes()
     QCOMPARE(vorenda.listedIds(), QStringList{idOf(1)});
     QCOMPARE(savedNames(0), (QStringList{QStringLiteral("One 1"), QStringLiteral("One 2")}));
     verifyListedCabinetsHaveFiles();
+}
+
+// The target's file gave way to a folder: the pasted items go back to the cabinet they
+// were cut from, the user is told, and that cabinet's next save keeps them: a kill then
+// finds them there.
+void TestCrashSafetyX11::itemsPastedIntoACabinetThatCannotBeSavedStayInTheirOwn()
+{
+    const QStringList moved{QStringLiteral("One 1"), QStringLiteral("One 2")};
+    QVERIFY(seed({QStringLiteral("One"), QStringLiteral("Two")},
+                 {"<Uncategorized>\n" + items(QStringLiteral("One"), 2) + "</Uncategorized>\n", QByteArray()}));
+    const QStringList windows = startShowing(2);
+    QCOMPARE(windows.size(), 2);
+    const QString sourceDone = QStringLiteral("VorendaShelf (One): Done!");
+    QTRY_VERIFY_WITH_TIMEOUT(logCount(sourceDone) >= 1 && logCount(QStringLiteral("VorendaShelf (Two): Done!")) >= 1,
+                             30000);
+    const QString target = vorenda.dataFile(idOf(1));
+    QVERIFY(QFile::remove(target) && QDir().mkpath(target));
+
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.at(0)}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+x")}));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Remove"));
+    QVERIFY(!question.isNull());
+    QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Remove")).center()));
+    const int savedBefore = logCount(sourceDone);
+    QVERIFY(RunningVorenda::pasteInto(windows.at(1)));
+
+    const QString told = QStringLiteral("The items were not moved: the cabinet \"Two\" cannot be saved. These stayed in the "
+                                        "cabinet \"One\": \"One 1\", \"One 2\".");
+    QVERIFY(!probe.waitForWindow(QString(), told, 60000).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(logCount(sourceDone) > savedBefore, 30000);
+    vorenda.stop();
+    QCOMPARE(savedNames(0), moved);
+    QVERIFY(QFileInfo(target).isDir());
 }
 
 VORENDA_TEST_MAIN(TestCrashSafetyX11)

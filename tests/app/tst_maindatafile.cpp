@@ -601,6 +601,20 @@ void TestMainDataFile::damagedListKeepsEveryPreferenceAndTells_data()
                                            << QStringList{QStringLiteral("saved as UTF-16LE")};
     QTest::newRow("UTF-16, big-endian") << utf16(sound, true) << read << true << both
                                         << QStringList{QStringLiteral("saved as UTF-16BE")};
+    QByteArray declaredWide = sound;
+    declaredWide.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+    QTest::newRow("UTF-16LE without a mark") << utf16(declaredWide, false).mid(2) << read << true << both
+                                             << QStringList{QStringLiteral("saved as UTF-16LE")};
+    QTest::newRow("UTF-16BE without a mark") << utf16(declaredWide, true).mid(2) << read << true << both
+                                             << QStringList{QStringLiteral("saved as UTF-16BE")};
+    QTest::newRow("general preferences twice")
+        << list(general("work,home") + "<General runatstartup=\"0\" tags=\"play,work\"/>") << read << true
+        << QStringList{QStringLiteral("work"), QStringLiteral("home"), QStringLiteral("play")}
+        << QStringList{QStringLiteral("the general preferences stood in it more than once")};
+    QTest::newRow("a number out of its range")
+        << list("<General runatstartup=\"0\" maxthumbsize=\"99999999\" singleclickopen=\"1\" tags=\"work,home\"/>")
+        << QVariantList{false, 256, true} << true << both
+        << QStringList{QStringLiteral("cannot use were reset"), QStringLiteral("maxthumbsize=\"99999999\"")};
     QTest::newRow("second document after the list")
         << sound + "<Root><Preferences><General runatstartup=\"1\" maxthumbsize=\"200\"/></Preferences></Root>\n"
         << read << true << both << QStringList{QStringLiteral("something stood after the end of the list")};

@@ -65,6 +65,11 @@ void TestReadableXml::byteOrderMarkDecidesTheEncoding_data()
         << "\xFF\xFE" + encoded("UTF-16LE", text).replace(encoded("UTF-16LE", QStringLiteral("UTF-8")),
                                                          encoded("UTF-16LE", QStringLiteral("ISO-8859-1")))
         << "UTF-16LE";
+    // No mark: the zero bytes around the first "<" tell the width and the order.
+    const QString wide = QString(text).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+    QTest::newRow("UTF-16LE declared, no mark") << encoded("UTF-16LE", wide) << "UTF-16LE";
+    QTest::newRow("UTF-16BE declared, no mark") << encoded("UTF-16BE", wide) << "UTF-16BE";
+    QTest::newRow("UTF-32LE, no mark") << encoded("UTF-32LE", text) << "UTF-32LE";
     QTest::newRow("Latin-1 declared, no mark")
         << QByteArray(declaration).replace("UTF-8", "ISO-8859-1") + "<Root><Item name=\"M\xFCller\"/></Root>\n"
         << "ISO-8859-1";
@@ -119,6 +124,10 @@ void TestReadableXml::strayMarkupIsReadAsText_data()
         << QByteArray("<Root><Item name=\"a\"/></Root>\n") << 0 << 0 << true;
     QTest::newRow("text after an empty root") << QByteArray("<Root/>\n<!-- c --> junk &")
                                               << QByteArray("<Root/>\n<!-- c --> ") << 0 << 0 << true;
+    // Only a CDATA section ends so; in text or a value it is text.
+    QTest::newRow("]]> in text") << QByteArray("<Root><t>a]]>b</t><t v=\"x]]>y\">]]>]]></t></Root>")
+                                 << QByteArray("<Root><t>a]]&gt;b</t><t v=\"x]]>y\">]]&gt;]]&gt;</t></Root>") << 0
+                                 << 0 << false;
     // Nesting the reader will refuse: no end of the root is made up.
     QTest::newRow("end tags that do not match") << QByteArray("<Root><a></b></c></Root>x")
                                                 << QByteArray("<Root><a></b></c></Root>x") << 0 << 0 << false;
@@ -137,7 +146,15 @@ void TestReadableXml::strayMarkupIsReadAsText()
     QCOMPARE(readable.ampersands, ampersands);
     QCOMPARE(readable.lessThans, lessThans);
     QCOMPARE(readable.droppedAfterRoot, dropped);
-    QCOMPARE(readable.mended(), ampersands + lessThans > 0 || dropped);
+    const int closers = read.count("]]&gt;");
+    QCOMPARE(readable.closers, closers);
+    QCOMPARE(readable.mended(), ampersands + lessThans + closers > 0 || dropped);
+    if (closers > 0) {
+        QXmlStreamReader reader(readable.bytes);
+        while (!reader.atEnd())
+            reader.readNext();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    }
     // A sound file is handed on as it is, not copied.
     if (read == data)
         QCOMPARE(readable.bytes.constData(), data.constData());

@@ -5,8 +5,11 @@
 #include "CategoryCommands.h"
 #include "DockableWidget.h"
 #include "EditorItem.h"
+#include "FailedSaves.h"
+#include "FailedSavesHold.h"
 #include "ItemCommands.h"
 #include "QuestionDriver.h"
+#include "RecoveryNotices.h"
 #include "RemoveWarningDialog.h"
 #include "ShelfModes.h"
 #include "ShelfParts.h"
@@ -186,10 +189,13 @@ private slots:
     void cutItemsStayInTheirFileUntilPastedElsewhere();
     void cutItemsLeaveWithTheClipboard();
     void itemsDroppedOnAnotherCabinetAreSavedThereFirst();
+    void movedItemsStayWhereTheTargetCannotSaveThem_data();
+    void movedItemsStayWhereTheTargetCannotSaveThem();
 
 private:
-    // A cabinet read from its (missing) file, with three categories and ten items, saved.
-    std::unique_ptr<VorendaShelf> savedCabinet(const QString& name);
+    // A cabinet read from its (missing) file, with three categories and ten items, saved;
+    // `unreadable`: a folder stands where its file goes when it is read.
+    std::unique_ptr<VorendaShelf> savedCabinet(const QString& name, bool unreadable = false);
     // Selects the items named, cuts them and answers Remove.
     static void cut(VorendaShelf& shelf, const QStringList& names);
     static QStringList savedNames(const VorendaShelf& shelf);
@@ -215,19 +221,23 @@ void TestSavedChanges::init()
 void TestSavedChanges::cleanup()
 {
     for (VorendaShelf* shelf : qAsConst(listed))
+        FailedSaves::instance().saved(ShelfDataFile::path(*shelf));
+    for (VorendaShelf* shelf : qAsConst(listed))
         VorendaGlobal::shelves.removeAll(shelf);
     listed.clear();
     VorendaGlobal::logEnabled = false;
     QApplication::clipboard()->clear();
 }
 
-std::unique_ptr<VorendaShelf> TestSavedChanges::savedCabinet(const QString& name)
+std::unique_ptr<VorendaShelf> TestSavedChanges::savedCabinet(const QString& name, bool unreadable)
 {
     auto shelf = std::make_unique<VorendaShelf>();
     static int count = 0;
     shelf->id = QStringLiteral("%1").arg(++count, 32, 16, QLatin1Char('d'));
     shelf->fileName = shelf->id + QStringLiteral(".dat");
     shelf->name = name;
+    if (unreadable)
+        QDir().mkpath(ShelfDataFile::path(*shelf));
     shelf->initialize();
     fillCabinet(*shelf);
     // Names of its own: a paste skips an item the cabinet holds already.
@@ -383,6 +393,86 @@ void TestSavedChanges::itemsDroppedOnAnotherCabinetAreSavedThereFirst()
     const int targetDone = log.indexOf(QStringLiteral("VorendaShelf (Target): Done!"));
     const int sourceSaving = log.indexOf(QStringLiteral("VorendaShelf (Source): Saving..."));
     QVERIFY2(targetDone >= 0 && targetDone < sourceSaving, qPrintable(log.join(QLatin1Char('\n'))));
+}
+
+void TestSavedChanges::movedItemsStayWhereTheTargetCannotSaveThem_data()
+{
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<bool>("unreadableAtLoad");
+    QTest::newRow("dragged, a folder now in the target's place") << true << false;
+    QTest::newRow("dragged, the target unreadable at load") << true << true;
+    QTest::newRow("cut and pasted, a folder now in the target's place") << false << false;
+    QTest::newRow("cut and pasted, the target unreadable at load") << false << true;
+}
+
+// Items moved to a cabinet whose file cannot take them are on no disk there: they go
+// back to their cabinet, into the categories they left, its file keeps each of them once,
+// and the user is told which items stayed where.
+void TestSavedChanges::movedItemsStayWhereTheTargetCannotSaveThem()
+{
+    QFETCH(bool, dragged);
+    QFETCH(bool, unreadableAtLoad);
+    const FailedSavesHold noMessages;
+    auto source = savedCabinet(QStringLiteral("Source"));
+    auto target = savedCabinet(QStringLiteral("Target"), unreadableAtLoad);
+    QCOMPARE(ShelfParts::of(*target).dataFile.unreadableDataFile().isEmpty(), !unreadableAtLoad);
+    for (VorendaShelf* shelf : {source.get(), target.get()}) {
+        static_cast<QWidget&>(*shelf).show();
+        QVERIFY(QTest::qWaitForWindowExposed(shelf));
+    }
+    dataFile(*source).save();
+    if (!unreadableAtLoad) {
+        dataFile(*target).save();
+        const QString path = ShelfDataFile::path(*target);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    }
+    const auto places = [](VorendaShelf& shelf) {
+        QStringList found;
+        for (AbstractThumbnailItem* item : shelf.view->getAllItems()) {
+            found << QStringLiteral("%1 in %2").arg(static_cast<MyThumbnailItem*>(item)->properties.name)
+                         .arg(item->getCategoryKey());
+        }
+        found.sort();
+        return found;
+    };
+    const QStringList sourcePlaces = places(*source);
+    const QStringList targetPlaces = places(*target);
+    const QStringList all = savedNames(*source);
+    const QStringList moved{QStringLiteral("Source 4"), QStringLiteral("Source 8")};
+    // What the load of an unreadable target told is not what is looked for.
+    RecoveryNotices::instance().forget();
+
+    if (dragged) {
+        QList<AbstractThumbnailItem*> items;
+        for (AbstractThumbnailItem* item : source->view->getAllItems()) {
+            if (moved.contains(static_cast<MyThumbnailItem*>(item)->properties.name))
+                items << item;
+        }
+        std::unique_ptr<QMimeData> data(source->view->getDragMimeData(items));
+        dropLow(*target->view, data.get());
+    } else {
+        cut(*source, moved);
+        QCOMPARE(source->view->getAllItems().size(), 8);
+        target->onPaste();
+    }
+    QTRY_COMPARE(places(*source), sourcePlaces);
+    QCOMPARE(places(*target), targetPlaces);
+    const QStringList told = RecoveryNotices::instance().told();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first(), QStringLiteral("The items were not moved: the cabinet \"Target\" cannot be saved. These "
+                                          "stayed in the cabinet \"Source\": \"Source 4\", \"Source 8\"."));
+    QVERIFY(FailedSaves::instance().contains(ShelfDataFile::path(*target)));
+
+    // Their file holds them, once each, now and after the next change.
+    QCOMPARE(savedNames(*source), all);
+    QVERIFY(dataFile(*source).isSavePending());
+    dataFile(*source).save();
+    QCOMPARE(savedNames(*source), all);
+    QApplication::clipboard()->setText(QStringLiteral("other"));
+    dataFile(*source).save();
+    QCOMPARE(savedNames(*source), all);
+    QCOMPARE(places(*source), sourcePlaces);
 }
 
 VORENDA_TEST_MAIN(TestSavedChanges)

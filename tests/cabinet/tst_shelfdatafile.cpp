@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QSet>
 #include <QTextCodec>
 
 #include <cerrno>
@@ -619,7 +620,11 @@ void TestShelfDataFile::readingRules()
     writeFile(path, document(settings, categories));
     writeCachePicture(QStringLiteral("hostile.png"));
     QVERIFY(shelf->load(path));
-    QVERIFY(ShelfParts::of(*shelf).dataFile.damagedDataFile().isEmpty());
+    // A number brought into its range is a value reset: told, and the file kept aside.
+    static const QSet<QByteArray> resets{"mode and decoration bounded", "filtertype 7 is all",
+                                         "filtertype -2147483648 is names", "thumbsize largest int",
+                                         "thumbsize above the maximum", "thumbsize below the minimum"};
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.damagedDataFile().isEmpty(), !resets.contains(QTest::currentDataTag()));
 
     QString actual;
     if (probe.startsWith(QStringLiteral("kiosk"))) {
@@ -1102,6 +1107,21 @@ void TestShelfDataFile::mendedFileKeepsEveryItemAndTellsIt_data()
                                  << "/srv/none/20" << QStringLiteral("1 \"&\" or \"<\" ") + stray;
     QTest::newRow("< and & in a target") << cabinetWithFault(40, 20, "target", "/a<b & c<") << "item 20"
                                          << "/srv/none/20/a<b & c<" << QStringLiteral("3 \"&\" or \"<\" ") + stray;
+    QByteArray declaredWide = sound;
+    declaredWide.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+    QTest::newRow("UTF-16, declared so, without a mark")
+        << [&] {
+               const std::unique_ptr<QTextEncoder> encoder(
+                   QTextCodec::codecForName("UTF-16LE")->makeEncoder(QTextCodec::IgnoreHeader));
+               return encoder->fromUnicode(QString::fromUtf8(declaredWide));
+           }()
+        << "item 20" << "/srv/none/20" << "it was saved as UTF-16LE";
+    QTest::newRow("]]> in a target") << cabinetWithFault(40, 20, "target", "/a]]>b") << "item 20"
+                                     << "/srv/none/20/a]]>b" << QStringLiteral("1 \"]]>\" in a text");
+    QTest::newRow("a show key that names no key")
+        << QByteArray(sound).replace("<Window name=\"Faults\"/>",
+                                     "<Window name=\"Faults\"><Hotkeys show=\"Ctrl+NoSuchKey\"/></Window>")
+        << "item 20" << "/srv/none/20" << QStringLiteral("cannot use were reset to ones it can: show=\"Ctrl+NoSuchKey\"");
     QTest::newRow("a second document after the root")
         << sound + "<Root><Uncategorized><Item name=\"phantom\"><target>/p</target></Item></Uncategorized></Root>\n"
         << "item 20" << "/srv/none/20" << "something stood after the end of the cabinet's data";

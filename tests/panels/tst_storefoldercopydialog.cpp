@@ -98,6 +98,9 @@ void TestStoreFolderCopyDialog::progressReachesTheWindowWhileTheCopyRuns()
     QCOMPARE(dialog.progressBar->value(), 5);
     QCOMPARE(dialog.windowTitle(), title);
     QCOMPARE(dialog.countLabel->text(), count);
+    // Unfinished until the settings name the folder, which the preferences do.
+    QVERIFY(StoreFolderCopy::holdsUnfinishedCopy(to));
+    StoreFolderCopy::adopted(to);
     QMap<QString, QByteArray> expected = filesBelow(from);
     expected.insert(QStringLiteral("notes.txt"), "notes");
     QCOMPARE(filesBelow(to), expected);

@@ -5,6 +5,7 @@
 #include "FileErrorText.h"
 #include "ControllerFixture.h"
 #include "MyThumbnailItem.h"
+#include "PathFunctions.h"
 #include "PreferencesWidget.h"
 #include "ShelfDataFile.h"
 #include "StoreFolderChange.h"
@@ -15,7 +16,10 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Moving the store folder onto a filesystem without room for it, and again once there
 // is room: the failed copy leaves the target as it was and the store where it was, the
@@ -32,6 +36,7 @@ private slots:
     void fullTargetThenRoomAgain();
     void readOnlyTargetSaysWhy();
     void leftCopyIsRemovedAtStart();
+    void copyKilledBeforeTheSwitchIsCopiedAgain();
 
 private:
     // Two cabinets of three and four items, saved with the main data file.
@@ -228,6 +233,69 @@ void TestStoreFolderMove::leftCopyIsRemovedAtStart()
     QString reason;
     QVERIFY2(StoreFolderCopy::copy(originalStore, target, &reason).isEmpty(), qPrintable(reason));
     QVERIFY(!QSettings().contains(QStringLiteral("Main/StoreFolderCopyTarget")));
+}
+
+// Killed after the copy landed but before the settings named it: the folder holds a
+// complete copy of the store as it was then. It is never taken as a store; a later move
+// there copies the store as it is now, with nothing of the earlier copy left over.
+void TestStoreFolderMove::copyKilledBeforeTheSwitchIsCopiedAgain()
+{
+    const QString target = TestEnvironment::instance()->root() + QStringLiteral("/killed before the switch");
+    QDir(target).removeRecursively();
+    seedStore();
+    if (QTest::currentTestFailed())
+        return;
+    const QString stalePicture = VorendaGlobal::getCacheLocation() + QStringLiteral("/big.");
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        StoreFolderCopy copy(removeTrailingSeparator(originalStore), target);
+        if (copy.run())
+            ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(QFile::exists(target + QStringLiteral("/Vorenda.dat")));
+    QVERIFY(StoreFolderCopy::holdsUnfinishedCopy(target));
+    QVERIFY(!StoreFolderCopy::holdsStore(target));
+
+    // The next start, and changes since: an item added, a cached picture gone.
+    controller.reset();
+    ControllerFixture::deleteShelves();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(), originalStore);
+    QVERIFY(!VorendaGlobal::shelves.isEmpty());
+    VorendaShelf* shelf = VorendaGlobal::shelves.first();
+    addCabinetItem(*shelf, -1, QStringLiteral("since"));
+    shelf->view->resetModel();
+    QVERIFY(shelf->save(ShelfDataFile::path(*shelf)));
+    QVERIFY(QFile::remove(stalePicture));
+    const QStringList now = cabinetContents();
+    QVERIFY(now.join(QLatin1Char(' ')).contains(QStringLiteral("since")));
+
+    PreferencesWidget* panel = PreferencesWidget::instance();
+    panel->show(controller.get(), 0);
+    bool chooserShown = false;
+    const QStringList messages = changeStoreFolderTo(panel, target, &chooserShown);
+    QCOMPARE(messages, QStringList{QStringLiteral("The Store Folder was successfully moved to the new location!")});
+    const QString newRoot = target + QLatin1Char('/');
+    QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(), newRoot);
+    // Every file of the store now, and none the earlier copy had that the store has not.
+    // (Their bytes may differ: the move saves the cabinets as they are now into it.)
+    QCOMPARE(filesBelow(target).keys(), filesBelow(originalStore).keys());
+    QVERIFY(!QFile::exists(target + QStringLiteral("/Cache/big.")));
+    QVERIFY(!StoreFolderCopy::holdsUnfinishedCopy(target));
+
+    panel->hide();
+    controller.reset();
+    ControllerFixture::deleteShelves();
+    QDir(originalStore).removeRecursively();
+    VorendaGlobal::initialize();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QCOMPARE(cabinetContents(), now);
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreFolderMove)
