@@ -52,24 +52,6 @@ bool isUtf8Name(const QByteArray& name)
     return lower == "utf-8" || lower == "utf8";
 }
 
-// The encoding of a file without a mark that starts with "<" in UTF-16 or UTF-32, told by
-// where its zero bytes stand; null for none.
-const char* wideEncodingOfStart(const QByteArray& data)
-{
-    if (data.size() < 4)
-        return nullptr;
-    const auto* b = reinterpret_cast<const uchar*>(data.constData());
-    if (b[0] == '<' && b[1] == 0 && b[2] == 0 && b[3] == 0)
-        return "UTF-32LE";
-    if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == '<')
-        return "UTF-32BE";
-    if (b[0] == '<' && b[1] == 0 && b[2] != 0 && b[3] == 0)
-        return "UTF-16LE";
-    if (b[0] == 0 && b[1] == '<' && b[2] == 0 && b[3] != 0)
-        return "UTF-16BE";
-    return nullptr;
-}
-
 // Converts `result.bytes` to UTF-8 where a mark or the declaration names another
 // encoding. False when the file names one that is not known: the reader is left to it.
 bool convertToUtf8(ReadableXml& result)
@@ -90,7 +72,7 @@ bool convertToUtf8(ReadableXml& result)
     if (mark) {
         codec = QTextCodec::codecForName(mark->encoding);
         skip = mark->size;
-    } else if (const char* wide = wideEncodingOfStart(data)) {
+    } else if (const char* wide = ByteOrderMark::encodingOfFirstBytes(data)) {
         // No mark, but the first character's zero bytes tell the width and the order.
         codec = QTextCodec::codecForName(wide);
     } else {
