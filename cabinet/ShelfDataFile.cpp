@@ -21,6 +21,7 @@
 #include "ShelfParts.h"
 #include "ShelfPictureLoader.h"
 #include "StorePaths.h"
+#include "StoredStateSave.h"
 #include "TerminationSignals.h"
 #include "ThumbnailItemModel.h"
 #include "UnreadableDataFileNotice.h"
@@ -361,6 +362,8 @@ bool ShelfDataFile::saveNow()
             reportFailure(file);
         return false;
     }
+    // What guards this file (the kiosk password) is on disk no later than it.
+    StoredStateSave::instance().writeBeforeCabinet();
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
     if (!QDir().mkpath(folder)) {

@@ -3,6 +3,7 @@
 #include "CategoryDepthLimit.h"
 #include "ItemsSentBack.h"
 #include "ShelfSettingsElement.h"
+#include "StoredStateSave.h"
 
 #include <QClipboard>
 #include <QList>
@@ -41,8 +42,9 @@ public:
     // The file's full path; empty while the cabinet's id is not 32 hexadecimal digits
     // or its file name is not "<id>.dat".
     static QString path(const VorendaShelf& shelf);
-    // A change saves the cabinet shortly afterwards, so a crash loses little.
-    static constexpr int saveDelay = 3000;
+    // A change saves the cabinet shortly afterwards, so a crash loses little: as it
+    // saves the main list and the settings.
+    static constexpr int saveDelay = StoredStateSave::saveDelay;
 
     // Connects the view's changes to scheduleSave(); once the view is set up.
     void setUp();

@@ -17,7 +17,7 @@
 #include <QClipboard>
 #include <QPixmap>
 #include <QPointer>
-#include <QSettings>
+#include "StoredSettings.h"
 #include <QVariant>
 #include <QWidget>
 
@@ -121,7 +121,7 @@ public:
     SarneknailClient* sarnekClient = nullptr;
     SafariBookmarksParser* bookmarksParser = nullptr;
     WeblocParser* weblocParser = nullptr;
-    QSettings settings;
+    StoredSettings settings;
     std::unique_ptr<ObjectEventFilter> searchBoxFocusFilter;
     std::unique_ptr<ObjectEventFilter> thumbSizeSliderFocusFilter;
 

@@ -5,6 +5,7 @@
 #include "OutsidePictures.h"
 #include "PathFunctions.h"
 #include "SettingsFileCheck.h"
+#include "StoredSettings.h"
 #include "TextFunctions.h"
 
 #include <QCoreApplication>
@@ -99,12 +100,18 @@ void VorendaGlobal::initialize(const QLocale& systemLocale)
 
 void VorendaGlobal::save()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Personalization"));
-    settings.setValue(QStringLiteral("UserColors"), QVariant::fromValue(userColors));
-    settings.setValue(QStringLiteral("UserPatterns"), userPatterns);
-    settings.endGroup();
-    settings.setValue(QStringLiteral("Main/Language"), appLanguage);
+    // Only what differs: every save of the main list comes here, and an unchanged
+    // value would rewrite the file.
+    StoredSettings settings;
+    const QString colorsKey = QStringLiteral("Personalization/UserColors");
+    if (!settings.contains(colorsKey) || settings.value(colorsKey).value<QList<uint>>() != userColors)
+        settings.setValue(colorsKey, QVariant::fromValue(userColors));
+    const QString patternsKey = QStringLiteral("Personalization/UserPatterns");
+    if (!settings.contains(patternsKey) || settings.value(patternsKey).toStringList() != userPatterns)
+        settings.setValue(patternsKey, userPatterns);
+    const QString languageKey = QStringLiteral("Main/Language");
+    if (settings.value(languageKey).toString() != appLanguage)
+        settings.setValue(languageKey, appLanguage);
 }
 
 QString VorendaGlobal::getRootLocation()

@@ -112,7 +112,8 @@ public:
     static void initialize(const QLocale& systemLocale);
     // Colour, pattern and style lists.
     static void load();
-    // Writes the user colours and patterns and the language to the settings store.
+    // Writes the user colours and patterns and the language to the settings store, where
+    // they differ from what it holds.
     static void save();
 
     static QString getRootLocation();

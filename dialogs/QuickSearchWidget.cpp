@@ -402,6 +402,11 @@ void QuickSearchWidget::quit()
 {
     if (!skinWindow->isEffectRunning())
         windowRect = geometry();
-    settings.setValue(QStringLiteral("SearchProvider"), searchType);
-    settings.setValue(QStringLiteral("Rect"), windowRect);
+    // Only a change is written: the window writes its place as it closes, and a quit
+    // then finds the file as it should be.
+    if (settings.value(QStringLiteral("SearchProvider"), 0).toInt() != searchType)
+        settings.setValue(QStringLiteral("SearchProvider"), searchType);
+    const QString rectKey = QStringLiteral("Rect");
+    if ((isVisible() || settings.contains(rectKey)) && settings.value(rectKey).toRect() != windowRect)
+        settings.setValue(rectKey, windowRect);
 }

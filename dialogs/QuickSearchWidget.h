@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QRect>
-#include <QSettings>
+#include "StoredSettings.h"
 #include <QVariant>
 #include <QWidget>
 
@@ -99,7 +99,7 @@ private:
     QMenu* menu = nullptr;
     QHash<SearchType, SearchProvider*> providers;
     SearchType searchType = 0;
-    QSettings settings;
+    StoredSettings settings;
     QRect windowRect;
     QTimer* searchTimer = nullptr;
     QString editedText;

@@ -21,6 +21,7 @@
 #include "SettingsFileNotice.h"
 #include "StartupActivation.h"
 #include "StoreFolderCopy.h"
+#include "StoredStateSave.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
 #include "VersionChecker.h"
@@ -83,6 +84,9 @@ VorendaMain::VorendaMain(QObject* parent)
         RecoveryNotices::instance().tell(settingsNotice);
     load(dataFilePath());
     RestoredCabinetPlaces::cascade(VorendaGlobal::shelves);
+    // Only a change writes the list again: what it was read as is what it holds.
+    writtenIds = shelfIds();
+    writtenList = mainListBytes(writtenIds);
     if (listMended)
         save();
     KillPoint::reached("list-read");
@@ -108,10 +112,18 @@ VorendaMain::VorendaMain(QObject* parent)
             if (shelf->kiosk)
                 shelf->show();
     }
+
+    // Every change of the list or the settings is written by itself from now on; the
+    // cabinets' loads may have added tags to the vocabulary already.
+    StoredStateSave& stored = StoredStateSave::instance();
+    stored.setMainListWriter([this](bool cabinetsToo) { saveIfChanged(cabinetsToo); });
+    stored.watchWindows();
+    stored.changed();
 }
 
 VorendaMain::~VorendaMain()
 {
+    StoredStateSave::instance().setMainListWriter(nullptr);
     VorendaGlobal::main = nullptr;
     delete PersonalizationWidget::instance();
     delete AddProgressWidget::instance();
@@ -418,6 +430,8 @@ void VorendaMain::quit()
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: About to quit"));
     save();
     emit aboutToQuit();
+    // The settings the windows wrote as they closed, and any still waiting for their delay.
+    StoredStateSave::instance().flush();
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Ready to quit"));
 }
 

@@ -2,11 +2,12 @@
 
 #include "HttpRequest.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
-#include <QSettings>
+#include "StoredSettings.h"
 #include <QSystemTrayIcon>
 #include <QVariant>
 
@@ -50,6 +51,13 @@ public:
     // The main data file (VorendaMainData.cpp).
     bool load(const QString& path);
     bool save(const QString& path);
+    // The main data file as save(path) writes it, listing the cabinets `ids`.
+    QByteArray mainListBytes(const QStringList& ids) const;
+    // Saves the main data file when it would differ from what was last written, and the
+    // settings values held in memory that differ from the file's: the save a change
+    // schedules (StoredStateSave). Without `cabinetsToo` the list keeps the cabinets it
+    // last named: the save that comes before a cabinet's file.
+    void saveIfChanged(bool cabinetsToo);
     // `repeated`: another General element came before: what this one gives is read over
     // it, and its tags are added to that one's.
     void readGeneralElement(QXmlStreamReader& xml, bool repeated = false);
@@ -90,7 +98,7 @@ public:
     QSystemTrayIcon* trayIcon = nullptr;
     VersionChecker* versionChecker = nullptr;
     VorendaShelf* firstShelf = nullptr;
-    QSettings settings;
+    StoredSettings settings;
 
     QKeySequence showAllKey;
     QKeySequence hideAllKey;
@@ -151,6 +159,10 @@ private:
     void bindHotkeys();
     void unbindHotkeys();
     void forgetShelf(VorendaShelf* shelf);
+    // save(), listing the cabinets `ids`.
+    void saveList(const QStringList& ids);
+    bool writeList(const QString& path, const QStringList& ids);
+    static QStringList shelfIds();
     bool keepDamagedFile(const QString& path);
     // Marks the main data file damaged for `reason` and returns false.
     bool refuseDamagedFile(const QString& path, const QString& reason);
@@ -183,6 +195,10 @@ private:
     QString damagedPath;
     // Why the last save(path) failed.
     QString saveError;
+    // What the last save(path) wrote, and the cabinets it named; after a load, what a
+    // save would have written then.
+    QByteArray writtenList;
+    QStringList writtenIds;
     // The file being read lists more cabinets than the program opens.
     bool shelfListCut = false;
     // Set when the end of the session stopped reading the cabinet list half-way: the

@@ -19,6 +19,7 @@
 #include "VorendaShelf.h"
 #include "XmlAttributes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,11 @@ QString VorendaMain::dataFilePath()
 
 void VorendaMain::save()
 {
+    saveList(shelfIds());
+}
+
+void VorendaMain::saveList(const QStringList& ids)
+{
     if (VorendaGlobal::readOnlyConfig) {
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Read-Only Configuration"));
         return;
@@ -61,7 +67,7 @@ void VorendaMain::save()
     const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
     const QString path = dataFilePath();
     const bool folderMade = QDir().mkpath(folder);
-    if (folderMade && save(path)) {
+    if (folderMade && writeList(path, ids)) {
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Done!"));
         FailedSaves::instance().saved(path);
         return;
@@ -103,20 +109,20 @@ bool VorendaMain::keepDamagedFile(const QString& path)
     return true;
 }
 
-bool VorendaMain::save(const QString& path)
+QStringList VorendaMain::shelfIds()
 {
-    if (VorendaGlobal::readOnlyConfig)
-        return false;
-    saveError = tr("The damaged file cannot be kept aside.");
-    if (!keepDamagedFile(path))
-        return false;
+    QStringList ids;
+    for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
+        ids << shelf->id;
+    return ids;
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        saveError = saveFileOpenError(file);
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+QByteArray VorendaMain::mainListBytes(const QStringList& ids) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDTD(QStringLiteral("<!DOCTYPE %1>").arg(documentType));
@@ -147,19 +153,56 @@ bool VorendaMain::save(const QString& path)
     xml.writeEndElement(); // Preferences
 
     xml.writeStartElement(QStringLiteral("Cabinets"));
-    for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+    for (const QString& id : ids) {
         xml.writeEmptyElement(QStringLiteral("Cabinet"));
-        xml.writeAttribute(QStringLiteral("id"), shelf->id);
+        xml.writeAttribute(QStringLiteral("id"), id);
     }
     xml.writeEndElement(); // Cabinets
     xml.writeEndElement(); // Root
     xml.writeEndDocument();
+    return bytes;
+}
 
+void VorendaMain::saveIfChanged(bool cabinetsToo)
+{
+    if (VorendaGlobal::readOnlyConfig || listCutShort)
+        return;
+    // A cabinet's file is on disk before the list names it, and a deleted one leaves the
+    // list before its file goes: a save for a cabinet keeps the cabinets as last written.
+    const QStringList ids = cabinetsToo ? shelfIds() : writtenIds;
+    // A list that failed to save differs from what was last written, so it is tried again.
+    if (mainListBytes(ids) != writtenList)
+        saveList(ids);
+    else if (cabinetsToo)
+        VorendaGlobal::save();
+}
+
+bool VorendaMain::save(const QString& path)
+{
+    return writeList(path, shelfIds());
+}
+
+bool VorendaMain::writeList(const QString& path, const QStringList& ids)
+{
+    if (VorendaGlobal::readOnlyConfig)
+        return false;
+    saveError = tr("The damaged file cannot be kept aside.");
+    if (!keepDamagedFile(path))
+        return false;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        saveError = saveFileOpenError(file);
+        return false;
+    }
+    const QByteArray bytes = mainListBytes(ids);
     QString error;
-    if (xml.hasError()) {
+    if (file.write(bytes) != bytes.size()) {
         error = saveFileError(file);
         file.cancelWriting();
     } else if (commitSaveFile(file, &error)) {
+        writtenList = bytes;
+        writtenIds = ids;
         return true;
     }
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Cannot write \"%1\": %2").arg(path, error));

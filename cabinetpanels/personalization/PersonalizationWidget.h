@@ -5,7 +5,7 @@
 #include "ui_PersonalizationWidget.h"
 
 #include <QPointer>
-#include <QSettings>
+#include "StoredSettings.h"
 #include <QWidget>
 
 class AbstractThumbnailItem;
@@ -139,7 +139,7 @@ private:
     // Set while OK or Cancel closes the panel, so closeEvent knows who closed it.
     bool answering = false;
     int currentPanel = -1;
-    QSettings settings;
+    StoredSettings settings;
     ShelfStyle style;
     QString kioskHash;
     // The kiosk password was given here to leave the cabinet's kiosk mode.

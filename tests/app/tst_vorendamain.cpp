@@ -46,6 +46,7 @@ private slots:
     void eleventhCabinetGetsNoHotkey();
     void knownIdGivesTheListedCabinet();
     void deletedCabinetIsSavedAtOnce();
+    void kioskPasswordIsOnDiskNoLaterThanTheFlag();
     void newCabinetOpensQuickStartWithIt();
     void newCabinetMenuHasOneEntryPerStyle();
     void kioskMenuOffersOnlyAboutAndQuit();
@@ -268,6 +269,24 @@ void TestVorendaMain::deletedCabinetIsSavedAtOnce()
     delete kept;
     QVERIFY(VorendaGlobal::shelves.isEmpty());
     QVERIFY(controller->emptyAction->isVisible());
+}
+
+// The cabinet's save that writes its kiosk flag writes the password first, not at the
+// quit: killed after it, the cabinet stays locked.
+void TestVorendaMain::kioskPasswordIsOnDiskNoLaterThanTheFlag()
+{
+    start();
+    VorendaShelf* shelf = newShelf();
+    const QString id = shelf->id;
+    const QString hash = QStringLiteral("5ebe2294ecd0e0f08eab7690d2a6ee69");
+    VorendaGlobal::kioskPasswordHash = hash;
+    shelf->kiosk = true;
+    shelf->save();
+    const QString list = VorendaMain::dataFilePath();
+    QCOMPARE(RunningVorenda::attributeValues(list, QStringLiteral("General"), QStringLiteral("kioskpassword")),
+             QStringList{hash});
+    QCOMPARE(listedIds(), QStringList{id});
+    VorendaGlobal::kioskPasswordHash.clear();
 }
 
 // The quick-start panel lists the cabinets as the controller changes them and shows a

@@ -1,0 +1,67 @@
+#include "StoredStateSave.h"
+
+#include "StoredSettings.h"
+#include "VorendaGlobal.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+StoredStateSave& StoredStateSave::instance()
+{
+    // Ends with the application, with its timer.
+    static QPointer<StoredStateSave> save;
+    if (!save) {
+        save = new StoredStateSave;
+        save->setParent(QCoreApplication::instance());
+    }
+    return *save;
+}
+
+StoredStateSave::StoredStateSave()
+{
+    timer.setSingleShot(true);
+    timer.setInterval(saveDelay);
+    connect(&timer, &QTimer::timeout, this, &StoredStateSave::write);
+}
+
+void StoredStateSave::setMainListWriter(std::function<void(bool)> writer)
+{
+    mainListWriter = std::move(writer);
+}
+
+void StoredStateSave::changed()
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
+void StoredStateSave::writeBeforeCabinet()
+{
+    if (mainListWriter && !VorendaGlobal::readOnlyConfig)
+        mainListWriter(false);
+}
+
+void StoredStateSave::flush()
+{
+    write();
+}
+
+void StoredStateSave::watchWindows()
+{
+    if (watching || !qGuiApp)
+        return;
+    watching = true;
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &StoredStateSave::changed);
+}
+
+void StoredStateSave::write()
+{
+    timer.stop();
+    if (VorendaGlobal::readOnlyConfig)
+        return;
+    if (mainListWriter)
+        mainListWriter(true);
+    StoredSettings::syncAll();
+}
