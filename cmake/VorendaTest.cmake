@@ -12,7 +12,8 @@ function(vorenda_test_environment variable)
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" PARENT_SCOPE)
 endfunction()
 
-# vorenda_add_test(<name> [X11 [TWO_MONITORS] | BENCH] [TIMEOUT <seconds>] SOURCES <files...> [LIBS <libs...>])
+# vorenda_add_test(<name> [X11 [TWO_MONITORS] | BENCH] [TIMEOUT <seconds>] SOURCES <files...> [LIBS <libs...>]
+#                  [PARTS <test functions...>])
 # One test program linking the libraries it tests (LIBS), the base test fixtures
 # (tests/support) and the program's resources and translations. Registered with ctest
 # in a pinned environment; X11 marks a test that needs a real X server (its name ends
@@ -20,9 +21,10 @@ endfunction()
 # an Xorg of its own with two monitors that it can switch (tests/support/with-two-monitors,
 # MonitorSwitch). BENCH makes a benchmark instead: built into
 # bench/, run by hand, not registered with ctest. TIMEOUT (default 300 s) is for a test
-# that runs its program many times over.
+# that runs its program many times over. PARTS registers one test <name>.<function> for
+# each of the program's test functions instead, so that a long program runs side by side.
 function(vorenda_add_test name)
-    cmake_parse_arguments(ARG "X11;TWO_MONITORS;BENCH" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "X11;TWO_MONITORS;BENCH" "TIMEOUT" "SOURCES;LIBS;PARTS" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_SOURCES)
         message(FATAL_ERROR "vorenda_add_test(${name}): give SOURCES, and LIBS before the libraries")
     endif()
@@ -60,20 +62,31 @@ function(vorenda_add_test name)
         if(ARG_TWO_MONITORS)
             set(server with-two-monitors)
         endif()
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/${server} $<TARGET_FILE:${name}>)
-        set_tests_properties(${name} PROPERTIES LABELS x11)
+        set(command ${PROJECT_SOURCE_DIR}/tests/support/${server} $<TARGET_FILE:${name}>)
+        set(label LABELS x11)
         # Nothing here draws with OpenGL. Without this, Qt's xcb GLX support loads and
         # unloads the machine's GL driver, whose allocations then show as leaks from a
         # module that is gone. Inherited by every program the test starts.
         list(APPEND env "QT_XCB_GL_INTEGRATION=none")
     else()
-        add_test(NAME ${name} COMMAND ${name})
+        set(command ${name})
+        set(label)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_PARTS)
+        # A part's test function may take the test's whole time.
+        list(APPEND env "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
+        foreach(part ${ARG_PARTS})
+            add_test(NAME ${name}.${part} COMMAND ${command} ${part})
+            set_tests_properties(${name}.${part} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT} ${label})
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND ${command})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT} ${label})
+    endif()
 endfunction()
 
 # vorenda_check_tests(<glob>...)

@@ -1,0 +1,303 @@
+#include "TestEnvironment.h"
+
+#include "CabinetTestFixtures.h"
+#include "CommandTable.h"
+#include "ControllerFixture.h"
+#include "HotkeyWidget.h"
+#include "MyThumbnailItem.h"
+#include "ShelfParts.h"
+#include "StoredStateSave.h"
+#include "VorendaGlobal.h"
+#include "VorendaMain.h"
+#include "VorendaShelf.h"
+#include "WindowManagerRun.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+// Every command of a cabinet's table, run as its menu entry runs it, with whatever window
+// it opens answered as a user in a hurry does (every switch flipped, every empty field
+// filled, OK): what is on disk once the saves have run, which is what a kill would leave,
+// is what an orderly quit leaves. The commands come from the table itself, so a new one is
+// tested as soon as it is there.
+class TestEveryCommandSavedX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    // In three parts, each within a test function's time on a busy machine.
+    void cabinetAndItemCommands_data() { addRows(DeleteShelf, HideInfoWithSubcategories); }
+    void cabinetAndItemCommands() { runCommand(); }
+    void categoryCommands_data() { addRows(ExpandAllCategories, NewCategoryInside); }
+    void categoryCommands() { runCommand(); }
+    void addingCommands_data() { addRows(AddDesktopItems, CommandTable::size() - 1); }
+    void addingCommands() { runCommand(); }
+
+public slots:
+    void onOpenUrl(const QUrl&) {}
+
+private:
+    using Files = QMap<QString, QByteArray>;
+    static Files storedFiles();
+    // The table's commands numbered `first` to `last`.
+    static void addRows(int first, int last);
+    void runCommand();
+    static bool anyWindowOpen();
+    static bool settled();
+    // Answers the innermost window the command opened, once each.
+    void answerWindows();
+    static void answer(QWidget* window);
+
+    WindowManagerRun windowManager;
+    std::unique_ptr<VorendaMain> controller;
+    QTimer answering;
+    QSet<QWidget*> answered;
+};
+
+void TestEveryCommandSavedX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    // Windows take the focus as they do on a desktop.
+    QString error;
+    QVERIFY2(windowManager.start(&error), qPrintable(error));
+    TestEnvironment::instance()->initializeGlobals();
+    VorendaGlobal::load();
+    VorendaGlobal::verCheckUrl = QStringLiteral("http://127.0.0.1:1/vercheck.xml");
+    // The browser and the file manager stand outside.
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")})
+        QDesktopServices::setUrlHandler(scheme, this, "onOpenUrl");
+    answering.setInterval(50);
+    connect(&answering, &QTimer::timeout, this, &TestEveryCommandSavedX11::answerWindows);
+}
+
+void TestEveryCommandSavedX11::init()
+{
+    QFile::remove(VorendaMain::dataFilePath());
+    QDir(VorendaGlobal::getDataLocation()).removeRecursively();
+    QSettings().setValue(QStringLiteral("Main/WelcomeShown"), true);
+    answered.clear();
+}
+
+void TestEveryCommandSavedX11::cleanup()
+{
+    answering.stop();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !qobject_cast<VorendaShelf*>(window))
+            window->close();
+    }
+    controller.reset();
+    ControllerFixture::deleteShelves();
+    ControllerFixture::resetPreferences();
+}
+
+TestEveryCommandSavedX11::Files TestEveryCommandSavedX11::storedFiles()
+{
+    Files files;
+    const QString root = VorendaGlobal::getRootLocation();
+    const QDir store(root);
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = store.relativeFilePath(it.next());
+        // The lock, the log and the pictures' cache are no data of the user's.
+        if (relative.startsWith(QLatin1String(".vorenda.lock")) || relative.startsWith(QLatin1String("Cache/"))
+            || relative.endsWith(QLatin1String(".log")))
+            continue;
+        QFile file(it.filePath());
+        files.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
+    }
+    QFile settings(QSettings().fileName());
+    files.insert(QStringLiteral("(settings)"), settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray());
+    return files;
+}
+
+bool TestEveryCommandSavedX11::anyWindowOpen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !qobject_cast<VorendaShelf*>(window) && !qobject_cast<QMenu*>(window)
+            && window->isWindow() && window->windowType() != Qt::ToolTip)
+            return true;
+    }
+    return false;
+}
+
+bool TestEveryCommandSavedX11::settled()
+{
+    if (anyWindowOpen() || StoredStateSave::instance().isPending())
+        return false;
+    for (VorendaShelf* shelf : VorendaGlobal::shelves) {
+        if (ShelfParts::of(*shelf).dataFile.isSavePending())
+            return false;
+    }
+    return true;
+}
+
+void TestEveryCommandSavedX11::answerWindows()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || qobject_cast<VorendaShelf*>(window) || qobject_cast<QMenu*>(window)
+            || window->windowType() == Qt::ToolTip || (modal && window != modal))
+            continue;
+        if (answered.contains(window)) {
+            // Still there after its answer: a field it would not take. Closed unanswered.
+            window->close();
+            continue;
+        }
+        answered.insert(window);
+        qInfo("answering %s \"%s\"", window->metaObject()->className(), qPrintable(window->windowTitle()));
+        answer(window);
+        return;
+    }
+}
+
+void TestEveryCommandSavedX11::answer(QWidget* window)
+{
+    // A file the user would have to pick: nothing is picked.
+    if (auto* files = qobject_cast<QFileDialog*>(window)) {
+        files->reject();
+        return;
+    }
+    // An edit in place (a name, a caption) stands as a window of its own: a name is typed.
+    if (auto* field = qobject_cast<QLineEdit*>(window)) {
+        field->setText(QStringLiteral("Typed"));
+        QTest::keyClick(field, Qt::Key_Return);
+        return;
+    }
+    if (auto* field = qobject_cast<QTextEdit*>(window)) {
+        field->setPlainText(QStringLiteral("Typed"));
+        QTest::keyClick(field, Qt::Key_Return);
+        return;
+    }
+    const QPointer<QWidget> alive(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isHidden() && field->isEnabled() && !field->isReadOnly() && field->text().isEmpty()
+            && !qobject_cast<HotkeyWidget*>(field))
+            field->setText(QStringLiteral("Answered"));
+    }
+    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+        // A switch may open a window of its own (the kiosk password), answered in turn.
+        if (alive && !box->isHidden() && box->isEnabled())
+            box->click();
+    }
+    if (!alive)
+        return;
+    static const QStringList acceptances{QStringLiteral("OK"), QStringLiteral("Yes"), QStringLiteral("Save"),
+                                         QStringLiteral("Remove"), QStringLiteral("Delete")};
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString text = button->text().remove(QLatin1Char('&'));
+        if (alive && button->isVisible() && button->isEnabled()
+            && acceptances.contains(text)) {
+            button->click();
+            return;
+        }
+    }
+    if (!alive)
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->accept();
+    else
+        window->close();
+}
+
+void TestEveryCommandSavedX11::addRows(int first, int last)
+{
+    QTest::addColumn<int>("number");
+    for (int number = first; number <= last; ++number) {
+        const CommandRow* row = CommandTable::find(number);
+        if (row && row->run)
+            QTest::newRow(qPrintable(QString::number(number))) << number;
+    }
+}
+
+void TestEveryCommandSavedX11::runCommand()
+{
+    QFETCH(int, number);
+    controller = std::make_unique<VorendaMain>(nullptr);
+    VorendaShelf* shelf = controller->onCreateNewShelf(QString(), 0, -1);
+    QVERIFY(shelf);
+    fillCabinet(*shelf);
+    shelf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shelf));
+    // Once everything is saved, what follows is the command's alone.
+    controller->save();
+    shelf->save();
+    QTRY_VERIFY_WITH_TIMEOUT(!StoredStateSave::instance().isPending(), 15000);
+    const Files before = storedFiles();
+
+    // A style other than the cabinet's for the commands that take one; the category
+    // "Documents" for those that take a category, "Music" as the one a menu was opened on.
+    const CommandRow* row = CommandTable::find(number);
+    int parameter = 0;
+    if (number == ChangeStyle || number == NewShelf) {
+        for (auto it = VorendaGlobal::shelfStyles.cbegin(); it != VorendaGlobal::shelfStyles.cend(); ++it) {
+            if (it.value().id != shelf->style.id)
+                parameter = it.key();
+        }
+    } else if (number >= PersonalizeGeneral && number <= ShowPreferences) {
+        parameter = -1;
+    }
+    CommandCall call(*shelf, parameter, 2);
+    call.items = {shelf->view->getItems(-1).first()};
+    answering.start();
+    row->run(call);
+    // Every window it opened answered, and every save it started run.
+    QTRY_VERIFY_WITH_TIMEOUT(!anyWindowOpen(), 30000);
+    // Settled: no window and no save waiting, for longer than a posted change takes to
+    // start its save.
+    QElapsedTimer quiet;
+    quiet.start();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (!settled())
+                quiet.restart();
+            return quiet.elapsed() > 1000;
+        },
+        60000));
+    answering.stop();
+
+    const Files killed = storedFiles();
+    controller->quit();
+    const Files quit = storedFiles();
+    QStringList lost;
+    for (auto it = quit.cbegin(); it != quit.cend(); ++it) {
+        if (killed.value(it.key()) != it.value()) {
+            lost << it.key();
+            qWarning("%s\nbefore the quit:\n%s\nafter it:\n%s", qPrintable(it.key()), killed.value(it.key()).constData(),
+                     it.value().constData());
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("only the quit wrote ") + lost.join(QStringLiteral(", "))));
+    // What the command changed, for a reader of the log: a command that changes nothing
+    // stored proves nothing here.
+    QStringList changed;
+    for (auto it = quit.cbegin(); it != quit.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    qInfo("command %d changed %s", number, changed.isEmpty() ? "nothing stored" : qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+VORENDA_TEST_MAIN(TestEveryCommandSavedX11)
+
+#include "tst_everycommandsaved_x11.moc"
