@@ -2,6 +2,7 @@
 
 #include "BoundedImageReader.h"
 #include "OutsidePictures.h"
+#include "QtIconFolders.h"
 #include "DesktopEntry.h"
 #include "EntryPictureFile.h"
 #include "FallbackFileIcon.h"
@@ -59,9 +60,7 @@ const QSet<QByteArray>& imageFormats()
 
 // Outside a desktop session Qt knows no icon theme: the XDG icon folders are searched
 // (see ThemeIconLookup), with the common theme behind the base one for MIME type icons.
-// Qt itself is given no folder to search: it would decode what it finds there by name.
-// An empty list means Qt's own, so the list names a resource folder that does not exist,
-// which touches no file.
+// Qt itself is given no folder to search (QtIconFolders).
 void useSystemIconThemes()
 {
     static bool done = false;
@@ -69,10 +68,7 @@ void useSystemIconThemes()
         return;
     done = true;
 
-    QIcon::setThemeSearchPaths({QStringLiteral(":/no-icon-themes")});
-    // Nor the pixmaps folder, for a name that no theme holds; the image helper makes
-    // those (see EntryPictureFile).
-    QIcon::setFallbackSearchPaths({QStringLiteral(":/no-pixmaps-folder")});
+    QtIconFolders::closeAll();
 
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("hicolor"));
