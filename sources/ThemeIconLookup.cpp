@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
@@ -57,6 +56,20 @@ QStringList listOf(const QString& value)
     return items;
 }
 
+// Whether `resolved` (a path without links) lies in the user's own icon folders.
+bool inUsersIconFolders(const QString& resolved)
+{
+    const QStringList own{QDir::homePath() + QStringLiteral("/.icons"),
+                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                              + QStringLiteral("/icons")};
+    for (const QString& ownFolder : own) {
+        const QString canonical = QFileInfo(ownFolder).canonicalFilePath();
+        if (!canonical.isEmpty() && resolved.startsWith(canonical + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int ThemeIconLookup::Directory::distance(int wanted) const
@@ -94,24 +107,6 @@ QStringList ThemeIconLookup::systemBases()
             bases << folder;
     return bases;
 }
-
-namespace {
-
-// Whether `resolved` (a path without links) lies in the user's own icon folders.
-bool inUsersIconFolders(const QString& resolved)
-{
-    const QStringList own{QDir::homePath() + QStringLiteral("/.icons"),
-                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                              + QStringLiteral("/icons")};
-    for (const QString& ownFolder : own) {
-        const QString canonical = QFileInfo(ownFolder).canonicalFilePath();
-        if (!canonical.isEmpty() && resolved.startsWith(canonical + QLatin1Char('/')))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool ThemeIconLookup::isSystemFile(const QString& path)
 {
