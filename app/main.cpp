@@ -5,6 +5,7 @@
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
+#include "QtIconFolders.h"
 #include "RefusedHotkeyNotice.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     // Pictures drawn twice as large stand in for their own on a sharp screen.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MyQApplication app(argc, argv);
+    QtIconFolders::closeAll();
     MenuAccessLetterFilter::install();
     FocusRingStyle::install();
     // A panel whose monitor goes away comes onto one still there.

@@ -1,8 +1,23 @@
 #include "SharpPixmap.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QtMath>
+
+QPixmap resourcePixmap(const QString& path)
+{
+    // Only the program's own resources are read here: any other picture file is made by
+    // the image helper, or read through SystemPictureFile.
+    if (!path.startsWith(QLatin1String(":/")))
+        return QPixmap();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    return QPixmap::fromImage(reader.read());
+}
 
 QPixmap sharpPixmap(const QString& path)
 {
@@ -10,13 +25,13 @@ QPixmap sharpPixmap(const QString& path)
         const QFileInfo file(path);
         const QString doubled = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.")
             + file.suffix();
-        QPixmap sharp(doubled);
+        QPixmap sharp = resourcePixmap(doubled);
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    return QPixmap(path);
+    return resourcePixmap(path);
 }
 
 QPixmap sharpCanvas(int width, int height)

@@ -4,9 +4,13 @@
 #include <QSizeF>
 #include <QString>
 
+// A picture of the program's resources (":/..."), as it is; a null pixmap for any other path.
+QPixmap resourcePixmap(const QString& path);
+
 // A picture of the program's resources for a screen of the application's pixel ratio:
 // on a sharp screen its twice-as-large "@2x" drawing where there is one, so that it
-// shows crisp rather than stretched; else the picture itself.
+// shows crisp rather than stretched; else the picture itself. A null pixmap for a path
+// that is no resource (":/...").
 QPixmap sharpPixmap(const QString& path);
 
 // A transparent pixmap `width` by `height` on the screen, of the application's pixel ratio:

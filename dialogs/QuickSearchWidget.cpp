@@ -151,7 +151,7 @@ void QuickSearchWidget::createProviders()
     };
     SearchType key = 0;
     for (const Entry& entry : entries) {
-        providers.insert(key++, new SearchProvider(this, QPixmap(entry.icon), entry.name, entry.urlTemplate,
+        providers.insert(key++, new SearchProvider(this, resourcePixmap(entry.icon), entry.name, entry.urlTemplate,
                                                    QLatin1String(entry.completerKey),
                                                    QKeySequence::fromString(entry.shortcut, QKeySequence::PortableText),
                                                    settings));
@@ -178,7 +178,7 @@ DynamicAction* QuickSearchWidget::createSearchTypeAction(SearchType type)
     auto* action = new DynamicAction(this);
     action->setShortcut(entry->shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setIcon(QIcon(entry->icon));
+    action->setIcon(entry->icon);
     action->setText(entry->name);
     action->setData(type);
     action->setDelayed(false, 0);

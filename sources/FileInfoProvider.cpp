@@ -2,12 +2,13 @@
 
 #include "BoundedImageReader.h"
 #include "OutsidePictures.h"
+#include "QtIconFolders.h"
 #include "DesktopEntry.h"
 #include "EntryPictureFile.h"
 #include "FallbackFileIcon.h"
 #include "ImagePluginAllowList.h"
-#include "RootOwnedFolder.h"
 #include "SanitizedSvgIconEngine.h"
+#include "SystemPictureFile.h"
 #include "ThemeFilesIconEngine.h"
 #include "ThemeIconLookup.h"
 
@@ -59,8 +60,7 @@ const QSet<QByteArray>& imageFormats()
 
 // Outside a desktop session Qt knows no icon theme: the XDG icon folders are searched
 // (see ThemeIconLookup), with the common theme behind the base one for MIME type icons.
-// Qt itself is left only the folders of root's (RootOwnedFolder), for what it draws on
-// its own.
+// Qt itself is given no folder to search (QtIconFolders).
 void useSystemIconThemes()
 {
     static bool done = false;
@@ -68,20 +68,7 @@ void useSystemIconThemes()
         return;
     done = true;
 
-    QStringList searchPaths;
-    QStringList folders = QIcon::themeSearchPaths();
-    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (const QString& folder : data)
-        folders << folder + QStringLiteral("/icons");
-    for (const QString& folder : qAsConst(folders))
-        if (!searchPaths.contains(folder) && (folder.startsWith(QLatin1Char(':')) || RootOwnedFolder::holds(folder)))
-            searchPaths.append(folder);
-    QIcon::setThemeSearchPaths(searchPaths);
-
-    // Qt would decode a name that no theme holds from the pixmaps folder itself; the
-    // image helper makes those (see EntryPictureFile). An empty list means Qt's own, so
-    // the list names a resource folder that does not exist, which touches no file.
-    QIcon::setFallbackSearchPaths({QStringLiteral(":/no-pixmaps-folder")});
+    QtIconFolders::closeAll();
 
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("hicolor"));
@@ -108,28 +95,30 @@ QIcon fromTheme(const QString& name, bool* unmade = nullptr)
     const QString file = lookup.file(name, largest);
     if (file.isEmpty())
         return QIcon();
-    if (!ThemeIconLookup::isSystemFile(file)) {
+    // Every cabinet's provider shows the same few icons of the system's themes, each
+    // drawn from the bytes read and checked when it was first asked for.
+    static QHash<QString, QIcon> systemIcons;
+    const auto known = systemIcons.constFind(file);
+    if (known != systemIcons.constEnd())
+        return known.value();
+    const SystemPictureFile picture = ThemeIconLookup::systemPicture(file);
+    if (!picture.isValid()) {
         const QImage made = OutsidePictures::instance().picture(file, largest);
         if (made.isNull() && unmade)
             *unmade = true;
         return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
     }
-    // Every cabinet's provider shows the same few icons of the system's themes.
-    static QHash<QString, QIcon> systemIcons;
-    const auto known = systemIcons.constFind(file);
-    if (known != systemIcons.constEnd())
-        return known.value();
     if (systemIcons.size() >= 1024)
         systemIcons.clear();
     // A scalable icon is drawn at each size from its one file.
-    if (file.endsWith(QLatin1String(".svg")))
-        return systemIcons[file] = SanitizedSvgIconEngine::fromFile(file);
-    QMap<int, QString> files;
+    if (picture.resolvedPath().endsWith(QLatin1String(".svg")))
+        return systemIcons[file] = SanitizedSvgIconEngine::fromData(picture.bytes());
+    QMap<int, SystemPictureFile> files;
     for (const int side : {16, 32, 48, largest}) {
         const QString sized = side == largest ? file : lookup.file(name, side);
-        if (!sized.isEmpty() && !sized.endsWith(QLatin1String(".svg")) && ThemeIconLookup::isSystemFile(sized)
-            && QFileInfo(sized).isFile())
-            files.insert(side, sized);
+        const SystemPictureFile read = sized == file ? picture : ThemeIconLookup::systemPicture(sized);
+        if (read.isValid() && !read.resolvedPath().endsWith(QLatin1String(".svg")))
+            files.insert(side, read);
     }
     return systemIcons[file] = files.isEmpty() ? QIcon() : QIcon(new ThemeFilesIconEngine(files));
 }

@@ -3,8 +3,6 @@
 #include "SanitizedSvg.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -21,16 +19,10 @@ SanitizedSvgIconEngine::SanitizedSvgIconEngine(std::shared_ptr<const SanitizedSv
 {
 }
 
-QIcon SanitizedSvgIconEngine::fromFile(const QString& path)
+QIcon SanitizedSvgIconEngine::fromData(const QByteArray& bytes)
 {
-    // A FIFO would block the reader.
-    if (!QFileInfo(path).isFile())
-        return QIcon();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QIcon();
     auto svg = std::make_shared<SanitizedSvg>();
-    if (!svg->load(&file))
+    if (!svg->loadData(bytes))
         return QIcon();
     return QIcon(new SanitizedSvgIconEngine(std::move(svg)));
 }

@@ -15,9 +15,9 @@ class SanitizedSvgIconEngine : public QIconEngine
 public:
     explicit SanitizedSvgIconEngine(std::shared_ptr<const SanitizedSvg> svg);
 
-    // The icon of the SVG file at `path`; a null icon for a file that is no regular
-    // file or no SVG QtSvg can draw.
-    static QIcon fromFile(const QString& path);
+    // The icon of an SVG document's bytes (of a SystemPictureFile, or the program's
+    // own); a null icon for no SVG QtSvg can draw.
+    static QIcon fromData(const QByteArray& bytes);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;

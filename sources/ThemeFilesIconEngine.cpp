@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-ThemeFilesIconEngine::ThemeFilesIconEngine(const QMap<int, QString>& files)
+ThemeFilesIconEngine::ThemeFilesIconEngine(const QMap<int, SystemPictureFile>& files)
     : files(files)
 {
 }
@@ -20,7 +20,7 @@ QPixmap ThemeFilesIconEngine::source(int side)
     const int key = it.key();
     auto known = decoded.find(key);
     if (known == decoded.end())
-        known = decoded.insert(key, QPixmap(it.value()));
+        known = decoded.insert(key, QPixmap::fromImage(it.value().image()));
     return known.value();
 }
 

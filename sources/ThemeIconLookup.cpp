@@ -1,10 +1,10 @@
 #include "ThemeIconLookup.h"
 
-#include "RootOwnedFolder.h"
+#include "RegularFile.h"
+#include "SystemPictureFile.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
@@ -28,14 +28,11 @@ const QStringList& extensions()
 QHash<QString, QHash<QString, QString>> readDescription(const QString& path)
 {
     QHash<QString, QHash<QString, QString>> groups;
-    const QFileInfo info(path);
-    // A FIFO would block the reader.
-    if (!info.isFile() || info.size() > mostDescriptionBytes)
+    // Opened once, as a regular file: a FIFO would block the reader.
+    QByteArray description;
+    if (!readRegularFile(path, mostDescriptionBytes, description))
         return groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return groups;
-    const QList<QByteArray> lines = file.read(mostDescriptionBytes).split('\n');
+    const QList<QByteArray> lines = description.split('\n');
     QString group;
     for (const QByteArray& raw : lines) {
         const QString line = QString::fromUtf8(raw).trimmed();
@@ -57,6 +54,20 @@ QStringList listOf(const QString& value)
         if (!item.trimmed().isEmpty())
             items << item.trimmed();
     return items;
+}
+
+// Whether `resolved` (a path without links) lies in the user's own icon folders.
+bool inUsersIconFolders(const QString& resolved)
+{
+    const QStringList own{QDir::homePath() + QStringLiteral("/.icons"),
+                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                              + QStringLiteral("/icons")};
+    for (const QString& ownFolder : own) {
+        const QString canonical = QFileInfo(ownFolder).canonicalFilePath();
+        if (!canonical.isEmpty() && resolved.startsWith(canonical + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -99,26 +110,14 @@ QStringList ThemeIconLookup::systemBases()
 
 bool ThemeIconLookup::isSystemFile(const QString& path)
 {
-    static QHash<QString, bool> folders;
-    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return false;
-    const auto known = folders.constFind(folder);
-    if (known != folders.constEnd())
-        return known.value();
-    bool system = RootOwnedFolder::holds(folder);
-    const QStringList own{QDir::homePath() + QStringLiteral("/.icons"),
-                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                              + QStringLiteral("/icons")};
-    for (const QString& ownFolder : own) {
-        const QString canonical = QFileInfo(ownFolder).canonicalFilePath();
-        if (!canonical.isEmpty() && (folder == canonical || folder.startsWith(canonical + QLatin1Char('/'))))
-            system = false;
-    }
-    if (folders.size() > 4096)
-        folders.clear();
-    folders.insert(folder, system);
-    return system;
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return !resolved.isEmpty() && !inUsersIconFolders(resolved) && SystemPictureFile::passes(path);
+}
+
+SystemPictureFile ThemeIconLookup::systemPicture(const QString& path)
+{
+    SystemPictureFile picture(path);
+    return picture.isValid() && !inUsersIconFolders(picture.resolvedPath()) ? picture : SystemPictureFile();
 }
 
 ThemeIconLookup& ThemeIconLookup::system()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class SystemPictureFile;
+
 // Finds an icon theme's file for an icon name and size by the themes' own description
 // (index.theme: its folders, their sizes, the themes it inherits), as Qt's theme
 // lookup would, but without reading any picture: the caller decides who decodes the
@@ -23,10 +25,13 @@ public:
     // data folder.
     static QStringList systemBases();
 
-    // Whether the theme file at `path` may be decoded in this program: it lies in a
-    // root-owned folder (RootOwnedFolder) and outside the user's own icon folders
-    // (~/.icons, the user's data folder's), whoever owns them.
+    // Whether the theme file at `path` may be decoded in this program: it passes
+    // SystemPictureFile, resolved outside the user's own icon folders (~/.icons, the
+    // user's data folder's), whoever owns them. Anything else the image helper makes.
     static bool isSystemFile(const QString& path);
+    // The file at `path` read once, when it may be decoded in this program (as
+    // isSystemFile); else an invalid one.
+    static SystemPictureFile systemPicture(const QString& path);
 
     // The file of `name` (a theme icon name, no path) nearest `size` pixels in the
     // first theme of the chain that has it; empty when none has.

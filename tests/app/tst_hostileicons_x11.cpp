@@ -1,5 +1,6 @@
 #include "HostileImages.h"
 #include "HostileSvgs.h"
+#include "RootOnlyTemporaryFolder.h"
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The real program on a real X server, with icons in the user's own icon theme that cost
 // far more than their bytes or name a FIFO (a launcher's icon, the icon of plain text
@@ -28,6 +30,8 @@ private slots:
     void hostileIconIsNotDecodedHere();
     void userThemeIconShows_data();
     void userThemeIconShows();
+    void systemThemeLinkIsMadeApart_data();
+    void systemThemeLinkIsMadeApart();
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -51,6 +55,7 @@ private:
     QString hicolor;
     QString errors;
     QStringList placed;
+    RootOnlyTemporaryFolder rootOnly;
 };
 
 namespace {
@@ -137,6 +142,7 @@ void TestHostileIconsX11::initTestCase()
 void TestHostileIconsX11::cleanup()
 {
     vorenda.stop();
+    vorenda.setEnvironment(QStringLiteral("XDG_DATA_DIRS"), QString());
     for (const QString& file : qAsConst(placed))
         QFile::remove(file);
     placed.clear();
@@ -257,6 +263,53 @@ void TestHostileIconsX11::userThemeIconShows()
         const QString window = RunningVorenda::cabinetWindows().value(0);
         QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
     }
+    QVERIFY(vorenda.terminate(60000));
+}
+
+void TestHostileIconsX11::systemThemeLinkIsMadeApart_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QByteArray>("content");
+
+    QImage small(48, 48, QImage::Format_RGB32);
+    small.fill(qRgb(255, 0, 255));
+    QTest::newRow("small picture") << "vorenda-linked-small" << PictureFormats::written(small, "png");
+    QTest::newRow("png of 15000") << "vorenda-linked-large" << HostileImages::flatPng(15000);
+}
+
+// A system theme, root's alone, holds a link that root made to a picture the user can
+// write: the link's folder is root's, the picture is not, so the image helper makes it.
+void TestHostileIconsX11::systemThemeLinkIsMadeApart()
+{
+    QFETCH(QString, icon);
+    QFETCH(QByteArray, content);
+    if (!rootOnly.isValid())
+        QSKIP(qPrintable(rootOnly.reason()));
+    const QString theme = rootOnly.filePath(QStringLiteral("icons/hicolor/"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("48x48/apps")));
+    QVERIFY(UserIconTheme::writeHicolorDescription(theme));
+    const QString picture = path(icon + QStringLiteral(".png"));
+    QVERIFY(HostileImages::write(picture, content));
+    QCOMPARE(::chown(QFile::encodeName(picture).constData(), 65534, 65534), 0);
+    const QString link = theme + QStringLiteral("48x48/apps/") + icon + QStringLiteral(".png");
+    QVERIFY(QFile::link(picture, link));
+    const QString data = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    vorenda.setEnvironment(QStringLiteral("XDG_DATA_DIRS"), rootOnly.path() + QLatin1Char(':') + data);
+    const QByteArray seeded = launcherItem(icon);
+    QVERIFY(!seeded.isEmpty());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
+
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(link), 90000);
+    if (content.size() < 10000) {
+        const QString window = RunningVorenda::cabinetWindows().value(0);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
+    }
+    QVERIFY(vorenda.waitForHelpersToEnd());
+    // As above: the picture of 15000 would take 900 MB here.
+    const qint64 peak = vorenda.peakResidentBytes();
+    QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
     QVERIFY(vorenda.terminate(60000));
 }
 

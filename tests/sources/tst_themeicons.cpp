@@ -120,13 +120,12 @@ void TestThemeIcons::rootOwnedFolders()
 void TestThemeIcons::svgIsDrawnFromItselfAlone()
 {
     const QString fifo = dir.filePath(QStringLiteral("system/Base/22x22/apps/pipe.png"));
-    write(QStringLiteral("naming.svg"), HostileSvgs::naming(QStringLiteral("file://") + fifo));
-    const QIcon icon = SanitizedSvgIconEngine::fromFile(dir.filePath(QStringLiteral("naming.svg")));
+    const QIcon icon = SanitizedSvgIconEngine::fromData(HostileSvgs::naming(QStringLiteral("file://") + fifo));
     const QPixmap drawn = icon.pixmap(QSize(64, 64));
     QCOMPARE(drawn.size(), QSize(64, 48));
     QCOMPARE(drawn.toImage().pixelColor(32, 24), QColor(Qt::green));
     QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 24));
-    QVERIFY(SanitizedSvgIconEngine::fromFile(fifo).isNull());
+    QVERIFY(!ThemeIconLookup::isSystemFile(fifo));
 }
 
 VORENDA_TEST_MAIN(TestThemeIcons)
