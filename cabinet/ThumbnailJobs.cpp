@@ -15,6 +15,7 @@
 #include "VorendaShelf.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QUrl>
 
 namespace {
@@ -91,6 +92,7 @@ void ThumbnailJobs::setUp()
     outside->addUser(&shelf, [this](const QString& path) { return ShelfParts::of(shelf).cache.shows(path); });
     QObject::connect(outside, &OutsidePictures::made, &shelf,
                      [this](const QString& source, int box) { outsidePictureMade(source, box); });
+    QObject::connect(&madeIconTimer, &QTimer::timeout, &shelf, [this] { showMadeIcons(); });
     QObject::connect(outside, &OutsidePictures::refused, &shelf,
                      [this](const QString& source, int box, const PictureRefusal& reason) {
                          outsidePictureRefused(source, box, reason);
@@ -358,8 +360,22 @@ void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
                 showCustomThumbnail(waiting.item, path, picture);
         }
     }
-    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width())
-        showMadeIcon(source);
+    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !madeIcons.contains(source)) {
+        madeIcons.append(source);
+        madeIconTimer.start(0);
+    }
+}
+
+void ThumbnailJobs::showMadeIcons()
+{
+    // Within a frame's time, so that the program answers while hundreds arrive.
+    constexpr int budgetMs = 16;
+    QElapsedTimer spent;
+    spent.start();
+    while (!madeIcons.isEmpty() && spent.elapsed() < budgetMs)
+        showMadeIcon(madeIcons.takeFirst());
+    if (madeIcons.isEmpty())
+        madeIconTimer.stop();
 }
 
 void ThumbnailJobs::showMadeIcon(const QString& source)

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 class MyThumbnailItem;
 class QPixmap;
@@ -72,6 +74,9 @@ private:
     void tellRefusal(MyThumbnailItem* item, const QString& file, const PictureRefusal& reason);
     // Says in the log and the cabinet's bar why the user's picture is not used.
     void customPictureRefused(const QString& source, const PictureRefusal& reason);
+    // The icons made meanwhile, shown a few at a time: the helper reports many at once,
+    // and each is read and stored for its items.
+    void showMadeIcons();
     // The items that waited for the icon made of `source` show it; web links showing the
     // web-link icon among them.
     void showMadeIcon(const QString& source);
@@ -94,6 +99,8 @@ private:
     };
     QList<CustomPicture> customWaiting;
     AwaitedIcons awaited;
+    QStringList madeIcons;
+    QTimer madeIconTimer;
     // The icon files whose refusal the bar told.
     QSet<QString> iconRefusalsTold;
 };
