@@ -18,8 +18,8 @@ public:
     // The caps: icon folders searched, directories of one theme, and those directories
     // times the icon folders that hold the theme.
     static constexpr int mostBases = 16;
-    static constexpr int mostDirectories = 4096;
-    static constexpr int mostThemeFolders = 16384;
+    static constexpr int mostDirectories = 2048;
+    static constexpr int mostThemeFolders = 8192;
 
     // `bases` in the order they are searched (the user's first), the theme asked for
     // and the one behind every theme; "hicolor" is always asked last.

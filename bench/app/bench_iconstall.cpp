@@ -4,25 +4,23 @@
 // icons, and each one made reaches the items that show it. Measured: the longest time
 // the program's GUI thread was away from its event loop (a timer of a plug-in loaded
 // into it, bench/support/stallprobe), from the start until every icon was made and a
-// second after, the start-up apart; and how long SIGTERM takes to end the program, once
-// every icon is made and while they arrive. Needs an X server: run it under
+// second after; and how long SIGTERM takes to end the program, once every icon is made
+// and while they arrive. Needs an X server: run it under
 // xvfb-run -a -s "-screen 0 1920x1080x24".
 // Target: no stall above 100 ms; SIGTERM within 2 s.
 //
 // bench_iconstall [runs] [path/to/vorenda]
 
+#include "../support/BenchSupport.h"
 #include "StoreListing.h"
-#include "VorendaGlobal.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -83,16 +81,9 @@ QList<QPair<QString, QString>> fileTypes(int count)
 // holding them. The number of icons the image helper is to make; 0 on failure.
 int prepareHome(const QString& home)
 {
-    const QString store = home + QStringLiteral("/store/");
-    QSettings settings(home + QStringLiteral("/config/Vorenda/Vorenda.conf"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/StoreFolder"), store);
-    settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
-    settings.setValue(QStringLiteral("Main/WelcomeShown"), true);
-    settings.sync();
-    VorendaGlobal::storeFolder = store;
-    QDir().mkpath(home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!prepareProgramHome(home))
+        return 0;
+    const QString store = VorendaGlobal::storeFolder;
 
     const QString theme = home + QStringLiteral("/data/icons/hicolor/");
     if (!writeFile(theme + QStringLiteral("index.theme"),
@@ -153,13 +144,14 @@ int outsidePicturesMade()
 struct Run
 {
     double startUp = -1;      // ms, until the event loop first ran
-    double longestStall = -1; // ms, after that
+    double longestStall = -1; // ms, the start-up among them
     double allMade = -1;      // ms from the start
     double termination = -1;  // ms from SIGTERM to the end
     int made = 0;
 };
 
-// The stalls the probe wrote before `until` ms: (ended at ms, lasted ms).
+// The stalls the probe wrote, as far as they lay before `until` ms (the SIGTERM, whose
+// handling is no stall): (ended at ms, lasted ms).
 QList<QPair<qint64, qint64>> stallsIn(const QString& path, qint64 until)
 {
     QList<QPair<qint64, qint64>> stalls;
@@ -168,8 +160,12 @@ QList<QPair<qint64, qint64>> stallsIn(const QString& path, qint64 until)
         return stalls;
     while (!file.atEnd()) {
         const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
-        if (fields.size() == 2 && fields.at(0).toLongLong() <= until)
-            stalls << qMakePair(fields.at(0).toLongLong(), fields.at(1).toLongLong());
+        if (fields.size() != 2)
+            continue;
+        const qint64 end = fields.at(0).toLongLong();
+        const qint64 begin = end - fields.at(1).toLongLong();
+        if (begin <= until)
+            stalls << qMakePair(std::min(end, until), std::min(end, until) - begin);
     }
     return stalls;
 }
@@ -231,8 +227,7 @@ Run runOnce(const QString& program, int expected, int terminateAt)
         // The first, from the probe's loading until the event loop first ran, is the start-up.
         if (stall.first - stall.second < 20)
             run.startUp = std::max(run.startUp, double(stall.second));
-        else
-            run.longestStall = std::max(run.longestStall, double(stall.second));
+        run.longestStall = std::max(run.longestStall, double(stall.second));
         if (qEnvironmentVariableIsSet("BENCH_STALLS"))
             std::fprintf(stderr, "stall of %lld ms ending at %lld ms\n", stall.second, stall.first);
     }
@@ -270,8 +265,8 @@ int main(int argc, char** argv)
                    .arg(half.termination, 22, 'f', 0);
         out.flush();
     }
-    out << "start-up = until the event loop first ran; stall = the longest time after that the GUI thread\n"
-           "was away from its event loop, until every icon was made and a second after (or half of them,\n"
-           "for the run ended then); -1 = not within three minutes.\n";
+    out << "start-up = until the event loop first ran; stall = the longest time the GUI thread was away\n"
+           "from its event loop (the start-up among them) before SIGTERM, which went once every icon was\n"
+           "made and a second had passed (or half of them were made); -1 = not within three minutes.\n";
     return 0;
 }

@@ -313,7 +313,10 @@ void TestHostileIconsX11::manyItemsShowTheirIconsAndRefusalsAreTold()
     // A launcher's own picture file that is no picture at all.
     const QString big = path(QStringLiteral("big.png"));
     QVERIFY(HostileImages::write(big, "not a picture"));
-    items += launcherItem(big);
+    const QString bigEntry = path(QStringLiteral("big.desktop"));
+    QVERIFY(HostileImages::write(bigEntry, "[Desktop Entry]\nType=Application\nName=Big\nExec=true\nIcon="
+                                               + QFile::encodeName(big) + "\n"));
+    items += "<Item name=\"big\" type=\"0\"><target>" + QFile::encodeName(bigEntry) + "</target></Item>";
     QVERIFY(vorenda.seedCabinet(cabinetId,
                                 "<Window name=\"Icons\">" + RunningVorenda::rectElement("Undocked", QRect(0, 0, 1400, 860))
                                     + "</Window><Personalization thumbsize=\"48\"/>",
