@@ -400,12 +400,14 @@ void ThumbnailJobs::showMadeIcon(const QString& source)
             properties.type == ThumbWebPage && ThumbnailCache::isWebLinkIcon(properties.thumbnail);
         if (properties.customthumb || properties.target.isEmpty() || (properties.type != ThumbIcon && !webLink))
             continue;
-        auto icon = icons.find(properties.thumbnail);
+        // An icon that could not be stored names no file: it is its item's own.
+        const QString shared = properties.thumbnail.isEmpty() ? properties.target : properties.thumbnail;
+        auto icon = icons.find(shared);
         if (icon == icons.end()) {
             Icon made;
             made.path = properties.thumbnail;
             made.picture = cache.storedItemIcon(properties.target, QString(), made.path, &made.awaited);
-            icon = icons.insert(properties.thumbnail, made);
+            icon = icons.insert(shared, made);
         }
         replaceThumbnail(item, icon->path);
         showItemPicture(item, icon->picture,
