@@ -845,6 +845,7 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     QPixmap picture;
     QSize imageSize;
     bool request = false;
+    QStringList awaited;
     if (cached) {
         if (!hasThumbnailJob(type) && !custom)
             size = qMin(size, VorendaGlobal::SHELF_ICONSIZE);
@@ -853,7 +854,7 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
         request = hasThumbnailJob(type) && !custom && thumbnailName != record.standardName;
     } else {
         size = qMin(size, VorendaGlobal::SHELF_ICONSIZE);
-        picture = ShelfParts::of(shelf).cache.storedItemIcon(target, itemName, path);
+        picture = ShelfParts::of(shelf).cache.storedItemIcon(target, itemName, path, &awaited);
         imageSize = VorendaShelf::normalizeSize(picture.size(), size);
         custom = false;
         request = hasThumbnailJob(type);
@@ -885,6 +886,7 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     p.tags = record.tags;
 
     item->showItemLabel(record.labelText.toInt() != 0, false);
+    ShelfParts::of(shelf).jobs.awaitIcon(item, awaited);
     // Measured now, while the reader threads read ahead, rather than all at once by the
     // layout at the end, which then finds the size known.
     item->boundingRect();
@@ -955,7 +957,9 @@ void ShelfDataFile::placeLoadedPicture(MyThumbnailItem& item, const QPixmap& pic
     }
     // Not a readable picture after all: as if the file were missing.
     p.thumbsize = qMin(p.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
-    const QPixmap icon = ShelfParts::of(shelf).cache.storedItemIcon(p.target, p.name, p.thumbnail);
+    QStringList awaited;
+    const QPixmap icon = ShelfParts::of(shelf).cache.storedItemIcon(p.target, p.name, p.thumbnail, &awaited);
+    ShelfParts::of(shelf).jobs.awaitIcon(&item, awaited);
     item.setImage(icon);
     item.setImageSize(VorendaShelf::normalizeSize(icon.size(), p.thumbsize));
     p.customthumb = false;

@@ -132,6 +132,7 @@ MyThumbnailItem* ShelfItems::create(const QString& givenName, const QString& tar
     properties.size = shelf.fileInfoProvider->size(info);
     properties.added = quint32(QDateTime::currentSecsSinceEpoch());
 
+    ShelfParts::of(shelf).jobs.awaitIcon(item, first.awaited);
     if (linkFile)
         shelf.parseWebloc(item);
 
@@ -356,12 +357,13 @@ void ShelfItems::createForData(const QByteArray& data, int categoryKey, Abstract
     }
     QSize imageSize;
     bool request = false;
+    QStringList awaited;
     if (!record.thumbnail.isEmpty() && !(picture = ThumbnailCache::readPicture(record.thumbnail)).isNull()) {
         picture = VorendaShelf::normalizeImage(picture);
         imageSize = VorendaShelf::normalizeSize(
             picture.size(), VorendaShelf::getThumbnailSize(record.type, record.customthumb, record.thumbsize));
     } else {
-        picture = ShelfParts::of(shelf).cache.storedItemIcon(record.target, record.name, record.thumbnail);
+        picture = ShelfParts::of(shelf).cache.storedItemIcon(record.target, record.name, record.thumbnail, &awaited);
         const int size = record.customthumb ? record.thumbsize : qMin(record.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
         imageSize = VorendaShelf::normalizeSize(picture.size(), size);
         request = !VorendaShelf::isIcon(record.type, record.customthumb);
@@ -371,6 +373,7 @@ void ShelfItems::createForData(const QByteArray& data, int categoryKey, Abstract
     pasted->properties = record;
     pasted->properties.tags.removeDuplicates();
     pasted->showItemLabel(read.labelShown, false);
+    ShelfParts::of(shelf).jobs.awaitIcon(pasted, awaited);
     if (request)
         ShelfParts::of(shelf).jobs.requestFor(pasted);
     *item = expectFiled(pasted, categoryKey);

@@ -235,18 +235,18 @@ QPixmap ThumbnailCache::loadPicture(const QString& path)
     return readPicture(path);
 }
 
-QPixmap ThumbnailCache::systemIcon(const QFileInfo& info, bool* standIn) const
+QPixmap ThumbnailCache::systemIcon(const QFileInfo& info, QStringList* awaited) const
 {
     const auto sizeClass =
         VorendaGlobal::SHELF_ICONSIZE == 256 ? FileInfoProvider::Size256 : FileInfoProvider::Size48;
-    return shelf.fileInfoProvider->icon(info, sizeClass, false, standIn);
+    return shelf.fileInfoProvider->icon(info, sizeClass, false, awaited);
 }
 
-QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, bool* standIn)
+QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, QStringList* awaited)
 {
     // The provider hands out the same picture for the same icon: thousands of items of
     // a few kinds share a few pictures in memory.
-    const QPixmap icon = systemIcon(info, standIn);
+    const QPixmap icon = systemIcon(info, awaited);
     const QString key = QStringLiteral("%1 %2 %3")
                             .arg(icon.cacheKey())
                             .arg(VorendaGlobal::SHELF_MINIMAGESIZE)
@@ -261,14 +261,17 @@ QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, bool* standI
     return picture;
 }
 
-QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& itemName, QString& path)
+QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& itemName, QString& path,
+                                       QStringList* awaited)
 {
     // A web link that showed the icon web links share shows it again.
     const bool webLink = isWebLinkIcon(path);
-    bool standIn = false;
-    const QPixmap picture = normalizedSystemIcon(webLink ? webLinkIconSource() : QFileInfo(target), &standIn);
+    QStringList unmade;
+    const QPixmap picture = normalizedSystemIcon(webLink ? webLinkIconSource() : QFileInfo(target), &unmade);
     const QString name = webLink ? getThumbnailName(QLatin1String(webLinkMarker)) : iconName(target, itemName);
-    path = standIn ? getCachePath(name) : store(name, picture);
+    path = unmade.isEmpty() ? store(name, picture) : getCachePath(name);
+    if (awaited)
+        *awaited = unmade;
     return picture;
 }
 
@@ -287,12 +290,12 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
 {
     const QFileInfo info(target);
     const bool webLink = type == GenericWebUrl;
-    bool webLinkStandIn = false;
+    QStringList awaited;
     if (webLink) {
         // The system is asked for the web-link icon once; later links share it.
         pixmap = sharedIcons.value(getCachePath(getThumbnailName(QLatin1String(webLinkMarker))));
         if (pixmap.isNull())
-            pixmap = systemIcon(webLinkIconSource(), &webLinkStandIn);
+            pixmap = systemIcon(webLinkIconSource(), &awaited);
     }
 
     const QString targetThumbName = getThumbnailName(target.isEmpty() ? name : target);
@@ -318,9 +321,9 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
         thumbPath = getCachePath(thumbName);
         // The web-link icon is the same for every link: stored once. One that stands in
         // for the image helper's picture is kept in memory only, and by this link only.
-        if (!webLinkStandIn && (!sharedIcons.contains(thumbPath) || !QFileInfo::exists(thumbPath)))
+        if (awaited.isEmpty() && (!sharedIcons.contains(thumbPath) || !QFileInfo::exists(thumbPath)))
             thumbPath = store(thumbName, pixmap);
-        sharedIcon = !webLinkStandIn;
+        sharedIcon = awaited.isEmpty();
     }
 
     if (webLink) {
@@ -331,14 +334,14 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
             thumbPath = pagePath;
             request = false;
             sharedIcon = false;
+            awaited.clear();
         }
     }
 
     if (pixmap.isNull()) {
         // One that stands in for the image helper's picture is kept in memory only.
-        bool standIn = false;
-        pixmap = normalizedSystemIcon(info, &standIn);
-        thumbPath = standIn ? getCachePath(thumbName) : store(thumbName, pixmap);
+        pixmap = normalizedSystemIcon(info, &awaited);
+        thumbPath = awaited.isEmpty() ? store(thumbName, pixmap) : getCachePath(thumbName);
     }
 
     QPixmap picture;
@@ -347,13 +350,14 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
         picture = normalizedIcons.value(normalizedKey);
     } else {
         picture = VorendaShelf::normalizeImage(pixmap);
-        if (sharedIcon && !thumbPath.isEmpty()) {
+        // A stand-in is no shared icon: the next item of its kind asks for its own.
+        if (sharedIcon && !thumbPath.isEmpty() && awaited.isEmpty()) {
             // Thousands of files of one kind share one picture in memory too.
             sharedIcons.insert(thumbPath, pixmap);
             normalizedIcons.insert(normalizedKey, picture);
         }
     }
-    return {picture, thumbPath, request};
+    return {picture, thumbPath, request, awaited};
 }
 
 // ---- The cabinet's entry points

@@ -56,16 +56,18 @@ public:
     // A cached picture, from memory when it is a shared icon.
     QPixmap loadPicture(const QString& path);
 
-    // The system icon of a path at the size class items use; `standIn` as
+    // The system icon of a path at the size class items use; `awaited` as
     // FileInfoProvider::icon tells it.
-    QPixmap systemIcon(const QFileInfo& info, bool* standIn = nullptr) const;
+    QPixmap systemIcon(const QFileInfo& info, QStringList* awaited = nullptr) const;
     // normalizeImage of the system icon, shared by every item of the same icon.
-    QPixmap normalizedSystemIcon(const QFileInfo& info, bool* standIn = nullptr);
+    QPixmap normalizedSystemIcon(const QFileInfo& info, QStringList* awaited = nullptr);
     // The system icon for an item whose picture is gone, stored in the cache; `path`
     // becomes the stored file's path. An icon that stands in for the image helper's
-    // picture is not stored: the next load finds no file and asks for it again. A web
-    // link whose `path` was the web-link icon's file gets that icon again.
-    QPixmap storedItemIcon(const QString& target, const QString& itemName, QString& path);
+    // pictures of the `awaited` files is not stored: the next load finds no file and asks
+    // for it again. A web link whose `path` was the web-link icon's file gets that icon
+    // again.
+    QPixmap storedItemIcon(const QString& target, const QString& itemName, QString& path,
+                           QStringList* awaited = nullptr);
     // Whether `path` names the cache file of the icon web links share, which a web link
     // shows until its page's thumbnail comes.
     static bool isWebLinkIcon(const QString& path);
@@ -81,6 +83,9 @@ public:
         QString path;
         // False when the picture is a web page's own thumbnail already.
         bool request = true;
+        // The files whose pictures the image helper makes for the icon shown, which only
+        // stands in until they come.
+        QStringList awaited;
     };
     FirstPicture firstPicture(const QString& name, const QString& target, QPixmap supplied, GenericType type);
 

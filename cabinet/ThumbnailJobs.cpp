@@ -15,6 +15,7 @@
 #include "VorendaShelf.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QUrl>
 
 namespace {
@@ -91,6 +92,7 @@ void ThumbnailJobs::setUp()
     outside->addUser(&shelf, [this](const QString& path) { return ShelfParts::of(shelf).cache.shows(path); });
     QObject::connect(outside, &OutsidePictures::made, &shelf,
                      [this](const QString& source, int box) { outsidePictureMade(source, box); });
+    QObject::connect(&madeIconTimer, &QTimer::timeout, &shelf, [this] { showMadeIcons(); });
     QObject::connect(outside, &OutsidePictures::refused, &shelf,
                      [this](const QString& source, int box, const PictureRefusal& reason) {
                          outsidePictureRefused(source, box, reason);
@@ -332,6 +334,7 @@ void ThumbnailJobs::replaceThumbnail(MyThumbnailItem* item, const QString& path)
 
 void ThumbnailJobs::showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture)
 {
+    awaited.forget(item);
     replaceThumbnail(item, path);
     item->properties.customthumb = true;
     item->setPictureRefusal(QString(), QString());
@@ -357,49 +360,95 @@ void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
                 showCustomThumbnail(waiting.item, path, picture);
         }
     }
-    // An entry's own picture, or a theme icon of the user's, replaces the icon its items
-    // showed meanwhile. Documents of one type share their icon's cache file: it is
-    // written once.
-    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width()) {
-        ThumbnailCache& cache = ShelfParts::of(shelf).cache;
-        QHash<QString, QPair<QString, QPixmap>> stored;
-        for (MyThumbnailItem* item : iconsMadeOf(source)) {
-            const MyThumbnailItem::Properties& properties = item->properties;
-            const QString name = ThumbnailCache::isWebLinkIcon(properties.thumbnail)
-                ? properties.thumbnail
-                : cache.iconName(properties.target, QString());
-            if (!stored.contains(name)) {
-                QString path = properties.thumbnail;
-                const QPixmap picture = cache.storedItemIcon(properties.target, QString(), path);
-                stored.insert(name, qMakePair(path, picture));
-            }
-            const QPair<QString, QPixmap>& icon = stored.value(name);
-            replaceThumbnail(item, icon.first);
-            showItemPicture(item, icon.second,
-                            VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
-        }
+    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !madeIcons.contains(source)) {
+        madeIcons.append(source);
+        madeIconTimer.start(0);
     }
 }
 
-QList<MyThumbnailItem*> ThumbnailJobs::iconsMadeOf(const QString& picture) const
+void ThumbnailJobs::showMadeIcons()
 {
-    QList<MyThumbnailItem*> shown;
-    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
-    for (AbstractThumbnailItem* entry : items) {
-        auto* item = qobject_cast<MyThumbnailItem*>(entry);
-        if (!item || item->properties.customthumb || item->properties.target.isEmpty())
-            continue;
+    // Within a frame's time, so that the program answers while hundreds arrive.
+    constexpr int budgetMs = 16;
+    QElapsedTimer spent;
+    spent.start();
+    while (!madeIcons.isEmpty() && spent.elapsed() < budgetMs)
+        showMadeIcon(madeIcons.takeFirst());
+    if (madeIcons.isEmpty())
+        madeIconTimer.stop();
+}
+
+void ThumbnailJobs::showMadeIcon(const QString& source)
+{
+    // An entry's own picture, or a theme icon of the user's, replaces the icon its items
+    // showed meanwhile. Items that show one cache file share their icon: it is asked for
+    // and written once.
+    struct Icon
+    {
+        QString path;
+        QPixmap picture;
+        QStringList awaited;
+    };
+    QHash<QString, Icon> icons;
+    ThumbnailCache& cache = ShelfParts::of(shelf).cache;
+    const QList<MyThumbnailItem*> waiting = awaited.take(source);
+    for (MyThumbnailItem* item : waiting) {
+        const MyThumbnailItem::Properties& properties = item->properties;
         // Items of the other kinds show an icon only until their helper's picture comes; a
         // web link shows the web-link icon until its page's thumbnail comes.
-        const MyThumbnailItem::Properties& properties = item->properties;
         const bool webLink =
             properties.type == ThumbWebPage && ThumbnailCache::isWebLinkIcon(properties.thumbnail);
-        if ((properties.type == ThumbIcon || webLink)
-            && shelf.fileInfoProvider->iconIsMadeOf(
-                webLink ? ThumbnailCache::webLinkIconSource() : QFileInfo(properties.target), picture))
-            shown.append(item);
+        if (properties.customthumb || properties.target.isEmpty() || (properties.type != ThumbIcon && !webLink))
+            continue;
+        // An icon that could not be stored names no file: it is its item's own.
+        const QString shared = properties.thumbnail.isEmpty() ? properties.target : properties.thumbnail;
+        auto icon = icons.find(shared);
+        if (icon == icons.end()) {
+            Icon made;
+            made.path = properties.thumbnail;
+            made.picture = cache.storedItemIcon(properties.target, QString(), made.path, &made.awaited);
+            icon = icons.insert(shared, made);
+        }
+        replaceThumbnail(item, icon->path);
+        showItemPicture(item, icon->picture,
+                        VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
+        awaited.await(item, icon->awaited);
     }
-    return shown;
+}
+
+void ThumbnailJobs::awaitIcon(MyThumbnailItem* item, const QStringList& files)
+{
+    QStringList coming;
+    const int box = FileInfoProvider::getSize(FileInfoProvider::Size256).width();
+    for (const QString& file : files) {
+        const PictureRefusal refusal = OutsidePictures::instance().refusal(file, box);
+        if (refusal.isNull())
+            coming << file;
+        else
+            tellIconRefused({item}, file, refusal);
+    }
+    awaited.await(item, coming);
+}
+
+void ThumbnailJobs::tellIconRefused(const QList<MyThumbnailItem*>& items, const QString& file,
+                                    const PictureRefusal& reason)
+{
+    if (items.isEmpty())
+        return;
+    const QString text = reason.text();
+    for (MyThumbnailItem* item : items) {
+        item->setPictureRefusal(text, VorendaShelf::tr("No picture can be shown: %1").arg(text));
+        if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
+            ItemPropertiesDialog::instance()->updateSettings();
+    }
+    // Hundreds of files may share the icon: the refusal is news once.
+    if (iconRefusalsTold.contains(file))
+        return;
+    iconRefusalsTold.insert(file);
+    VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Icon '%1' not read: %2").arg(file, reason.detail()));
+    const QString name = QFileInfo(file).fileName();
+    ShelfStatusBar(shelf).showMessageUntilSeen(
+        VorendaShelf::tr("The picture of %1 cannot be shown: %2").arg(name, text), name);
 }
 
 void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const PictureRefusal& reason)
@@ -412,8 +461,8 @@ void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const 
             VorendaShelf::tr("The pattern %1 cannot be used: %2").arg(name, reason.text()), name);
         return;
     }
-    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !iconsMadeOf(source).isEmpty())
-        VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Icon '%1' not read: %2").arg(source, reason.detail()));
+    if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width())
+        tellIconRefused(awaited.take(source), source, reason);
     if (box != VorendaGlobal::SHELF_THUMBSIZE)
         return;
     bool waited = false;
@@ -476,7 +525,10 @@ void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)
     if (properties.target.isEmpty())
         return;
     QString iconPath;
-    const QPixmap picture = ShelfParts::of(shelf).cache.storedItemIcon(properties.target, QString(), iconPath);
+    QStringList coming;
+    const QPixmap picture =
+        ShelfParts::of(shelf).cache.storedItemIcon(properties.target, QString(), iconPath, &coming);
+    awaitIcon(item, coming);
     replaceThumbnail(item, iconPath);
     showItemPicture(item, picture, VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AwaitedIcons.h"
 #include "DovalinnailClient.h"
 #include "KestrimnailClient.h"
 #include "SarneknailClient.h"
@@ -9,7 +10,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 class MyThumbnailItem;
 class QPixmap;
@@ -55,6 +59,10 @@ public:
     // The cabinet's style took patterns `before` did not use: those refused already are
     // told again, as no refusal will come for them.
     void stylePatternsTaken(const ShelfStyle& before);
+    // The item's icon stands in for the pictures the image helper makes of `files`: it
+    // takes them as they come, and is told at once of those refused already.
+    void awaitIcon(MyThumbnailItem* item, const QStringList& files);
+    const AwaitedIcons& awaitedIcons() const { return awaited; }
 
 private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
@@ -66,9 +74,15 @@ private:
     void tellRefusal(MyThumbnailItem* item, const QString& file, const PictureRefusal& reason);
     // Says in the log and the cabinet's bar why the user's picture is not used.
     void customPictureRefused(const QString& source, const PictureRefusal& reason);
-    // The items showing an icon that is the image helper's picture of `picture` (see
-    // FileInfoProvider::iconIsMadeOf), web links showing the web-link icon among them.
-    QList<MyThumbnailItem*> iconsMadeOf(const QString& picture) const;
+    // The icons made meanwhile, shown a few at a time: the helper reports many at once,
+    // and each is read and stored for its items.
+    void showMadeIcons();
+    // The items that waited for the icon made of `source` show it; web links showing the
+    // web-link icon among them.
+    void showMadeIcon(const QString& source);
+    // Says on the items (their tooltips and Properties) why the icon made of `file`
+    // cannot be shown, and in the log and on the bar once.
+    void tellIconRefused(const QList<MyThumbnailItem*>& items, const QString& file, const PictureRefusal& reason);
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
     // Sets the cache file an item's picture is kept in.
     void replaceThumbnail(MyThumbnailItem* item, const QString& path);
@@ -84,4 +98,9 @@ private:
         QString source;
     };
     QList<CustomPicture> customWaiting;
+    AwaitedIcons awaited;
+    QStringList madeIcons;
+    QTimer madeIconTimer;
+    // The icon files whose refusal the bar told.
+    QSet<QString> iconRefusalsTold;
 };

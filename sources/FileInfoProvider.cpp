@@ -84,9 +84,10 @@ void useSystemIconThemes()
 // The icon themes' icon of `name`. A file in a root-owned folder is drawn here, at each
 // size class from the theme's file of that size, an SVG sanitised; one the user can
 // change is made by the image helper at the largest size, and none is given until it
-// is: then `unmade` is set, whether the helper is making it or refused it. None for a
-// name that would lead out of the theme folders (a user's MIME database names icons too).
-QIcon fromTheme(const QString& name, bool* unmade = nullptr)
+// is: then the file is added to `unmade`, whether the helper is making it or refused it.
+// None for a name that would lead out of the theme folders (a user's MIME database names
+// icons too).
+QIcon fromTheme(const QString& name, QStringList* unmade = nullptr)
 {
     if (!DesktopEntry::isThemeIconName(name))
         return QIcon();
@@ -105,7 +106,7 @@ QIcon fromTheme(const QString& name, bool* unmade = nullptr)
     if (!picture.isValid()) {
         const QImage made = OutsidePictures::instance().picture(file, largest);
         if (made.isNull() && unmade)
-            *unmade = true;
+            unmade->append(file);
         return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
     }
     if (systemIcons.size() >= 1024)
@@ -148,13 +149,13 @@ QSize FileInfoProvider::getSize(IconSize size)
     }
 }
 
-QPixmap FileInfoProvider::icon(const QFileInfo& info, IconSize size, bool scale, bool* standIn) const
+QPixmap FileInfoProvider::icon(const QFileInfo& info, IconSize size, bool scale, QStringList* awaited) const
 {
     const QSize wanted = getSize(size);
-    bool unmade = false;
+    QStringList unmade;
     const QIcon source = entryIcon(info, &unmade);
-    if (standIn)
-        *standIn = unmade;
+    if (awaited)
+        *awaited = unmade;
     // Thousands of files share a few icons: each is drawn once per size, and callers
     // get the same picture, which they can tell by its cache key.
     const QString key = QStringLiteral("%1 %2 %3").arg(source.cacheKey()).arg(int(size)).arg(scale);
@@ -269,29 +270,6 @@ bool FileInfoProvider::isGenericIcon(const QString& path) const
     return suffix != QLatin1String(".ICO") && suffix != QLatin1String(".ICNS");
 }
 
-bool FileInfoProvider::iconIsMadeOf(const QFileInfo& info, const QString& file) const
-{
-    const QString made = QFileInfo(file).absoluteFilePath();
-    const auto isMade = [&made](const QString& path) {
-        return !path.isEmpty() && QFileInfo(path).absoluteFilePath() == made;
-    };
-    if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()
-        && isMade(EntryPictureFile::of(DesktopEntry(info.absoluteFilePath()))))
-        return true;
-    // The names themeIcon() asks the themes for.
-    const QMimeType mime = mimeTypeOf(info);
-    if (!mime.isValid())
-        return false;
-    QStringList names{mime.iconName(), mime.genericIconName()};
-    if (info.isDir())
-        names << QStringLiteral("folder");
-    const int largest = getSize(Size256).width();
-    for (const QString& name : qAsConst(names))
-        if (DesktopEntry::isThemeIconName(name) && isMade(ThemeIconLookup::system().file(name, largest)))
-            return true;
-    return false;
-}
-
 qint64 FileInfoProvider::size(const QFileInfo& info) const
 {
     const QFileInfo entry = followValidLink(info);
@@ -310,7 +288,7 @@ QFileInfo FileInfoProvider::followValidLink(const QFileInfo& info) const
     return isValidSymLink(info) ? QFileInfo(info.readLink()) : info;
 }
 
-QIcon FileInfoProvider::entryIcon(const QFileInfo& info, bool* standIn) const
+QIcon FileInfoProvider::entryIcon(const QFileInfo& info, QStringList* awaited) const
 {
     if (DesktopEntry::hasDesktopSuffix(info.fileName()) && info.isFile()) {
         const DesktopEntry entry(info.absoluteFilePath());
@@ -324,14 +302,14 @@ QIcon FileInfoProvider::entryIcon(const QFileInfo& info, bool* standIn) const
                 file.isEmpty() ? QImage() : OutsidePictures::instance().picture(file, getSize(Size256).width());
             if (!made.isNull())
                 own = QIcon(QPixmap::fromImage(made));
-            else if (!file.isEmpty() && standIn)
-                *standIn = true;
+            else if (!file.isEmpty() && awaited)
+                awaited->append(file);
         }
         if (usable(own))
             return own;
     }
 
-    QIcon found = themeIcon(info, standIn);
+    QIcon found = themeIcon(info, awaited);
     if (usable(found))
         return found;
 
@@ -362,7 +340,7 @@ QMimeType FileInfoProvider::mimeTypeOf(const QFileInfo& info) const
     return type;
 }
 
-QIcon FileInfoProvider::themeIcon(const QFileInfo& info, bool* standIn) const
+QIcon FileInfoProvider::themeIcon(const QFileInfo& info, QStringList* awaited) const
 {
     const QMimeType mime = mimeTypeOf(info);
     if (!mime.isValid())
@@ -373,7 +351,7 @@ QIcon FileInfoProvider::themeIcon(const QFileInfo& info, bool* standIn) const
 
     // A user's theme icon that the image helper has not made is asked for again by the
     // next file of the type; the one found meanwhile is not kept.
-    bool unmade = false;
+    QStringList unmade;
     QIcon icon = fromTheme(mime.iconName(), &unmade);
     if (!usable(icon))
         icon = fromTheme(mime.genericIconName(), &unmade);
@@ -381,9 +359,9 @@ QIcon FileInfoProvider::themeIcon(const QFileInfo& info, bool* standIn) const
         icon = fromTheme(QStringLiteral("folder"), &unmade);
     if (!usable(icon))
         icon = QIcon();
-    if (!unmade)
+    if (unmade.isEmpty())
         mimeIcons.insert(mime.name(), icon);
-    else if (standIn)
-        *standIn = true;
+    else if (awaited)
+        *awaited += unmade;
     return icon;
 }

@@ -30,10 +30,11 @@ public:
 
     using QFileIconProvider::icon;
     // The entry's own icon (a link is not followed) rendered at the size class; with
-    // `scale`, a smaller picture is scaled up smoothly to the class's size. `standIn`
-    // tells whether it only stands in for the picture the image helper makes of the
-    // entry's icon, not made yet or refused in this run: it is not kept as the icon.
-    QPixmap icon(const QFileInfo& info, IconSize size, bool scale, bool* standIn = nullptr) const;
+    // `scale`, a smaller picture is scaled up smoothly to the class's size. `awaited`
+    // gets the files whose pictures the image helper makes for the entry's icon, not made
+    // yet or refused in this run: while there are any, the icon only stands in and is not
+    // kept as the icon.
+    QPixmap icon(const QFileInfo& info, IconSize size, bool scale, QStringList* awaited = nullptr) const;
     // The icon of a valid link's target, else of the entry.
     QIcon icon(const QFileInfo& info) const override;
     // The type name: "Application" for a program's desktop entry, else the system's.
@@ -58,18 +59,14 @@ public:
     bool isValidSymLink(const QFileInfo& info) const;
     // A plain document, whose icon is that of its file type.
     bool isGenericIcon(const QString& path) const;
-    // Whether the icon of the entry `info` (a link is not followed) is the picture the
-    // image helper makes of `file`, made yet or not: a desktop entry's picture file, or
-    // an icon of the user's own themes that the entry's file type names.
-    bool iconIsMadeOf(const QFileInfo& info, const QString& file) const;
 
     qint64 size(const QFileInfo& info) const;
     QDateTime lastModified(const QFileInfo& info) const;
 
 private:
     QFileInfo followValidLink(const QFileInfo& info) const;
-    QIcon entryIcon(const QFileInfo& info, bool* standIn = nullptr) const;
-    QIcon themeIcon(const QFileInfo& info, bool* standIn) const;
+    QIcon entryIcon(const QFileInfo& info, QStringList* awaited = nullptr) const;
+    QIcon themeIcon(const QFileInfo& info, QStringList* awaited) const;
     QMimeType mimeTypeOf(const QFileInfo& info) const;
 
     // Icons by MIME type: a folder of ten thousand pictures asks the theme once.

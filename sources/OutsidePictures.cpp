@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -103,13 +104,16 @@ void OutsidePictures::removeOlderVersions(const QString& cache, const QString& f
     if (current.value(shared) == fileName)
         return;
     current.insert(shared, fileName);
-    // Only plain files of this kind directly inside the cache folder.
-    const QDir folder(cache);
-    const QStringList versions =
-        folder.entryList({shared + QStringLiteral(".*") + fileSuffix}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    for (const QString& older : versions) {
-        const QString path = folder.absoluteFilePath(older);
-        if (older == fileName || pending.contains(older) || shownByAUser(path))
+    // Only plain files of this kind directly inside the cache folder. Their names are
+    // compared as they are read: the folder holds thousands of pictures, and a pattern
+    // would be matched against each at every picture made.
+    const QString prefix = shared + QLatin1Char('.');
+    QDirIterator versions(cache, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    while (versions.hasNext()) {
+        const QString path = versions.next();
+        const QString older = versions.fileName();
+        if (!older.startsWith(prefix) || !older.endsWith(fileSuffix) || older == fileName || pending.contains(older)
+            || shownByAUser(path))
             continue;
         QFile::remove(path);
     }

@@ -102,9 +102,16 @@ QStringList ThemeIconLookup::systemBases()
     for (const QString& folder : data)
         folders << folder + QStringLiteral("/icons");
     QStringList bases;
-    for (const QString& folder : qAsConst(folders))
-        if (!bases.contains(folder) && QFileInfo(folder).isDir())
-            bases << folder;
+    for (const QString& folder : qAsConst(folders)) {
+        if (bases.contains(folder) || !QFileInfo(folder).isDir())
+            continue;
+        if (bases.size() == mostBases) {
+            qWarning("Icon themes: more than %d icon folders; \"%s\" and those after it are not searched",
+                     mostBases, qPrintable(folder));
+            break;
+        }
+        bases << folder;
+    }
     return bases;
 }
 
@@ -134,13 +141,28 @@ const ThemeIconLookup::Theme& ThemeIconLookup::theme(const QString& name) const
         return known.value();
     Theme& theme = themes[name];
     for (const QString& base : bases) {
-        const QString path = base + QLatin1Char('/') + name + QStringLiteral("/index.theme");
+        const QString root = base + QLatin1Char('/') + name;
+        if (QFileInfo(root).isDir())
+            theme.roots << root;
+    }
+    if (theme.roots.isEmpty())
+        return theme;
+    // Each directory is looked for in each folder that holds the theme.
+    const int directoryCap = qMin(mostDirectories, mostThemeFolders / int(theme.roots.size()));
+    for (const QString& root : qAsConst(theme.roots)) {
+        const QString path = root + QStringLiteral("/index.theme");
         if (!QFileInfo(path).isFile())
             continue;
         const auto groups = readDescription(path);
         const QHash<QString, QString> head = groups.value(QStringLiteral("Icon Theme"));
         theme.inherits = listOf(head.value(QStringLiteral("Inherits")));
-        for (const QString& folder : listOf(head.value(QStringLiteral("Directories")))) {
+        const QStringList listed = listOf(head.value(QStringLiteral("Directories")));
+        for (const QString& folder : listed) {
+            if (theme.directories.size() == directoryCap) {
+                qWarning("Icon themes: \"%s\" lists %d directories; the first %d read are searched",
+                         qPrintable(path), int(listed.size()), directoryCap);
+                break;
+            }
             const QHash<QString, QString> keys = groups.value(folder);
             // Folders for screens of doubled pixels hold the same icons again.
             if (keys.value(QStringLiteral("Scale"), QStringLiteral("1")).toInt() > 1)
@@ -160,10 +182,7 @@ const ThemeIconLookup::Theme& ThemeIconLookup::theme(const QString& name) const
                 ? Directory::Fixed
                 : (type == QLatin1String("Scalable") ? Directory::Scalable : Directory::Threshold);
             theme.directories << directory;
-            QStringList folders;
-            for (const QString& folderBase : qAsConst(bases))
-                folders << folderBase + QLatin1Char('/') + name + QLatin1Char('/') + folder;
-            theme.folders << folders;
+            theme.folders << folder;
         }
         break;
     }
@@ -246,7 +265,8 @@ QString ThemeIconLookup::lookUp(const QString& name, int size) const
             order = described.nearest.insert(size, indexes);
         }
         for (const int index : qAsConst(order.value())) {
-            for (const QString& folder : described.folders.at(index)) {
+            for (const QString& root : qAsConst(described.roots)) {
+                const QString folder = root + QLatin1Char('/') + described.folders.at(index);
                 const QString file = entries(folder).value(name);
                 if (!file.isEmpty())
                     return folder + QLatin1Char('/') + file;

@@ -11,10 +11,18 @@ class SystemPictureFile;
 // (index.theme: its folders, their sizes, the themes it inherits), as Qt's theme
 // lookup would, but without reading any picture: the caller decides who decodes the
 // file it names. Folders are listed once each; a theme's description is read within a
-// bound, and only from a regular file.
+// bound, and only from a regular file. What is read is bounded by its measured cost: a
+// theme's folders (its directories in each icon folder that holds it) and the icon
+// folders searched are read up to a cap, the rest left out with a log line.
 class ThemeIconLookup
 {
 public:
+    // The caps: icon folders searched, directories of one theme, and those directories
+    // times the icon folders that hold the theme.
+    static constexpr int mostBases = 16;
+    static constexpr int mostDirectories = 2048;
+    static constexpr int mostThemeFolders = 8192;
+
     // `bases` in the order they are searched (the user's first), the theme asked for
     // and the one behind every theme; "hicolor" is always asked last.
     ThemeIconLookup(const QStringList& bases, const QString& theme, const QString& fallbackTheme);
@@ -22,7 +30,7 @@ public:
     // The lookup over the icon folders this program searches, with Qt's theme names.
     static ThemeIconLookup& system();
     // The icon folders searched, the user's first: ~/.icons, then "icons" in each XDG
-    // data folder.
+    // data folder; at most mostBases of them.
     static QStringList systemBases();
 
     // Whether the theme file at `path` may be decoded in this program: it passes
@@ -54,8 +62,10 @@ private:
     {
         QList<Directory> directories;
         QStringList inherits;
-        // The folder of each directory in each base, in the bases' order.
-        QList<QStringList> folders;
+        // The theme's folder in each base that holds it, in the bases' order, and each
+        // directory's path within it.
+        QStringList roots;
+        QStringList folders;
         // The directories' indexes, nearest first, by the size asked.
         QHash<int, QList<int>> nearest;
     };

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QSettings>
 #include <QTextStream>
 
 #include <xcb/xcb.h>
@@ -140,19 +139,7 @@ private:
 // kiosk cabinet, and a private runtime folder for the single-instance lock.
 bool prepareHome(const QString& home, int count)
 {
-    const QString store = home + QStringLiteral("/store/");
-    QSettings settings(home + QStringLiteral("/config/Vorenda/Vorenda.conf"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/StoreFolder"), store);
-    settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
-    settings.setValue(QStringLiteral("Main/WelcomeShown"), true);
-    settings.sync();
-
-    VorendaGlobal::storeFolder = store;
-    QDir().mkpath(store);
-    QDir().mkpath(home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                  | QFileDevice::ExeOwner);
-    return settings.status() == QSettings::NoError && writeStoreListing(store, cabinetId)
+    return prepareProgramHome(home) && writeStoreListing(VorendaGlobal::storeFolder, cabinetId)
         && writePictureCabinet(QDir(VorendaGlobal::getDataLocation()).filePath(cabinetId + QStringLiteral(".dat")),
                                count, true);
 }

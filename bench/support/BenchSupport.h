@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
@@ -46,6 +47,26 @@ inline void startCabinetFile(QXmlStreamWriter& xml, bool kiosk = false)
     xml.writeAttribute(QStringLiteral("thumbsize"), QStringLiteral("128"));
     xml.writeEndElement();
     xml.writeEmptyElement(QStringLiteral("Uncategorized"));
+}
+
+// A home of its own for a started program, below `home`: settings naming the store
+// folder "store/" (the current store from now on), no update check, no welcome, and a
+// private runtime folder for the single-instance lock. False when the settings were not
+// written.
+inline bool prepareProgramHome(const QString& home)
+{
+    const QString store = home + QStringLiteral("/store/");
+    QSettings settings(home + QStringLiteral("/config/Vorenda/Vorenda.conf"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Main/StoreFolder"), store);
+    settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
+    settings.setValue(QStringLiteral("Main/WelcomeShown"), true);
+    settings.sync();
+    VorendaGlobal::storeFolder = store;
+    QDir().mkpath(store);
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return settings.status() == QSettings::NoError;
 }
 
 // The one cabinet a benchmark writes and loads, and its data file in the current store.

@@ -4,10 +4,12 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
+#include "TextProbe.h"
 #include "UserIconTheme.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QMimeDatabase>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -32,6 +34,7 @@ private slots:
     void userThemeIconShows();
     void systemThemeLinkIsMadeApart_data();
     void systemThemeLinkIsMadeApart();
+    void manyItemsShowTheirIconsAndRefusalsAreTold();
 
 private:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -311,6 +314,90 @@ void TestHostileIconsX11::systemThemeLinkIsMadeApart()
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
     QVERIFY(vorenda.terminate(60000));
+}
+
+// Many items of many types and launchers, their icons in the user's theme: each icon
+// shows in the load that asked for it once the image helper made it, and a launcher's
+// own picture file that the helper refuses is told on the bar.
+void TestHostileIconsX11::manyItemsShowTheirIconsAndRefusalsAreTold()
+{
+    // File types known by a suffix of their own, with icons of their own names.
+    QList<QPair<QString, QString>> types;
+    const QMimeDatabase database;
+    const QList<QMimeType> all = database.allMimeTypes();
+    for (const QMimeType& type : all) {
+        const QString suffix = type.preferredSuffix();
+        if (types.size() == 8)
+            break;
+        if (suffix.isEmpty() || suffix.contains(QLatin1Char('.')) || type.iconName() == QLatin1String("text-plain")
+            || database.mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension) != type
+            || database.mimeTypeForFileNameAndData(QStringLiteral("x.") + suffix, QByteArray("x\n")) != type)
+            continue;
+        bool known = false;
+        for (const auto& taken : qAsConst(types))
+            known = known || taken.second == type.iconName();
+        if (!known)
+            types << qMakePair(suffix, type.iconName());
+    }
+    QCOMPARE(types.size(), 8);
+    const auto colourOf = [](int i) { return QColor::fromHsv(i * 27, 255, 255).rgb(); };
+    QByteArray items;
+    QList<QRgb> colours;
+    for (int i = 0; i < types.size(); ++i) {
+        QImage icon(48, 48, QImage::Format_RGB32);
+        icon.fill(colourOf(i));
+        colours << colourOf(i);
+        QVERIFY(placeInTheme(QStringLiteral("48x48/mimetypes/%1.png").arg(types.at(i).second),
+                             PictureFormats::written(icon, "png")));
+        for (int copy = 0; copy < 3; ++copy) {
+            const QString target = path(QStringLiteral("many-%1-%2.%3").arg(i).arg(copy).arg(types.at(i).first));
+            QVERIFY(HostileImages::write(target, "x\n"));
+            items += "<Item name=\"file\" type=\"0\"><target>" + QFile::encodeName(target) + "</target></Item>";
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("vorenda-many-%1").arg(i);
+        QImage icon(48, 48, QImage::Format_RGB32);
+        icon.fill(colourOf(types.size() + i));
+        colours << colourOf(types.size() + i);
+        QVERIFY(placeInTheme(QStringLiteral("48x48/apps/%1.png").arg(name), PictureFormats::written(icon, "png")));
+        items += launcherItem(name);
+    }
+    // A launcher's own picture file that is no picture at all.
+    const QString big = path(QStringLiteral("big.png"));
+    QVERIFY(HostileImages::write(big, "not a picture"));
+    const QString bigEntry = path(QStringLiteral("big.desktop"));
+    QVERIFY(HostileImages::write(bigEntry, "[Desktop Entry]\nType=Application\nName=Big\nExec=true\nIcon="
+                                               + QFile::encodeName(big) + "\n"));
+    items += "<Item name=\"big\" type=\"0\"><target>" + QFile::encodeName(bigEntry) + "</target></Item>";
+    QVERIFY(vorenda.seedCabinet(cabinetId,
+                                "<Window name=\"Icons\">" + RunningVorenda::rectElement("Undocked", QRect(0, 0, 1400, 860))
+                                    + "</Window><Personalization thumbsize=\"48\"/>",
+                                items));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString window = RunningVorenda::cabinetWindows().value(0);
+    const auto missing = [&] {
+        const QImage shown = RunningVorenda::grabWindow(window);
+        QStringList absent;
+        for (const QRgb colour : qAsConst(colours))
+            if (!shows(shown, colour))
+                absent << QColor(colour).name();
+        return absent;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(missing().isEmpty(), 120000);
+    const QString bar = QStringLiteral("The picture of big.png cannot be shown: it is not a picture Vorenda can read");
+    const auto told = [&] {
+        for (const TextProbe::Window& shown : probe.windows())
+            if (shown.names().contains(bar))
+                return true;
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor(told, 60000), qPrintable(missing().join(QLatin1Char(' '))));
+    QVERIFY(vorenda.terminate(60000));
+    vorenda.useTextProbe(nullptr);
 }
 
 VORENDA_TEST_MAIN(TestHostileIconsX11)

@@ -59,6 +59,8 @@ private slots:
     void userThemeIconShowsOnceMade();
     void userThemeIconShowsAfterAStartWithoutIt_data();
     void userThemeIconShowsAfterAStartWithoutIt();
+    void awaitedIconsFollowTheItems();
+    void refusedThemeIconIsToldOnItsItems();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -108,6 +110,11 @@ void TestThumbnailJobs::initTestCase()
         icon.fill(colour);
         QVERIFY(icon.save(hicolor + QLatin1String(name)));
     }
+    // The icon of Python files is not a picture at all, by the name of one.
+    QFile bad(hicolor + QStringLiteral("48x48/mimetypes/text-x-python.png"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     idleHelper = TestEnvironment::instance()->installStub(QStringLiteral("idle-helper"), "exec sleep 30\n");
@@ -885,6 +892,112 @@ void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt()
     QVERIFY(item);
     QTRY_COMPARE_WITH_TIMEOUT(centre(item->getImage()), colour, helperWait);
     QCOMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
+}
+
+// Which items wait for which icon of the user's theme is kept as items come, change and
+// go, and when a cabinet is loaded: a picture that arrives reaches just those items.
+void TestThumbnailJobs::awaitedIconsFollowTheItems()
+{
+    OutsidePictures& outside = OutsidePictures::instance();
+    const auto realHelper = qScopeGuard([&outside] { outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin")); });
+    // The image helper takes the icons and keeps them: none is made meanwhile.
+    outside.setProgram(idleHelper);
+    QVERIFY(renewThemeIcon(QStringLiteral("text-x-chdr")));
+    QVERIFY(renewThemeIcon(QStringLiteral("vorenda-jobs-tool")));
+    const QString header = ThemeIconLookup::system().file(QStringLiteral("text-x-chdr"), 256);
+    const QString tool = ThemeIconLookup::system().file(QStringLiteral("vorenda-jobs-tool"), 256);
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile file(files.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? file.fileName() : QString();
+    };
+    const QString first = write(QStringLiteral("first.h"), "int first(void);\n");
+    const QString second = write(QStringLiteral("second.h"), "int second(void);\n");
+    const QString launcher =
+        write(QStringLiteral("awaiting.desktop"), "[Desktop Entry]\nType=Application\nName=Awaiting\nExec=true\n"
+                                                  "Icon=vorenda-jobs-tool\n");
+    const QString movie = mediaFile(QStringLiteral("awaiting.avi"));
+    const auto waiting = [](const VorendaShelf& shelf, const QString& file) {
+        const QList<MyThumbnailItem*> items = ShelfParts::of(shelf).jobs.awaitedIcons().waitingFor(file);
+        QStringList targets;
+        for (const MyThumbnailItem* item : items)
+            targets << item->properties.target;
+        targets.sort();
+        return targets;
+    };
+    const QString cabinet = files.filePath(QStringLiteral("awaiting.cabinet"));
+    {
+        VorendaShelf shelf;
+        holdJobs(shelf);
+        MyThumbnailItem* firstItem = shelf.addItem(QString(), first, QPixmap(), -1, GenericPath);
+        MyThumbnailItem* secondItem = shelf.addItem(QString(), second, QPixmap(), -1, GenericPath);
+        QVERIFY(shelf.addItem(QString(), launcher, QPixmap(), -1, GenericPath));
+        MyThumbnailItem* movieItem = shelf.addItem(QString(), movie, QPixmap(), -1, GenericPath);
+        QCOMPARE(waiting(shelf, header), QStringList({first, second}));
+        QCOMPARE(waiting(shelf, tool), QStringList{launcher});
+        QVERIFY(ShelfParts::of(shelf).jobs.awaitedIcons().awaitedBy(movieItem).isEmpty());
+        // Refreshed, it waits as before, once.
+        shelf.refreshThumbnail(firstItem);
+        QCOMPARE(waiting(shelf, header), QStringList({first, second}));
+        QVERIFY(shelf.save(cabinet));
+        // Gone, it waits no more.
+        shelf.view->deleteItems({secondItem});
+        QTRY_COMPARE(waiting(shelf, header), QStringList{first});
+        // Given a picture of its own, neither.
+        shelf.setCustomThumbnail(firstItem, picture(QStringLiteral("awaiting.png"), 40, 30));
+        shelf.refreshThumbnail(firstItem);
+        QCOMPARE(waiting(shelf, header), QStringList{first});
+    }
+    // Loaded, the items wait again; their pictures reach them as they come.
+    outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
+    QVERIFY(renewThemeIcon(QStringLiteral("text-x-chdr")));
+    QVERIFY(renewThemeIcon(QStringLiteral("vorenda-jobs-tool")));
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QVERIFY(shelf.load(cabinet));
+    QCOMPARE(waiting(shelf, header), QStringList({first, second}));
+    QCOMPARE(waiting(shelf, tool), QStringList{launcher});
+    QTRY_COMPARE_WITH_TIMEOUT(ShelfParts::of(shelf).jobs.awaitedIcons().fileCount(), 0, helperWait);
+    for (AbstractThumbnailItem* entry : shelf.view->getAllItems()) {
+        auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        if (item->properties.type == ThumbIcon)
+            QVERIFY2(QFile::exists(item->properties.thumbnail), qPrintable(item->properties.target));
+    }
+}
+
+// An icon of the user's theme that the image helper refuses is told on every item that
+// waited for it (its tooltip and Properties), once on the bar and in the log; an item
+// that comes later is told at once.
+void TestThumbnailJobs::refusedThemeIconIsToldOnItsItems()
+{
+    const QString refused = ThemeIconLookup::system().file(QStringLiteral("text-x-python"), 256);
+    QVERIFY(refused.endsWith(QStringLiteral("/48x48/mimetypes/text-x-python.png")));
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QList<MyThumbnailItem*> items;
+    for (const QString& name : {QStringLiteral("one.py"), QStringLiteral("two.py")}) {
+        QFile file(files.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("print('hello')\n");
+        file.close();
+        items << shelf.addItem(QString(), file.fileName(), QPixmap(), -1, GenericPath);
+        QVERIFY(items.last());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!OutsidePictures::instance().refusal(refused, 256).isNull(), helperWait);
+    const QString reason = OutsidePictures::instance().refusal(refused, 256).text();
+    for (MyThumbnailItem* item : qAsConst(items)) {
+        QTRY_COMPARE(item->pictureRefusal(), reason);
+        QVERIFY(item->toolTip().contains(reason));
+    }
+    const QString bar = shelf.statusLabel->text();
+    QVERIFY2(bar.contains(QStringLiteral("text-x-python.png")) && bar.contains(reason), qPrintable(bar));
+    // Later, at once, and the bar is not told again.
+    shelf.statusLabel->setText(QString());
+    QFile later(files.filePath(QStringLiteral("three.py")));
+    QVERIFY(later.open(QIODevice::WriteOnly));
+    later.close();
+    MyThumbnailItem* third = shelf.addItem(QString(), later.fileName(), QPixmap(), -1, GenericPath);
+    QCOMPARE(third->pictureRefusal(), reason);
+    QVERIFY(!shelf.statusLabel->text().contains(QStringLiteral("text-x-python.png")));
 }
 
 void TestThumbnailJobs::refreshing()

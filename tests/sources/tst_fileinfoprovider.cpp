@@ -370,12 +370,17 @@ void TestFileInfoProvider::userThemeIconIsMadeApart()
         QCOMPARE(EntryPictureFile::of(DesktopEntry(path(file))), themed);
     }
     const QFileInfo item(path(file));
-    // What the cabinet asks to know which items take the picture once it is made.
-    QVERIFY(provider.iconIsMadeOf(item, themed));
-    QVERIFY(!provider.iconIsMadeOf(QFileInfo(path(QStringLiteral("page.html"))), themed));
     OutsidePictures& pictures = OutsidePictures::instance();
     QSignalSpy made(&pictures, &OutsidePictures::made);
-    QVERIFY(!provider.icon(item, FileInfoProvider::Size256, false).isNull());
+    // What the cabinet keeps to know which items take the picture once it is made; an
+    // earlier test may have had it made.
+    const bool madeBefore = QFileInfo(pictures.cachedPath(themed, 256)).isFile();
+    QStringList awaited;
+    QVERIFY(!provider.icon(item, FileInfoProvider::Size256, false, &awaited).isNull());
+    QVERIFY2(awaited.contains(themed) != madeBefore, qPrintable(awaited.join(QLatin1Char(' '))));
+    QStringList otherAwaited;
+    provider.icon(QFileInfo(path(QStringLiteral("page.html"))), FileInfoProvider::Size256, false, &otherAwaited);
+    QVERIFY(!otherAwaited.contains(themed));
     QTRY_VERIFY_WITH_TIMEOUT(!pictures.picture(themed, 256).isNull(), 90000);
     QVERIFY(QFileInfo(pictures.cachedPath(themed, 256)).isFile());
     const QPixmap shown = provider.icon(item, FileInfoProvider::Size256, false);

@@ -136,9 +136,9 @@ void TestSystemThemeIcons::linkToUsersPictureIsMadeApart()
     const QString entry = launcher(QStringLiteral("vorenda-linked"));
     QCOMPARE(EntryPictureFile::of(DesktopEntry(entry)), link);
     const QFileInfo item(entry);
-    bool standIn = false;
-    const QPixmap first = provider->icon(item, FileInfoProvider::Size48, false, &standIn);
-    QVERIFY(standIn);
+    QStringList awaited;
+    const QPixmap first = provider->icon(item, FileInfoProvider::Size48, false, &awaited);
+    QVERIFY(!awaited.isEmpty());
     QVERIFY(first.isNull() || first.toImage().pixel(24, 24) != magenta);
     OutsidePictures& pictures = OutsidePictures::instance();
     QTRY_VERIFY_WITH_TIMEOUT(!pictures.picture(link, 256).isNull(), 90000);
@@ -159,9 +159,9 @@ void TestSystemThemeIcons::themeSwappedAfterTheLookup()
 {
     QFETCH(QString, name);
     const QFileInfo item(launcher(name));
-    bool standIn = true;
-    QCOMPARE(provider->icon(item, FileInfoProvider::Size48, false, &standIn).toImage().pixel(24, 24), blue);
-    QVERIFY(!standIn);
+    QStringList awaited{QStringLiteral("(none yet)")};
+    QCOMPARE(provider->icon(item, FileInfoProvider::Size48, false, &awaited).toImage().pixel(24, 24), blue);
+    QVERIFY(awaited.isEmpty());
     QVERIFY(pointUsersTheme(user(QStringLiteral("hicolor"))));
     const QPixmap small = provider->icon(item, FileInfoProvider::Size16, false);
     QCOMPARE(small.size(), QSize(16, 16));

@@ -22,6 +22,9 @@ private slots:
     void initTestCase();
     void lookupByNameAndSize_data();
     void lookupByNameAndSize();
+    void largeThemeIsReadUpToTheCap_data();
+    void largeThemeIsReadUpToTheCap();
+    void iconFoldersAreCapped();
     void rootOwnedFolders_data();
     void rootOwnedFolders();
     void svgIsDrawnFromItselfAlone();
@@ -96,6 +99,61 @@ void TestThemeIcons::lookupByNameAndSize()
                                  QStringLiteral("Own"), QString());
     QCOMPARE(lookup.chain(), QStringList({QStringLiteral("Own"), QStringLiteral("Base"), QStringLiteral("hicolor")}));
     QCOMPARE(lookup.file(name, size), found.isEmpty() ? QString() : dir.filePath(found));
+}
+
+void TestThemeIcons::largeThemeIsReadUpToTheCap_data()
+{
+    QTest::addColumn<int>("roots"); // the icon folders that hold the theme
+    QTest::addColumn<int>("searched"); // the directories searched
+    QTest::newRow("in one icon folder") << 1 << ThemeIconLookup::mostDirectories;
+    QTest::newRow("in eight") << 8 << ThemeIconLookup::mostThemeFolders / 8;
+}
+
+// A theme that lists more directories than are worth searching is read up to the cap:
+// the icons of the first are found, none after them.
+void TestThemeIcons::largeThemeIsReadUpToTheCap()
+{
+    QFETCH(int, roots);
+    QFETCH(int, searched);
+    const int listed = ThemeIconLookup::mostDirectories + 100;
+    QByteArray directories;
+    QByteArray groups;
+    for (int i = 0; i < listed; ++i) {
+        directories += (i ? "," : "") + QByteArray::number(i);
+        groups += "[" + QByteArray::number(i) + "]\nSize=48\nType=Fixed\n";
+    }
+    const QString name = QStringLiteral("Large%1").arg(roots);
+    QStringList bases;
+    for (int r = 0; r < roots; ++r) {
+        bases << dir.filePath(QStringLiteral("large/%1").arg(r));
+        QVERIFY(QDir().mkpath(bases.last() + QLatin1Char('/') + name));
+    }
+    write(QStringLiteral("large/0/%1/index.theme").arg(name),
+          "[Icon Theme]\nName=Large\nDirectories=" + directories + "\n" + groups);
+    // The last searched directory holds its icon in the last icon folder.
+    const QString last = QStringLiteral("large/%1/%2/%3/last.png").arg(roots - 1).arg(name).arg(searched - 1);
+    write(last);
+    write(QStringLiteral("large/0/%1/%2/beyond.png").arg(name).arg(searched));
+    const ThemeIconLookup lookup(bases, name, QString());
+    QCOMPARE(lookup.file(QStringLiteral("last"), 48), dir.filePath(last));
+    QCOMPARE(lookup.file(QStringLiteral("beyond"), 48), QString());
+}
+
+// The icon folders searched end at the cap, the user's own first.
+void TestThemeIcons::iconFoldersAreCapped()
+{
+    const QByteArray before = qgetenv("XDG_DATA_DIRS");
+    QStringList data;
+    for (int i = 0; i < ThemeIconLookup::mostBases + 5; ++i) {
+        data << dir.filePath(QStringLiteral("data/%1").arg(i));
+        QVERIFY(QDir().mkpath(data.last() + QStringLiteral("/icons")));
+    }
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.join(QLatin1Char(':'))));
+    const QStringList bases = ThemeIconLookup::systemBases();
+    qputenv("XDG_DATA_DIRS", before);
+    QCOMPARE(bases.size(), ThemeIconLookup::mostBases);
+    QVERIFY(bases.contains(data.first() + QStringLiteral("/icons")));
+    QVERIFY(!bases.contains(data.last() + QStringLiteral("/icons")));
 }
 
 void TestThemeIcons::rootOwnedFolders_data()
