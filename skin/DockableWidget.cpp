@@ -350,6 +350,14 @@ void DockableWidget::followEdgeMonitor()
         widget->move(widget->pos() + moved);
 }
 
+QScreen* DockableWidget::screenToFill() const
+{
+    if (QScreen* own = edgeMonitor())
+        return own;
+    // Its own monitor gone, the one nearest to where that was.
+    return nearestScreen(edgeMonitorGeometry.isValid() ? edgeMonitorGeometry : widget->geometry());
+}
+
 QRect DockableWidget::edgeScreenArea(const QRect& frame, QPoint* position) const
 {
     const QList<QRect> screens = screenGeometries();
@@ -476,9 +484,20 @@ void DockableWidget::fillItsScreen()
 {
     // A full-screen window, docked or not, fills the screen it is now on, as it filled
     // the one that went away.
-    QScreen* screen = nearestScreen(widget->geometry());
-    if (screen && widget->geometry() != screen->geometry())
+    QScreen* screen = screenToFill();
+    if (!screen)
+        return;
+    if (isDocked())
+        keepEdgeMonitor(screen);
+    if (widget->geometry() != screen->geometry())
         widget->setGeometry(screen->geometry());
+    if (!isDocked())
+        return;
+    // It slides at that screen's edge; hidden, it waits there.
+    dockedGeometry = QRect();
+    widgetResized(nullptr);
+    if (slideState == Hidden)
+        setFrameGeometry(dockedGeometry);
 }
 
 void DockableWidget::updateRects(int x, int y)

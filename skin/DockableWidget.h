@@ -141,6 +141,8 @@ private:
     void keepEdgeMonitor(QScreen* screen);
     // Moves the docked frame as far as its monitor moved since it was placed along it.
     void followEdgeMonitor();
+    // The screen a full-screen frame fills: its monitor while there, else the nearest.
+    QScreen* screenToFill() const;
     // The screen a docked frame of `frame`'s size slides in on; `position` gets the frame's
     // place at the edge, before it is moved along the edge onto that screen.
     QRect edgeScreenArea(const QRect& frame, QPoint* position) const;

@@ -281,8 +281,7 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
         savedUndockedRect = undockedGeometry;
         maximizedMode = dockMode;
         setFrameGeometry(shownGeometry);
-        widget->setGeometry(screenGeometry(screenNumber()));
-        widgetResized(nullptr);
+        fillItsScreen();
     }
     setFrameGeometry(dockedGeometry);
     if (topLevel && !isValid(widget->frameGeometry(), dockMode)) {

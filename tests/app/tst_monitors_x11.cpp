@@ -479,11 +479,15 @@ void TestMonitorsX11::dockedKeepsItsMonitor_data()
     QTest::addColumn<QRect>("shown");              // where it shows then, and after a restart
     const QRect leftMoved(0, 0, 1280, 800);
     const QRect right(2900, 100, 1024, 768);
+    const QList<QRect> middleOff{leftMoved, QRect(), right};
     // Its own monitor stays and moves down: the frame moves with it, though the left monitor
     // now shares more of its length and its right edge is free.
     QTest::newRow("right edge, another monitor goes")
         << 3 << false << QRect(3924, 350, 427, 480) << 100 << QList<QRect>{leftMoved, QRect(), right.translated(0, 400)}
         << QList<QRect>() << QRect(3497, 750, 427, 480);
+    // Filling the left monitor when it ends, it fills it again at the start.
+    QTest::newRow("full screen, restarted without its monitor")
+        << 2 << true << QRect(1500, -500, 460, 500) << 100 << middleOff << QList<QRect>() << leftMoved;
 }
 
 // Three monitors of different sizes, bottoms not aligned: a docked cabinet stays along its own
