@@ -445,6 +445,11 @@ void DockableWidget::desktopResized(int screen)
     Q_UNUSED(screen)
     if (!widget || !topLevel)
         return;
+    if (isDocked() && slides()) {
+        // The slide runs between rects of the screens it began on.
+        placeAfterSlide = true;
+        return;
+    }
     if (maximized) {
         fillItsScreen();
         return;
@@ -453,8 +458,6 @@ void DockableWidget::desktopResized(int screen)
         keepOnScreen();
         return;
     }
-    if (slides())
-        return;
     followEdgeMonitor();
     if (stretched)
         applyStretch();
@@ -634,6 +637,8 @@ void DockableWidget::stopTimers()
     showDelayTimer->stop();
     autoHideTimer->stop();
     slideTimeLine->stop();
+    // A stopped slide never ends: whoever stopped it places the frame.
+    placeAfterSlide = false;
 }
 
 void DockableWidget::setAnimationParams(int duration, QTimeLine::CurveShape shape)
@@ -814,6 +819,10 @@ void DockableWidget::finishAnimation()
         slideState = Shown;
         emit shown();
         autoHideTimer->start(hideDelay);
+    }
+    if (placeAfterSlide) {
+        placeAfterSlide = false;
+        desktopResized(-1);
     }
 }
 

@@ -197,6 +197,8 @@ private:
     // frame was last placed along it: the place is kept relative to it.
     QString edgeMonitorName;
     QRect edgeMonitorGeometry;
+    // The screens changed while the frame slid: it is placed again when the slide ends.
+    bool placeAfterSlide = false;
     int visible;
     int hideDelay = defaultAutoHideDelay;
     int revealDelay = 0;

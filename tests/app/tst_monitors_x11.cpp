@@ -488,6 +488,11 @@ void TestMonitorsX11::dockedKeepsItsMonitor_data()
     // Filling the left monitor when it ends, it fills it again at the start.
     QTest::newRow("full screen, restarted without its monitor")
         << 2 << true << QRect(1500, -500, 460, 500) << 100 << middleOff << QList<QRect>() << leftMoved;
+    // Moved onto the left monitor's top with its own monitor gone; that one comes back while it
+    // slides in there, and the left monitor moves down.
+    QTest::newRow("top edge, a monitor comes back during the slide")
+        << 2 << false << QRect(1500, -500, 460, 500) << 10000 << middleOff << threeMonitors()
+        << QRect(820, 300, 460, 500);
 }
 
 // Three monitors of different sizes, bottoms not aligned: a docked cabinet stays along its own
