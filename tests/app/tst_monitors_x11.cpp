@@ -483,8 +483,8 @@ void TestMonitorsX11::dockedKeepsItsMonitor_data()
     // Its own monitor stays and moves down: the frame moves with it, though the left monitor
     // now shares more of its length and its right edge is free.
     QTest::newRow("right edge, another monitor goes")
-        << 3 << false << QRect(3924, 350, 427, 480) << 100 << QList<QRect>{leftMoved, QRect(), right.translated(0, 400)}
-        << QList<QRect>() << QRect(3497, 750, 427, 480);
+        << 3 << false << QRect(3924, 350, 460, 480) << 100 << QList<QRect>{leftMoved, QRect(), right.translated(0, 400)}
+        << QList<QRect>() << QRect(3464, 750, 460, 480);
     // Filling the left monitor when it ends, it fills it again at the start.
     QTest::newRow("full screen, restarted without its monitor")
         << 2 << true << QRect(1500, -500, 460, 500) << 100 << middleOff << QList<QRect>() << leftMoved;
