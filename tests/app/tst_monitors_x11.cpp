@@ -43,6 +43,7 @@ private:
         bool fullScreen = false;
         int visible = 0; // docked: the pixels left inside the edge while hidden
         int slide = 100; // the slide's duration in milliseconds
+        bool stretched = false; // docked along the whole edge
         QString showHotkey{};
     };
     // Writes the list of `cabinets` and their data files, three items each.
@@ -146,14 +147,16 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
         const QRect shown = shownFrame(cabinet.frame, cabinet.mode, cabinet.visible);
         const QByteArray mode = QByteArray::number(cabinet.mode);
         // The cabinet's docking option, which names the edges in another order than the frame.
-        const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode));
+        const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode)
+                                                     + (cabinet.stretched ? 4 : 0));
         const QRect undocked = cabinet.mode != 0 ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
                           "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + option + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
                           "animduration=\"" + QByteArray::number(cabinet.slide) + "\" visiblesize=\""
                           + QByteArray::number(cabinet.visible) + "\" stayontop=\"0\" maximized=\""
-                          + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
+                          + QByteArray(cabinet.fullScreen ? "1" : "0") + "\" stretched=\""
+                          + QByteArray(cabinet.stretched ? "1" : "0") + "\"/>"
                           + RunningVorenda::rectElement("Shown", shown)
                           + RunningVorenda::rectElement("Docked", cabinet.frame)
                           + RunningVorenda::rectElement("Undocked", undocked)
@@ -472,6 +475,7 @@ void TestMonitorsX11::dockedKeepsItsMonitor_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("stretched");
     QTest::addColumn<QRect>("saved");              // the hidden frame on the monitors as they start
     QTest::addColumn<int>("slide");                // the slide's duration in milliseconds
     QTest::addColumn<QList<QRect>>("whileHidden");  // the monitors then (full screen: while it fills one)
@@ -482,16 +486,20 @@ void TestMonitorsX11::dockedKeepsItsMonitor_data()
     const QList<QRect> middleOff{leftMoved, QRect(), right};
     // Its own monitor stays and moves down: the frame moves with it, though the left monitor
     // now shares more of its length and its right edge is free.
+    const QList<QRect> rightMovedDown{leftMoved, QRect(), right.translated(0, 400)};
     QTest::newRow("right edge, another monitor goes")
-        << 3 << false << QRect(3924, 350, 460, 480) << 100 << QList<QRect>{leftMoved, QRect(), right.translated(0, 400)}
-        << QList<QRect>() << QRect(3464, 750, 460, 480);
+        << 3 << false << false << QRect(3924, 350, 460, 480) << 100 << rightMovedDown << QList<QRect>()
+        << QRect(3464, 750, 460, 480);
+    QTest::newRow("right edge, along all of it, another monitor goes")
+        << 3 << false << true << QRect(3924, 100, 460, 768) << 100 << rightMovedDown << QList<QRect>()
+        << QRect(3464, 500, 460, 768);
     // Filling the left monitor when it ends, it fills it again at the start.
     QTest::newRow("full screen, restarted without its monitor")
-        << 2 << true << QRect(1500, -500, 460, 500) << 100 << middleOff << QList<QRect>() << leftMoved;
+        << 2 << true << false << QRect(1500, -500, 460, 500) << 100 << middleOff << QList<QRect>() << leftMoved;
     // Moved onto the left monitor's top with its own monitor gone; that one comes back while it
     // slides in there, and the left monitor moves down.
     QTest::newRow("top edge, a monitor comes back during the slide")
-        << 2 << false << QRect(1500, -500, 460, 500) << 10000 << middleOff << threeMonitors()
+        << 2 << false << false << QRect(1500, -500, 460, 500) << 10000 << middleOff << threeMonitors()
         << QRect(820, 300, 460, 500);
 }
 
@@ -504,6 +512,7 @@ void TestMonitorsX11::dockedKeepsItsMonitor()
 {
     QFETCH(int, mode);
     QFETCH(bool, fullScreen);
+    QFETCH(bool, stretched);
     QFETCH(QRect, saved);
     QFETCH(int, slide);
     QFETCH(QList<QRect>, whileHidden);
@@ -513,6 +522,7 @@ void TestMonitorsX11::dockedKeepsItsMonitor()
     QVERIFY(MonitorSwitch::waitForScreens(threeMonitors()));
     Cabinet cabinet{dockedId, saved, mode, fullScreen};
     cabinet.slide = slide;
+    cabinet.stretched = stretched;
     cabinet.showHotkey = QStringLiteral("Ctrl+1");
     writeStore({cabinet});
     const QStringList dockedData = keptData(dockedId);
