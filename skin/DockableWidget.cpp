@@ -130,7 +130,8 @@ bool edgeIsFree(DockableWidget::Mode mode, const QRect& area, const QRect& frame
     const QSize size = slidesAlongX(mode) ? QSize(frame.width(), qMin(frame.height(), area.height()))
                                           : QSize(qMin(frame.width(), area.width()), frame.height());
     const QRect outside = outsideEdge(mode, dockedOn(mode, area, QRect(frame.topLeft(), size), visible), visible);
-    return std::none_of(screens.cbegin(), screens.cend(), [&](const QRect& screen) { return screen.intersects(outside); });
+    return std::none_of(screens.cbegin(), screens.cend(),
+                        [&](const QRect& screen) { return screen.intersects(outside); });
 }
 
 } // namespace

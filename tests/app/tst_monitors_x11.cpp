@@ -533,7 +533,11 @@ void TestMonitorsX11::dockedKeepsItsMonitor()
     const auto seen = [&frames] {
         QStringList places;
         for (const QRect& frame : qAsConst(frames))
-            places << QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+            places << QStringLiteral("%1,%2 %3x%4")
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height());
         return places.isEmpty() ? QStringLiteral("none shown") : places.join(QStringLiteral("; "));
     };
     // A start shows it: slid in, or filling its monitor.
