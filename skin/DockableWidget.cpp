@@ -122,6 +122,18 @@ QRect outsideEdge(DockableWidget::Mode mode, const QRect& docked, int visible)
     return outside;
 }
 
+// Whether the pointer can touch `area`'s edge where a frame docked there waits: no screen
+// lies beyond that edge, where the hidden frame would show.
+bool edgeIsFree(DockableWidget::Mode mode, const QRect& area, const QRect& frame, int visible,
+                const QList<QRect>& screens)
+{
+    const QSize size = slidesAlongX(mode) ? QSize(frame.width(), qMin(frame.height(), area.height()))
+                                          : QSize(qMin(frame.width(), area.width()), frame.height());
+    const QRect outside = outsideEdge(mode, dockedOn(mode, area, QRect(frame.topLeft(), size), visible), visible);
+    return std::none_of(screens.cbegin(), screens.cend(),
+                        [&](const QRect& screen) { return screen.intersects(outside); });
+}
+
 } // namespace
 
 int edgeScreen(DockableWidget::Mode mode, const QRect& frame, int visible, const QList<QRect>& screens)
@@ -143,13 +155,7 @@ int edgeScreen(DockableWidget::Mode mode, const QRect& frame, int visible, const
     // An edge with another screen beyond it is none the pointer can touch: the hidden
     // frame would lie on that screen.
     for (int index : order) {
-        const QRect area = screens.at(index);
-        const QSize size = slidesAlongX(mode) ? QSize(frame.width(), qMin(frame.height(), area.height()))
-                                              : QSize(qMin(frame.width(), area.width()), frame.height());
-        const QRect outside = outsideEdge(mode, dockedOn(mode, area, QRect(frame.topLeft(), size), visible), visible);
-        const bool covers = std::any_of(screens.cbegin(), screens.cend(),
-                                        [&](const QRect& screen) { return screen.intersects(outside); });
-        if (!covers)
+        if (edgeIsFree(mode, screens.at(index), frame, visible, screens))
             return index;
     }
     return order.first();
@@ -252,7 +258,7 @@ int DockableWidget::screenNumber() const
     if (topLevel) {
         // Docked, the edge it lies along says; else the screen that holds the window.
         if (isDocked() && !maximized) {
-            const int index = edgeScreen(dockMode, placedFrame(), visible, screenGeometries());
+            const int index = edgeScreenIndex(placedFrame(), screenGeometries());
             if (index >= 0)
                 return index;
         }
@@ -302,10 +308,61 @@ bool DockableWidget::cursorWithin(bool hiddenAtEdge) const
     return clip.isValid() && clip.contains(cursor);
 }
 
+int DockableWidget::edgeScreenIndex(const QRect& frame, const QList<QRect>& screens) const
+{
+    // Where a monitor that is not its own goes or moves, another may now share more of the
+    // frame's length: the frame stays with the monitor it was placed along.
+    const int own = QGuiApplication::screens().indexOf(edgeMonitor());
+    if (own >= 0 && own < screens.size() && edgeIsFree(dockMode, screens.at(own), frame, visible, screens))
+        return own;
+    return edgeScreen(dockMode, frame, visible, screens);
+}
+
+QScreen* DockableWidget::edgeMonitor() const
+{
+    if (edgeMonitorName.isEmpty())
+        return nullptr;
+    const auto screens = QGuiApplication::screens();
+    const auto named = std::find_if(screens.cbegin(), screens.cend(),
+                                    [this](const QScreen* screen) { return screen->name() == edgeMonitorName; });
+    return named != screens.cend() ? *named : nullptr;
+}
+
+void DockableWidget::keepEdgeMonitor(QScreen* screen)
+{
+    // By name: the output is the monitor, and a monitor plugged back is a new screen object.
+    edgeMonitorName = screen ? screen->name() : QString();
+    edgeMonitorGeometry = screen && !edgeMonitorName.isEmpty() ? screen->geometry() : QRect();
+}
+
+void DockableWidget::followEdgeMonitor()
+{
+    QScreen* own = edgeMonitor();
+    if (!own || !edgeMonitorGeometry.isValid())
+        return;
+    const QPoint moved = own->geometry().topLeft() - edgeMonitorGeometry.topLeft();
+    edgeMonitorGeometry = own->geometry();
+    if (moved.isNull())
+        return;
+    dockedGeometry.translate(moved);
+    shownGeometry.translate(moved);
+    // Hidden, its place is the docked rect; else where it stands.
+    if (slideState != Hidden)
+        widget->move(widget->pos() + moved);
+}
+
+QScreen* DockableWidget::screenToFill() const
+{
+    if (QScreen* own = edgeMonitor())
+        return own;
+    // Its own monitor gone, the one nearest to where that was.
+    return nearestScreen(edgeMonitorGeometry.isValid() ? edgeMonitorGeometry : widget->geometry());
+}
+
 QRect DockableWidget::edgeScreenArea(const QRect& frame, QPoint* position) const
 {
     const QList<QRect> screens = screenGeometries();
-    const int index = edgeScreen(dockMode, frame, visible, screens);
+    const int index = edgeScreenIndex(frame, screens);
     const QRect area = index >= 0 ? screens.at(index) : screenGeometry(-1);
     *position = edgePosition(dockMode, area, frame, visible);
     return area;
@@ -354,8 +411,15 @@ void DockableWidget::widgetResized(QEvent* event)
 {
     if (!widget || !topLevel || !isDocked() || slides())
         return;
+    // A move the monitor made first, whichever of the two is told of the change first.
+    followEdgeMonitor();
     const QRect frame = widget->frameGeometry();
-    const QPoint position = dockedPosition(placedFrame());
+    const QRect placed = placedFrame();
+    const QPoint position = dockedPosition(placed);
+    const auto screens = QGuiApplication::screens();
+    QScreen* edge = screens.value(edgeScreenIndex(placed, screenGeometries()));
+    if (edge && (edge->name() != edgeMonitorName || !edgeMonitorGeometry.isValid()))
+        keepEdgeMonitor(edge);
     if (event && event->type() == QEvent::Move && slideState == Hidden && visible > 0 && widget->isVisible()) {
         if (frame.topLeft() != position) {
             // A window manager that keeps windows on the screen put it back inside:
@@ -382,6 +446,11 @@ void DockableWidget::desktopResized(int screen)
     Q_UNUSED(screen)
     if (!widget || !topLevel)
         return;
+    if (isDocked() && slides()) {
+        // The slide runs between rects of the screens it began on.
+        placeAfterSlide = true;
+        return;
+    }
     if (maximized) {
         fillItsScreen();
         return;
@@ -390,9 +459,8 @@ void DockableWidget::desktopResized(int screen)
         keepOnScreen();
         return;
     }
-    if (slides())
-        return;
-    if (stretched && !maximized)
+    followEdgeMonitor();
+    if (stretched)
         applyStretch();
     fitAlongEdge();
     widgetResized(nullptr);
@@ -420,9 +488,20 @@ void DockableWidget::fillItsScreen()
 {
     // A full-screen window, docked or not, fills the screen it is now on, as it filled
     // the one that went away.
-    QScreen* screen = nearestScreen(widget->geometry());
-    if (screen && widget->geometry() != screen->geometry())
+    QScreen* screen = screenToFill();
+    if (!screen)
+        return;
+    if (isDocked())
+        keepEdgeMonitor(screen);
+    if (widget->geometry() != screen->geometry())
         widget->setGeometry(screen->geometry());
+    if (!isDocked())
+        return;
+    // It slides at that screen's edge; hidden, it waits there.
+    dockedGeometry = QRect();
+    widgetResized(nullptr);
+    if (slideState == Hidden)
+        setFrameGeometry(dockedGeometry);
 }
 
 void DockableWidget::updateRects(int x, int y)
@@ -509,6 +588,8 @@ void DockableWidget::setMode(Mode mode, bool stretch)
         undoStretch();
     stretched = false;
     dockMode = mode;
+    // The edge's monitor is chosen afresh from where the frame stands.
+    keepEdgeMonitor(nullptr);
 
     if (mode == Undocked) {
         slideState = Hidden;
@@ -557,6 +638,8 @@ void DockableWidget::stopTimers()
     showDelayTimer->stop();
     autoHideTimer->stop();
     slideTimeLine->stop();
+    // A stopped slide never ends: whoever stopped it places the frame.
+    placeAfterSlide = false;
 }
 
 void DockableWidget::setAnimationParams(int duration, QTimeLine::CurveShape shape)
@@ -737,6 +820,10 @@ void DockableWidget::finishAnimation()
         slideState = Shown;
         emit shown();
         autoHideTimer->start(hideDelay);
+    }
+    if (placeAfterSlide) {
+        placeAfterSlide = false;
+        desktopResized(-1);
     }
 }
 

@@ -4,12 +4,14 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <QTimeLine>
 
 #include <memory>
 
 class ObjectEventFilter;
 class QEvent;
+class QScreen;
 class QSettings;
 class QShortcut;
 class QTimer;
@@ -131,6 +133,16 @@ private:
     bool isDocked() const { return dockMode != Undocked; }
     bool slides() const { return slideState == Hiding || slideState == Showing; }
     QRect screenGeometry(int screen) const;
+    // Of `screens`, the one a docked frame at `frame` slides in on: its own monitor while that
+    // is there and nothing lies beyond its edge where the frame waits, else edgeScreen()'s.
+    int edgeScreenIndex(const QRect& frame, const QList<QRect>& screens) const;
+    // The monitor the docked frame lies along, while it is there.
+    QScreen* edgeMonitor() const;
+    void keepEdgeMonitor(QScreen* screen);
+    // Moves the docked frame as far as its monitor moved since it was placed along it.
+    void followEdgeMonitor();
+    // The screen a full-screen frame fills: its monitor while there, else the nearest.
+    QScreen* screenToFill() const;
     // The screen a docked frame of `frame`'s size slides in on; `position` gets the frame's
     // place at the edge, before it is moved along the edge onto that screen.
     QRect edgeScreenArea(const QRect& frame, QPoint* position) const;
@@ -181,6 +193,12 @@ private:
     QRect savedDockedRect, savedShownRect, savedUndockedRect;
     QRect dockedGeometry, shownGeometry, undockedGeometry;
     QSize sizeBeforeStretch;
+    // A docked frame's monitor, by its output's name, and that monitor's geometry when the
+    // frame was last placed along it: the place is kept relative to it.
+    QString edgeMonitorName;
+    QRect edgeMonitorGeometry;
+    // The screens changed while the frame slid: it is placed again when the slide ends.
+    bool placeAfterSlide = false;
     int visible;
     int hideDelay = defaultAutoHideDelay;
     int revealDelay = 0;

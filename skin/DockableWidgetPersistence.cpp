@@ -20,6 +20,7 @@ const QString shownElement = QStringLiteral("Shown");
 const QString dockedElement = QStringLiteral("Docked");
 const QString undockedElement = QStringLiteral("Undocked");
 const QString hotkeysElement = QStringLiteral("Hotkeys");
+const QString screenElement = QStringLiteral("Screen");
 
 QString number(int value)
 {
@@ -138,6 +139,12 @@ void DockableWidget::save(QXmlStreamWriter& writer)
     writeRect(writer, shownElement, maximized ? savedShownRect : shownGeometry);
     writeRect(writer, dockedElement, maximized ? savedDockedRect : dockedGeometry);
     writeRect(writer, undockedElement, maximized ? savedUndockedRect : undockedGeometry);
+    // The monitor a docked frame lies along, and where that monitor was: a start finds it
+    // by its name wherever it stands then.
+    if (isDocked() && !edgeMonitorName.isEmpty() && edgeMonitorGeometry.isValid()) {
+        writeRect(writer, screenElement, edgeMonitorGeometry);
+        writer.writeAttribute(QStringLiteral("name"), edgeMonitorName);
+    }
 
     writer.writeEmptyElement(hotkeysElement);
     writer.writeAttribute(QStringLiteral("show"), showKeys.toString(QKeySequence::PortableText));
@@ -161,6 +168,7 @@ void DockableWidget::resetForRestore()
     stretched = false;
     visible = 0;
     revealModifiers = Qt::NoModifier;
+    keepEdgeMonitor(nullptr);
     stopTimers();
     widget->setVisible(false);
 }
@@ -210,6 +218,14 @@ bool DockableWidget::restore(QXmlStreamReader& reader)
                 (name == shownElement ? shownGeometry : name == dockedElement ? dockedGeometry : undockedGeometry) = rect;
                 rectsRead = true;
             }
+        } else if (name == screenElement) {
+            const int width = sizeOf(attributes, QStringLiteral("width"));
+            const int height = sizeOf(attributes, QStringLiteral("height"));
+            if (isSaneSize(width, height)) {
+                edgeMonitorName = attributes.value(QStringLiteral("name")).toString();
+                edgeMonitorGeometry = QRect(coordinateOf(attributes, QStringLiteral("x")),
+                                            coordinateOf(attributes, QStringLiteral("y")), width, height);
+            }
         } else if (name == hotkeysElement) {
             revealModifiers = Qt::KeyboardModifiers(intOf(attributes, QStringLiteral("modifiers")))
                               & Qt::KeyboardModifierMask;
@@ -231,6 +247,7 @@ bool DockableWidget::restore(QXmlStreamReader& reader)
 bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
 {
     if (!isDocked()) {
+        keepEdgeMonitor(nullptr);
         if (topLevel && !isValid(undockedGeometry, Undocked)) {
             // Moved the least way onto a screen, as a monitor that goes away while it
             // runs moves it: across a gap or beyond a smaller monitor it stays near its place.
@@ -255,14 +272,16 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
         return fromSettings || rectsRead;
     }
 
+    // Its monitor may stand elsewhere than when the frame was saved along it.
+    if (topLevel)
+        followEdgeMonitor();
     if (topLevel && maximized) {
         savedDockedRect = dockedGeometry;
         savedShownRect = shownGeometry;
         savedUndockedRect = undockedGeometry;
         maximizedMode = dockMode;
         setFrameGeometry(shownGeometry);
-        widget->setGeometry(screenGeometry(screenNumber()));
-        widgetResized(nullptr);
+        fillItsScreen();
     }
     setFrameGeometry(dockedGeometry);
     if (topLevel && !isValid(widget->frameGeometry(), dockMode)) {
@@ -320,6 +339,13 @@ void DockableWidget::save(QSettings& settings)
     settings.setValue(QStringLiteral("Maximized"), maximized);
     settings.setValue(QStringLiteral("ShowByMouse"), showByMouse);
     settings.setValue(QStringLiteral("Stretched"), stretched);
+    if (isDocked() && !edgeMonitorName.isEmpty()) {
+        settings.setValue(QStringLiteral("DockScreen"), edgeMonitorName);
+        settings.setValue(QStringLiteral("DockScreenRect"), edgeMonitorGeometry);
+    } else {
+        settings.remove(QStringLiteral("DockScreen"));
+        settings.remove(QStringLiteral("DockScreenRect"));
+    }
 }
 
 bool DockableWidget::restore(QSettings& settings)
@@ -339,6 +365,8 @@ bool DockableWidget::restore(QSettings& settings)
     dockedGeometry = boundedRect(settings.value(QStringLiteral("DockedRect"), QRect()).toRect());
     shownGeometry = boundedRect(settings.value(QStringLiteral("ShownRect"), QRect()).toRect());
     undockedGeometry = boundedRect(settings.value(QStringLiteral("UndockedRect"), QRect()).toRect());
+    edgeMonitorName = settings.value(QStringLiteral("DockScreen")).toString();
+    edgeMonitorGeometry = boundedRect(settings.value(QStringLiteral("DockScreenRect"), QRect()).toRect());
     dockMode = modeOf(modeValue, QStringLiteral("the settings"));
     revealModifiers = Qt::KeyboardModifiers(settings.value(QStringLiteral("ShowModifiers"), 0).toUInt())
                       & Qt::KeyboardModifierMask;

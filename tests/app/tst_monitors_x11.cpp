@@ -29,6 +29,8 @@ private slots:
     void fullScreenFillsTheScreenLeft();
     void dockedKeepsItsPlace_data();
     void dockedKeepsItsPlace();
+    void dockedKeepsItsMonitor_data();
+    void dockedKeepsItsMonitor();
 
 private:
     // A cabinet as its data file keeps it: floating at `frame`, or docked (the frame's
@@ -40,6 +42,9 @@ private:
         int mode = 0;
         bool fullScreen = false;
         int visible = 0; // docked: the pixels left inside the edge while hidden
+        int slide = 100; // the slide's duration in milliseconds
+        bool stretched = false; // docked along the whole edge
+        QString showHotkey{};
     };
     // Writes the list of `cabinets` and their data files, three items each.
     void writeStore(const QList<Cabinet>& cabinets) const;
@@ -96,6 +101,12 @@ QRect shownFrame(const QRect& docked, int mode, int visible = 0)
     }
 }
 
+// Side by side, of three sizes, the left one lower and a gap left of the right one.
+QList<QRect> threeMonitors()
+{
+    return {QRect(0, 300, 1280, 800), QRect(1280, 0, 1600, 900), QRect(2900, 100, 1024, 768)};
+}
+
 bool onOneMonitor(const QRect& frame)
 {
     const QList<QRect> monitors = MonitorSwitch::monitors();
@@ -136,17 +147,21 @@ void TestMonitorsX11::writeStore(const QList<Cabinet>& cabinets) const
         const QRect shown = shownFrame(cabinet.frame, cabinet.mode, cabinet.visible);
         const QByteArray mode = QByteArray::number(cabinet.mode);
         // The cabinet's docking option, which names the edges in another order than the frame.
-        const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode));
+        const QByteArray option = QByteArray::number(QList<int>{0, 4, 1, 2, 3}.value(cabinet.mode)
+                                                     + (cabinet.stretched ? 4 : 0));
         const QRect undocked = cabinet.mode != 0 ? QRect(QPoint(100, 100), cabinet.frame.size()) : cabinet.frame;
         QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
                           "<Window name=\"Cabinet " + cabinet.id.left(1).toLatin1() + "\" mode=\"" + option + "\">"
                           "<Attributes mode=\"" + mode + "\" autohide=\"1\" autohidedelay=\"500\" showdelay=\"0\" "
-                          "animduration=\"100\" visiblesize=\"" + QByteArray::number(cabinet.visible) + "\" stayontop=\"0\" maximized=\""
-                          + QByteArray(cabinet.fullScreen ? "1" : "0") + "\"/>"
+                          "animduration=\"" + QByteArray::number(cabinet.slide) + "\" visiblesize=\""
+                          + QByteArray::number(cabinet.visible) + "\" stayontop=\"0\" maximized=\""
+                          + QByteArray(cabinet.fullScreen ? "1" : "0") + "\" stretched=\""
+                          + QByteArray(cabinet.stretched ? "1" : "0") + "\"/>"
                           + RunningVorenda::rectElement("Shown", shown)
                           + RunningVorenda::rectElement("Docked", cabinet.frame)
                           + RunningVorenda::rectElement("Undocked", undocked)
-                          + "<Hotkeys show=\"\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
+                          + "<Hotkeys show=\"" + cabinet.showHotkey.toLatin1()
+                          + "\" hide=\"\" modifiers=\"0\" mouse=\"1\"/></Window>"
                           "<Personalization style=\"Cork #1\" thumbsize=\"64\"/></Settings><Uncategorized>\n";
         for (int i = 1; i <= 3; ++i) {
             const QByteArray item = cabinet.id.left(1).toLatin1() + ' ' + QByteArray::number(i);
@@ -454,6 +469,102 @@ void TestMonitorsX11::dockedKeepsItsPlace()
              QStringList{QString::number(docked.x())});
     QCOMPARE(RunningVorenda::attributeValues(path, QStringLiteral("Docked"), QStringLiteral("y")),
              QStringList{QString::number(docked.y())});
+}
+
+void TestMonitorsX11::dockedKeepsItsMonitor_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("stretched");
+    QTest::addColumn<QRect>("saved");              // the hidden frame on the monitors as they start
+    QTest::addColumn<int>("slide");                // the slide's duration in milliseconds
+    QTest::addColumn<QList<QRect>>("whileHidden");  // the monitors then (full screen: while it fills one)
+    QTest::addColumn<QList<QRect>>("whileSliding"); // and while it slides in on its hotkey; none: no change
+    QTest::addColumn<QRect>("shown");              // where it shows then, and after a restart
+    const QRect leftMoved(0, 0, 1280, 800);
+    const QRect right(2900, 100, 1024, 768);
+    const QList<QRect> middleOff{leftMoved, QRect(), right};
+    // Its own monitor stays and moves down: the frame moves with it, though the left monitor
+    // now shares more of its length and its right edge is free.
+    const QList<QRect> rightMovedDown{leftMoved, QRect(), right.translated(0, 400)};
+    QTest::newRow("right edge, another monitor goes")
+        << 3 << false << false << QRect(3924, 350, 460, 480) << 100 << rightMovedDown << QList<QRect>()
+        << QRect(3464, 750, 460, 480);
+    QTest::newRow("right edge, along all of it, another monitor goes")
+        << 3 << false << true << QRect(3924, 100, 460, 768) << 100 << rightMovedDown << QList<QRect>()
+        << QRect(3464, 500, 460, 768);
+    // Filling the left monitor when it ends, it fills it again at the start.
+    QTest::newRow("full screen, restarted without its monitor")
+        << 2 << true << false << QRect(1500, -500, 460, 500) << 100 << middleOff << QList<QRect>() << leftMoved;
+    // Moved onto the left monitor's top with its own monitor gone; that one comes back while it
+    // slides in there, and the left monitor moves down.
+    QTest::newRow("top edge, a monitor comes back during the slide")
+        << 2 << false << false << QRect(1500, -500, 460, 500) << 10000 << middleOff << threeMonitors()
+        << QRect(820, 300, 460, 500);
+}
+
+// Three monitors of different sizes, bottoms not aligned: a docked cabinet stays along its own
+// monitor's edge when the monitors change, moved only as far as that monitor moved, and takes
+// the nearest one only when its own is gone; full screen, it fills the screen it is on; a
+// change while it slides in places it at its edge when the slide ends. So it shows while the
+// program runs and after a restart.
+void TestMonitorsX11::dockedKeepsItsMonitor()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, stretched);
+    QFETCH(QRect, saved);
+    QFETCH(int, slide);
+    QFETCH(QList<QRect>, whileHidden);
+    QFETCH(QList<QRect>, whileSliding);
+    QFETCH(QRect, shown);
+    QVERIFY(MonitorSwitch::arrange(threeMonitors()));
+    QVERIFY(MonitorSwitch::waitForScreens(threeMonitors()));
+    Cabinet cabinet{dockedId, saved, mode, fullScreen};
+    cabinet.slide = slide;
+    cabinet.stretched = stretched;
+    cabinet.showHotkey = QStringLiteral("Ctrl+1");
+    writeStore({cabinet});
+    const QStringList dockedData = keptData(dockedId);
+    QList<QRect> frames;
+    const auto showsAt = [&frames](const QRect& frame) {
+        return [&frames, frame] { return (frames = cabinetFrames()) == QList<QRect>{frame}; };
+    };
+    const auto seen = [&frames] {
+        QStringList places;
+        for (const QRect& frame : qAsConst(frames))
+            places << QStringLiteral("%1,%2 %3x%4")
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height());
+        return places.isEmpty() ? QStringLiteral("none shown") : places.join(QStringLiteral("; "));
+    };
+    // A start shows it: slid in, or filling its monitor.
+    const QRect atStart = fullScreen ? threeMonitors().at(1) : shownFrame(saved, mode);
+    QVERIFY(vorenda.start());
+    QVERIFY2(QTest::qWaitFor(showsAt(atStart), 60000), qPrintable(seen()));
+    if (!fullScreen) {
+        QVERIFY(clickElsewhere());
+        QVERIFY(QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 60000));
+    }
+    QList<QRect> on = whileHidden;
+    on.removeAll(QRect());
+    QVERIFY(MonitorSwitch::arrange(whileHidden));
+    QVERIFY(MonitorSwitch::waitForScreens(on));
+    if (!fullScreen) {
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+1")}));
+        if (!whileSliding.isEmpty()) {
+            QVERIFY(QTest::qWaitFor([] { return !cabinetFrames().isEmpty(); }, 60000));
+            QVERIFY(MonitorSwitch::arrange(whileSliding));
+        }
+    }
+    QVERIFY2(QTest::qWaitFor(showsAt(shown), 60000), qPrintable(seen()));
+
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(keptData(dockedId), dockedData);
+    QVERIFY(vorenda.start());
+    QVERIFY2(QTest::qWaitFor(showsAt(shown), 60000), qPrintable(QStringLiteral("after a restart: ") + seen()));
 }
 
 VORENDA_TEST_MAIN(TestMonitorsX11)

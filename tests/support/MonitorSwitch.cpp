@@ -110,14 +110,30 @@ bool switchOn(const QString& output, const QRect& geometry)
 
 bool arrange(const QRect& firstGeometry, const QRect& secondGeometry)
 {
-    const auto output = [](const QString& name, const QRect& geometry) {
-        return QStringList{QStringLiteral("--output"), name, QStringLiteral("--mode"), modeName(geometry.size()),
-                           QStringLiteral("--pos"), QStringLiteral("%1x%2").arg(geometry.x()).arg(geometry.y())};
-    };
-    return addMode(first, firstGeometry.size()) && addMode(second, secondGeometry.size())
-           && !xrandr(output(first, firstGeometry) + QStringList{QStringLiteral("--primary")}
-                      + output(second, secondGeometry))
-                   .isNull();
+    return arrange(QList<QRect>{firstGeometry, secondGeometry});
+}
+
+bool arrange(const QList<QRect>& geometries)
+{
+    const QStringList outputs{first, second, third};
+    QStringList arguments;
+    for (int i = 0; i < geometries.size() && i < outputs.size(); ++i) {
+        const QRect& geometry = geometries.at(i);
+        arguments << QStringLiteral("--output") << outputs.at(i);
+        if (geometry.isEmpty()) {
+            arguments << QStringLiteral("--off");
+            continue;
+        }
+        if (!addMode(outputs.at(i), geometry.size()))
+            return false;
+        arguments << QStringLiteral("--mode") << modeName(geometry.size()) << QStringLiteral("--pos")
+                  << QStringLiteral("%1x%2").arg(geometry.x()).arg(geometry.y());
+        if (i == 0)
+            arguments << QStringLiteral("--primary");
+    }
+    // The dummy driver reports an output switched on for the first time as connected only
+    // once a client has the server look at its outputs again; until then programs ignore it.
+    return !xrandr(arguments).isNull() && !xrandr({QStringLiteral("--listmonitors")}).isNull();
 }
 
 bool restore()
@@ -126,7 +142,8 @@ bool restore()
            && !xrandr({QStringLiteral("--output"), first, QStringLiteral("--mode"), QStringLiteral("1280x800"),
                        QStringLiteral("--pos"), QStringLiteral("0x0"), QStringLiteral("--primary"),
                        QStringLiteral("--output"), second, QStringLiteral("--mode"), QStringLiteral("1280x1024"),
-                       QStringLiteral("--pos"), QStringLiteral("1280x0")})
+                       QStringLiteral("--pos"), QStringLiteral("1280x0"), QStringLiteral("--output"), third,
+                       QStringLiteral("--off")})
                    .isNull();
 }
 
