@@ -42,8 +42,9 @@ private:
     // Clicks the field beside `label` in the window that shows it, and types `text` over
     // what it holds once it has the focus.
     bool typeInto(const QString& label, const QString& text) const;
-    // Ticks every check box the window showing `label` lists, on its page shown now.
-    bool switchEveryCheckBox(const QString& label) const;
+    // Ticks every check box the window showing `label` lists, on its page shown now; the
+    // buttons that show `pages` are checkable too, and left alone.
+    bool switchEveryCheckBox(const QString& label, const QStringList& pages) const;
     // Item Properties of the item "note", by F3 on it.
     bool openProperties(const QString& cabinet) const;
     bool waitUntilGone(const QString& label) const;
@@ -162,20 +163,49 @@ bool TestChangesSavedX11::typeInto(const QString& label, const QString& text) co
         && RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
 }
 
-bool TestChangesSavedX11::switchEveryCheckBox(const QString& label) const
+bool TestChangesSavedX11::switchEveryCheckBox(const QString& label, const QStringList& pages) const
 {
-    const TextProbe::Window window = probe.waitForWindow(QString(), label);
-    int switched = 0;
+    // The panel may still be moved once the window manager's frame is known, and a page
+    // may still slide: each box is found anew, in a window that has stood still, before it
+    // is clicked.
+    const auto places = [](const TextProbe::Window& window) {
+        QList<QPair<QString, QRect>> list;
+        for (const TextProbe::Node& node : window.nodes) {
+            if (node.shown)
+                list.append({node.name, node.rect});
+        }
+        return list;
+    };
+    const auto settled = [&] {
+        TextProbe::Window window;
+        // Still moving after the wait: the last look is used, and a click that misses shows.
+        (void)QTest::qWaitFor(
+            [&] {
+                const TextProbe::Window before = probe.window(QString(), label);
+                QTest::qWait(300);
+                window = probe.window(QString(), label);
+                return !window.isNull() && places(window) == places(before);
+            },
+            15000);
+        return window;
+    };
+    QStringList boxes;
+    const TextProbe::Window window = settled();
     for (const TextProbe::Node& node : window.nodes) {
-        if (node.role != QLatin1String("CheckBox") || !node.shown || node.rect.isEmpty())
-            continue;
-        if (!RunningVorenda::clickAt(node.rect.center()))
-            return false;
-        ++switched;
+        if (node.role == QLatin1String("CheckBox") && node.shown && window.rect().contains(node.rect)
+            && !pages.contains(node.name))
+            boxes << node.name;
     }
-    if (switched == 0)
+    if (boxes.isEmpty())
         qWarning("the window with \"%s\" lists no check box", qPrintable(label));
-    return switched > 0;
+    for (const QString& box : boxes) {
+        const QRect target = settled().rectOf(box);
+        if (target.isNull() || !RunningVorenda::clickAt(target.center())) {
+            qWarning("no check box \"%s\" beside \"%s\"", qPrintable(box), qPrintable(label));
+            return false;
+        }
+    }
+    return !boxes.isEmpty();
 }
 
 bool TestChangesSavedX11::openProperties(const QString& cabinet) const
@@ -266,10 +296,11 @@ bool TestChangesSavedX11::switchPreferences(const QString& cabinet)
     // Every check box of both pages, as the panel lists them.
     const QString general = QStringLiteral("Show All Cabinets:");
     const QString items = QStringLiteral("Animate items when hovering.");
+    const QStringList pages{QStringLiteral("General"), QStringLiteral("Cabinet")};
     return !openFromShelfMenu(probe, cabinet, {QStringLiteral("Personalize"), QStringLiteral("Preferences...")}, general)
                 .isNull()
-        && switchEveryCheckBox(general) && clickIn(general, QStringLiteral("Cabinet"))
-        && !probe.waitForWindow(QString(), items).isNull() && switchEveryCheckBox(items)
+        && switchEveryCheckBox(general, pages) && clickIn(general, QStringLiteral("Cabinet"))
+        && !probe.waitForWindow(QString(), items).isNull() && switchEveryCheckBox(items, pages)
         && clickIn(items, QStringLiteral("OK")) && waitUntilGone(items);
 }
 
