@@ -103,7 +103,9 @@ QStringList programFolders(QString* missing = nullptr)
     QDirIterator it(sourceRoot, {QStringLiteral("CMakeLists.txt")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (file.contains(QLatin1String("/build")))
+        // Build folders inside the sources hold generated files only; the sources
+        // themselves may well lie under a folder named "build".
+        if (file.mid(sourceRoot.size() + 1).startsWith(QLatin1String("build")))
             continue;
         const QString text = textOf(file);
         for (const QString& command : {QStringLiteral("vorenda_library"), QStringLiteral("add_library")})

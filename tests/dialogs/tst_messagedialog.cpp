@@ -213,9 +213,16 @@ void TestMessageDialog::chooseTellsTheButtonPressed()
         } else if (press == QLatin1String("return")) {
             QTest::keyClick(box, Qt::Key_Return);
         } else if (press == QLatin1String("letter")) {
+            // A letter works in the active window; a busy machine may hand the activation on late.
             box->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+            const bool active = QTest::qWaitForWindowActive(box, 30000);
+            if (active)
+                QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+            // The letter clicks its button a moment later, as a click shows. A box that did
+            // not take it is closed: the test fails instead of waiting.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 30000))
+                box->reject();
+            QVERIFY2(active, "the question never became the active window");
         } else if (press == QLatin1String("escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
             QVERIFY(box->isVisible());
