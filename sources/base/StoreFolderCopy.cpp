@@ -373,8 +373,9 @@ bool StoreFolderCopy::placeStaged()
             const QString error = systemError();
             const QStringList left = placement->undo();
             placement.reset();
+            // A cancel is no completion, however well it was taken back.
             if (isCancelled())
-                return left.isEmpty() || fail(left, QStringLiteral("cannot put back what the copy replaced"));
+                return left.isEmpty() ? false : fail(left, QStringLiteral("cannot put back what the copy replaced"));
             return fail(QStringList{target.absoluteFilePath(entry.relative)} + left,
                         QStringLiteral("cannot move the copy into place at %1: %2")
                             .arg(target.absoluteFilePath(entry.relative), error));
@@ -392,8 +393,9 @@ bool StoreFolderCopy::placeStaged()
             const QString error = systemError();
             const QStringList left = placement->undo();
             placement.reset();
+            // A cancel is no completion, however well it was taken back.
             if (isCancelled())
-                return left.isEmpty() || fail(left, QStringLiteral("cannot put back what the copy replaced"));
+                return left.isEmpty() ? false : fail(left, QStringLiteral("cannot put back what the copy replaced"));
             return fail(QStringList{target.absoluteFilePath(relative)} + left,
                         QStringLiteral("cannot take %1 out: %2").arg(target.absoluteFilePath(relative), error));
         }

@@ -213,16 +213,21 @@ void TestMessageDialog::chooseTellsTheButtonPressed()
         } else if (press == QLatin1String("return")) {
             QTest::keyClick(box, Qt::Key_Return);
         } else if (press == QLatin1String("letter")) {
-            // A letter works in the active window; a busy machine may hand the activation on late.
-            box->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(box, 30000);
-            if (active)
-                QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
-            // The letter clicks its button a moment later, as a click shows. A box that did
-            // not take it is closed: the test fails instead of waiting.
-            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 30000))
+            // A letter works in the active window and clicks its button a moment later. A
+            // busy machine may hand the activation on late: the letter is pressed again until
+            // it took, and a box that never takes it is closed, so that the test fails
+            // instead of waiting.
+            const bool taken = QTest::qWaitFor(
+                [box] {
+                    box->activateWindow();
+                    if (box->isActiveWindow())
+                        QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+                    return QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+                },
+                30000);
+            if (!taken)
                 box->reject();
-            QVERIFY2(active, "the question never became the active window");
+            QVERIFY2(taken, "the question did not take its letter");
         } else if (press == QLatin1String("escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
             QVERIFY(box->isVisible());
