@@ -37,6 +37,9 @@ private:
     bool openPanel(const QString& cabinet, const QString& page, const QString& label) const;
     // Tabs to the button or check box `name` in the focused window and presses Space.
     bool pressOn(const QString& name) const;
+    // Presses the button `name` until a window showing `label` comes: on a busy machine a
+    // key can reach a page whose focus is still being handed on.
+    bool pressUntilShown(const QString& name, const QString& label) const;
     // Clicks `name` in the window that shows `label`.
     bool clickIn(const QString& label, const QString& name) const;
     // Clicks the field beside `label` in the window that shows it, and types `text` over
@@ -140,6 +143,16 @@ bool TestChangesSavedX11::pressOn(const QString& name) const
     return ProbeFocus::tabTo(probe, name, 60) && RunningVorenda::pressKeys({QStringLiteral("space")});
 }
 
+bool TestChangesSavedX11::pressUntilShown(const QString& name, const QString& label) const
+{
+    const auto shown = [&] { return !probe.window(QString(), label).isNull(); };
+    for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+        if (pressOn(name) && QTest::qWaitFor(shown, 10000))
+            return true;
+    }
+    return shown();
+}
+
 bool TestChangesSavedX11::clickIn(const QString& label, const QString& name) const
 {
     const TextProbe::Window window = probe.waitForWindow(QString(), label);
@@ -230,7 +243,7 @@ bool TestChangesSavedX11::setKioskPassword(const QString& cabinet)
 {
     const QString kiosk = QStringLiteral("Show in kiosk mode.");
     const QString verify = QStringLiteral("Verify:");
-    return openPanel(cabinet, QStringLiteral("General"), kiosk) && pressOn(kiosk) && pressOn(QStringLiteral("Set Password..."))
+    return openPanel(cabinet, QStringLiteral("General"), kiosk) && pressOn(kiosk) && pressUntilShown(QStringLiteral("Set Password..."), verify)
         && typeInto(verify, QStringLiteral("secret")) && typeInto(QStringLiteral("Password:"), QStringLiteral("secret"))
         && clickIn(verify, QStringLiteral("OK")) && waitUntilGone(verify) && clickIn(kiosk, QStringLiteral("OK"))
         && waitUntilGone(kiosk);
@@ -269,7 +282,7 @@ bool TestChangesSavedX11::addUserColor(const QString& cabinet)
 {
     const QString add = QStringLiteral("Add New Color...");
     const QString html = QStringLiteral("HTML:");
-    return openPanel(cabinet, QStringLiteral("Style"), add) && pressOn(add) && typeInto(html, QStringLiteral("#123456"))
+    return openPanel(cabinet, QStringLiteral("Style"), add) && pressUntilShown(add, html) && typeInto(html, QStringLiteral("#123456"))
         && clickIn(html, QStringLiteral("OK")) && waitUntilGone(html) && clickIn(add, QStringLiteral("OK"))
         && waitUntilGone(add);
 }
