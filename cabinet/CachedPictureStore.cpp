@@ -1,20 +1,109 @@
 #include "CachedPictureStore.h"
 
 #include "ImageWithoutMetadata.h"
-#include "SaveFileCommit.h"
+#include "ItemKinds.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QRunnable>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 bool CachedPictureStore::FileIdentity::operator==(const FileIdentity& other) const
 {
     return device == other.device && inode == other.inode && size == other.size && modified == other.modified;
+}
+
+CachedPictureStore::CachedPictureStore(QObject* parent)
+    : QObject(parent)
+{
+    // One worker: the writes to a name land in the order they were asked for.
+    worker.setMaxThreadCount(1);
+}
+
+CachedPictureStore::~CachedPictureStore()
+{
+    waitForDone();
+}
+
+void CachedPictureStore::store(const QString& path, const QImage& image)
+{
+    if (image.isNull() || path.isEmpty())
+        return;
+    queue(Job{path, image, QString(), 0, 0});
+}
+
+void CachedPictureStore::normalizeAndStore(const QString& path, const QImage& image, const QString& tag,
+                                           int minimum, int maximum)
+{
+    if (image.isNull())
+        return;
+    queue(Job{path, image, tag, minimum, maximum});
+}
+
+void CachedPictureStore::queue(Job&& job)
+{
+    QMutexLocker lock(&mutex);
+    jobs.append(std::move(job));
+    if (draining)
+        return;
+    draining = true;
+    worker.start(QRunnable::create([this] { drain(); }));
+}
+
+void CachedPictureStore::discard(const QString& path)
+{
+    QMutexLocker lock(&mutex);
+    for (Job& job : jobs) {
+        if (job.path == path)
+            job.path.clear();
+    }
+}
+
+void CachedPictureStore::waitForDone()
+{
+    worker.waitForDone();
+}
+
+void CachedPictureStore::drain()
+{
+    for (;;) {
+        Job job;
+        {
+            QMutexLocker lock(&mutex);
+            if (jobs.isEmpty()) {
+                draining = false;
+                return;
+            }
+            job = jobs.takeFirst();
+        }
+        run(job);
+    }
+}
+
+void CachedPictureStore::run(Job& job)
+{
+    QImage image = job.image;
+    if (!job.tag.isEmpty()) {
+        if (const QImage* known = normalizedIcons.object(job.tag)) {
+            image = *known;
+        } else {
+            image = ItemKinds::normalizedImage(image, job.minimum, job.maximum);
+            normalizedIcons.insert(job.tag, new QImage(image), qMax(1, int(image.sizeInBytes() / 1024)));
+            // Queued to the GUI thread; the destructor waits for the worker first.
+            emit normalized(job.tag, image);
+        }
+    }
+    if (!job.path.isEmpty() && !storeImage(job.path, image))
+        emit notStored(job.path);
 }
 
 bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
@@ -29,11 +118,9 @@ bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
     return true;
 }
 
-bool CachedPictureStore::store(const QString& path, const QPixmap& pixmap)
+bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
 {
-    if (pixmap.isNull() || path.isEmpty())
-        return false;
-    const auto found = written.constFind(pixmap.cacheKey());
+    const auto found = written.constFind(image.cacheKey());
     FileIdentity source;
     if (found != written.constEnd() && identify(found->path, &source) && source == found->identity) {
         FileIdentity target;
@@ -45,41 +132,59 @@ bool CachedPictureStore::store(const QString& path, const QPixmap& pixmap)
             && ::link(QFile::encodeName(found->path).constData(), name.constData()) == 0)
             return true;
     }
-    return write(path, pixmap);
-}
-
-bool CachedPictureStore::write(const QString& path, const QPixmap& pixmap)
-{
-    const QByteArray bytes = pngBytes(pixmap);
-    // Written aside and renamed over the old file, so a reader never sees half a picture.
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
-        file.cancelWriting();
+    const QByteArray bytes = pngBytes(image);
+    if (bytes.isEmpty() || !write(path, bytes))
         return false;
-    }
     FileIdentity identity;
     if (identify(path, &identity)) {
-        if (written.size() >= maxEntries)
+        if (written.size() >= maxWritten)
             written.clear();
-        written.insert(pixmap.cacheKey(), WrittenFile{path, identity});
+        written.insert(image.cacheKey(), WrittenFile{path, identity});
     }
     return true;
 }
 
-QByteArray CachedPictureStore::pngBytes(const QPixmap& pixmap)
+bool CachedPictureStore::write(const QString& path, const QByteArray& bytes)
 {
-    const auto found = encoded.constFind(pixmap.cacheKey());
-    if (found != encoded.constEnd())
-        return found.value();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    // Written beside its name and renamed over it, so a reader never sees half a
+    // picture. Not synced: a cache lost with the power is made again.
+    const QByteArray aside = QFile::encodeName(
+        QStringLiteral("%1/.%2.%3.part")
+            .arg(folder, QFileInfo(path).fileName())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    const int file = ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (file < 0)
+        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t step = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        done += step;
+    }
+    const bool whole = ::close(file) == 0 && done == bytes.size();
+    if (whole && ::rename(aside.constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    ::unlink(aside.constData());
+    return false;
+}
+
+QByteArray CachedPictureStore::pngBytes(const QImage& image)
+{
+    if (const QByteArray* known = encoded.object(image.cacheKey()))
+        return *known;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     // An icon drawn from a theme's PNG keeps that file's text: the reader of the cache
     // would refuse the picture, and its item would look the icon up at every load.
     QImageWriter writer(&buffer, "png");
-    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(imageWithoutMetadata(pixmap.toImage())))
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(imageWithoutMetadata(image)))
         return QByteArray();
-    if (encoded.size() >= maxEntries)
-        encoded.clear();
-    encoded.insert(pixmap.cacheKey(), bytes);
+    encoded.insert(image.cacheKey(), new QByteArray(bytes), qMax(1, int(bytes.size() / 1024)));
     return bytes;
 }

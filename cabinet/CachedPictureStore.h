@@ -1,23 +1,63 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCache>
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 
-// Writes pictures into the cache folder as PNG files. Items of one kind show the same
-// icon under thousands of names: the picture is encoded once and written once through
-// QSaveFile, and every further new name it is stored under becomes a hard link to that
-// file where the file system allows. A name already there is replaced by a full write,
-// which gives that name a file of its own and leaves the other names alone; every
-// writer of the cache replaces whole files, so linked names never change together.
-class CachedPictureStore
+#include <memory>
+
+// Writes pictures into the cache folder as PNG files, on a worker thread in the order
+// they were asked for, so the GUI never waits for the disk. A cache can be made again:
+// each file is written aside and renamed over its name (a reader finds the old picture
+// or the whole new one), never synced. Items of one kind show the same icon under
+// thousands of names: the picture is encoded once and written once, and every further
+// new name it is stored under becomes a hard link to that file where the file system
+// allows. A name already there is replaced by a full write, which gives that name a
+// file of its own and leaves the other names alone; every writer of the cache replaces
+// whole files, so linked names never change together. An icon can also be normalised
+// there (padded and fitted as an item keeps it) before it is written.
+class CachedPictureStore : public QObject
 {
+    Q_OBJECT
+
 public:
-    // Stores `pixmap` at `path`; false when it cannot.
-    bool store(const QString& path, const QPixmap& pixmap);
+    explicit CachedPictureStore(QObject* parent = nullptr);
+    // Finishes the writes queued.
+    ~CachedPictureStore() override;
+
+    // Queues `image` to be stored at `path`.
+    void store(const QString& path, const QImage& image);
+    // Queues `image` to be normalised within `minimum` and `maximum` (see
+    // ItemKinds::normalizedImage), reported by normalized() under `tag`, then stored at
+    // `path` (none when empty). One tag is normalised once while remembered.
+    void normalizeAndStore(const QString& path, const QImage& image, const QString& tag, int minimum, int maximum);
+    // Drops the writes to `path` still queued: its file is deleted or no more wanted.
+    void discard(const QString& path);
+    // Waits until every write queued is done.
+    void waitForDone();
+
+signals:
+    // An icon normalised; on the GUI thread.
+    void normalized(const QString& tag, const QImage& picture);
+    // A picture that could not be written; on the GUI thread.
+    void notStored(const QString& path);
 
 private:
+    struct Job
+    {
+        QString path;
+        QImage image;
+        // Empty when the image is stored as it is.
+        QString tag;
+        int minimum = 0;
+        int maximum = 0;
+    };
     // What identifies a file as the one written: a link shares it, a new write does not.
     struct FileIdentity
     {
@@ -33,12 +73,25 @@ private:
         FileIdentity identity;
     };
 
+    void queue(Job&& job);
+    // Runs the queued jobs until none is left; on the worker.
+    void drain();
+    void run(Job& job);
+    bool storeImage(const QString& path, const QImage& image);
     static bool identify(const QString& path, FileIdentity* identity);
-    QByteArray pngBytes(const QPixmap& pixmap);
-    bool write(const QString& path, const QPixmap& pixmap);
+    QByteArray pngBytes(const QImage& image);
+    // The one place a picture's file is written: beside its name, then renamed over it.
+    bool write(const QString& path, const QByteArray& bytes);
 
-    // Bounded tables by the picture's cache key: only repetition is worth remembering.
-    static constexpr int maxEntries = 64;
+    QThreadPool worker;
+    QMutex mutex;
+    QList<Job> jobs;
+    bool draining = false;
+    // Worker only. Bounded tables by the image's cache key: only repetition is worth
+    // remembering. Every kind's file is remembered, so its further names are links.
+    static constexpr int maxWritten = 4096;
     QHash<qint64, WrittenFile> written;
-    QHash<qint64, QByteArray> encoded;
+    // PNG bytes and normalised icons, their cost in kilobytes.
+    QCache<qint64, QByteArray> encoded{8 * 1024};
+    QCache<QString, QImage> normalizedIcons{64 * 1024};
 };

@@ -1,13 +1,11 @@
 #include "ItemKinds.h"
 
 #include "FileInfoProvider.h"
-#include "ImagePainter.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QPainterPath>
 
 ThumbType ItemKinds::thumbnailType(const FileInfoProvider& provider, const QFileInfo& info)
 {
@@ -52,29 +50,44 @@ QSize ItemKinds::normalizeSize(QSize size, int max)
     return result;
 }
 
-QPixmap ItemKinds::normalizeImage(QPixmap pixmap)
+bool ItemKinds::needsNormalizing(const QSize& size, int minimum, int maximum)
 {
-    if (pixmap.isNull())
-        return pixmap;
-    const int minimum = VorendaGlobal::SHELF_MINIMAGESIZE;
-    if (pixmap.width() < minimum || pixmap.height() < minimum) {
+    return size.width() < minimum || size.height() < minimum || size.width() > maximum || size.height() > maximum;
+}
+
+QImage ItemKinds::normalizedImage(QImage image, int minimum, int maximum)
+{
+    if (image.isNull())
+        return image;
+    if (image.width() < minimum || image.height() < minimum) {
         // A tiny picture stands on the bottom edge of a transparent ground. A long sliver
         // (a scroll or a banner scaled into its box) would be a line there that can be
         // neither seen nor clicked: it lies in the middle of a white ground, as in a frame.
-        const bool sliver = qMin(pixmap.width(), pixmap.height()) < leastVisibleSide
-            && qMax(pixmap.width(), pixmap.height()) >= minimum;
-        QPixmap ground(qMax(pixmap.width(), minimum), qMax(pixmap.height(), minimum));
+        const bool sliver = qMin(image.width(), image.height()) < leastVisibleSide
+            && qMax(image.width(), image.height()) >= minimum;
+        QImage ground(qMax(image.width(), minimum), qMax(image.height(), minimum),
+                      QImage::Format_ARGB32_Premultiplied);
         ground.fill(sliver ? Qt::white : Qt::transparent);
         QPainter painter(&ground);
-        ImagePainter(pixmap, sliver ? ImagePainter::Center : ImagePainter::CenterBottom)
-            .paint(&painter, QRectF(ground.rect()), QPainterPath());
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double x = ground.width() / 2.0 - image.width() / 2.0;
+        const double y = sliver ? ground.height() / 2.0 - image.height() / 2.0 : ground.height() - image.height();
+        painter.drawImage(QPointF(x, y), image);
         painter.end();
-        pixmap = ground;
+        image = ground;
     }
+    if (image.width() > maximum || image.height() > maximum)
+        image = image.scaled(maximum, maximum, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QPixmap ItemKinds::normalizeImage(QPixmap pixmap)
+{
+    const int minimum = VorendaGlobal::SHELF_MINIMAGESIZE;
     const int maximum = VorendaGlobal::SHELF_MAXTHUMBSIZE;
-    if (pixmap.width() > maximum || pixmap.height() > maximum)
-        pixmap = pixmap.scaled(maximum, maximum, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return pixmap;
+    if (pixmap.isNull() || !needsNormalizing(pixmap.size(), minimum, maximum))
+        return pixmap;
+    return QPixmap::fromImage(normalizedImage(pixmap.toImage(), minimum, maximum));
 }
 
 // ---- The cabinet's entry points

@@ -2,6 +2,7 @@
 
 #include "ThumbType.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -19,6 +20,11 @@ public:
     static int thumbnailSize(int type, bool customThumb, int size);
     static QSize normalizeSize(QSize size, int max);
     static QPixmap normalizeImage(QPixmap pixmap);
+    // The picture an item keeps of `image`: small sides padded to `minimum`, then the
+    // whole fitted into `maximum`. Safe on any thread.
+    static QImage normalizedImage(QImage image, int minimum, int maximum);
+    // Whether normalizedImage changes a picture of that size.
+    static bool needsNormalizing(const QSize& size, int minimum, int maximum);
     // Narrower than this, a long picture gets an opaque ground (see normalizeImage).
     static constexpr int leastVisibleSide = 4;
 };

@@ -1,5 +1,7 @@
 #include "ItemOperations.h"
 
+#include "ShelfPictureLoader.h"
+
 #include "CabinetPanels.h"
 #include "DesktopOpener.h"
 #include "DockableWidget.h"
@@ -283,11 +285,13 @@ void ItemOperations::moveIn(AbstractThumbnailItem* item, bool* ok)
     auto* thumbnail = qobject_cast<MyThumbnailItem*>(item);
     if (shelf.kiosk || !thumbnail)
         return;
+    ShelfParts::of(shelf).jobs.adoptAwaited(thumbnail);
     shelf.onApplyStyle(shelf.style, thumbnail);
     const int size = VorendaShelf::getThumbnailSize(thumbnail->properties.type, thumbnail->properties.customthumb,
                                                     thumbnail->properties.thumbsize);
     if (size != thumbnail->getImageSize().width())
-        thumbnail->setImageSize(VorendaShelf::normalizeSize(thumbnail->getImage().size(), size));
+        thumbnail->setImageSize(
+            VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(thumbnail->getImage().size()), size));
 }
 
 void ItemOperations::selected(AbstractThumbnailItem* item, bool on)

@@ -855,7 +855,7 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     } else {
         size = qMin(size, VorendaGlobal::SHELF_ICONSIZE);
         picture = ShelfParts::of(shelf).cache.storedItemIcon(target, itemName, path, &awaited);
-        imageSize = VorendaShelf::normalizeSize(picture.size(), size);
+        imageSize = VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(picture.size()), size);
         custom = false;
         request = hasThumbnailJob(type);
     }
@@ -961,7 +961,7 @@ void ShelfDataFile::placeLoadedPicture(MyThumbnailItem& item, const QPixmap& pic
     const QPixmap icon = ShelfParts::of(shelf).cache.storedItemIcon(p.target, p.name, p.thumbnail, &awaited);
     ShelfParts::of(shelf).jobs.awaitIcon(&item, awaited);
     item.setImage(icon);
-    item.setImageSize(VorendaShelf::normalizeSize(icon.size(), p.thumbsize));
+    item.setImageSize(VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(icon.size()), p.thumbsize));
     p.customthumb = false;
     // Every kind a helper makes a picture of asks for a new one.
     ShelfParts::of(shelf).jobs.requestFor(&item);

@@ -12,6 +12,7 @@
 #include "MyThumbnailView.h"
 #include "PathFunctions.h"
 #include "ShelfParts.h"
+#include "ShelfPictureLoader.h"
 #include "ShelfStatusBar.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -365,7 +366,7 @@ void ShelfItems::createForData(const QByteArray& data, int categoryKey, Abstract
     } else {
         picture = ShelfParts::of(shelf).cache.storedItemIcon(record.target, record.name, record.thumbnail, &awaited);
         const int size = record.customthumb ? record.thumbsize : qMin(record.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
-        imageSize = VorendaShelf::normalizeSize(picture.size(), size);
+        imageSize = VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(picture.size()), size);
         request = !VorendaShelf::isIcon(record.type, record.customthumb);
     }
 

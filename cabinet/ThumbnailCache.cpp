@@ -5,6 +5,8 @@
 #include "ClipboardPictures.h"
 #include "DesktopEntry.h"
 #include "FileInfoProvider.h"
+#include "IconStandIns.h"
+#include "ItemKinds.h"
 #include "MyThumbnailItem.h"
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
@@ -41,7 +43,12 @@ QString entryIconPicture(const MyThumbnailItem& item)
 ThumbnailCache::ThumbnailCache(VorendaShelf& shelf)
     : shelf(shelf)
     , files(std::make_unique<CachedPictureStore>())
+    , standIns(std::make_unique<IconStandIns>(shelf))
 {
+    QObject::connect(files.get(), &CachedPictureStore::notStored, &shelf,
+                     [this](const QString& path) { notStored(path); });
+    QObject::connect(files.get(), &CachedPictureStore::normalized, &shelf,
+                     [this](const QString& tag, const QImage& picture) { iconNormalized(tag, picture); });
 }
 
 ThumbnailCache::~ThumbnailCache() = default;
@@ -67,19 +74,25 @@ QString ThumbnailCache::store(const QString& name, const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return QString();
-    QDir folder(VorendaGlobal::getCacheLocation());
-    if (!folder.mkpath(folder.absolutePath()))
-        return QString();
-    const QString path = folder.absoluteFilePath(name);
+    const QString path = getCachePath(name);
     if (VorendaGlobal::readOnlyConfig)
         return path;
-
     // The shared copy in memory is stale once its file is written again.
     forgetSharedIcon(path);
-    if (files->store(path, pixmap))
-        return path;
+    // Written on the worker: the item names its file now, and a write that fails is
+    // logged; the next load makes the picture again.
+    files->store(path, pixmap.toImage());
+    return path;
+}
+
+void ThumbnailCache::notStored(const QString& path)
+{
     ShelfLog::write(shelf, QStringLiteral("Couldn't save thumbnail '%1'").arg(path));
-    return QString();
+}
+
+void ThumbnailCache::waitForWrites()
+{
+    files->waitForDone();
 }
 
 void ThumbnailCache::forgetSharedIcon(const QString& path)
@@ -182,6 +195,7 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
             continue;
         if (onClipboard.contains(path) || fileInUse(path, leaving))
             continue;
+        files->discard(path);
         QFile::remove(path);
         forgetSharedIcon(path);
     }
@@ -242,22 +256,32 @@ QPixmap ThumbnailCache::systemIcon(const QFileInfo& info, QStringList* awaited) 
     return shelf.fileInfoProvider->icon(info, sizeClass, false, awaited);
 }
 
+QString ThumbnailCache::normalizedIconKey(qint64 iconKey)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(iconKey)
+        .arg(VorendaGlobal::SHELF_MINIMAGESIZE)
+        .arg(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+}
+
+void ThumbnailCache::keepNormalizedIcon(const QString& key, const QPixmap& picture)
+{
+    if (normalizedSystemIcons.size() >= maxNormalizedSystemIcons)
+        normalizedSystemIcons.clear();
+    normalizedSystemIcons.insert(key, picture);
+}
+
 QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, QStringList* awaited)
 {
     // The provider hands out the same picture for the same icon: thousands of items of
     // a few kinds share a few pictures in memory.
     const QPixmap icon = systemIcon(info, awaited);
-    const QString key = QStringLiteral("%1 %2 %3")
-                            .arg(icon.cacheKey())
-                            .arg(VorendaGlobal::SHELF_MINIMAGESIZE)
-                            .arg(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+    const QString key = normalizedIconKey(icon.cacheKey());
     const auto found = normalizedSystemIcons.constFind(key);
     if (found != normalizedSystemIcons.constEnd())
         return found.value();
     const QPixmap picture = VorendaShelf::normalizeImage(icon);
-    if (normalizedSystemIcons.size() >= maxNormalizedSystemIcons)
-        normalizedSystemIcons.clear();
-    normalizedSystemIcons.insert(key, picture);
+    keepNormalizedIcon(key, picture);
     return picture;
 }
 
@@ -267,12 +291,43 @@ QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& ite
     // A web link that showed the icon web links share shows it again.
     const bool webLink = isWebLinkIcon(path);
     QStringList unmade;
-    const QPixmap picture = normalizedSystemIcon(webLink ? webLinkIconSource() : QFileInfo(target), &unmade);
+    const QPixmap icon = systemIcon(webLink ? webLinkIconSource() : QFileInfo(target), &unmade);
     const QString name = webLink ? getThumbnailName(QLatin1String(webLinkMarker)) : iconName(target, itemName);
-    path = unmade.isEmpty() ? store(name, picture) : getCachePath(name);
     if (awaited)
         *awaited = unmade;
-    return picture;
+    // An icon that stands in for the image helper's picture is not stored: the next load
+    // finds no file and asks for it again.
+    const bool stored = unmade.isEmpty() && !icon.isNull() && !VorendaGlobal::readOnlyConfig;
+    path = icon.isNull() && unmade.isEmpty() ? QString() : getCachePath(name);
+    const QString key = normalizedIconKey(icon.cacheKey());
+    const auto found = normalizedSystemIcons.constFind(key);
+    if (found != normalizedSystemIcons.constEnd() || icon.isNull()
+        || !ItemKinds::needsNormalizing(icon.size(), VorendaGlobal::SHELF_MINIMAGESIZE,
+                                        VorendaGlobal::SHELF_MAXTHUMBSIZE)) {
+        const QPixmap picture = found != normalizedSystemIcons.constEnd() ? found.value() : icon;
+        if (stored)
+            store(name, picture);
+        return picture;
+    }
+    // Normalised and written on the worker; until then the icon itself stands in, drawn
+    // at the size it will have, and is replaced where it shows once the picture comes.
+    if (stored)
+        forgetSharedIcon(path);
+    files->normalizeAndStore(stored ? path : QString(), icon.toImage(), key, VorendaGlobal::SHELF_MINIMAGESIZE,
+                             VorendaGlobal::SHELF_MAXTHUMBSIZE);
+    return icon;
+}
+
+void ThumbnailCache::iconNormalized(const QString& key, const QImage& picture)
+{
+    bool known = false;
+    const qint64 standIn = key.section(QLatin1Char(' '), 0, 0).toLongLong(&known);
+    const QPixmap pixmap = QPixmap::fromImage(picture);
+    // Limits changed meanwhile: the stand-ins are normalised again when they are fitted.
+    if (key == normalizedIconKey(standIn))
+        keepNormalizedIcon(key, pixmap);
+    if (known)
+        standIns->replace(standIn, pixmap);
 }
 
 bool ThumbnailCache::isWebLinkIcon(const QString& path)

@@ -12,6 +12,7 @@
 
 class AbstractThumbnailItem;
 class CachedPictureStore;
+class IconStandIns;
 class QFileInfo;
 class VorendaShelf;
 
@@ -34,8 +35,11 @@ public:
     // when its icon is generic, else its own (`itemName`'s when there is no target).
     QString iconName(const QString& target, const QString& itemName) const;
 
-    // Stores a picture under `name`; its path, or empty when nothing could be stored.
+    // Stores a picture under `name`, written on a worker; its path, or empty when there
+    // is no picture. A write that fails is logged.
     QString store(const QString& name, const QPixmap& pixmap);
+    // Waits until the pictures stored so far are written.
+    void waitForWrites();
     // Deletes the cached thumbnails that only these items use (items on the clipboard
     // use theirs too), the pictures from outside they were given or their desktop
     // entries' icon files were made into among them.
@@ -62,7 +66,9 @@ public:
     // normalizeImage of the system icon, shared by every item of the same icon.
     QPixmap normalizedSystemIcon(const QFileInfo& info, QStringList* awaited = nullptr);
     // The system icon for an item whose picture is gone, stored in the cache; `path`
-    // becomes the stored file's path. An icon that stands in for the image helper's
+    // becomes the stored file's path. The icon is normalised and written on a worker:
+    // until then the icon itself stands in (ShelfPictureLoader::keptSize gives the size
+    // it will have), and it is replaced on every item that shows it once it comes. An icon that stands in for the image helper's
     // pictures of the `awaited` files is not stored: the next load finds no file and asks
     // for it again. A web link whose `path` was the web-link icon's file gets that icon
     // again.
@@ -90,6 +96,11 @@ public:
     FirstPicture firstPicture(const QString& name, const QString& target, QPixmap supplied, GenericType type);
 
 private:
+    static QString normalizedIconKey(qint64 iconKey);
+    void keepNormalizedIcon(const QString& key, const QPixmap& picture);
+    // A system icon normalised on the worker: kept, and put on the items its stand-in shows on.
+    void iconNormalized(const QString& key, const QImage& picture);
+    void notStored(const QString& path);
     void forgetSharedIcon(const QString& path);
     // Deletes the `pictures` made of desktop entries' icon files that no entry but those
     // `leaving` names, nor any item shows.
@@ -102,10 +113,12 @@ private:
 
     VorendaShelf& shelf;
     std::unique_ptr<CachedPictureStore> files;
+    std::unique_ptr<IconStandIns> standIns;
     // Shared icon files as read (by path) and as kept in items (by path and maximum size).
     QHash<QString, QPixmap> sharedIcons;
     QHash<QString, QPixmap> normalizedIcons;
-    // System icons as items keep them, by icon and picture limits; a bounded table.
-    static constexpr int maxNormalizedSystemIcons = 256;
+    // System icons as items keep them, by icon and picture limits; a bounded table, large
+    // enough for every kind of a large store, so that its items share their pictures.
+    static constexpr int maxNormalizedSystemIcons = 2048;
     QHash<QString, QPixmap> normalizedSystemIcons;
 };

@@ -8,6 +8,7 @@
 #include "OverrideCursor.h"
 #include "SafariBookmarksParser.h"
 #include "ShelfParts.h"
+#include "ShelfPictureLoader.h"
 #include "ShelfStatusBar.h"
 #include "StylePatternPixmaps.h"
 #include "TextFunctions.h"
@@ -171,9 +172,13 @@ void ThumbnailJobs::showJobPicture(MyThumbnailItem* item, const QString& key)
 
 void ThumbnailJobs::showItemPicture(MyThumbnailItem* item, const QPixmap& source, int size)
 {
-    const QPixmap picture = VorendaShelf::normalizeImage(source);
+    showKeptPicture(item, VorendaShelf::normalizeImage(source), size);
+}
+
+void ThumbnailJobs::showKeptPicture(MyThumbnailItem* item, const QPixmap& picture, int size)
+{
     item->setImage(picture);
-    item->setImageSize(VorendaShelf::normalizeSize(picture.size(), size));
+    item->setImageSize(VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(picture.size()), size));
     // Results come one by one: the view is laid out once for those of a moment.
     AbstractThumbnailView* itemView = item->getView();
     if (itemView == shelf.view)
@@ -410,7 +415,7 @@ void ThumbnailJobs::showMadeIcon(const QString& source)
             icon = icons.insert(shared, made);
         }
         replaceThumbnail(item, icon->path);
-        showItemPicture(item, icon->picture,
+        showKeptPicture(item, icon->picture,
                         VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
         awaited.await(item, icon->awaited);
     }
@@ -428,6 +433,26 @@ void ThumbnailJobs::awaitIcon(MyThumbnailItem* item, const QStringList& files)
             tellIconRefused({item}, file, refusal);
     }
     awaited.await(item, coming);
+}
+
+void ThumbnailJobs::adoptAwaited(MyThumbnailItem* item)
+{
+    QStringList files;
+    for (VorendaShelf* other : qAsConst(VorendaGlobal::shelves)) {
+        if (!other || other == &shelf)
+            continue;
+        AwaitedIcons& there = ShelfParts::of(*other).jobs.awaited;
+        const QStringList theirs = there.awaitedBy(item);
+        if (theirs.isEmpty())
+            continue;
+        there.forget(item);
+        files += theirs;
+    }
+    if (files.isEmpty())
+        return;
+    files += awaited.awaitedBy(item);
+    files.removeDuplicates();
+    awaitIcon(item, files);
 }
 
 void ThumbnailJobs::tellIconRefused(const QList<MyThumbnailItem*>& items, const QString& file,
@@ -530,7 +555,7 @@ void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)
         ShelfParts::of(shelf).cache.storedItemIcon(properties.target, QString(), iconPath, &coming);
     awaitIcon(item, coming);
     replaceThumbnail(item, iconPath);
-    showItemPicture(item, picture, VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
+    showKeptPicture(item, picture, VorendaShelf::getThumbnailSize(properties.type, false, properties.thumbsize));
 }
 
 void ThumbnailJobs::fitToMaxThumbSize()

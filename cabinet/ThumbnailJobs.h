@@ -62,6 +62,9 @@ public:
     // The item's icon stands in for the pictures the image helper makes of `files`: it
     // takes them as they come, and is told at once of those refused already.
     void awaitIcon(MyThumbnailItem* item, const QStringList& files);
+    // An item moved here from another cabinet: the pictures it waited for there come
+    // here, and a refusal of them is told on this cabinet's bar.
+    void adoptAwaited(MyThumbnailItem* item);
     const AwaitedIcons& awaitedIcons() const { return awaited; }
 
 private:
@@ -90,6 +93,9 @@ private:
     void showJobPicture(MyThumbnailItem* item, const QString& key);
     // Puts a picture on an item by the fitting rule and refreshes what shows it.
     void showItemPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
+    // The same for a picture as items keep it, or an icon standing in for one (see
+    // ThumbnailCache::storedItemIcon), which is not normalised here.
+    void showKeptPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
 
     VorendaShelf& shelf;
     struct CustomPicture

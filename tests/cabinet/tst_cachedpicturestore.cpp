@@ -6,6 +6,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -29,6 +30,7 @@ class TestCachedPictureStore : public QObject
 
 private slots:
     void samePictureIsWrittenOnce();
+    void queuedWorkIsDoneOnce();
     void storedPictureIsReadFromTheCache_data();
     void storedPictureIsReadFromTheCache();
 };
@@ -38,19 +40,23 @@ void TestCachedPictureStore::samePictureIsWrittenOnce()
     QTemporaryDir dir;
     const auto path = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
     CachedPictureStore store;
-    const QPixmap red = solidPixmap(48, 48, Qt::red);
-    QVERIFY(store.store(path("a."), red));
-    QVERIFY(store.store(path("b."), red));
-    QVERIFY(store.store(path("c."), red));
+    QStringList notStored;
+    connect(&store, &CachedPictureStore::notStored, this, [&notStored](const QString& path) { notStored << path; });
+    const QImage red = solidPixmap(48, 48, Qt::red).toImage();
+    store.store(path("a."), red);
+    store.store(path("b."), red);
+    store.store(path("c."), red);
     // Storing it again where it is changes nothing.
-    QVERIFY(store.store(path("b."), red));
+    store.store(path("b."), red);
+    store.waitForDone();
     for (const char* name : {"a.", "b.", "c."})
         QCOMPARE(QImage(path(name)).pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(inodeOf(path("b.")), inodeOf(path("a.")));
     QCOMPARE(inodeOf(path("c.")), inodeOf(path("a.")));
 
     // Another picture over one name: that name alone changes.
-    QVERIFY(store.store(path("b."), solidPixmap(48, 48, Qt::blue)));
+    store.store(path("b."), solidPixmap(48, 48, Qt::blue).toImage());
+    store.waitForDone();
     QCOMPARE(QImage(path("b.")).pixelColor(5, 5), QColor(Qt::blue));
     QCOMPARE(QImage(path("a.")).pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(QImage(path("c.")).pixelColor(5, 5), QColor(Qt::red));
@@ -60,12 +66,43 @@ void TestCachedPictureStore::samePictureIsWrittenOnce()
     green.fill(Qt::green);
     QVERIFY(QFile::remove(path("a.")));
     QVERIFY(green.save(path("a."), "PNG"));
-    QVERIFY(store.store(path("d."), red));
+    store.store(path("d."), red);
+    store.waitForDone();
     QCOMPARE(QImage(path("d.")).pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(QImage(path("a.")).pixelColor(5, 5), QColor(Qt::green));
 
-    QVERIFY(!store.store(path("e."), QPixmap()));
-    QVERIFY(!store.store(dir.filePath(QStringLiteral("missing/f.")), red));
+    // Nothing is left beside the names: each was written aside and renamed.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    QVERIFY(notStored.isEmpty());
+
+    // A file that cannot be written is told; one in a folder not there yet is made.
+    QVERIFY(QFile(path("blocked")).open(QIODevice::WriteOnly));
+    store.store(dir.filePath(QStringLiteral("blocked/f.")), red);
+    store.store(dir.filePath(QStringLiteral("new/g.")), red);
+    QTRY_COMPARE(notStored, QStringList{dir.filePath(QStringLiteral("blocked/f."))});
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("new/g."))).pixelColor(5, 5), QColor(Qt::red));
+}
+
+// An icon is normalised once for all the names it is stored under, and reported.
+void TestCachedPictureStore::queuedWorkIsDoneOnce()
+{
+    QTemporaryDir dir;
+    CachedPictureStore store;
+    QList<QImage> normalized;
+    connect(&store, &CachedPictureStore::normalized, this,
+            [&normalized](const QString& tag, const QImage& picture) {
+                QCOMPARE(tag, QStringLiteral("icon"));
+                normalized << picture;
+            });
+    QImage big(256, 256, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::red);
+    for (int i = 0; i < 50; ++i)
+        store.normalizeAndStore(dir.filePath(QStringLiteral("%1.").arg(i)), big, QStringLiteral("icon"), 32, 128);
+    store.waitForDone();
+    QTRY_COMPARE(normalized.size(), 1);
+    QCOMPARE(normalized.first().size(), QSize(128, 128));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("49."))).size(), QSize(128, 128));
+    QCOMPARE(inodeOf(dir.filePath(QStringLiteral("49."))), inodeOf(dir.filePath(QStringLiteral("0."))));
 }
 
 void TestCachedPictureStore::storedPictureIsReadFromTheCache_data()
@@ -91,7 +128,8 @@ void TestCachedPictureStore::storedPictureIsReadFromTheCache()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("icon."));
     CachedPictureStore store;
-    QVERIFY(store.store(path, QPixmap::fromImage(image)));
+    store.store(path, image);
+    store.waitForDone();
     QString error;
     const QImage read = CachedPng::read(path, dir.path(), 256, &error);
     QVERIFY2(!read.isNull(), qPrintable(error));

@@ -148,7 +148,8 @@ void TestCreateItems::documentsShareOneCachedTypeIcon()
         std::unique_ptr<MyThumbnailItem> owner(item);
         QCOMPARE(item->properties.thumbnail, typeIcon);
         QCOMPARE(item->properties.type, int(ThumbIcon));
-        QVERIFY(QFile::exists(typeIcon));
+        // Written on the cache's worker.
+        QTRY_VERIFY(QFile::exists(typeIcon));
     }
     // Another cabinet finds the icon in the cache and asks the system for none.
     QPixmap marked(64, 64);

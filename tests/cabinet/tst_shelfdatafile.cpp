@@ -1464,11 +1464,11 @@ void TestShelfDataFile::missingImageThumbnailIsMadeAgain()
     QVERIFY(wave->properties.thumbnail != ThumbnailCache::getCachePath(standard));
     QVERIFY(QFile::exists(wave->properties.thumbnail));
     QVERIFY(!wave->getImage().isNull());
-    // An audio item whose picture is gone keeps its icon and asks for nothing.
-    QVERIFY(QFile::exists(song->properties.thumbnail));
-    QVERIFY(!song->getImage().isNull());
-
     QCOMPARE(cut->properties.thumbnail, ThumbnailCache::getCachePath(secondName));
+    // An audio item whose picture is gone keeps its icon and asks for nothing; the icon
+    // is written on the cache's worker.
+    QVERIFY(!song->getImage().isNull());
+    QTRY_VERIFY(QFile::exists(song->properties.thumbnail));
 
     QTRY_COMPARE_WITH_TIMEOUT(wave->properties.thumbnail, ThumbnailCache::getCachePath(standard), 20000);
     QVERIFY(QFile::exists(ThumbnailCache::getCachePath(standard)));

@@ -532,6 +532,7 @@ void TestThumbnailJobs::customPictureIsStoredOnce()
     QDir(files.path()).mkdir(QStringLiteral("Archive"));
     MyThumbnailItem* other = shelf.addItem(QString(), files.filePath(QStringLiteral("Archive")), QPixmap(), -1,
                                            GenericPath);
+    ShelfParts::of(shelf).cache.waitForWrites();
     const int cached = QDir(VorendaGlobal::getCacheLocation()).entryList(QDir::Files).size();
 
     // A second item with the same picture reads the stored copy.

@@ -1,0 +1,322 @@
+// vorenda with a kiosk cabinet of 5,000 files of 300 kinds and the system's icon theme,
+// started with the store's picture cache empty (cold: a new machine, a cleaned cache, a
+// theme change) and full (warm), in turns. Measured for each start: the time until the
+// cabinet's window is mapped and drawn; whether a second start made 1 s after the first
+// is answered (it exits at once when the running program takes its request) and when;
+// the longest time the GUI thread was away from its event loop (a timer of a plug-in
+// loaded into it, bench/support/stallprobe) until the cache stood still; and the peak
+// resident memory. Needs an X server: run it under xvfb-run -a -s "-screen 0 1920x1080x24".
+// Target: the cold start shows its window about as fast as the warm one, answers the
+// second start, stalls no longer than 100 ms and stays within 300 MB.
+//
+// bench_coldcache [runs] [path/to/vorenda]
+
+#include "../support/BenchSupport.h"
+#include "../support/X11Screen.h"
+#include "StoreListing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const QString cabinetId = QStringLiteral("00112233445566778899aabbccddeeff");
+constexpr int kindCount = 300;
+constexpr int itemCount = 5000;
+// When the second start is made, from the first one's start.
+constexpr qint64 secondStartAt = 1000;
+
+// The suffixes of the first `count` file types of the system's database that are known
+// by a suffix of their own; fewer when it knows fewer.
+QStringList fileSuffixes(int count)
+{
+    QStringList suffixes;
+    const QMimeDatabase database;
+    const QList<QMimeType> all = database.allMimeTypes();
+    for (const QMimeType& type : all) {
+        const QString suffix = type.preferredSuffix();
+        if (suffix.isEmpty() || suffix.contains(QLatin1Char('.')) || suffixes.contains(suffix)
+            || database.mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension) != type)
+            continue;
+        suffixes << suffix;
+        if (suffixes.size() == count)
+            break;
+    }
+    return suffixes;
+}
+
+// The files every store's cabinet holds, below `folder`.
+QStringList writeFiles(const QString& folder, const QStringList& suffixes)
+{
+    QStringList files;
+    QDir().mkpath(folder);
+    for (int i = 0; i < itemCount && !suffixes.isEmpty(); ++i) {
+        const QString path = folder + QStringLiteral("/file-%1.%2").arg(i).arg(suffixes.at(i % suffixes.size()));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("x\n") != 2)
+            return QStringList();
+        files << path;
+    }
+    return files;
+}
+
+// A home whose store holds the kiosk cabinet of `files`, its picture cache empty.
+bool prepareHome(const QString& home, const QStringList& files)
+{
+    if (!prepareProgramHome(home) || !writeStoreListing(VorendaGlobal::storeFolder, cabinetId))
+        return false;
+    QDir().mkpath(VorendaGlobal::getDataLocation());
+    QFile data(QDir(VorendaGlobal::getDataLocation()).filePath(cabinetId + QStringLiteral(".dat")));
+    if (!data.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&data);
+    startCabinetFile(xml, true);
+    xml.writeStartElement(QStringLiteral("Category"));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Files"));
+    xml.writeAttribute(QStringLiteral("key"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("expand"), QStringLiteral("1"));
+    for (const QString& file : files) {
+        xml.writeStartElement(QStringLiteral("Item"));
+        xml.writeAttribute(QStringLiteral("name"), QFileInfo(file).fileName());
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("0"));
+        xml.writeTextElement(QStringLiteral("target"), file);
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+int cacheFiles(const QString& home)
+{
+    return QDir(home + QStringLiteral("/store/Cache")).entryList(QDir::Files | QDir::Hidden).size();
+}
+
+// The peak resident memory of process `pid` so far, in MB; -1 when unknown.
+double peakMemory(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+QString cpuModel()
+{
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (info.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("model name"))
+                return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+    return QStringLiteral("unknown");
+}
+
+QString load()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().trimmed()) : QString();
+}
+
+struct Run
+{
+    double window = -1;       // ms until the window was drawn
+    double answered = -1;     // ms from the first start until the second start was answered
+    bool secondTold = false;  // the second start gave up and told the user
+    double longestStall = -1; // ms
+    double peakMb = -1;
+    int cached = 0;           // files in the cache at the end
+};
+
+// The longest stall the probe wrote before `until` ms.
+double longestStall(const QString& path, qint64 until)
+{
+    double longest = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        if (fields.size() != 2)
+            continue;
+        const qint64 end = std::min(fields.at(0).toLongLong(), until);
+        const qint64 begin = fields.at(0).toLongLong() - fields.at(1).toLongLong();
+        if (begin <= until)
+            longest = std::max(longest, double(end - begin));
+    }
+    return longest;
+}
+
+QProcessEnvironment environmentOf(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+// One start on the store in `home`; the cache is emptied first for a cold one. The run
+// ends once the window is drawn, the second start is done and the cache has not changed
+// for two seconds.
+Run runOnce(Display& display, const QString& program, const QString& home, bool cold)
+{
+    Run run;
+    if (cold)
+        QDir(home + QStringLiteral("/store/Cache")).removeRecursively();
+    const QString probe = home + QStringLiteral("/stalls.txt");
+    QFile::remove(probe);
+    QProcessEnvironment environment = environmentOf(home);
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VORENDA_BENCH_PLUGIN_DIR));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("vorendastallprobe"));
+    environment.insert(QStringLiteral("VORENDA_STALL_PROBE"), probe);
+    QProcess vorenda;
+    vorenda.setProcessEnvironment(environment);
+    vorenda.setStandardOutputFile(QProcess::nullDevice());
+    vorenda.setStandardErrorFile(QProcess::nullDevice());
+    // The second start shows no window of its own: it says on standard error when it gives up.
+    QProcessEnvironment secondEnvironment = environmentOf(home);
+    secondEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess second;
+    second.setProcessEnvironment(secondEnvironment);
+    second.setStandardOutputFile(QProcess::nullDevice());
+    second.setStandardErrorFile(QProcess::nullDevice());
+
+    const ScreenShot emptyScreen(display);
+    while (display.next(0)) {
+    }
+    QElapsedTimer clock;
+    clock.start();
+    vorenda.start(program, QStringList());
+    if (!vorenda.waitForStarted())
+        return run;
+    xcb_window_t cabinet = 0;
+    QRect area;
+    QByteArray empty;
+    int lastCount = -1;
+    qint64 countSince = 0;
+    bool secondStarted = false;
+    while (clock.elapsed() < 180000 && vorenda.state() == QProcess::Running) {
+        const auto event = display.next(20);
+        // QProcess learns of its process's end from the event loop.
+        QCoreApplication::processEvents();
+        if (event && (event->response_type & 0x7F) == XCB_MAP_NOTIFY && !cabinet) {
+            const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window;
+            QRect onRoot;
+            if (display.windowName(window) == QLatin1String("Vorenda") && display.middle(window, area, onRoot)) {
+                cabinet = window;
+                empty = emptyScreen.cut(onRoot);
+            }
+        }
+        if (cabinet && run.window < 0) {
+            const QByteArray now = display.pixels(cabinet, area);
+            if (!now.isEmpty() && now != empty)
+                run.window = clock.nsecsElapsed() / 1e6;
+        }
+        if (!secondStarted && clock.elapsed() >= secondStartAt) {
+            second.start(program, QStringList());
+            secondStarted = true;
+        } else if (secondStarted && second.state() == QProcess::NotRunning && run.answered < 0 && !run.secondTold) {
+            if (second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0)
+                run.answered = clock.nsecsElapsed() / 1e6;
+            else
+                run.secondTold = true;
+        }
+        const int count = cacheFiles(home);
+        if (count != lastCount) {
+            lastCount = count;
+            countSince = clock.elapsed();
+        }
+        const bool secondDone = run.answered >= 0 || run.secondTold;
+        if (run.window >= 0 && secondDone && clock.elapsed() - countSince >= 2000)
+            break;
+    }
+    run.cached = lastCount;
+    run.peakMb = peakMemory(vorenda.processId());
+    const qint64 terminatedAt = clock.elapsed();
+    ::kill(pid_t(vorenda.processId()), SIGTERM);
+    if (!vorenda.waitForFinished(60000)) {
+        vorenda.kill();
+        vorenda.waitForFinished(5000);
+    }
+    if (second.state() != QProcess::NotRunning) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    run.longestStall = longestStall(probe, terminatedAt);
+    return run;
+}
+
+QString secondStartText(const Run& run)
+{
+    if (run.answered >= 0)
+        return QStringLiteral("at %1 ms").arg(run.answered, 0, 'f', 0);
+    return run.secondTold ? QStringLiteral("no (gave up)") : QStringLiteral("not done");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    Display display;
+    if (!display.usable()) {
+        out << "bench_coldcache needs an X server: run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n";
+        return 1;
+    }
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                     : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vorenda");
+
+    QTemporaryDir root;
+    const QStringList suffixes = fileSuffixes(kindCount);
+    const QStringList files = writeFiles(root.path() + QStringLiteral("/files"), suffixes);
+    const QString coldHome = root.path() + QStringLiteral("/cold");
+    const QString warmHome = root.path() + QStringLiteral("/warm");
+    if (files.isEmpty() || !prepareHome(coldHome, files) || !prepareHome(warmHome, files)) {
+        out << "cannot write the stores\n";
+        return 1;
+    }
+    // The warm store's cache is made by a start of its own, which is not counted.
+    const Run filling = runOnce(display, program, warmHome, false);
+
+    out << "CPU: " << cpuModel() << ", " << QThread::idealThreadCount() << " threads; load before: " << load() << "\n";
+    out << itemCount << " files of " << suffixes.size() << " kinds, the system's icon theme; the warm cache holds "
+        << filling.cached << " files\n";
+    out << "run | cache | window ms | second start answered | longest stall ms | peak RSS MB | cache files\n";
+    for (int i = 0; i < runs; ++i) {
+        for (const bool cold : {true, false}) {
+            const Run run = runOnce(display, program, cold ? coldHome : warmHome, cold);
+            out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+                       .arg(i + 1, 3)
+                       .arg(cold ? QStringLiteral("cold") : QStringLiteral("warm"), 5)
+                       .arg(run.window, 9, 'f', 0)
+                       .arg(secondStartText(run), 21)
+                       .arg(run.longestStall, 16, 'f', 0)
+                       .arg(run.peakMb, 11, 'f', 0)
+                       .arg(run.cached, 11);
+            out.flush();
+        }
+    }
+    out << "load after: " << load() << "\n";
+    out << "window = from starting the program until its cabinet was drawn; the second start went at "
+        << secondStartAt << " ms;\nstall = the longest time the GUI thread was away from its event loop (the "
+           "start-up among them) until the cache had not changed for 2 s; -1 = not within three minutes.\n";
+    return 0;
+}
