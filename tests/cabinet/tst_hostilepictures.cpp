@@ -233,6 +233,8 @@ void TestHostilePictures::storedRecordReadsOnlyTheCache()
     QVERIFY(!item->getImage().isNull());
     QVERIFY(item->getImage().toImage().pixelColor(32, 32) != QColor(Qt::green));
     QVERIFY(!item->properties.customthumb);
+    // Written on the cache's worker.
+    ShelfParts::of(shelf).cache.waitForWrites();
     const QFileInfo stored(item->properties.thumbnail);
     QVERIFY(stored.isFile() && !stored.isSymLink());
     QVERIFY(ThumbnailCache::isCached(stored.filePath()));

@@ -13,7 +13,10 @@
 #include "ThumbnailCache.h"
 #include "TulmarnailClient.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -61,6 +64,8 @@ private slots:
     void userThemeIconShowsAfterAStartWithoutIt();
     void awaitedIconsFollowTheItems();
     void refusedThemeIconIsToldOnItsItems();
+    void movedItemTakesItsAwaitedIconAlong_data();
+    void movedItemTakesItsAwaitedIconAlong();
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
@@ -103,6 +108,7 @@ void TestThumbnailJobs::initTestCase()
     theme.close();
     for (const auto& [name, colour] : {std::make_pair("48x48/apps/vorenda-jobs-tool.png", Qt::blue),
                                        std::make_pair("48x48/apps/vorenda-jobs-later.png", Qt::yellow),
+                                       std::make_pair("48x48/apps/vorenda-jobs-moved.png", Qt::darkRed),
                                        std::make_pair("48x48/mimetypes/text-x-csrc.png", Qt::magenta),
                                        std::make_pair("48x48/mimetypes/text-x-chdr.png", Qt::cyan),
                                        std::make_pair("48x48/mimetypes/application-x-mswinurl.png", Qt::darkGreen)}) {
@@ -115,6 +121,10 @@ void TestThumbnailJobs::initTestCase()
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("not a picture");
     bad.close();
+    QFile broken(hicolor + QStringLiteral("48x48/apps/vorenda-jobs-broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture either");
+    broken.close();
     TestEnvironment::instance()->initializeGlobals();
     VorendaGlobal::load();
     idleHelper = TestEnvironment::instance()->installStub(QStringLiteral("idle-helper"), "exec sleep 30\n");
@@ -795,7 +805,8 @@ void TestThumbnailJobs::userThemeIconShowsOnceMade()
     };
     for (MyThumbnailItem* item : qAsConst(items)) {
         QTRY_COMPARE_WITH_TIMEOUT(centre(item->getImage()), colour, helperWait);
-        QCOMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
+        // Written on the cache's worker.
+        QTRY_COMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
     }
     QCOMPARE(items.first()->properties.thumbnail, items.last()->properties.thumbnail);
 }
@@ -892,7 +903,8 @@ void TestThumbnailJobs::userThemeIconShowsAfterAStartWithoutIt()
     auto* item = qobject_cast<MyThumbnailItem*>(items.first());
     QVERIFY(item);
     QTRY_COMPARE_WITH_TIMEOUT(centre(item->getImage()), colour, helperWait);
-    QCOMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
+    // Written on the cache's worker.
+    QTRY_COMPARE(centre(ThumbnailCache::readPicture(item->properties.thumbnail)), colour);
 }
 
 // Which items wait for which icon of the user's theme is kept as items come, change and
@@ -963,6 +975,88 @@ void TestThumbnailJobs::awaitedIconsFollowTheItems()
         if (item->properties.type == ThumbIcon)
             QVERIFY2(QFile::exists(item->properties.thumbnail), qPrintable(item->properties.target));
     }
+}
+
+void TestThumbnailJobs::movedItemTakesItsAwaitedIconAlong_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("made, the cabinet it left deleted first") << QStringLiteral("vorenda-jobs-moved") << false;
+    QTest::newRow("refused") << QStringLiteral("vorenda-jobs-broken") << true;
+}
+
+// An item dragged to another cabinet while the image helper makes its icon waits for it
+// there: the icon reaches it even when the cabinet it left is gone, and a refusal is told
+// on the bar of the cabinet it is in.
+void TestThumbnailJobs::movedItemTakesItsAwaitedIconAlong()
+{
+    QFETCH(QString, icon);
+    QFETCH(bool, refused);
+    const QString name = icon + QStringLiteral(".desktop");
+    QFile entry(files.filePath(name));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Moved\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+    entry.close();
+    const QString gate = files.filePath(icon + QStringLiteral(".gate"));
+    OutsidePictures& outside = OutsidePictures::instance();
+    const auto realHelper = qScopeGuard([&outside] { outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin")); });
+    outside.setProgram(TestEnvironment::instance()->installStub(
+        QStringLiteral("helper-of-") + icon, "while [ ! -e '" + QFile::encodeName(gate) + "' ]; do sleep 0.1; done\nexec '"
+                                                VORENDA_BIN_DIR "/dovalin' \"$@\"\n"));
+    const QString themed = ThemeIconLookup::system().file(icon, 256);
+    QVERIFY(!themed.isEmpty());
+
+    QDir().mkpath(VorendaGlobal::getDataLocation());
+    const auto cabinet = [this](const QString& id) {
+        auto shelf = std::make_unique<VorendaShelf>();
+        holdJobs(*shelf);
+        shelf->id = id;
+        shelf->fileName = id + QStringLiteral(".dat");
+        shelf->name = id.left(4);
+        shelf->initialize();
+        static_cast<QWidget&>(*shelf).show();
+        return shelf;
+    };
+    auto source = cabinet(QStringLiteral("5011ce00000000000000000000000000"));
+    auto target = cabinet(QStringLiteral("7a26e700000000000000000000000000"));
+    const auto unlisted = qScopeGuard([] { VorendaGlobal::shelves.clear(); });
+    VorendaGlobal::shelves = {source.get(), target.get()};
+    QVERIFY(QTest::qWaitForWindowExposed(source.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+    MyThumbnailItem* item = source->addItem(QString(), entry.fileName(), QPixmap(), -1, GenericPath);
+    QVERIFY(item);
+    QCOMPARE(ShelfParts::of(*source).jobs.awaitedIcons().awaitedBy(item), QStringList{themed});
+
+    std::unique_ptr<QMimeData> data(source->view->getDragMimeData({item}));
+    const QPoint low(target->view->viewport()->width() / 2, target->view->viewport()->height() - 5);
+    QDragEnterEvent enter(low, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->view->viewport(), &enter);
+    QDragMoveEvent move(low, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->view->viewport(), &move);
+    QDropEvent drop(low, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->view->viewport(), &drop);
+    QCOMPARE(item->getView(), target->view);
+    QVERIFY(ShelfParts::of(*source).jobs.awaitedIcons().awaitedBy(item).isEmpty());
+    QCOMPARE(ShelfParts::of(*target).jobs.awaitedIcons().awaitedBy(item), QStringList{themed});
+
+    if (!refused) {
+        VorendaGlobal::shelves = {target.get()};
+        source.reset();
+    }
+    QFile opened(gate);
+    QVERIFY(opened.open(QIODevice::WriteOnly));
+    opened.close();
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(!item->pictureRefusal().isEmpty(), helperWait);
+        QVERIFY2(target->statusLabel->text().contains(QFileInfo(themed).fileName()),
+                 qPrintable(target->statusLabel->text()));
+        QVERIFY(!source->statusLabel->text().contains(QFileInfo(themed).fileName()));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(item->getImage().toImage().pixelColor(item->getImage().width() / 2,
+                                                                     item->getImage().height() / 2),
+                              QColor(Qt::darkRed), helperWait);
+    QVERIFY(ShelfParts::of(*target).jobs.awaitedIcons().awaitedBy(item).isEmpty());
 }
 
 // An icon of the user's theme that the image helper refuses is told on every item that
