@@ -1,5 +1,6 @@
-// vorenda with a kiosk cabinet of 5,000 files of 300 kinds and the system's icon theme,
-// started with the store's picture cache empty (cold: a new machine, a cleaned cache, a
+// vorenda with a kiosk cabinet of 5,000 files of 300 kinds, each kind with an icon of its
+// own (256 pixels, a hicolor theme written beside the benchmark, which the program reads
+// itself where it is root's and closed to others, as the system's themes), started with the store's picture cache empty (cold: a new machine, a cleaned cache, a
 // theme change) and full (warm), in turns. Measured for each start: the time until the
 // cabinet's window is mapped and drawn; whether a second start made 1 s after the first
 // is answered (it exits at once when the running program takes its request) and when;
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -37,32 +40,60 @@ constexpr int itemCount = 5000;
 // When the second start is made, from the first one's start.
 constexpr qint64 secondStartAt = 1000;
 
-// The suffixes of the first `count` file types of the system's database that are known
-// by a suffix of their own; fewer when it knows fewer.
-QStringList fileSuffixes(int count)
+// The first `count` file types of the system's database that are known by a suffix of
+// their own and have icons of their own names: (suffix, icon name); fewer when it knows fewer.
+QList<QPair<QString, QString>> fileTypes(int count)
 {
-    QStringList suffixes;
+    QList<QPair<QString, QString>> types;
+    QStringList icons;
     const QMimeDatabase database;
     const QList<QMimeType> all = database.allMimeTypes();
     for (const QMimeType& type : all) {
         const QString suffix = type.preferredSuffix();
-        if (suffix.isEmpty() || suffix.contains(QLatin1Char('.')) || suffixes.contains(suffix)
+        if (suffix.isEmpty() || suffix.contains(QLatin1Char('.')) || icons.contains(type.iconName())
             || database.mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension) != type)
             continue;
-        suffixes << suffix;
-        if (suffixes.size() == count)
+        icons << type.iconName();
+        types << qMakePair(suffix, type.iconName());
+        if (types.size() == count)
             break;
     }
-    return suffixes;
+    return types;
+}
+
+// A hicolor theme below `share` with a 256-pixel icon of its own colour for each type.
+bool writeTheme(const QString& share, const QList<QPair<QString, QString>>& types)
+{
+    const QString theme = share + QStringLiteral("/icons/hicolor/");
+    QDir().mkpath(theme + QStringLiteral("256x256/mimetypes"));
+    QFile index(theme + QStringLiteral("index.theme"));
+    if (!index.open(QIODevice::WriteOnly)
+        || index.write("[Icon Theme]\nName=Hicolor\nDirectories=256x256/mimetypes\n\n"
+                       "[256x256/mimetypes]\nSize=256\nContext=MimeTypes\nType=Threshold\n")
+            < 0)
+        return false;
+    for (int i = 0; i < types.size(); ++i) {
+        QImage icon(256, 256, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setBrush(QColor::fromHsv((i * 37) % 360, 160 + i % 90, 120 + (i * 7) % 130));
+        painter.drawRoundedRect(QRect(24, 8, 208, 240), 24, 24);
+        painter.setBrush(QColor::fromHsv((i * 91) % 360, 200, 240));
+        painter.drawEllipse(QPoint(128, 128), 20 + i % 80, 20 + (i * 3) % 80);
+        painter.end();
+        if (!icon.save(theme + QStringLiteral("256x256/mimetypes/%1.png").arg(types.at(i).second), "PNG"))
+            return false;
+    }
+    return true;
 }
 
 // The files every store's cabinet holds, below `folder`.
-QStringList writeFiles(const QString& folder, const QStringList& suffixes)
+QStringList writeFiles(const QString& folder, const QList<QPair<QString, QString>>& types)
 {
     QStringList files;
     QDir().mkpath(folder);
-    for (int i = 0; i < itemCount && !suffixes.isEmpty(); ++i) {
-        const QString path = folder + QStringLiteral("/file-%1.%2").arg(i).arg(suffixes.at(i % suffixes.size()));
+    for (int i = 0; i < itemCount && !types.isEmpty(); ++i) {
+        const QString path = folder + QStringLiteral("/file-%1.%2").arg(i).arg(types.at(i % types.size()).first);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write("x\n") != 2)
             return QStringList();
@@ -162,6 +193,9 @@ double longestStall(const QString& path, qint64 until)
 QProcessEnvironment environmentOf(const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The theme written beside the stores, before the system's.
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                       QFileInfo(home).absolutePath() + QStringLiteral("/share:/usr/local/share:/usr/share"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -284,12 +318,18 @@ int main(int argc, char** argv)
     const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                      : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vorenda");
 
-    QTemporaryDir root;
-    const QStringList suffixes = fileSuffixes(kindCount);
-    const QStringList files = writeFiles(root.path() + QStringLiteral("/files"), suffixes);
+    // Beside the benchmark, not in the temporary folder: a theme there would be one anybody
+    // could have written, which the program leaves to its image helper.
+    QTemporaryDir root(QCoreApplication::applicationDirPath() + QStringLiteral("/coldcache-XXXXXX"));
+    QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                           | QFileDevice::ExeOther);
+    const QList<QPair<QString, QString>> types = fileTypes(kindCount);
+    const QStringList files = writeFiles(root.path() + QStringLiteral("/files"), types);
     const QString coldHome = root.path() + QStringLiteral("/cold");
     const QString warmHome = root.path() + QStringLiteral("/warm");
-    if (files.isEmpty() || !prepareHome(coldHome, files) || !prepareHome(warmHome, files)) {
+    if (files.isEmpty() || !writeTheme(root.path() + QStringLiteral("/share"), types) || !prepareHome(coldHome, files)
+        || !prepareHome(warmHome, files)) {
         out << "cannot write the stores\n";
         return 1;
     }
@@ -297,8 +337,9 @@ int main(int argc, char** argv)
     const Run filling = runOnce(display, program, warmHome, false);
 
     out << "CPU: " << cpuModel() << ", " << QThread::idealThreadCount() << " threads; load before: " << load() << "\n";
-    out << itemCount << " files of " << suffixes.size() << " kinds, the system's icon theme; the warm cache holds "
-        << filling.cached << " files\n";
+    out << itemCount << " files of " << types.size() << " kinds, an icon of its own for each (256 px, "
+        << (::geteuid() == 0 ? "root's theme, read by the program" : "the user's theme, made by the image helper")
+        << "); the warm cache holds " << filling.cached << " files\n";
     out << "run | cache | window ms | second start answered | longest stall ms | peak RSS MB | cache files\n";
     for (int i = 0; i < runs; ++i) {
         for (const bool cold : {true, false}) {
