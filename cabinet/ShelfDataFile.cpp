@@ -4,6 +4,7 @@
 #include "CategoryHeaderItem.h"
 #include "CutItems.h"
 #include "DamagedFile.h"
+#include "DeferredItemIcons.h"
 #include "DockableWidget.h"
 #include "FailedSaves.h"
 #include "FileInfoProvider.h"
@@ -118,6 +119,7 @@ ShelfDataFile::ShelfDataFile(VorendaShelf& shelf)
     : settings(shelf)
     , shelf(shelf)
     , pictureLoader(std::make_unique<ShelfPictureLoader>())
+    , deferredIcons(std::make_unique<DeferredItemIcons>(shelf))
 {
     saveTimer.setSingleShot(true);
     saveTimer.setInterval(saveDelay);
@@ -322,12 +324,13 @@ void ShelfDataFile::storeMoved(const QString& from, const QString& to)
 
 bool ShelfDataFile::isLoadingPictures() const
 {
-    return pictureLoader->isBusy();
+    return pictureLoader->isBusy() || deferredIcons->isBusy();
 }
 
 void ShelfDataFile::stopPictures()
 {
     pictureLoader->stop();
+    deferredIcons->stop();
 }
 
 // ---- Saving
@@ -840,8 +843,8 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
         size = shelf.thumbSizeSlider->value();
     bool custom = record.customthumb;
 
-    // The picture is decoded on a worker once the cabinet shows; until then the item
-    // has the size its picture will most likely have.
+    // The picture is decoded on a worker once the cabinet shows, an icon looked up then;
+    // until then the item has the size its picture will most likely have.
     QPixmap picture;
     QSize imageSize;
     bool request = false;
@@ -854,8 +857,8 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
         request = hasThumbnailJob(type) && !custom && thumbnailName != record.standardName;
     } else {
         size = qMin(size, VorendaGlobal::SHELF_ICONSIZE);
-        picture = ShelfParts::of(shelf).cache.storedItemIcon(target, itemName, path, &awaited);
-        imageSize = VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(picture.size()), size);
+        const int icon = VorendaGlobal::SHELF_ICONSIZE;
+        imageSize = VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(QSize(icon, icon)), size);
         custom = false;
         request = hasThumbnailJob(type);
     }
@@ -892,6 +895,8 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     item->boundingRect();
     if (cached)
         pictureLoader->enqueue(item, path);
+    else
+        deferredIcons->enqueue(item, path);
 
     if (!p.tags.isEmpty()) {
         VorendaGlobal::tags += p.tags;

@@ -18,6 +18,7 @@ class AbstractThumbnailItem;
 class AbstractThumbnailView;
 class CategoryHeaderItem;
 class CutItems;
+class DeferredItemIcons;
 class MyThumbnailItem;
 struct CategoryRecord;
 struct ItemRecord;
@@ -170,5 +171,7 @@ private:
     ShelfDataWriter* activeWriter = nullptr;
     // Decodes the cached pictures of loaded items after the cabinet shows.
     std::unique_ptr<ShelfPictureLoader> pictureLoader;
+    // Gives the loaded items without a cached picture their icons after the cabinet shows.
+    std::unique_ptr<DeferredItemIcons> deferredIcons;
     QTimer pictureLayoutTimer;
 };

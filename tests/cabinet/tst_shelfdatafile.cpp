@@ -13,6 +13,7 @@
 #include "QuestionDriver.h"
 #include "RecoveryNotices.h"
 #include "ShelfParts.h"
+#include "ShelfPictureLoader.h"
 #include "TextFunctions.h"
 #include "TulmarnailClient.h"
 #include "MyThumbnailItem.h"
@@ -1461,13 +1462,13 @@ void TestShelfDataFile::missingImageThumbnailIsMadeAgain()
     auto* wave = static_cast<MyThumbnailItem*>(items.at(0));
     auto* song = static_cast<MyThumbnailItem*>(items.at(1));
     auto* cut = static_cast<MyThumbnailItem*>(items.at(2));
-    QVERIFY(wave->properties.thumbnail != ThumbnailCache::getCachePath(standard));
-    QVERIFY(QFile::exists(wave->properties.thumbnail));
-    QVERIFY(!wave->getImage().isNull());
     QCOMPARE(cut->properties.thumbnail, ThumbnailCache::getCachePath(secondName));
-    // An audio item whose picture is gone keeps its icon and asks for nothing; the icon
-    // is written on the cache's worker.
-    QVERIFY(!song->getImage().isNull());
+    // The icons are looked up once the cabinet shows, and written on the cache's worker.
+    QTRY_VERIFY(!song->getImage().isNull());
+    QVERIFY(wave->properties.thumbnail != ThumbnailCache::getCachePath(standard));
+    QTRY_VERIFY(QFile::exists(wave->properties.thumbnail));
+    QVERIFY(!wave->getImage().isNull());
+    // An audio item whose picture is gone keeps its icon and asks for nothing.
     QTRY_VERIFY(QFile::exists(song->properties.thumbnail));
 
     QTRY_COMPARE_WITH_TIMEOUT(wave->properties.thumbnail, ThumbnailCache::getCachePath(standard), 20000);
@@ -1590,8 +1591,9 @@ void TestShelfDataFile::largeFileKeepsOrderWhereverItsSettingsStand()
     QCOMPARE(treeOf(*shelf), QStringLiteral("[%1]; 7<-1 A[%2]; 2<7 B[%3]; 1<2 D[%5]; 5<-1 C[%4]")
                                  .arg(expected.at(0), expected.at(1), expected.at(2), expected.at(3), expected.at(4)));
 
-    // In file order: the size each item took, and which showed their icon at once
-    // because their picture is missing (the others are decoded later).
+    // In file order: the size each item took, and which show their icon because their
+    // picture is missing (once the cabinet shows, as the others' are decoded).
+    QTRY_VERIFY(!ShelfParts::of(*shelf).dataFile.isLoadingPictures());
     QHash<QString, MyThumbnailItem*> byName;
     for (AbstractThumbnailItem* entry : shelf->view->getAllItems())
         byName.insert(static_cast<MyThumbnailItem*>(entry)->properties.name, static_cast<MyThumbnailItem*>(entry));
@@ -1602,7 +1604,7 @@ void TestShelfDataFile::largeFileKeepsOrderWhereverItsSettingsStand()
         MyThumbnailItem* item = byName.value(name);
         QVERIFY(item);
         actualSizes << QString::number(item->properties.thumbsize);
-        if (!item->getImage().isNull())
+        if (!item->getImage().isNull() && item->getImage().size() != ShelfPictureLoader::keptSize(QSize(8, 6)))
             actualMissing << QString::number(i);
         ++i;
     }

@@ -960,15 +960,23 @@ void TestThumbnailJobs::awaitedIconsFollowTheItems()
         shelf.refreshThumbnail(firstItem);
         QCOMPARE(waiting(shelf, header), QStringList{first});
     }
-    // Loaded, the items wait again; their pictures reach them as they come.
-    outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin"));
+    // Loaded, the items wait again once their icons are looked up; their pictures reach
+    // them as they come.
+    const QString gate = files.filePath(QStringLiteral("awaiting.gate"));
+    outside.setProgram(TestEnvironment::instance()->installStub(
+        QStringLiteral("awaiting-helper"), "while [ ! -e '" + QFile::encodeName(gate) + "' ]; do sleep 0.1; done\nexec '"
+                                                   VORENDA_BIN_DIR "/dovalin' \"$@\"\n"));
     QVERIFY(renewThemeIcon(QStringLiteral("text-x-chdr")));
     QVERIFY(renewThemeIcon(QStringLiteral("vorenda-jobs-tool")));
     VorendaShelf shelf;
     holdJobs(shelf);
     QVERIFY(shelf.load(cabinet));
+    QTRY_VERIFY(!ShelfParts::of(shelf).dataFile.isLoadingPictures());
     QCOMPARE(waiting(shelf, header), QStringList({first, second}));
     QCOMPARE(waiting(shelf, tool), QStringList{launcher});
+    QFile opened(gate);
+    QVERIFY(opened.open(QIODevice::WriteOnly));
+    opened.close();
     QTRY_COMPARE_WITH_TIMEOUT(ShelfParts::of(shelf).jobs.awaitedIcons().fileCount(), 0, helperWait);
     for (AbstractThumbnailItem* entry : shelf.view->getAllItems()) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
