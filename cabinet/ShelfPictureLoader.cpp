@@ -1,6 +1,7 @@
 #include "ShelfPictureLoader.h"
 
 #include "CachedPng.h"
+#include "ItemKinds.h"
 #include "MyThumbnailItem.h"
 #include "SharedDecodedPictures.h"
 #include "VorendaShelf.h"
@@ -86,6 +87,10 @@ QImage ShelfPictureLoader::read(QIODevice* file)
         && qMin(fitted.width(), fitted.height()) >= VorendaGlobal::SHELF_MINIMAGESIZE;
     if (fit)
         image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The rest of the normalising here too, off the GUI thread.
+    const int smallest = VorendaGlobal::SHELF_MINIMAGESIZE;
+    if (ItemKinds::needsNormalizing(image.size(), smallest, largest))
+        image = ItemKinds::normalizedImage(image, smallest, largest);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
 }
@@ -167,6 +172,7 @@ QPixmap ShelfPictureLoader::keptPicture(const QImage& image)
     const qint64 key = image.cacheKey();
     if (const QPixmap* kept = keptPictures.object(key))
         return *kept;
+    // Normalised on the worker already, unless the limits changed meanwhile.
     const QPixmap picture = VorendaShelf::normalizeImage(QPixmap::fromImage(image));
     keptPictures.insert(key, new QPixmap(picture), 1);
     return picture;

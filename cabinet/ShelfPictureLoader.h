@@ -47,8 +47,8 @@ public:
     // VorendaShelf::normalizeImage): small sides are padded to SHELF_MINIMAGESIZE,
     // then the whole is fitted into SHELF_MAXTHUMBSIZE.
     static QSize keptSize(const QSize& size);
-    // Decodes the picture of `file` (open, telling its name) no larger than an item
-    // keeps it, in the format a pixmap takes without converting; a null image when the
+    // Decodes the picture of `file` (open, telling its name) as an item keeps it (see
+    // VorendaShelf::normalizeImage), in the format a pixmap takes without converting; a null image when the
     // file is no PNG a helper could have written (see CachedPng), larger ones included.
     static QImage read(QIODevice* file);
 
