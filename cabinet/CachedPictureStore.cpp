@@ -38,15 +38,15 @@ void CachedPictureStore::store(const QString& path, const QImage& image)
 {
     if (image.isNull() || path.isEmpty())
         return;
-    queue(Job{path, image, QString(), 0, 0});
+    queue(Job{path, image, QString(), 0, 0, false});
 }
 
 void CachedPictureStore::normalizeAndStore(const QString& path, const QImage& image, const QString& tag,
-                                           int minimum, int maximum)
+                                           int minimum, int maximum, bool report)
 {
     if (image.isNull())
         return;
-    queue(Job{path, image, tag, minimum, maximum});
+    queue(Job{path, image, tag, minimum, maximum, report});
 }
 
 void CachedPictureStore::queue(Job&& job)
@@ -98,9 +98,10 @@ void CachedPictureStore::run(Job& job)
         } else {
             image = ItemKinds::normalizedImage(image, job.minimum, job.maximum);
             normalizedIcons.insert(job.tag, new QImage(image), qMax(1, int(image.sizeInBytes() / 1024)));
-            // Queued to the GUI thread; the destructor waits for the worker first.
-            emit normalized(job.tag, image);
         }
+        // Queued to the GUI thread; the destructor waits for the worker first.
+        if (job.report)
+            emit normalized(job.tag, image);
     }
     if (!job.path.isEmpty() && !storeImage(job.path, image))
         emit notStored(job.path);
@@ -120,6 +121,8 @@ bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
 
 bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
 {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     const auto found = written.constFind(image.cacheKey());
     FileIdentity source;
     if (found != written.constEnd() && identify(found->path, &source) && source == found->identity) {
@@ -147,8 +150,6 @@ bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
 bool CachedPictureStore::write(const QString& path, const QByteArray& bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
     // Written beside its name and renamed over it, so a reader never sees half a
     // picture. Not synced: a cache lost with the power is made again.
     const QByteArray aside = QFile::encodeName(

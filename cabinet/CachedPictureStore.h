@@ -34,9 +34,11 @@ public:
     // Queues `image` to be stored at `path`.
     void store(const QString& path, const QImage& image);
     // Queues `image` to be normalised within `minimum` and `maximum` (see
-    // ItemKinds::normalizedImage), reported by normalized() under `tag`, then stored at
-    // `path` (none when empty). One tag is normalised once while remembered.
-    void normalizeAndStore(const QString& path, const QImage& image, const QString& tag, int minimum, int maximum);
+    // ItemKinds::normalizedImage), then stored at `path` (none when empty); with
+    // `report`, the picture goes to normalized() under `tag`. One tag is normalised once
+    // while remembered.
+    void normalizeAndStore(const QString& path, const QImage& image, const QString& tag, int minimum, int maximum,
+                           bool report);
     // Drops the writes to `path` still queued: its file is deleted or no more wanted.
     void discard(const QString& path);
     // Waits until every write queued is done.
@@ -57,6 +59,7 @@ private:
         QString tag;
         int minimum = 0;
         int maximum = 0;
+        bool report = false;
     };
     // What identifies a file as the one written: a link shares it, a new write does not.
     struct FileIdentity
@@ -77,6 +80,8 @@ private:
     // Runs the queued jobs until none is left; on the worker.
     void drain();
     void run(Job& job);
+    // Every file of the cache is put in place here: a link to the same picture written
+    // before, or a write.
     bool storeImage(const QString& path, const QImage& image);
     static bool identify(const QString& path, FileIdentity* identity);
     QByteArray pngBytes(const QImage& image);

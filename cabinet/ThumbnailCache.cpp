@@ -313,13 +313,17 @@ QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& ite
     // at the size it will have, and is replaced where it shows once the picture comes.
     if (stored)
         forgetSharedIcon(path);
+    // The first request of a picture asks for it back; the others only write.
+    const bool report = !normalizing.contains(key);
+    normalizing.insert(key);
     files->normalizeAndStore(stored ? path : QString(), icon.toImage(), key, VorendaGlobal::SHELF_MINIMAGESIZE,
-                             VorendaGlobal::SHELF_MAXTHUMBSIZE);
+                             VorendaGlobal::SHELF_MAXTHUMBSIZE, report);
     return icon;
 }
 
 void ThumbnailCache::iconNormalized(const QString& key, const QImage& picture)
 {
+    normalizing.remove(key);
     bool known = false;
     const qint64 standIn = key.section(QLatin1Char(' '), 0, 0).toLongLong(&known);
     const QPixmap pixmap = QPixmap::fromImage(picture);

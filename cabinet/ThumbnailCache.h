@@ -121,4 +121,6 @@ private:
     // enough for every kind of a large store, so that its items share their pictures.
     static constexpr int maxNormalizedSystemIcons = 2048;
     QHash<QString, QPixmap> normalizedSystemIcons;
+    // Those asked of the worker and not come yet.
+    QSet<QString> normalizing;
 };

@@ -97,7 +97,8 @@ void TestCachedPictureStore::queuedWorkIsDoneOnce()
     QImage big(256, 256, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::red);
     for (int i = 0; i < 50; ++i)
-        store.normalizeAndStore(dir.filePath(QStringLiteral("%1.").arg(i)), big, QStringLiteral("icon"), 32, 128);
+        store.normalizeAndStore(dir.filePath(QStringLiteral("%1.").arg(i)), big, QStringLiteral("icon"), 32, 128,
+                                i == 0);
     store.waitForDone();
     QTRY_COMPARE(normalized.size(), 1);
     QCOMPARE(normalized.first().size(), QSize(128, 128));
