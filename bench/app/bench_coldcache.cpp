@@ -1,12 +1,14 @@
 // vorenda with a kiosk cabinet of 5,000 files of 300 kinds, each kind with an icon of its
-// own (256 pixels, a hicolor theme written beside the benchmark, which the program reads
-// itself where it is root's and closed to others, as the system's themes), started with the store's picture cache empty (cold: a new machine, a cleaned cache, a
+// own (256 pixels, in a hicolor theme written beside the benchmark, which the program
+// reads itself where it is root's and closed to others, as it reads the system's themes),
+// started with the store's picture cache empty (cold: a new machine, a cleaned cache, a
 // theme change) and full (warm), in turns. Measured for each start: the time until the
 // cabinet's window is mapped and drawn; whether a second start made 1 s after the first
 // is answered (it exits at once when the running program takes its request) and when;
-// the longest time the GUI thread was away from its event loop (a timer of a plug-in
-// loaded into it, bench/support/stallprobe) until the cache stood still; and the peak
-// resident memory. Needs an X server: run it under xvfb-run -a -s "-screen 0 1920x1080x24".
+// the start-up (until the event loop first ran) and the longest time the GUI thread was
+// away from its event loop after it (a timer of a plug-in loaded into the program,
+// bench/support/stallprobe) until the cache stood still; and the peak resident memory.
+// Needs an X server: run it under xvfb-run -a -s "-screen 0 1920x1080x24".
 // Target: the cold start shows its window about as fast as the warm one, answers the
 // second start, stalls no longer than 100 ms and stays within 300 MB.
 //
@@ -166,28 +168,34 @@ struct Run
     double window = -1;       // ms until the window was drawn
     double answered = -1;     // ms from the first start until the second start was answered
     bool secondTold = false;  // the second start gave up and told the user
-    double longestStall = -1; // ms
+    double startUp = -1;      // ms, until the event loop first ran
+    double longestStall = -1; // ms, after the start-up
     double peakMb = -1;
     int cached = 0;           // files in the cache at the end
 };
 
-// The longest stall the probe wrote before `until` ms.
-double longestStall(const QString& path, qint64 until)
+// The start-up and the longest stall after it the probe wrote before `until` ms.
+void readStalls(const QString& path, qint64 until, Run& run)
 {
-    double longest = 0;
+    run.startUp = 0;
+    run.longestStall = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return;
     while (!file.atEnd()) {
         const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
         if (fields.size() != 2)
             continue;
         const qint64 end = std::min(fields.at(0).toLongLong(), until);
         const qint64 begin = fields.at(0).toLongLong() - fields.at(1).toLongLong();
-        if (begin <= until)
-            longest = std::max(longest, double(end - begin));
+        if (begin > until)
+            continue;
+        // The first, from the probe's loading until the event loop first ran, is the start-up.
+        if (begin < 20)
+            run.startUp = std::max(run.startUp, double(end - begin));
+        else
+            run.longestStall = std::max(run.longestStall, double(end - begin));
     }
-    return longest;
 }
 
 QProcessEnvironment environmentOf(const QString& home)
@@ -292,7 +300,7 @@ Run runOnce(Display& display, const QString& program, const QString& home, bool 
         second.kill();
         second.waitForFinished(5000);
     }
-    run.longestStall = longestStall(probe, terminatedAt);
+    readStalls(probe, terminatedAt, run);
     return run;
 }
 
@@ -340,15 +348,16 @@ int main(int argc, char** argv)
     out << itemCount << " files of " << types.size() << " kinds, an icon of its own for each (256 px, "
         << (::geteuid() == 0 ? "root's theme, read by the program" : "the user's theme, made by the image helper")
         << "); the warm cache holds " << filling.cached << " files\n";
-    out << "run | cache | window ms | second start answered | longest stall ms | peak RSS MB | cache files\n";
+    out << "run | cache | window ms | second start answered | start-up ms | longest stall ms | peak RSS MB | cache files\n";
     for (int i = 0; i < runs; ++i) {
         for (const bool cold : {true, false}) {
             const Run run = runOnce(display, program, cold ? coldHome : warmHome, cold);
-            out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+            out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8\n")
                        .arg(i + 1, 3)
                        .arg(cold ? QStringLiteral("cold") : QStringLiteral("warm"), 5)
                        .arg(run.window, 9, 'f', 0)
                        .arg(secondStartText(run), 21)
+                       .arg(run.startUp, 11, 'f', 0)
                        .arg(run.longestStall, 16, 'f', 0)
                        .arg(run.peakMb, 11, 'f', 0)
                        .arg(run.cached, 11);
@@ -357,7 +366,8 @@ int main(int argc, char** argv)
     }
     out << "load after: " << load() << "\n";
     out << "window = from starting the program until its cabinet was drawn; the second start went at "
-        << secondStartAt << " ms;\nstall = the longest time the GUI thread was away from its event loop (the "
-           "start-up among them) until the cache had not changed for 2 s; -1 = not within three minutes.\n";
+        << secondStartAt
+        << " ms;\nstart-up = until the event loop first ran; stall = the longest time the GUI thread was away\n"
+           "from its event loop after that, until the cache had not changed for 2 s; -1 = not within three minutes.\n";
     return 0;
 }
