@@ -1,7 +1,5 @@
 #include "ItemOperations.h"
 
-#include "ShelfPictureLoader.h"
-
 #include "CabinetPanels.h"
 #include "DesktopOpener.h"
 #include "DockableWidget.h"
@@ -290,8 +288,7 @@ void ItemOperations::moveIn(AbstractThumbnailItem* item, bool* ok)
     const int size = VorendaShelf::getThumbnailSize(thumbnail->properties.type, thumbnail->properties.customthumb,
                                                     thumbnail->properties.thumbsize);
     if (size != thumbnail->getImageSize().width())
-        thumbnail->setImageSize(
-            VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(thumbnail->getImage().size()), size));
+        thumbnail->setImageSize(VorendaShelf::normalizeSize(thumbnail->getImage().size(), size));
 }
 
 void ItemOperations::selected(AbstractThumbnailItem* item, bool on)
