@@ -848,7 +848,6 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     QPixmap picture;
     QSize imageSize;
     bool request = false;
-    QStringList awaited;
     if (cached) {
         if (!hasThumbnailJob(type) && !custom)
             size = qMin(size, VorendaGlobal::SHELF_ICONSIZE);
@@ -889,7 +888,6 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     p.tags = record.tags;
 
     item->showItemLabel(record.labelText.toInt() != 0, false);
-    ShelfParts::of(shelf).jobs.awaitIcon(item, awaited);
     // Measured now, while the reader threads read ahead, rather than all at once by the
     // layout at the end, which then finds the size known.
     item->boundingRect();
