@@ -167,9 +167,13 @@ QPixmap FileInfoProvider::icon(const QFileInfo& info, IconSize size, bool scale,
         pixmap = fallbackFileIcon(info.isDir()).pixmap(wanted);
     if (scale && pixmap.size() != wanted)
         pixmap = pixmap.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (iconPixmaps.size() >= MAX_REMEMBERED)
+    const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth() / 8);
+    if (iconPixmaps.size() >= MAX_REMEMBERED || rememberedIconBytes + bytes > maxRememberedIconBytes) {
         iconPixmaps.clear();
+        rememberedIconBytes = 0;
+    }
     iconPixmaps.insert(key, pixmap);
+    rememberedIconBytes += bytes;
     return pixmap;
 }
 

@@ -72,10 +72,13 @@ private:
     // Icons by MIME type: a folder of ten thousand pictures asks the theme once.
     mutable QHash<QString, QIcon> mimeIcons;
     // Icons as drawn, by icon, size and scaling; a desktop entry's own icon is a new
-    // icon each time, so the table is emptied when it grows past a bound. The bound
-    // holds every kind of a large store, whose items then share their icons.
+    // icon each time, so the table is emptied when it grows past a bound, in number or
+    // in bytes. The bounds hold every kind of a large store, whose items then share
+    // their icons.
     static constexpr int MAX_REMEMBERED = 1024;
+    static constexpr qint64 maxRememberedIconBytes = 96 * 1024 * 1024;
     mutable QHash<QString, QPixmap> iconPixmaps;
+    mutable qint64 rememberedIconBytes = 0;
     // The types of missing files by suffix (lower case); bounded like the icons.
     mutable QHash<QString, QMimeType> suffixTypes;
     mutable QIcon fileFallback;
