@@ -64,6 +64,7 @@ private slots:
     void userThemeIconShowsAfterAStartWithoutIt();
     void awaitedIconsFollowTheItems();
     void refusedThemeIconIsToldOnItsItems();
+    void iconsOfAColdCacheComeOnceTheCabinetShows();
     void movedItemTakesItsAwaitedIconAlong_data();
     void movedItemTakesItsAwaitedIconAlong();
     void refreshing();
@@ -983,6 +984,52 @@ void TestThumbnailJobs::awaitedIconsFollowTheItems()
         if (item->properties.type == ThumbIcon)
             QVERIFY2(QFile::exists(item->properties.thumbnail), qPrintable(item->properties.target));
     }
+}
+
+// A cabinet loaded with its cache emptied (a new machine, a cleaned cache) shows before
+// any icon is looked up; then each item gets the icon of its kind as items keep it, one
+// picture shared by the kind in memory, and the icon's file is written.
+void TestThumbnailJobs::iconsOfAColdCacheComeOnceTheCabinetShows()
+{
+    // Smaller than every icon: each is fitted.
+    VorendaGlobal::SHELF_MAXTHUMBSIZE = 40;
+    const QString cabinet = files.filePath(QStringLiteral("cold.cabinet"));
+    {
+        VorendaShelf shelf;
+        holdJobs(shelf);
+        for (int i = 0; i < 40; ++i) {
+            QFile file(files.filePath(QStringLiteral("cold-%1.%2").arg(i).arg(QLatin1String(i % 2 ? "txt" : "pdf"))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x\n");
+            file.close();
+            QVERIFY(shelf.addItem(QString(), file.fileName(), QPixmap(), -1, GenericPath));
+        }
+        QVERIFY(shelf.save(cabinet));
+    }
+    QDir(VorendaGlobal::getCacheLocation()).removeRecursively();
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    QVERIFY(shelf.load(cabinet));
+    const QList<AbstractThumbnailItem*> items = shelf.view->getAllItems();
+    QCOMPARE(items.size(), 40);
+    for (AbstractThumbnailItem* entry : items) {
+        auto* item = static_cast<MyThumbnailItem*>(entry);
+        QVERIFY(item->getImage().isNull());
+        QVERIFY(!item->getImageSize().isEmpty());
+    }
+    QTRY_VERIFY(!ShelfParts::of(shelf).dataFile.isLoadingPictures());
+    const auto kindOf = [](const MyThumbnailItem* item) { return QFileInfo(item->properties.target).suffix(); };
+    QHash<QString, qint64> pictures;
+    for (AbstractThumbnailItem* entry : items) {
+        auto* item = static_cast<MyThumbnailItem*>(entry);
+        // The icon itself stands in until its normalised picture comes from the worker.
+        QTRY_VERIFY2(!item->getImage().isNull() && item->getImage().width() <= 40 && item->getImage().height() <= 40,
+                     qPrintable(item->properties.target));
+        QCOMPARE(item->getImage().cacheKey(), pictures.value(kindOf(item), item->getImage().cacheKey()));
+        pictures.insert(kindOf(item), item->getImage().cacheKey());
+        QTRY_VERIFY2(QFile::exists(item->properties.thumbnail), qPrintable(item->properties.thumbnail));
+    }
+    QCOMPARE(pictures.size(), 2);
 }
 
 void TestThumbnailJobs::movedItemTakesItsAwaitedIconAlong_data()
