@@ -1,10 +1,13 @@
 #pragma once
 
+#include "UserMountableFileSystem.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -29,6 +32,15 @@ public:
             }
             if (folder.isRoot())
                 break;
+        }
+        const int fd = ::open(QFile::encodeName(parent).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const QString mount = fd < 0 ? QStringLiteral("a file system that cannot be told")
+                                     : UserMountableFileSystem::reason(fd);
+        if (fd >= 0)
+            ::close(fd);
+        if (!mount.isEmpty()) {
+            why = QStringLiteral("%1 lies on %2").arg(parent, mount);
+            return;
         }
         dir = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/root-only-XXXXXX"));
         if (!dir->isValid())
