@@ -124,8 +124,9 @@ QIcon fromTheme(const QString& name, QStringList* unmade = nullptr)
         const QIcon drawn = SanitizedSvgIconEngine::fromData(picture.bytes(), &tooLarge);
         if (!tooLarge)
             return systemIcons[file] = drawn;
-        qWarning("Icon themes: \"%s\" holds more than %d SVG elements: the image helper makes it",
-                 qPrintable(picture.resolvedPath()), SanitizedSvgIconEngine::mostElements);
+        qWarning("Icon themes: \"%s\" holds more than %d SVG elements or %lld bytes: the image helper makes it",
+                 qPrintable(picture.resolvedPath()), SanitizedSvgIconEngine::mostElements,
+                 SanitizedSvgIconEngine::mostBytes);
         if (tooLargeToDraw.size() < 1024)
             tooLargeToDraw.insert(file);
         return madeApart();

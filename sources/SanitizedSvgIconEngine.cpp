@@ -21,6 +21,10 @@ SanitizedSvgIconEngine::SanitizedSvgIconEngine(std::shared_ptr<const SanitizedSv
 
 QIcon SanitizedSvgIconEngine::fromData(const QByteArray& bytes, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = bytes.size() > mostBytes;
+    if (bytes.size() > mostBytes)
+        return QIcon();
     auto svg = std::make_shared<SanitizedSvg>();
     svg->setMostElements(mostElements);
     const bool loaded = svg->loadData(bytes);

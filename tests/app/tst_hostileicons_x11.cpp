@@ -39,6 +39,7 @@ private slots:
     void systemThemeLinkIsMadeApart_data();
     void systemThemeLinkIsMadeApart();
     void usersFuseMountIsMadeApart();
+    void systemSvgBeyondTheBoundsIsMadeApart();
     void manyItemsShowTheirIconsAndRefusalsAreTold();
 
 private:
@@ -375,6 +376,33 @@ void TestHostileIconsX11::usersFuseMountIsMadeApart()
     const QString window = RunningVorenda::cabinetWindows().value(0);
     QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
     QVERIFY(bytesOf(errors).contains("\"" + QFile::encodeName(shown) + "\" counts as the user's"));
+    QVERIFY(vorenda.terminate(60000));
+}
+
+// A system theme's SVG, root's alone, of 260,000 elements in under 8 MB: drawing it here
+// would hold the program for many seconds, so the image helper makes it.
+void TestHostileIconsX11::systemSvgBeyondTheBoundsIsMadeApart()
+{
+    if (!rootOnly.isValid())
+        QSKIP(qPrintable(rootOnly.reason()));
+    const QString theme = rootOnly.filePath(QStringLiteral("svg-icons/icons/hicolor/"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("scalable/apps")));
+    QVERIFY(UserIconTheme::writeHicolorDescription(theme));
+    const QString name = QStringLiteral("vorenda-system-elements");
+    const QString file = theme + QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg");
+    QVERIFY(HostileImages::write(file, "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+                                           + QByteArray("<rect width='9' height='9'/>").repeated(260000)
+                                           + "</svg>"));
+    const QString data = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    vorenda.setEnvironment(QStringLiteral("XDG_DATA_DIRS"),
+                           rootOnly.filePath(QStringLiteral("svg-icons")) + QLatin1Char(':') + data);
+    const QByteArray seeded = launcherItem(name);
+    QVERIFY(!seeded.isEmpty());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(file), 90000);
+    QVERIFY(bytesOf(errors).contains("\"" + QFile::encodeName(file) + "\" holds more than"));
     QVERIFY(vorenda.terminate(60000));
 }
 

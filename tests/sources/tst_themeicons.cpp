@@ -204,6 +204,12 @@ void TestThemeIcons::svgIsBoundedInElements_data()
     QTest::newRow("past the bound") << rects(most, "<rect/><broken") << false;
     // 260,000 elements in 8 MB: the bytes alone would let it through.
     QTest::newRow("260000 elements") << rects(260000, "</svg>") << false;
+    QByteArray path = "M1 1";
+    while (path.size() <= SanitizedSvgIconEngine::mostBytes)
+        path += " L47 1 L1 47 L47 47";
+    QTest::newRow("one path beyond the bytes")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><path stroke='#000' d='" + path + "'/></svg>"
+        << false;
     // The largest SVG icon of the themes installed here.
     QString largest;
     qint64 bytes = 0;
@@ -221,8 +227,8 @@ void TestThemeIcons::svgIsBoundedInElements_data()
         QTest::newRow("the largest theme icon here") << file.readAll() << true;
 }
 
-// Drawing takes time in step with a document's elements: a theme's SVG of more than a
-// theme ever holds is not drawn here (the image helper draws it), whatever its bytes.
+// Drawing takes time in step with a document's elements and bytes: a theme's SVG of more
+// than a theme ever holds is not drawn here (the image helper draws it).
 void TestThemeIcons::svgIsBoundedInElements()
 {
     QFETCH(QByteArray, document);
