@@ -7,10 +7,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
-
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
