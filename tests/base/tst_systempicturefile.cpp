@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,6 +190,8 @@ void TestSystemPictureFile::usersMountsDoNotPass_data()
     QTest::newRow("FUSE reporting root") << "fuse" << false;
     // The file itself lies on the mount, its folders do not.
     QTest::newRow("file bound nosuid") << "file bound nosuid" << false;
+    // Judged the system's first; then its device is bound under /media too.
+    QTest::newRow("tmpfs also under /media") << "tmpfs under /media" << false;
 }
 
 // A file system a user can mount reports whatever owner its mounter likes: a file on one,
@@ -219,6 +223,22 @@ void TestSystemPictureFile::usersMountsDoNotPass()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_uid, uid_t(0));
     QCOMPARE(status.st_mode & (S_IWGRP | S_IWOTH), mode_t(0));
+    // Where removable media are mounted for the user, which only the mount table tells;
+    // what it told of the device before is not kept once it changed.
+    std::unique_ptr<QTemporaryDir> media;
+    const auto unbind = qScopeGuard([&] {
+        if (media)
+            ::umount2(QFile::encodeName(media->path()).constData(), MNT_DETACH);
+    });
+    if (kind == QLatin1String("tmpfs under /media")) {
+        QVERIFY(SystemPictureFile::passes(path));
+        media = std::make_unique<QTemporaryDir>(QStringLiteral("/media/vorenda-XXXXXX"));
+        if (!media->isValid())
+            QSKIP("no folder can be made in /media");
+        QCOMPARE(::mount(QFile::encodeName(where).constData(), QFile::encodeName(media->path()).constData(), nullptr,
+                         MS_BIND, nullptr),
+                 0);
+    }
 
     const SystemPictureFile picture(path);
     QVERIFY2(picture.isValid() == passes, qPrintable(picture.refusal()));
