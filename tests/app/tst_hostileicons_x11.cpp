@@ -326,8 +326,9 @@ void TestHostileIconsX11::systemThemeLinkIsMadeApart()
     QVERIFY(vorenda.terminate(60000));
 }
 
-// A user's folder shown through FUSE as root's alone (bindfs, as a user can mount it),
-// named in XDG_DATA_DIRS: its theme icon looks like the system's, every folder above the
+// A user's folder shown through FUSE as root's alone (bindfs as a user would run it; the
+// test mounts it as root, so that the program, also root here, may read it), named in
+// XDG_DATA_DIRS: its theme icon looks like the system's, every folder above the
 // mount is root's, yet the file system is the user's, so the image helper makes the icon
 // and the program says why.
 void TestHostileIconsX11::usersFuseMountIsMadeApart()
