@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -27,6 +28,8 @@ private slots:
     void secondStartToAStoppedProgramFails();
     void storeNotLockedEndsWhereNobodyCanAnswer_data();
     void storeNotLockedEndsWhereNobodyCanAnswer();
+    void recordOfAnotherComputerIsWatchedAtTheStart_data();
+    void recordOfAnotherComputerIsWatchedAtTheStart();
     void unconfirmedStoreEndsWhereNobodyCanAnswer_data();
     void unconfirmedStoreEndsWhereNobodyCanAnswer();
 
@@ -234,6 +237,94 @@ void TestVorendaProcess::storeNotLockedEndsWhereNobodyCanAnswer()
     QCOMPARE(vorenda.exitCode(), 1);
     QVERIFY2(said.contains(held ? "is in use on the host \"far-away-host\"" : "cannot be locked"), said.constData());
     QCOMPARE(storeContents(store), before);
+    QDir(store).removeRecursively();
+}
+
+void TestVorendaProcess::recordOfAnotherComputerIsWatchedAtTheStart_data()
+{
+    QTest::addColumn<bool>("live"); // whether its holder keeps counting its refreshes
+    QTest::newRow("dated a year ahead, no holder") << false;
+    QTest::newRow("dated a year ahead, refreshed") << true;
+}
+
+// The store's lock file holds the record of a program on another computer, dated a year
+// ahead (a file server's clock, then a crash), and no lock service holds it. The start
+// says on standard error that it waits and watches the record for two refresh periods
+// (short here): a record that stood still is taken over, whatever its date; one whose
+// count changed meanwhile is a live holder, and the start ends, its record untouched.
+// No start prints a warning of Qt's about a missing application object.
+void TestVorendaProcess::recordOfAnotherComputerIsWatchedAtTheStart()
+{
+    QFETCH(bool, live);
+    const QString store = RunningVorenda().store();
+    QDir(store).removeRecursively();
+    QVERIFY(writeStoreListing(store, QStringLiteral("0123456789abcdef0123456789abcdef")));
+    const QString lockFile = store + QStringLiteral(".vorenda.lock");
+    const QByteArray path = QFile::encodeName(lockFile);
+    quint64 count = 0;
+    const auto record = [&] {
+        return "4242\nvorenda\nfar-away-host\n777\nanother-boot\n" + QByteArray::number(count).rightJustified(12, '0')
+            + '\n';
+    };
+    const qint64 yearAhead = QDateTime::currentSecsSinceEpoch() + 365 * 24 * 3600;
+    const struct timespec dates[2] = {{time_t(yearAhead), 0}, {time_t(yearAhead), 0}};
+    const auto write = [&] {
+        QFile file(lockFile);
+        return file.open(QIODevice::ReadWrite) && file.write(record()) == record().size() && file.flush()
+            && ::utimensat(AT_FDCWD, path.constData(), dates, 0) == 0;
+    };
+    QVERIFY(write());
+    // The holder elsewhere counts on as it runs, its clock still a year ahead.
+    QTimer holder;
+    holder.setInterval(50);
+    connect(&holder, &QTimer::timeout, this, [&] {
+        ++count;
+        write();
+    });
+    if (live)
+        holder.start();
+
+    QProcess vorenda;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("300"));
+    vorenda.setProcessEnvironment(environment);
+    vorenda.start(program(), QStringList());
+    QVERIFY(vorenda.waitForStarted(patience));
+    const auto ours = [&] {
+        QFile file(lockFile);
+        return file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == QByteArray::number(vorenda.processId());
+    };
+    const bool decided = QTest::qWaitFor([&] { return vorenda.state() == QProcess::NotRunning || ours(); }, patience);
+    holder.stop();
+    const QByteArray left = live ? record() : QByteArray();
+    if (vorenda.state() != QProcess::NotRunning) {
+        // Its record is written in full, and names the program.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lockFile).size() > 0, patience);
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').value(1), QByteArray("vorenda"));
+        vorenda.terminate();
+    }
+    const bool ended = vorenda.state() == QProcess::NotRunning || vorenda.waitForFinished(patience);
+    if (!ended)
+        vorenda.kill();
+    QVERIFY(decided);
+    QVERIFY(ended);
+    const QByteArray said = vorenda.readAllStandardError();
+    QVERIFY2(said.contains("was last used by Vorenda on the computer \"far-away-host\"; waiting"), said.constData());
+    QVERIFY2(!said.contains("instantiate"), said.constData());
+    QCOMPARE(vorenda.exitStatus(), QProcess::NormalExit);
+    if (live) {
+        QCOMPARE(vorenda.exitCode(), 1);
+        QVERIFY2(said.contains("is in use on the host \"far-away-host\""), said.constData());
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), left);
+    } else {
+        QCOMPARE(vorenda.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(lockFile));
+    }
     QDir(store).removeRecursively();
 }
 
