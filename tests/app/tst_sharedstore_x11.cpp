@@ -37,6 +37,7 @@ private slots:
     void storeThroughFuseWithoutLockForwarding();
     void storeThatCannotBeLockedIsAskedAboutFirst();
     void sessionThatSleptPastItsWatchWritesNoMoreLock();
+    void watchOfAnotherComputerCanBeStopped();
 
 private:
     // Every file below the store, hidden ones too, with a digest of its bytes.
@@ -528,6 +529,43 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
     QVERIFY(taker.terminate());
     QVERIFY(!QFile::exists(lockFile()));
     taker.useTextProbe(nullptr);
+}
+
+// While a start watches the record of another computer, it says so, in the user's
+// language, and the user may stop waiting: the program ends and leaves the store as it was.
+void TestSharedStoreX11::watchOfAnotherComputerCanBeStopped()
+{
+    QFile lock(lockFile());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nvorenda\nfar-away-host\n777\nanother-boot\n000000000003\n");
+    lock.close();
+    const QMap<QString, QByteArray> before = storeContents();
+    // A watch longer than the test needs.
+    first.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("600000"));
+    const auto reset = qScopeGuard([&] {
+        first.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), {});
+        first.setLanguage(QStringLiteral("en"));
+        first.useTextProbe(nullptr);
+    });
+    first.useTextProbe(&probe);
+    QVERIFY(first.setLanguage(QStringLiteral("de")));
+    QVERIFY(first.start());
+    const TextProbe::Window told = probe.waitForWindow(QString(), QStringLiteral("Beenden"), 60000);
+    QVERIFY(!told.isNull());
+    const QString text = told.names().join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(QStringLiteral("zuletzt von Vorenda auf dem Computer \"far-away-host\"")), qPrintable(text));
+    QVERIFY2(text.contains(lockFile().chopped(QStringLiteral(".vorenda.lock").size())), qPrintable(text));
+    // Pressed until the program has ended: a window still being placed may miss a click.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), QStringLiteral("Beenden"));
+            if (!shown.isNull())
+                RunningVorenda::clickAt(shown.rectOf(QStringLiteral("Beenden")).center());
+            return QTest::qWaitFor([&] { return first.peakResidentBytes() < 0; }, 1000);
+        },
+        60000));
+    QVERIFY(first.waitForExit());
+    QVERIFY2(storeContents() == before, qPrintable(changedFiles(before).join(QStringLiteral(", "))));
 }
 
 VORENDA_TEST_MAIN(TestSharedStoreX11)
