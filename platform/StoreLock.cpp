@@ -197,7 +197,6 @@ QString StoreLock::lockFilePath(const QString& folder)
     return QDir(folder).absoluteFilePath(QLatin1String(lockName));
 }
 
-
 StoreLock::Result StoreLock::lock(const QString& folder)
 {
     holder.clear();

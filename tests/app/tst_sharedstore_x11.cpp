@@ -497,7 +497,8 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
     const TextProbe::Window told = probe.waitForWindow(QString(), QStringLiteral("Quit"), 60000);
     QVERIFY(!told.isNull());
     const QString text = told.names().join(QLatin1Char('\n'));
-    QVERIFY2(text.contains(QStringLiteral("was last used by Vorenda on the computer \"computer-one\"")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("was last used by Vorenda on the computer \"computer-one\"")),
+             qPrintable(text));
     QVERIFY(QTest::qWaitFor([&] { return lockRecord().host == QLatin1String("computer-two"); }, 60000));
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const LockHolderRecord taken = lockRecord();
@@ -509,7 +510,8 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
     QVERIFY(QTest::qWaitFor(
         [&] {
             const QStringList lines = RunningVorenda::logLines();
-            return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.startsWith(lost); });
+            return std::any_of(lines.cbegin(), lines.cend(),
+                               [&](const QString& line) { return line.startsWith(lost); });
         },
         60000));
     bool onlyTheTakers = true;
