@@ -287,7 +287,7 @@ void TestVorendaProcess::recordOfAnotherComputerIsWatchedAtTheStart()
     QProcess vorenda;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("300"));
+    environment.insert(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("1000"));
     vorenda.setProcessEnvironment(environment);
     vorenda.start(program(), QStringList());
     QVERIFY(vorenda.waitForStarted(patience));
