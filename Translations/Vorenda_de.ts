@@ -1669,6 +1669,14 @@ Vorenda startet hier nicht, damit keines die Änderungen des anderen überschrei
 
 %2</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Nicht mehr warten</translation>
+    </message>
 </context>
 <context>
     <name>StoreFolderQuestion</name>
@@ -1741,6 +1749,23 @@ Wenn er auf einem Laufwerk liegt, das noch nicht eingehängt ist, hängen Sie es
     <message>
         <source>it is larger than %1 MB.</source>
         <translation>sie ist größer als %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreHolderWatch</name>
+    <message numerus="yes">
+        <source>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second(s) whether it still runs there, and starts once it sees that it does not.</source>
+        <comment>the folder, then the computer</comment>
+        <translation>
+            <numerusform>Der Ablageordner %1 wurde zuletzt von Vorenda auf dem Computer &quot;%2&quot; verwendet, der ihn nicht freigegeben hat.
+
+Vorenda beobachtet %n Sekunde lang, ob es dort noch läuft, und startet, sobald es sieht, dass es nicht mehr läuft.</numerusform>
+            <numerusform>Der Ablageordner %1 wurde zuletzt von Vorenda auf dem Computer &quot;%2&quot; verwendet, der ihn nicht freigegeben hat.
+
+Vorenda beobachtet %n Sekunden lang, ob es dort noch läuft, und startet, sobald es sieht, dass es nicht mehr läuft.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2455,6 +2480,10 @@ Starten Sie nur dann trotzdem, wenn Sie sicher sind, dass kein anderes Vorenda d
     <message>
         <source>The file system does not lock its lock file %1: %2.</source>
         <translation>Das Dateisystem sperrt seine Sperrdatei %1 nicht: %2.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 was left by a Vorenda that has ended, and can be neither replaced nor written here: it belongs to another user, and the folder lets only its owner remove it. Ask them or an administrator to remove it, then start Vorenda again.</source>
+        <translation>Seine Sperrdatei %1 stammt von einem beendeten Vorenda und kann hier weder ersetzt noch beschrieben werden: Sie gehört einem anderen Benutzer, und der Ordner lässt nur ihren Besitzer sie entfernen. Bitten Sie ihn oder einen Administrator, sie zu entfernen, und starten Sie Vorenda dann erneut.</translation>
     </message>
 </context>
 <context>

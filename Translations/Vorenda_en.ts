@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>StoreHolderWatch</name>
+    <message numerus="yes">
+        <source>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second(s) whether it still runs there, and starts once it sees that it does not.</source>
+        <comment>the folder, then the computer</comment>
+        <translation>
+            <numerusform>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second whether it still runs there, and starts once it sees that it does not.</numerusform>
+            <numerusform>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n seconds whether it still runs there, and starts once it sees that it does not.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VorendaMain</name>
     <message numerus="yes">
         <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>

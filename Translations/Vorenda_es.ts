@@ -1669,6 +1669,14 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
 
 %2</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Dejar de esperar</translation>
+    </message>
 </context>
 <context>
     <name>StoreFolderQuestion</name>
@@ -1741,6 +1749,23 @@ Si se encuentra en una unidad que aún no está montada, móntela y vuelva a bus
     <message>
         <source>it is larger than %1 MB.</source>
         <translation>ocupa más de %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreHolderWatch</name>
+    <message numerus="yes">
+        <source>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second(s) whether it still runs there, and starts once it sees that it does not.</source>
+        <comment>the folder, then the computer</comment>
+        <translation>
+            <numerusform>La carpeta de almacenamiento %1 la usó por última vez Vorenda en el equipo &quot;%2&quot;, que no la ha liberado.
+
+Vorenda observa durante %n segundo si todavía se ejecuta allí, e inicia en cuanto vea que no.</numerusform>
+            <numerusform>La carpeta de almacenamiento %1 la usó por última vez Vorenda en el equipo &quot;%2&quot;, que no la ha liberado.
+
+Vorenda observa durante %n segundos si todavía se ejecuta allí, e inicia en cuanto vea que no.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2455,6 +2480,10 @@ Inicie de todos modos solo si está seguro de que ningún otro Vorenda usa esta 
     <message>
         <source>The file system does not lock its lock file %1: %2.</source>
         <translation>El sistema de archivos no bloquea su archivo de bloqueo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 was left by a Vorenda that has ended, and can be neither replaced nor written here: it belongs to another user, and the folder lets only its owner remove it. Ask them or an administrator to remove it, then start Vorenda again.</source>
+        <translation>Su archivo de bloqueo %1 lo dejó un Vorenda que ya terminó, y aquí no se puede reemplazar ni escribir: pertenece a otro usuario y la carpeta solo permite eliminarlo a su propietario. Pídale a esa persona o a un administrador que lo elimine y vuelva a iniciar Vorenda.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "LockHolderRecord.h"
 #include "MessageDialog.h"
+#include "StoreHolderWatch.h"
 #include "StoreLock.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
@@ -17,7 +18,14 @@ bool StoreFolderLock::take(int* exitStatus)
         return true;
     const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
     StoreLock& lock = StoreLock::ofProcess();
-    switch (lock.lock(folder)) {
+    StoreLock::Result result = lock.lock(folder);
+    if (result == StoreLock::Watching) {
+        bool stopped = false;
+        result = StoreHolderWatch::run(lock, folder, tr("Quit"), &stopped);
+        if (stopped)
+            return false;
+    }
+    switch (result) {
     case StoreLock::Locked:
         keepFresh();
         return true;
@@ -32,6 +40,7 @@ bool StoreFolderLock::take(int* exitStatus)
         return false;
     }
     case StoreLock::HeldElsewhere:
+    case StoreLock::Watching:
         break;
     }
     const QString host = lock.holderHost();
@@ -51,14 +60,17 @@ bool StoreFolderLock::take(int* exitStatus)
 void StoreFolderLock::keepFresh()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(LockHolderRecord::refreshSeconds * 1000);
+    timer->setInterval(LockHolderRecord::refreshMilliseconds());
     QObject::connect(timer, &QTimer::timeout, timer, [lost = false]() mutable {
         StoreLock& lock = StoreLock::ofProcess();
         const bool held = !lock.isLocked() || lock.refresh();
-        // Taken away (by hand, or by another computer that found the record stale while
-        // this one slept): logged once; the files are still saved here.
+        // Taken away (by hand, or by another session that saw the record stand still
+        // while this computer slept): the lock writes nothing more into the other's
+        // record; logged once.
         if (!held && !lost)
-            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's"));
+            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's: "
+                                                   "another session took the store; its record is no longer "
+                                                   "refreshed"));
         lost = !held;
     });
     timer->start();
@@ -81,7 +93,14 @@ void StoreFolderLock::follow(const QString& folder)
     if (!lock.isLocked() && !lock.holdsFolder())
         return;
     const QString path = QFileInfo(folder).absoluteFilePath();
-    const StoreLock::Result result = lock.lock(path);
+    StoreLock::Result result = lock.lock(path);
+    if (result == StoreLock::Watching) {
+        bool stopped = false;
+        result = StoreHolderWatch::run(lock, path, tr("Stop Waiting"), &stopped);
+        // Not waited for: as good as in use there.
+        if (stopped)
+            result = StoreLock::HeldElsewhere;
+    }
     if (result == StoreLock::Locked)
         return;
     // The files are saved there from now on all the same, as the move is done; what was
