@@ -329,6 +329,11 @@ bool StoreLock::refresh()
     return fileFd >= 0 && isNamedBy(fileFd, folderFd) && ::futimens(fileFd, nullptr) == 0;
 }
 
+bool StoreLock::isStillHeld() const
+{
+    return !isLocked() || isNamedBy(fileFd, folderFd);
+}
+
 void StoreLock::unlock()
 {
     if (fileFd >= 0) {

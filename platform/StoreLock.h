@@ -62,6 +62,8 @@ public:
     bool refresh();
     // Gives the lock up and removes its file.
     void unlock();
+    // Whether the lock file at its name is still the one this process holds.
+    bool isStillHeld() const;
     // Whether this process holds the whole lock (lock() said Locked).
     bool isLocked() const { return fileFd >= 0; }
     // Whether this process holds the store folder's own lock.
