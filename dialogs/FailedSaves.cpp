@@ -44,6 +44,15 @@ void FailedSaves::failed(const QString& path, const QString& what, const QString
     scheduleMessages();
 }
 
+void FailedSaves::withheld(const QString& path, const QString& what, const QString& reason, QWidget* window,
+                           const QString& listedAs)
+{
+    const int index = indexOf(path);
+    const bool told = index < 0 || failures.at(index).told;
+    failed(path, what, reason, window, listedAs);
+    failures[indexOf(path)].told = told;
+}
+
 void FailedSaves::saved(const QString& path)
 {
     const int index = indexOf(path);

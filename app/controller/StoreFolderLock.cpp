@@ -3,12 +3,16 @@
 #include "LockHolderRecord.h"
 #include "MessageDialog.h"
 #include "StoreLock.h"
+#include "StoreOwner.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 bool StoreFolderLock::take(int* exitStatus)
 {
@@ -48,6 +52,17 @@ bool StoreFolderLock::take(int* exitStatus)
     return false;
 }
 
+void StoreFolderLock::open()
+{
+    if (VorendaGlobal::readOnlyConfig)
+        return;
+    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
+    if (!StoreOwner::ofProcess().open(folder)) {
+        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" cannot be opened: %2")
+                                    .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
 void StoreFolderLock::keepFresh()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
@@ -56,10 +71,12 @@ void StoreFolderLock::keepFresh()
         StoreLock& lock = StoreLock::ofProcess();
         const bool held = !lock.isLocked() || lock.refresh();
         // Taken away (by hand, or by another computer that found the record stale while
-        // this one slept): logged once; the files are still saved here.
+        // this one slept): logged once; the store's owner stops every write into it from
+        // now on and has the user told, also before the next change.
         if (!held && !lost)
             VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's"));
         lost = !held;
+        StoreOwner::ofProcess().isStillOurs();
     });
     timer->start();
 }
