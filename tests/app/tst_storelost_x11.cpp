@@ -38,12 +38,15 @@ private slots:
     void cleanup();
     void changesWaitForTheStore_data();
     void changesWaitForTheStore();
+    void takenStoreIsKeptBesideIt();
 
 private:
     // Whether a shown window holds a text that contains `part`.
     bool shows(const QString& part) const;
     // The lines of the log since the last start that are `line`.
     static int loggedSince(const QString& line);
+    // Clicks the button `name` of the window that shows it until that window has gone.
+    bool press(const QString& name) const;
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -83,6 +86,19 @@ int TestStoreLostX11::loggedSince(const QString& line)
     const QStringList lines = RunningVorenda::logLines();
     const int lastStart = lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---"));
     return int(lines.mid(lastStart).count(line));
+}
+
+bool TestStoreLostX11::press(const QString& name) const
+{
+    return QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), name);
+            if (shown.isNull())
+                return true;
+            RunningVorenda::clickAt(shown.rectOf(name).center());
+            return QTest::qWaitFor([&] { return probe.window(QString(), name).isNull(); }, 1000);
+        },
+        60000);
 }
 
 void TestStoreLostX11::changesWaitForTheStore_data()
@@ -182,6 +198,58 @@ void TestStoreLostX11::changesWaitForTheStore()
     QCOMPARE(vorenda.listedIds(), QStringList{CabinetId});
     QVERIFY(vorenda.terminate());
     QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size(), 1);
+}
+
+// Another session took the store while this one could not keep its lock (asleep, cut
+// off): its lock file is another computer's now. The next save finds it, writes nothing
+// into the store, and asks; Keep a Copy puts the cabinets as they are here into a new
+// folder beside the store, and the other session's files stay as they are.
+void TestStoreLostX11::takenStoreIsKeptBesideIt()
+{
+    const QString store = vorenda.store().chopped(1);
+    QDir(store).removeRecursively();
+    QVERIFY(QDir().mkpath(store));
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+
+    const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");
+    QVERIFY(QFile::exists(lockFile));
+    QVERIFY(QFile::rename(lockFile, root() + QStringLiteral("/our-lock")));
+    const QByteArray theirs = "4242\nvorenda\nothercomp\n12345\nboot\n";
+    QFile other(lockFile);
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size());
+    other.close();
+    const QMap<QString, QByteArray> before = storeContents(store);
+
+    const QString target = root() + QStringLiteral("/note.txt");
+    QFile note(target);
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("note\n") == 5);
+    note.close();
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(target)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    const QString told = QStringLiteral("is now in use by Vorenda on the computer \"othercomp\"");
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told); }, 60000), qPrintable(told));
+    QVERIFY(!probe.window(QString(), QStringLiteral("Quit")).isNull());
+    QVERIFY(press(QStringLiteral("Keep a Copy")));
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("were kept in the new folder")); }, 60000));
+
+    const QStringList kept = QDir(root()).entryList({QStringLiteral("vorenda-store (kept on *")}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = root() + QLatin1Char('/') + kept.first() + QLatin1Char('/');
+    QCOMPARE(RunningVorenda::cabinetIdsIn(copy + QStringLiteral("Vorenda.dat")), QStringList{CabinetId});
+    const QList<RunningVorenda::SavedItem> items =
+        RunningVorenda::itemsOf(copy + QStringLiteral("Data/") + CabinetId + QStringLiteral(".dat"));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().target, target);
+
+    // Nothing more is written into the store, up to the end of the run.
+    QVERIFY(press(QStringLiteral("OK")));
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(storeContents(store), before);
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreLostX11)
