@@ -83,11 +83,11 @@
         <source>Vorenda could not save %1 to %2:
 %3
 
-The latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+The latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Vorenda konnte %1 nicht in %2 speichern:
 %3
 
-Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
+Die letzten Änderungen sind noch nicht auf der Festplatte. Vorenda speichert sie von selbst, sobald die Ursache behoben ist.</translation>
     </message>
 </context>
 <context>

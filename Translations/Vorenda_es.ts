@@ -83,11 +83,11 @@
         <source>Vorenda could not save %1 to %2:
 %3
 
-The latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+The latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Vorenda no pudo guardar %1 en %2:
 %3
 
-Los últimos cambios aún no están en el disco. Se guardarán con el próximo cambio, una vez eliminada la causa.</translation>
+Los últimos cambios aún no están en el disco. Vorenda los guardará por sí mismo una vez eliminada la causa.</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,7 @@ void FailedSaves::tellPending()
         Failure& failure = failures[index];
         failure.told = true;
         const QString text = tr("Vorenda could not save %1 to %2:\n%3\n\nThe latest changes are not on the disk yet. "
-                                "They are saved with the next change once the cause is removed.")
+                                "Vorenda saves them by itself once the cause is removed.")
                                  .arg(failure.what, failure.path, failure.reason());
         const QPointer<QWidget> window = failure.window;
         MessageDialog().exec(window, text, MessageDialog::Warning, MessageDialog::OkButton);
