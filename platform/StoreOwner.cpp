@@ -159,7 +159,8 @@ QString StoreOwner::lockHolderHost() const
     // The host is the record's third line, as every holder's record (ours and QLockFile's
     // form alike) has it.
     const QString lockFile = StoreLock::lockFilePath(folder());
-    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return QString();
     struct stat info = {};

@@ -27,7 +27,8 @@ void StoreLossNotice::lossChanged()
     const StoreOwner::Loss loss = store.loss();
     if (loss == StoreOwner::NoLoss) {
         if (told != StoreOwner::NoLoss)
-            VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: \"%1\" is back; what waits is saved").arg(store.folder()));
+            VorendaGlobal::addToLog(
+                QStringLiteral("StoreLossNotice: \"%1\" is back; what waits is saved").arg(store.folder()));
         told = StoreOwner::NoLoss;
         return;
     }

@@ -75,7 +75,8 @@ void VorendaMain::saveList(const QStringList& ids)
     StoreOwner& store = StoreOwner::ofProcess();
     if (!store.isStillOurs()) {
         VorendaGlobal::addToLog(
-            QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now").arg(store.folder()));
+            QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now")
+                .arg(store.folder()));
         FailedSaves::instance().withheld(path, what,
                                          StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost()));
         if (store.loss() != StoreOwner::Taken)
