@@ -11,6 +11,7 @@
 #include "StartUp.h"
 #include "StoreFolderLock.h"
 #include "StoreFolderQuestion.h"
+#include "StoreLossNotice.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -67,11 +68,16 @@ int main(int argc, char** argv)
     // A store the settings name that is not there is asked about before one is made.
     if (!StoreFolderQuestion::confirm(&refusal) || !StoreFolderLock::take(&refusal))
         return refusal;
+    // Every write of the store goes to the folder confirmed and locked here, and only
+    // while it is still there and still this session's.
+    StoreFolderLock::open();
     VorendaGlobal::load();
 
     // A hotkey another program holds is told, not lost in silence.
     RefusedHotkeyNotice::install();
     VorendaMain controller(&app);
+    // A store that goes away or is taken while the program runs is told.
+    StoreLossNotice lossNotice(&controller);
     QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
                      &VorendaMain::bringCabinetsToFront);
     laterStarts.deliver();

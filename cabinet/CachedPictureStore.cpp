@@ -2,6 +2,7 @@
 
 #include "ImageWithoutMetadata.h"
 #include "SaveFileCommit.h"
+#include "StoreOwner.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -31,7 +32,8 @@ bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
 
 bool CachedPictureStore::store(const QString& path, const QPixmap& pixmap)
 {
-    if (pixmap.isNull() || path.isEmpty())
+    // Into the store this session holds alone (a plain check, on any thread).
+    if (pixmap.isNull() || path.isEmpty() || !StoreOwner::ofProcess().isStillOurs())
         return false;
     const auto found = written.constFind(pixmap.cacheKey());
     FileIdentity source;

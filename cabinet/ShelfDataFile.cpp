@@ -20,6 +20,8 @@
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "ShelfPictureLoader.h"
+#include "StoreLossText.h"
+#include "StoreOwner.h"
 #include "StorePaths.h"
 #include "StoredStateSave.h"
 #include "TerminationSignals.h"
@@ -362,14 +364,24 @@ bool ShelfDataFile::saveNow()
             reportFailure(file);
         return false;
     }
+    // Only into the store this session opened and holds: one that went away is waited
+    // for, with the changes kept here.
+    StoreOwner& store = StoreOwner::ofProcess();
+    if (!store.isStillOurs()) {
+        ShelfLog::write(shelf, QStringLiteral("Not saved: the store folder is not this session's now"));
+        withholdSave(file);
+        return false;
+    }
     // What guards this file (the kiosk password) is on disk no later than it.
     StoredStateSave::instance().writeBeforeCabinet();
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!store.makeFolder(folder)) {
         ShelfLog::write(shelf, QStringLiteral("Saving failed: cannot create the folder %1").arg(folder));
         saveError = FailedSaves::folderNotMade(folder);
     } else if (save(file)) {
+        // The rename stays on the disk through a power cut.
+        store.syncFolderOf(file);
         ShelfLog::write(shelf, QStringLiteral("Done!"));
         if (FailedSaves::instance().contains(file)) {
             FailedSaves::instance().saved(file);
@@ -381,10 +393,31 @@ bool ShelfDataFile::saveNow()
         ShelfLog::write(shelf, QStringLiteral("Saving failed!"));
     }
     reportFailure(file);
+    retrySave();
     return false;
 }
 
-void ShelfDataFile::reportFailure(const QString& file)
+void ShelfDataFile::retrySave()
+{
+    // At the next save tick: the cause (a full disk, a folder made read-only, a drive
+    // not mounted) may be gone by then, without a further change.
+    if (!deleted && !savesHeld)
+        saveTimer.start();
+}
+
+void ShelfDataFile::withholdSave(const QString& file)
+{
+    // The loss is told once, by a message of its own; the bar and the quit's question
+    // name the cabinet among those not saved.
+    const StoreOwner& store = StoreOwner::ofProcess();
+    saveError = StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost());
+    reportFailure(file, true);
+    // A store another session took is not written again.
+    if (store.loss() != StoreOwner::Taken)
+        retrySave();
+}
+
+void ShelfDataFile::reportFailure(const QString& file, bool withheld)
 {
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
                                               : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
@@ -392,7 +425,10 @@ void ShelfDataFile::reportFailure(const QString& file)
     const QString listedAs = shelf.name.isEmpty()
         ? VorendaShelf::tr("a cabinet without a name", "a line of the list of files not saved")
         : VorendaShelf::tr("the cabinet \"%1\"", "a line of the list of files not saved").arg(shelf.name);
-    FailedSaves::instance().failed(file, what, saveError, &shelf, listedAs);
+    if (withheld)
+        FailedSaves::instance().withheld(file, what, saveError, &shelf, listedAs);
+    else
+        FailedSaves::instance().failed(file, what, saveError, &shelf, listedAs);
     // The bar says so until the file is saved.
     shelf.updateStatusLabel();
 }

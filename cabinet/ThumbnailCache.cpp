@@ -11,6 +11,7 @@
 #include "ProgramFolders.h"
 #include "ShelfLog.h"
 #include "ShelfParts.h"
+#include "StoreOwner.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -68,11 +69,12 @@ QString ThumbnailCache::store(const QString& name, const QPixmap& pixmap)
     if (pixmap.isNull())
         return QString();
     QDir folder(VorendaGlobal::getCacheLocation());
-    if (!folder.mkpath(folder.absolutePath()))
-        return QString();
     const QString path = folder.absoluteFilePath(name);
     if (VorendaGlobal::readOnlyConfig)
         return path;
+    // Only into the store this session holds; its cache folder may be made in it.
+    if (!StoreOwner::ofProcess().makeFolder(folder.absolutePath()))
+        return QString();
 
     // The shared copy in memory is stale once its file is written again.
     forgetSharedIcon(path);

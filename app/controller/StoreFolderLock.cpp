@@ -4,12 +4,16 @@
 #include "MessageDialog.h"
 #include "StoreHolderWatch.h"
 #include "StoreLock.h"
+#include "StoreOwner.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 bool StoreFolderLock::take(int* exitStatus)
 {
@@ -57,6 +61,17 @@ bool StoreFolderLock::take(int* exitStatus)
     return false;
 }
 
+void StoreFolderLock::open()
+{
+    if (VorendaGlobal::readOnlyConfig)
+        return;
+    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
+    if (!StoreOwner::ofProcess().open(folder)) {
+        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" cannot be opened: %2")
+                                    .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
 void StoreFolderLock::keepFresh()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
@@ -66,12 +81,14 @@ void StoreFolderLock::keepFresh()
         const bool held = !lock.isLocked() || lock.refresh();
         // Taken away (by hand, or by another session that saw the record stand still
         // while this computer slept): the lock writes nothing more into the other's
-        // record; logged once.
+        // record; logged once. The store's owner stops every write into it from now on
+        // and has the user told, also before the next change.
         if (!held && !lost)
             VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's: "
                                                    "another session took the store; its record is no longer "
                                                    "refreshed"));
         lost = !held;
+        StoreOwner::ofProcess().isStillOurs();
     });
     timer->start();
 }

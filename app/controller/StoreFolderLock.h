@@ -21,6 +21,10 @@ public:
     // no lock.
     static bool take(int* exitStatus);
 
+    // Opens the store folder, confirmed and taken, as the one every write of the store
+    // goes to (StoreOwner); nothing in a read-only configuration.
+    static void open();
+
     // The text that tells the user `folder` is held on `host` (empty when unknown).
     static QString heldText(const QString& folder, const QString& host);
 

@@ -161,6 +161,9 @@ private:
     void forgetShelf(VorendaShelf* shelf);
     // save(), listing the cabinets `ids`.
     void saveList(const QStringList& ids);
+    // A save of the list that failed or waited for the store is tried again at the next
+    // save tick.
+    static void retryListSave();
     bool writeList(const QString& path, const QStringList& ids);
     static QStringList shelfIds();
     bool keepDamagedFile(const QString& path);

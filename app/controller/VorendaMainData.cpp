@@ -9,7 +9,10 @@
 #include "MainListWalk.h"
 #include "RegularFile.h"
 #include "SaveFileCommit.h"
+#include "StoreLossText.h"
+#include "StoreOwner.h"
 #include "StorePaths.h"
+#include "StoredStateSave.h"
 #include "StoredCabinetId.h"
 #include "QuickSearchWidget.h"
 #include "ReadableXml.h"
@@ -64,17 +67,38 @@ void VorendaMain::saveList(const QStringList& ids)
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Not saved: the cabinet list was only partly read"));
         return;
     }
-    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
     const QString path = dataFilePath();
-    const bool folderMade = QDir().mkpath(folder);
-    if (folderMade && writeList(path, ids)) {
+    const QString what = tr("the list of cabinets and the preferences");
+    // Only into the store this session opened and holds, never into a folder made again
+    // by its name: the list waits here until the store is back, and the loss is told by
+    // a message of its own.
+    StoreOwner& store = StoreOwner::ofProcess();
+    if (!store.isStillOurs()) {
+        VorendaGlobal::addToLog(
+            QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now")
+                .arg(store.folder()));
+        FailedSaves::instance().withheld(path, what,
+                                         StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost()));
+        if (store.loss() != StoreOwner::Taken)
+            retryListSave();
+        return;
+    }
+    if (writeList(path, ids)) {
+        // The rename stays on the disk through a power cut.
+        store.syncFolderOf(path);
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Done!"));
         FailedSaves::instance().saved(path);
         return;
     }
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Saving \"%1\" failed").arg(path));
-    FailedSaves::instance().failed(path, tr("the list of cabinets and the preferences"),
-                                   folderMade ? saveError : FailedSaves::folderNotMade(folder));
+    FailedSaves::instance().failed(path, what, saveError);
+    retryListSave();
+}
+
+void VorendaMain::retryListSave()
+{
+    // At the next save tick, without a further change: the cause may be gone by then.
+    StoredStateSave::instance().changed();
 }
 
 void VorendaMain::storeMoved(const QString& from, const QString& to)
