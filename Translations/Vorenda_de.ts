@@ -83,16 +83,6 @@
         <source>Vorenda could not save %1 to %2:
 %3
 
-The latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
-        <translation>Vorenda konnte %1 nicht in %2 speichern:
-%3
-
-Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
-    </message>
-    <message>
-        <source>Vorenda could not save %1 to %2:
-%3
-
 The latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Vorenda konnte %1 nicht in %2 speichern:
 %3
@@ -1614,6 +1604,25 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyBeside</name>
+    <message>
+        <source>%1 (kept on %2, %3)</source>
+        <comment>the store folder&apos;s name, this computer, the date and time</comment>
+        <translation>%1 (aufbewahrt auf %2, %3)</translation>
+    </message>
+    <message>
+        <source>The cabinet &quot;%1&quot; could not be written.</source>
+        <translation>Der Schrank &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopy</name>
+    <message>
+        <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
+        <translation>Der Ablageordner %1 ist nicht mehr da, oder ein anderes Vorenda verwendet ihn jetzt.</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopyDialog</name>
     <message>
         <source>Cancelling: what was copied is being removed from the new location...</source>
@@ -1776,6 +1785,97 @@ Vorenda beobachtet %n Sekunde lang, ob es dort noch läuft, und startet, sobald 
 
 Vorenda beobachtet %n Sekunden lang, ob es dort noch läuft, und startet, sobald es sieht, dass es nicht mehr läuft.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossNotice</name>
+    <message>
+        <source>Keep a Copy</source>
+        <translation>Kopie aufbewahren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Your cabinets as they are here were kept in the new folder %1.
+
+This Vorenda saves nothing more into the Store Folder %2, which Vorenda %3 uses now.</source>
+        <comment>the new folder, the store folder, then where it is in use</comment>
+        <translation>Ihre Schränke, wie sie hier sind, wurden im neuen Ordner %1 aufbewahrt.
+
+Dieses Vorenda speichert nichts mehr in den Ablageordner %2, den jetzt Vorenda %3 verwendet.</translation>
+    </message>
+    <message>
+        <source>Your cabinets could not be kept beside the Store Folder %1:
+%2
+
+If you quit now, their latest changes are lost.</source>
+        <translation>Ihre Schränke konnten nicht neben dem Ablageordner %1 aufbewahrt werden:
+%2
+
+Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossText</name>
+    <message>
+        <source>on another computer</source>
+        <translation>auf einem anderen Computer</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>auf dem Computer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The drive of the Store Folder %1 is not mounted.</source>
+        <translation>Das Laufwerk des Ablageordners %1 ist nicht eingehängt.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is not there any more.</source>
+        <translation>Der Ablageordner %1 ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is in use by Vorenda %2.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Der Ablageordner %1 wird von Vorenda %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be reached: its drive was unmounted or disconnected.
+
+Vorenda keeps your changes and saves them as soon as the drive is mounted there again. Until then nothing is saved.</source>
+        <translation>Der Ablageordner %1 ist nicht erreichbar: Sein Laufwerk wurde ausgehängt oder getrennt.
+
+Vorenda behält Ihre Änderungen und speichert sie, sobald das Laufwerk dort wieder eingehängt ist. Bis dahin wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 was renamed, moved or removed.
+
+Vorenda keeps your changes and saves them as soon as the folder is back under the name %1. A new folder of that name is not used. Until then nothing is saved.</source>
+        <translation>Der Ablageordner %1 wurde umbenannt, verschoben oder entfernt.
+
+Vorenda behält Ihre Änderungen und speichert sie, sobald der Ordner wieder unter dem Namen %1 steht. Ein neuer Ordner dieses Namens wird nicht verwendet. Bis dahin wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
+
+This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Der Ablageordner %1 wird jetzt von Vorenda %2 verwendet: Es hat den Ordner übernommen, während dieses Vorenda ihn nicht halten konnte (im Ruhezustand oder vom Netzwerk getrennt).
+
+Dieses Vorenda speichert nichts mehr darin, damit keines die Änderungen des anderen überschreibt. Sie können Ihre Schränke, wie sie hier sind, in einem neuen Ordner neben dem Ablageordner aufbewahren oder Vorenda beenden.</translation>
     </message>
 </context>
 <context>
@@ -4107,116 +4207,6 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCopyBeside</name>
-    <message>
-        <source>%1 (kept on %2, %3)</source>
-        <comment>the store folder&apos;s name, this computer, the date and time</comment>
-        <translation>%1 (aufbewahrt auf %2, %3)</translation>
-    </message>
-    <message>
-        <source>The cabinet &quot;%1&quot; could not be written.</source>
-        <translation>Der Schrank &quot;%1&quot; konnte nicht geschrieben werden.</translation>
-    </message>
-</context>
-<context>
-    <name>StoreFolderCopy</name>
-    <message>
-        <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
-        <translation>Der Ablageordner %1 ist nicht mehr da, oder ein anderes Vorenda verwendet ihn jetzt.</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLossNotice</name>
-    <message>
-        <source>Keep a Copy</source>
-        <translation>Kopie aufbewahren</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Your cabinets as they are here were kept in the new folder %1.
-
-This Vorenda saves nothing more into the Store Folder %2, which Vorenda %3 uses now.</source>
-        <comment>the new folder, the store folder, then where it is in use</comment>
-        <translation>Ihre Schränke, wie sie hier sind, wurden im neuen Ordner %1 aufbewahrt.
-
-Dieses Vorenda speichert nichts mehr in den Ablageordner %2, den jetzt Vorenda %3 verwendet.</translation>
-    </message>
-    <message>
-        <source>Your cabinets could not be kept beside the Store Folder %1:
-%2
-
-If you quit now, their latest changes are lost.</source>
-        <translation>Ihre Schränke konnten nicht neben dem Ablageordner %1 aufbewahrt werden:
-%2
-
-Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren.</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLossText</name>
-    <message>
-        <source>on another computer</source>
-        <translation>auf einem anderen Computer</translation>
-    </message>
-    <message>
-        <source>on the computer &quot;%1&quot;</source>
-        <translation>auf dem Computer &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>The drive of the Store Folder %1 is not mounted.</source>
-        <translation>Das Laufwerk des Ablageordners %1 ist nicht eingehängt.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 is not there any more.</source>
-        <translation>Der Ablageordner %1 ist nicht mehr da.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 is in use by Vorenda %2.</source>
-        <comment>the folder, then where it is in use</comment>
-        <translation>Der Ablageordner %1 wird von Vorenda %2 verwendet.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 cannot be reached: its drive was unmounted or disconnected.
-
-Vorenda keeps your changes and saves them as soon as the drive is mounted there again. Until then nothing is saved.</source>
-        <translation>Der Ablageordner %1 ist nicht erreichbar: Sein Laufwerk wurde ausgehängt oder getrennt.
-
-Vorenda behält Ihre Änderungen und speichert sie, sobald das Laufwerk dort wieder eingehängt ist. Bis dahin wird nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 was renamed, moved or removed.
-
-Vorenda keeps your changes and saves them as soon as the folder is back under the name %1. A new folder of that name is not used. Until then nothing is saved.</source>
-        <translation>Der Ablageordner %1 wurde umbenannt, verschoben oder entfernt.
-
-Vorenda behält Ihre Änderungen und speichert sie, sobald der Ordner wieder unter dem Namen %1 steht. Ein neuer Ordner dieses Namens wird nicht verwendet. Bis dahin wird nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
-
-This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>
-        <comment>the folder, then where it is in use</comment>
-        <translation>Der Ablageordner %1 wird jetzt von Vorenda %2 verwendet: Es hat den Ordner übernommen, während dieses Vorenda ihn nicht halten konnte (im Ruhezustand oder vom Netzwerk getrennt).
-
-Dieses Vorenda speichert nichts mehr darin, damit keines die Änderungen des anderen überschreibt. Sie können Ihre Schränke, wie sie hier sind, in einem neuen Ordner neben dem Ablageordner aufbewahren oder Vorenda beenden.</translation>
     </message>
 </context>
 </TS>

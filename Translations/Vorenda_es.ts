@@ -83,16 +83,6 @@
         <source>Vorenda could not save %1 to %2:
 %3
 
-The latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
-        <translation>Vorenda no pudo guardar %1 en %2:
-%3
-
-Los últimos cambios aún no están en el disco. Se guardarán con el próximo cambio, una vez eliminada la causa.</translation>
-    </message>
-    <message>
-        <source>Vorenda could not save %1 to %2:
-%3
-
 The latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Vorenda no pudo guardar %1 en %2:
 %3
@@ -1614,6 +1604,25 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyBeside</name>
+    <message>
+        <source>%1 (kept on %2, %3)</source>
+        <comment>the store folder&apos;s name, this computer, the date and time</comment>
+        <translation>%1 (guardada en %2, %3)</translation>
+    </message>
+    <message>
+        <source>The cabinet &quot;%1&quot; could not be written.</source>
+        <translation>No se pudo escribir el armario &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopy</name>
+    <message>
+        <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
+        <translation>La carpeta de almacenamiento %1 ya no está, o ahora la usa otro Vorenda.</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopyDialog</name>
     <message>
         <source>Cancelling: what was copied is being removed from the new location...</source>
@@ -1776,6 +1785,97 @@ Vorenda observa durante %n segundo si todavía se ejecuta allí, e inicia en cua
 
 Vorenda observa durante %n segundos si todavía se ejecuta allí, e inicia en cuanto vea que no.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossNotice</name>
+    <message>
+        <source>Keep a Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Your cabinets as they are here were kept in the new folder %1.
+
+This Vorenda saves nothing more into the Store Folder %2, which Vorenda %3 uses now.</source>
+        <comment>the new folder, the store folder, then where it is in use</comment>
+        <translation>Sus armarios, tal como están aquí, se guardaron en la nueva carpeta %1.
+
+Este Vorenda ya no guarda nada en la carpeta de almacenamiento %2, que ahora usa Vorenda %3.</translation>
+    </message>
+    <message>
+        <source>Your cabinets could not be kept beside the Store Folder %1:
+%2
+
+If you quit now, their latest changes are lost.</source>
+        <translation>No se pudieron guardar sus armarios junto a la carpeta de almacenamiento %1:
+%2
+
+Si sale ahora, se perderán sus últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossText</name>
+    <message>
+        <source>on another computer</source>
+        <translation>en otro equipo</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>en el equipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The drive of the Store Folder %1 is not mounted.</source>
+        <translation>La unidad de la carpeta de almacenamiento %1 no está montada.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is not there any more.</source>
+        <translation>La carpeta de almacenamiento %1 ya no está.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is in use by Vorenda %2.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Vorenda está usando la carpeta de almacenamiento %1 %2.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be reached: its drive was unmounted or disconnected.
+
+Vorenda keeps your changes and saves them as soon as the drive is mounted there again. Until then nothing is saved.</source>
+        <translation>No se puede acceder a la carpeta de almacenamiento %1: su unidad se desmontó o se desconectó.
+
+Vorenda conserva sus cambios y los guarda en cuanto la unidad vuelva a estar montada allí. Hasta entonces no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 was renamed, moved or removed.
+
+Vorenda keeps your changes and saves them as soon as the folder is back under the name %1. A new folder of that name is not used. Until then nothing is saved.</source>
+        <translation>La carpeta de almacenamiento %1 se renombró, se movió o se eliminó.
+
+Vorenda conserva sus cambios y los guarda en cuanto la carpeta vuelva a estar con el nombre %1. Una carpeta nueva con ese nombre no se usa. Hasta entonces no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
+
+This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Vorenda está usando ahora la carpeta de almacenamiento %1 %2: la tomó mientras este Vorenda no podía conservarla (en suspensión o sin conexión a la red).
+
+Este Vorenda ya no guarda nada en ella, para que ninguno sobrescriba los cambios del otro. Puede guardar sus armarios, tal como están aquí, en una carpeta nueva junto a la carpeta de almacenamiento, o salir.</translation>
     </message>
 </context>
 <context>
@@ -4107,116 +4207,6 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCopyBeside</name>
-    <message>
-        <source>%1 (kept on %2, %3)</source>
-        <comment>the store folder&apos;s name, this computer, the date and time</comment>
-        <translation>%1 (guardada en %2, %3)</translation>
-    </message>
-    <message>
-        <source>The cabinet &quot;%1&quot; could not be written.</source>
-        <translation>No se pudo escribir el armario &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>StoreFolderCopy</name>
-    <message>
-        <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
-        <translation>La carpeta de almacenamiento %1 ya no está, o ahora la usa otro Vorenda.</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLossNotice</name>
-    <message>
-        <source>Keep a Copy</source>
-        <translation>Guardar una copia</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Your cabinets as they are here were kept in the new folder %1.
-
-This Vorenda saves nothing more into the Store Folder %2, which Vorenda %3 uses now.</source>
-        <comment>the new folder, the store folder, then where it is in use</comment>
-        <translation>Sus armarios, tal como están aquí, se guardaron en la nueva carpeta %1.
-
-Este Vorenda ya no guarda nada en la carpeta de almacenamiento %2, que ahora usa Vorenda %3.</translation>
-    </message>
-    <message>
-        <source>Your cabinets could not be kept beside the Store Folder %1:
-%2
-
-If you quit now, their latest changes are lost.</source>
-        <translation>No se pudieron guardar sus armarios junto a la carpeta de almacenamiento %1:
-%2
-
-Si sale ahora, se perderán sus últimos cambios.</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Salir de todos modos</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLossText</name>
-    <message>
-        <source>on another computer</source>
-        <translation>en otro equipo</translation>
-    </message>
-    <message>
-        <source>on the computer &quot;%1&quot;</source>
-        <translation>en el equipo &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>The drive of the Store Folder %1 is not mounted.</source>
-        <translation>La unidad de la carpeta de almacenamiento %1 no está montada.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 is not there any more.</source>
-        <translation>La carpeta de almacenamiento %1 ya no está.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 is in use by Vorenda %2.</source>
-        <comment>the folder, then where it is in use</comment>
-        <translation>Vorenda está usando la carpeta de almacenamiento %1 %2.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 cannot be reached: its drive was unmounted or disconnected.
-
-Vorenda keeps your changes and saves them as soon as the drive is mounted there again. Until then nothing is saved.</source>
-        <translation>No se puede acceder a la carpeta de almacenamiento %1: su unidad se desmontó o se desconectó.
-
-Vorenda conserva sus cambios y los guarda en cuanto la unidad vuelva a estar montada allí. Hasta entonces no se guarda nada.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 was renamed, moved or removed.
-
-Vorenda keeps your changes and saves them as soon as the folder is back under the name %1. A new folder of that name is not used. Until then nothing is saved.</source>
-        <translation>La carpeta de almacenamiento %1 se renombró, se movió o se eliminó.
-
-Vorenda conserva sus cambios y los guarda en cuanto la carpeta vuelva a estar con el nombre %1. Una carpeta nueva con ese nombre no se usa. Hasta entonces no se guarda nada.</translation>
-    </message>
-    <message>
-        <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
-
-This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>
-        <comment>the folder, then where it is in use</comment>
-        <translation>Vorenda está usando ahora la carpeta de almacenamiento %1 %2: la tomó mientras este Vorenda no podía conservarla (en suspensión o sin conexión a la red).
-
-Este Vorenda ya no guarda nada en ella, para que ninguno sobrescriba los cambios del otro. Puede guardar sus armarios, tal como están aquí, en una carpeta nueva junto a la carpeta de almacenamiento, o salir.</translation>
     </message>
 </context>
 </TS>
