@@ -35,8 +35,8 @@ QString namedStore(const QString& written)
     if (written == QLatin1String("~"))
         return home.absolutePath();
     if (written.startsWith(QLatin1String("~/")))
-        return home.absoluteFilePath(written.mid(2));
-    return QDir::isRelativePath(written) ? home.absoluteFilePath(written) : written;
+        return QDir::cleanPath(home.absoluteFilePath(written.mid(2)));
+    return QDir::isRelativePath(written) ? QDir::cleanPath(home.absoluteFilePath(written)) : written;
 }
 
 } // namespace StorePaths

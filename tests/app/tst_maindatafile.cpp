@@ -7,6 +7,7 @@
 #include "HotkeyManager.h"
 #include "RecoveryNotices.h"
 #include "ShelfParts.h"
+#include "StoredStateSave.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
 #include "VorendaShelf.h"
@@ -54,6 +55,7 @@ private slots:
     void damagedFileIsNeverOverwritten();
     void readOnlyConfigurationWritesNothing();
     void failedSaveIsLoggedAsFailure();
+    void storeFolderReadInTheHomeIsToldOnce();
     void kioskFlagWaitsForItsPassword_data();
     void kioskFlagWaitsForItsPassword();
     void writesTheGoldenDocument();
@@ -836,6 +838,30 @@ void TestMainDataFile::failedSaveIsLoggedAsFailure()
     QVERIFY(!lines.contains(QStringLiteral("VorendaMain: Done!")));
     QVERIFY(lines.contains(QStringLiteral("VorendaMain: Saving \"%1/store/Vorenda.dat\" failed").arg(blocker)));
     QVERIFY(!controller->save(blocker + QStringLiteral("/Vorenda.dat")));
+}
+
+// A store folder the settings named by a path read in the home folder is told when the
+// program starts, and the settings name it in full from then on: the next start says
+// nothing.
+void TestMainDataFile::storeFolderReadInTheHomeIsToldOnce()
+{
+    controller.reset();
+    RecoveryNotices::instance().forget();
+    VorendaGlobal::storeFolderWrittenAs = QStringLiteral("~/tildestore");
+    controller = std::make_unique<VorendaMain>(nullptr);
+    const QStringList told = RecoveryNotices::instance().told().filter(QStringLiteral("\"~/tildestore\""));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(QDir::cleanPath(VorendaGlobal::getRootLocation()))),
+             qPrintable(told.first()));
+    StoredStateSave::instance().flush();
+    QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(), VorendaGlobal::getRootLocation());
+    QVERIFY(VorendaGlobal::storeFolderWrittenAs.isEmpty());
+
+    controller.reset();
+    RecoveryNotices::instance().forget();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QVERIFY(RecoveryNotices::instance().told().filter(QStringLiteral("Store Folder")).isEmpty());
+    QSettings().remove(QStringLiteral("Main/StoreFolder"));
 }
 
 void TestMainDataFile::kioskFlagWaitsForItsPassword_data()
