@@ -466,6 +466,14 @@ void TestChangesSavedX11::unwritableSettingsAreToldAndWrittenLater()
     QVERIFY2(QTest::qWaitFor([&] { return shows(told, reason); }, 60000), "the failed save of the settings is not told");
     QVERIFY(RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("OK")));
     QVERIFY(QTest::qWaitFor([&] { return !shows(told, reason); }, 15000));
+    // A quit while it fails asks, as for a cabinet; cancelled, the program goes on.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Quit Anyway")).isNull());
+    QVERIFY(shows(QStringLiteral("These files could not be saved"),
+                  QStringLiteral("the settings (%1): %2").arg(settingsFile(), reason)));
+    QVERIFY(RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("Cancel")));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Quit Anyway")).isNull(); }, 15000));
     QFile settings(settingsFile());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray before = settings.readAll();
