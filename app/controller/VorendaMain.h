@@ -176,7 +176,7 @@ private:
     bool readList(const QString& path);
     // Tells the user what reading the list at `path` changed, as `changes` (sentences).
     static void tellRepair(const QString& path, QStringList changes);
-    // Tells the user of the unusable ids the list at `path` named.
+    // Tells the user of the unusable ids the list at `path` named that no start told before.
     void tellUnusableIds(const QString& path);
     // Opens the cabinets whose files lie in the data folder but are not listed, in
     // the order of their names; returns them.

@@ -326,8 +326,7 @@ bool VorendaMain::readList(const QString& path)
     }
     if (listCutShort)
         return true;
-    if (!unusableIds.isEmpty())
-        tellUnusableIds(path);
+    tellUnusableIds(path);
     QStringList changes;
     if (text.mended()) {
         damagedPath = path;
@@ -418,16 +417,33 @@ bool VorendaMain::readList(const QString& path)
 
 void VorendaMain::tellUnusableIds(const QString& path)
 {
+    // Told once: the list keeps naming them at every start, and the settings remember
+    // which were told.
+    const QString toldKey = QStringLiteral("UnusableCabinetIdsTold");
+    const QStringList toldBefore = settings.value(toldKey).toStringList();
+    QStringList fresh;
+    for (const QString& id : qAsConst(unusableIds)) {
+        if (!toldBefore.contains(id))
+            fresh << id;
+    }
+    if (!VorendaGlobal::readOnlyConfig && toldBefore != unusableIds) {
+        if (unusableIds.isEmpty())
+            settings.remove(toldKey);
+        else
+            settings.setValue(toldKey, unusableIds);
+    }
+    if (fresh.isEmpty())
+        return;
     QStringList shown;
-    for (const QString& id : qAsConst(unusableIds).mid(0, namedUnlistedShelves))
+    for (const QString& id : qAsConst(fresh).mid(0, namedUnlistedShelves))
         shown << tr("\"%1\"").arg(id.size() > 60 ? id.left(59) + QChar(0x2026) : id);
     QString names = shown.join(QStringLiteral(", "));
-    if (unusableIds.size() > shown.size())
-        names = tr("%1, and %n more", "the first ids", unusableIds.size() - shown.size()).arg(names);
+    if (fresh.size() > shown.size())
+        names = tr("%1, and %n more", "the first ids", fresh.size() - shown.size()).arg(names);
     RecoveryNotices::instance().tell(
         tr("The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened "
            "for it, and the list keeps naming it as it is.",
-           "", unusableIds.size())
+           "", fresh.size())
             .arg(QDir::toNativeSeparators(path), names));
 }
 

@@ -309,6 +309,13 @@ void TestMainDataFile::cabinetIdsOfAnotherForm()
         QVERIFY2(told.first().contains(QLatin1Char('"') + kept.first() + QLatin1Char('"'))
                      && told.first().contains(QDir::toNativeSeparators(path())),
                  qPrintable(told.first()));
+        // Told once: the next start reads the same entry and says nothing of it.
+        RecoveryNotices::instance().forget();
+        controller.reset();
+        ControllerFixture::deleteShelves();
+        controller = std::make_unique<VorendaMain>(nullptr);
+        QVERIFY2(RecoveryNotices::instance().told().filter(QStringLiteral("by an id that Vorenda cannot use")).isEmpty(),
+                 qPrintable(RecoveryNotices::instance().told().join(QLatin1Char('\n'))));
     }
     for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
         QCOMPARE(shelf->name, QStringLiteral("Kept")); // its items are those of its file
