@@ -510,7 +510,7 @@ QString MyThumbnailItem::savedName() const
 {
     const QString typed = editor ? editor->typedText() : QString();
     // As labelEdited() would take it.
-    if (typed.isEmpty() || (getView() && getView()->isReadOnly()))
+    if (typed.isEmpty() || typed == text || (getView() && getView()->isReadOnly()))
         return properties.name;
     return typed;
 }

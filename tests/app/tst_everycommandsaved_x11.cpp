@@ -307,7 +307,15 @@ void TestEveryCommandSavedX11::runCommand()
 
 namespace {
 
-enum WindowChange { DockedResized, DockedSlid, TopDockHeight, UndockedMoved, ItemNameTyped, CategoryNameTyped };
+enum WindowChange {
+    DockedResized,
+    DockedSlid,
+    TopDockHeight,
+    UndockedMoved,
+    ItemNameTyped,
+    CategoryNameTyped,
+    NameTypedThenCancelled
+};
 
 // The editor open in place, a window of its own on X.
 QWidget* openEditor()
@@ -330,6 +338,8 @@ void TestEveryCommandSavedX11::windowAndEditorChanges_data()
     QTest::newRow("undocked, moved") << int(UndockedMoved);
     QTest::newRow("item name typed, not confirmed") << int(ItemNameTyped);
     QTest::newRow("category name typed, not confirmed") << int(CategoryNameTyped);
+    // Saved as typed, then Escape: the name on disk is the one kept again.
+    QTest::newRow("item name typed, saved, then cancelled") << int(NameTypedThenCancelled);
 }
 
 void TestEveryCommandSavedX11::windowAndEditorChanges()
@@ -382,8 +392,9 @@ void TestEveryCommandSavedX11::windowAndEditorChanges()
         QTRY_VERIFY_WITH_TIMEOUT(shelf->geometry().topLeft() != window.topLeft(), 15000);
         break;
     case ItemNameTyped:
-    case CategoryNameTyped: {
-        if (change == ItemNameTyped) {
+    case CategoryNameTyped:
+    case NameTypedThenCancelled: {
+        if (change != CategoryNameTyped) {
             auto* item = qobject_cast<MyThumbnailItem*>(shelf->view->getItems(-1).first());
             QVERIFY(item);
             item->editLabel();
@@ -396,6 +407,11 @@ void TestEveryCommandSavedX11::windowAndEditorChanges()
         QTRY_VERIFY_WITH_TIMEOUT((editor = openEditor()) != nullptr, 15000);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("Typed"));
+        if (change == NameTypedThenCancelled) {
+            QTRY_VERIFY_WITH_TIMEOUT(storedFiles().value(cabinet).contains("name=\"Typed\""), 30000);
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!openEditor(), 15000);
+        }
         break;
     }
     default:
@@ -429,9 +445,12 @@ void TestEveryCommandSavedX11::windowAndEditorChanges()
         }
     }
     QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("only the quit wrote ") + lost.join(QStringLiteral(", "))));
-    QVERIFY2(quit.value(cabinet) != before.value(cabinet), "the change did not reach the cabinet's file");
+    if (change != NameTypedThenCancelled)
+        QVERIFY2(quit.value(cabinet) != before.value(cabinet), "the change did not reach the cabinet's file");
     if (change == ItemNameTyped || change == CategoryNameTyped)
         QVERIFY(killed.value(cabinet).contains("name=\"Typed\""));
+    if (change == NameTypedThenCancelled)
+        QVERIFY(!killed.value(cabinet).contains("name=\"Typed\""));
 }
 
 VORENDA_TEST_MAIN(TestEveryCommandSavedX11)
