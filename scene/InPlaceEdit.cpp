@@ -52,12 +52,11 @@ QGraphicsProxyWidget* InPlaceEdit::proxy() const
     if (editorProxy || destroyed)
         return editorProxy;
     QWidget* editor = InPlaceEditor::create(singleLine, frameless, alignment, &filter);
-    auto* self = const_cast<InPlaceEdit*>(this);
-    const auto typing = [self] {
-        if (!self->editing || !self->filled)
+    const auto typing = [this] {
+        if (!editing || !filled)
             return;
-        self->typed = true;
-        self->tellTyped();
+        typed = true;
+        tellTyped();
     };
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         QObject::connect(line, &QLineEdit::textEdited, line, typing);

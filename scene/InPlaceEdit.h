@@ -71,7 +71,8 @@ private:
     bool destroyed = false;
     // The editor holds the text it was opened on; the user typed in it since.
     bool filled = false;
-    bool typed = false;
+    // Set from the editor's signal, connected where the editor is made (in a const call).
+    mutable bool typed = false;
     mutable InPlaceEditor::EventFilter filter;
     mutable QGraphicsProxyWidget* editorProxy = nullptr;
     QSizeF editorSize{-1.0, -1.0};
