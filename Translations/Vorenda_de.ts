@@ -1475,6 +1475,17 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveReport</name>
+    <message>
+        <source>the settings</source>
+        <translation>die Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfDataWriter</name>
     <message>
         <source>The file could not be written.</source>
@@ -2891,6 +2902,25 @@ Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter 
             <numerusform>%n Werte, die das Programm nicht verwenden kann, wurden auf brauchbare zurückgesetzt: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The settings name the Store Folder &quot;%1&quot;, which does not say where it begins. It was read in your home folder, as %2.</source>
+        <translation>Die Einstellungen nennen den Ablageordner „%1“, ohne zu sagen, wo er beginnt. Er wurde in Ihrem persönlichen Ordner gelesen, als %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <comment>the first ids</comment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</source>
+        <translation>
+            <numerusform>Die Liste der Schränke, %1, nennt %n Schrank mit einer Kennung, die Vorenda nicht verwenden kann: %2. Für ihn wird kein Schrank geöffnet, und die Liste nennt ihn weiter so, wie er dasteht.</numerusform>
+            <numerusform>Die Liste der Schränke, %1, nennt %n Schränke mit einer Kennung, die Vorenda nicht verwenden kann: %2. Für sie wird kein Schrank geöffnet, und die Liste nennt sie weiter so, wie sie dastehen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -4123,6 +4153,10 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>The items were not moved: the cabinet &quot;%1&quot; cannot be saved. %2</source>
         <translation>Die Objekte wurden nicht verschoben: Der Schrank „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Its kiosk password could not be saved in the list of cabinets; the cabinet is saved after it.</source>
+        <translation>Sein Kiosk-Passwort konnte nicht in der Liste der Schränke gespeichert werden; der Schrank wird danach gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,21 @@ Vorenda watches for %n seconds whether it still runs there, and starts once it s
             <numerusform>%n values the program cannot use were reset to ones it can: %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <comment>the first ids</comment>
+        <translation>
+            <numerusform>%1, and %n more</numerusform>
+            <numerusform>%1, and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</source>
+        <translation>
+            <numerusform>The list of cabinets, %1, names %n cabinet by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</numerusform>
+            <numerusform>The list of cabinets, %1, names %n cabinets by an id that Vorenda cannot use: %2. No cabinet is opened for them, and the list keeps naming them as they are.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>

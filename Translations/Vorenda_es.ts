@@ -1475,6 +1475,17 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveReport</name>
+    <message>
+        <source>the settings</source>
+        <translation>la configuración</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>No se pudo escribir el archivo de configuración.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfDataWriter</name>
     <message>
         <source>The file could not be written.</source>
@@ -2891,6 +2902,25 @@ La próxima vez que se guarden, el archivo tal como estaba se conservará a su l
             <numerusform>%n valores que el programa no puede usar se restablecieron a otros que sí puede: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The settings name the Store Folder &quot;%1&quot;, which does not say where it begins. It was read in your home folder, as %2.</source>
+        <translation>La configuración nombra la carpeta de almacenamiento «%1», sin decir dónde empieza. Se leyó en su carpeta personal, como %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <comment>the first ids</comment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</source>
+        <translation>
+            <numerusform>La lista de armarios, %1, nombra %n armario con un identificador que Vorenda no puede usar: %2. No se abre ningún armario para él, y la lista lo sigue nombrando tal como está.</numerusform>
+            <numerusform>La lista de armarios, %1, nombra %n armarios con un identificador que Vorenda no puede usar: %2. No se abre ningún armario para ellos, y la lista los sigue nombrando tal como están.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VorendaShelf</name>
@@ -4123,6 +4153,10 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>The items were not moved: the cabinet &quot;%1&quot; cannot be saved. %2</source>
         <translation>Los elementos no se movieron: el armario «%1» no se puede guardar. %2</translation>
+    </message>
+    <message>
+        <source>Its kiosk password could not be saved in the list of cabinets; the cabinet is saved after it.</source>
+        <translation>Su contraseña del modo quiosco no se pudo guardar en la lista de armarios; el armario se guarda después de ella.</translation>
     </message>
 </context>
 <context>

@@ -142,9 +142,16 @@ void ShelfDataFile::setUp()
                    AbstractThumbnailView* newView, int) { itemMoved(item, oldKey, oldView, oldPos, newView); });
     connect(shelf.view, &AbstractThumbnailView::categoryExpanded, this, &ShelfDataFile::scheduleSave);
     connect(shelf.view, &AbstractThumbnailView::categoryRenamed, this, &ShelfDataFile::scheduleSave);
+    // A name typed in place and not yet confirmed is kept by the save as by a quit.
+    connect(shelf.view, &AbstractThumbnailView::textTyped, this, &ShelfDataFile::scheduleSave);
     connect(shelf.view, &AbstractThumbnailView::itemsCut, this, &ShelfDataFile::keepCutItems);
     connect(QApplication::clipboard(), &QClipboard::changed, this, &ShelfDataFile::clipboardChanged);
     shelf.installEventFilter(this);
+    // A docked window's size and place along its edge are kept as a floating one's are.
+    connect(shelf.frame, &DockableWidget::dockedPlaceChanged, this, [this] {
+        if (!shelf.frame->isMaximized())
+            scheduleSave();
+    });
 }
 
 bool ShelfDataFile::eventFilter(QObject* watched, QEvent* event)
@@ -372,8 +379,16 @@ bool ShelfDataFile::saveNow()
         withholdSave(file);
         return false;
     }
-    // What guards this file (the kiosk password) is on disk no later than it.
-    StoredStateSave::instance().writeBeforeCabinet();
+    // What guards this file (the kiosk password) is on disk no later than it: a file that
+    // carries the kiosk flag waits, unsaved, while the password could not be written.
+    if (!StoredStateSave::instance().writeBeforeCabinet() && shelf.kiosk) {
+        ShelfLog::write(shelf, QStringLiteral("Not saved: its kiosk password is not on disk yet"));
+        saveError = VorendaShelf::tr("Its kiosk password could not be saved in the list of cabinets; the cabinet "
+                                     "is saved after it.");
+        reportFailure(file);
+        retrySave();
+        return false;
+    }
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
     if (!store.makeFolder(folder)) {
@@ -514,15 +529,22 @@ void ShelfDataFile::writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* h
         xml.writeStartElement(QStringLiteral("Uncategorized"));
     } else {
         xml.writeStartElement(QStringLiteral("Category"));
-        writer.writeTextAttribute(QStringLiteral("name"), header->getText());
+        writer.writeTextAttribute(QStringLiteral("name"), header->savedName());
         writer.writeNumberAttribute(QStringLiteral("key"), header->getKey());
         writer.writeSwitchAttribute(QStringLiteral("expand"), header->isExpanded());
         if (parentKey != -1)
             writer.writeNumberAttribute(QStringLiteral("parent"), parentKey);
     }
     for (AbstractThumbnailItem* entry : items) {
-        if (auto* item = qobject_cast<MyThumbnailItem*>(entry))
-            writeItem(writer, item->properties, item->isLabelShown());
+        if (auto* item = qobject_cast<MyThumbnailItem*>(entry)) {
+            if (item->getEditor()) {
+                MyThumbnailItem::Properties typed = item->properties;
+                typed.name = item->savedName();
+                writeItem(writer, typed, item->isLabelShown());
+            } else {
+                writeItem(writer, item->properties, item->isLabelShown());
+            }
+        }
     }
     if (cutItems) {
         for (const CutItems::Entry* cut : cutItems->standingIn(header ? header->getKey() : -1, !header, *shelf.view))

@@ -427,7 +427,7 @@ void DockableWidget::widgetResized(QEvent* event)
             widget->setVisible(false);
         }
     }
-    updateRects(position.x(), position.y());
+    followFrame(position.x(), position.y());
 }
 
 void DockableWidget::parentResized(QEvent* event)
@@ -437,7 +437,7 @@ void DockableWidget::parentResized(QEvent* event)
         return;
     const QRect frame = widget->frameGeometry();
     const QPoint position = edgePosition(dockMode, widget->parentWidget()->rect(), frame, visible);
-    updateRects(position.x(), position.y());
+    followFrame(position.x(), position.y());
     widget->move(slideState == Hidden ? dockedGeometry.topLeft() : shownGeometry.topLeft());
 }
 
@@ -528,6 +528,14 @@ void DockableWidget::updateRects(int x, int y)
         break;
     }
     updateFrameRange();
+}
+
+void DockableWidget::followFrame(int x, int y)
+{
+    const QRect before = dockedGeometry;
+    updateRects(x, y);
+    if (dockedGeometry != before)
+        emit dockedPlaceChanged();
 }
 
 void DockableWidget::updateFrameRange()

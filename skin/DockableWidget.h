@@ -108,6 +108,9 @@ signals:
     void hidden();
     // A receiver clears *ok to keep the widget shown.
     void autoHideRequest(bool* ok);
+    // Docked, the frame's size or its place along the edge changed (a user resized it or
+    // slid it along), which the next save keeps; a slide in or out changes neither.
+    void dockedPlaceChanged();
 
 public slots:
     void readyToShow();
@@ -126,6 +129,8 @@ private slots:
     void checkMousePos();
     void autoHide();
     void updateRects(int x, int y);
+    // updateRects() from a move or resize of the docked frame: told when its place changed.
+    void followFrame(int x, int y);
     void animateWidget(int value);
     void finishAnimation();
 
