@@ -105,6 +105,8 @@ private slots:
     void cleanup();
     void windowShowsNoIconOfTheUserAndEndsOnSigterm_data();
     void windowShowsNoIconOfTheUserAndEndsOnSigterm();
+    void secondStartWaitingForTheAnswerEndsOnSignal_data();
+    void secondStartWaitingForTheAnswerEndsOnSignal();
 
 private:
     // The user's own theme folders: where the XDG data folder and the home folder keep themes.
@@ -120,6 +122,10 @@ private:
     TextProbe::Window waitForText(const QString& fragment, int timeout) const;
     // Whether the process `pid` shows a window titled "Vorenda".
     static bool showsWindow(qint64 pid);
+    // Whether the process `pid` has a handler for `signal`, from the caught-signals mask in its status.
+    static bool catches(qint64 pid, int signal);
+    // Starts the program, waits until it listens for later starts and its helpers ended, and stops it.
+    bool startAndStopTheProgram();
 
     RunningVorenda first;
     TextProbe probe;
@@ -216,6 +222,26 @@ bool TestOwnWindowsAndUserIconsX11::showsWindow(qint64 pid)
     return search.waitForFinished(30000) && !search.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool TestOwnWindowsAndUserIconsX11::catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (quint64(1) << (signal - 1))) != 0;
+    return false;
+}
+
+bool TestOwnWindowsAndUserIconsX11::startAndStopTheProgram()
+{
+    const QString socket = runtimeFolder() + QStringLiteral("/vorenda.show");
+    QFile::remove(socket);
+    return first.start() && !RunningVorenda::waitForCabinet(patience).isEmpty()
+        && QTest::qWaitFor([&socket] { return QFileInfo::exists(socket); }, patience) && first.waitForHelpersToEnd()
+        && first.pause();
+}
+
 void TestOwnWindowsAndUserIconsX11::windowShowsNoIconOfTheUserAndEndsOnSigterm_data()
 {
     QTest::addColumn<Situation>("situation");
@@ -247,16 +273,12 @@ void TestOwnWindowsAndUserIconsX11::windowShowsNoIconOfTheUserAndEndsOnSigterm()
     const QString socket = runtimeFolder() + QStringLiteral("/vorenda.show");
     switch (situation) {
     case RunningProgramStopped:
+        QVERIFY(startAndStopTheProgram());
+        break;
     case RequestSocketRemoved:
-        QFile::remove(socket);
-        QVERIFY(first.start());
-        QVERIFY(!RunningVorenda::waitForCabinet(patience).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), patience);
-        QVERIFY(first.waitForHelpersToEnd());
-        if (situation == RunningProgramStopped)
-            QVERIFY(first.pause());
-        else
-            QVERIFY(QFile::remove(socket));
+        QVERIFY(startAndStopTheProgram());
+        QVERIFY(QFile::remove(socket));
+        QVERIFY(first.resume());
         break;
     case LockHeldSocketPathTooLong: {
         // The lock file is reached, the socket beside it is not: its path is longer than
@@ -335,6 +357,38 @@ void TestOwnWindowsAndUserIconsX11::windowShowsNoIconOfTheUserAndEndsOnSigterm()
     QCOMPARE(shown.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shown.exitCode(), exitCode);
     QVERIFY2(watch.opened().isEmpty(), "a file of the user's theme was opened on the way out");
+}
+
+void TestOwnWindowsAndUserIconsX11::secondStartWaitingForTheAnswerEndsOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, a logout") << int(SIGTERM);
+    QTest::newRow("SIGHUP, its terminal closed") << int(SIGHUP);
+    QTest::newRow("SIGINT, Ctrl+C in its terminal") << int(SIGINT);
+}
+
+// A second start waits a while for the running program's answer: a signal meanwhile ends
+// it the orderly way, with no message coming after it that nobody can end.
+void TestOwnWindowsAndUserIconsX11::secondStartWaitingForTheAnswerEndsOnSignal()
+{
+    QFETCH(int, signal);
+    QVERIFY(startAndStopTheProgram());
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
+    QVERIFY(second.waitForStarted());
+    // Before main catches it, the signal would end the process outright.
+    QVERIFY(QTest::qWaitFor([&] { return catches(second.processId(), signal); }, patience));
+    ::kill(pid_t(second.processId()), signal);
+    const bool ended = second.waitForFinished(patience);
+    if (!ended)
+        second.kill();
+    QVERIFY2(ended, "the second start still runs after the signal");
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
 }
 
 VORENDA_TEST_MAIN(TestOwnWindowsAndUserIconsX11)
