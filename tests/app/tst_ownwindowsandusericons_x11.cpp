@@ -124,7 +124,8 @@ private:
     static bool showsWindow(qint64 pid);
     // Whether the process `pid` has a handler for `signal`, from the caught-signals mask in its status.
     static bool catches(qint64 pid, int signal);
-    // Starts the program, waits until it listens for later starts and its helpers ended, and stops it.
+    // Starts the program afresh, waits until it listens for later starts, shows its cabinet
+    // and its helpers ended, and stops it.
     bool startAndStopTheProgram();
 
     RunningVorenda first;
@@ -237,6 +238,8 @@ bool TestOwnWindowsAndUserIconsX11::startAndStopTheProgram()
 {
     const QString socket = runtimeFolder() + QStringLiteral("/vorenda.show");
     QFile::remove(socket);
+    // A first start, whatever the one before saved: its cabinet shows by itself.
+    first.resetToFirstStart();
     return first.start() && !RunningVorenda::waitForCabinet(patience).isEmpty()
         && QTest::qWaitFor([&socket] { return QFileInfo::exists(socket); }, patience) && first.waitForHelpersToEnd()
         && first.pause();
@@ -276,9 +279,9 @@ void TestOwnWindowsAndUserIconsX11::windowShowsNoIconOfTheUserAndEndsOnSigterm()
         QVERIFY(startAndStopTheProgram());
         break;
     case RequestSocketRemoved:
+        // Stopped too, so that nothing it might read meanwhile counts against the start.
         QVERIFY(startAndStopTheProgram());
         QVERIFY(QFile::remove(socket));
-        QVERIFY(first.resume());
         break;
     case LockHeldSocketPathTooLong: {
         // The lock file is reached, the socket beside it is not: its path is longer than
