@@ -109,11 +109,13 @@ private slots:
     void secondStartWaitingForTheAnswerEndsOnSignal();
 
 private:
-    // The user's own theme folders: where the XDG data folder and the home folder keep themes.
+    // The user's own theme folders: where the XDG data folder and the home folder keep
+    // themes, and the data folder's usual place, which the test's XDG_DATA_HOME moves.
     static QStringList userThemes()
     {
+        const QString home = TestEnvironment::instance()->home();
         return {qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons/hicolor"),
-                TestEnvironment::instance()->home() + QStringLiteral("/.icons/hicolor")};
+                home + QStringLiteral("/.local/share/icons/hicolor"), home + QStringLiteral("/.icons/hicolor")};
     }
     static QString runtimeFolder() { return TestEnvironment::instance()->runtimeFolder(); }
     // Holds the single-instance lock in `folder`, as a running program does; -1 on failure.
