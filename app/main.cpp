@@ -1,11 +1,9 @@
 #include "CommandLineCheck.h"
 #include "FocusRingStyle.h"
-#include "ImagePluginAllowList.h"
 #include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
-#include "QtIconFolders.h"
 #include "RefusedHotkeyNotice.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
@@ -37,17 +35,15 @@ int main(int argc, char** argv)
     if (!InstanceStart::take(argc, argv, exitStatus))
         return exitStatus;
     StartUp::preferX11();
-    ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
     // Pictures drawn twice as large stand in for their own on a sharp screen.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Loads only the image plug-ins of the program's own pictures, gives Qt no icon folder
+    // and answers termination signals (MyQApplication).
     MyQApplication app(argc, argv);
-    QtIconFolders::closeAll();
     MenuAccessLetterFilter::install();
     FocusRingStyle::install();
     // A panel whose monitor goes away comes onto one still there.
     WindowsKeptOnScreens keptOnScreens;
-    ImagePluginAllowList::applyAgain();
-    app.installSessionEndHandlers();
 
     StartUp::configureLibraryPaths(QCoreApplication::applicationDirPath());
     StartUp::nameProgram();

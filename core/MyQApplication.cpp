@@ -1,5 +1,7 @@
 #include "MyQApplication.h"
 
+#include "ImagePluginAllowList.h"
+#include "QtIconFolders.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 
@@ -8,8 +10,19 @@
 #include <cstdlib>
 
 MyQApplication::MyQApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(withOwnImagePlugins(argc), argv)
 {
+    // Qt's constructor adds the program's own folder to the plug-in search, where an image
+    // plug-in placed beside the program would be loaded.
+    ImagePluginAllowList::applyAgain();
+    QtIconFolders::closeAll();
+    installSessionEndHandlers();
+}
+
+int& MyQApplication::withOwnImagePlugins(int& argc)
+{
+    ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
+    return argc;
 }
 
 SingleInstanceLock::Result MyQApplication::oneInstance(const QString& name)
