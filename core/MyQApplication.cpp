@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 MyQApplication::MyQApplication(int& argc, char** argv)
-    : QApplication(withOwnImagePlugins(argc), argv)
+    : QApplication(withSafeStartState(argc), argv)
 {
     // Qt's constructor adds the program's own folder to the plug-in search, where an image
     // plug-in placed beside the program would be loaded.
@@ -19,9 +19,13 @@ MyQApplication::MyQApplication(int& argc, char** argv)
     installSessionEndHandlers();
 }
 
-int& MyQApplication::withOwnImagePlugins(int& argc)
+int& MyQApplication::withSafeStartState(int& argc)
 {
     ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
+    // A desktop's own file and colour choosers (GTK's, where its platform theme is
+    // installed) would run in this process and draw the user's icon theme with their own
+    // decoders: Qt's choosers use only what Qt was given.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     return argc;
 }
 

@@ -30,8 +30,9 @@ signals:
     void aboutToEndSession();
 
 private:
-    // Qt's constructor loads plug-ins: the allowed ones are chosen before it runs.
-    static int& withOwnImagePlugins(int& argc);
+    // Qt's constructor loads plug-ins and picks the dialogs: the allowed ones are chosen
+    // before it runs.
+    static int& withSafeStartState(int& argc);
     void installSessionEndHandlers();
     void endSessionAndQuit();
 

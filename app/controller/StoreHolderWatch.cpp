@@ -63,6 +63,10 @@ StoreLock::Result StoreHolderWatch::run(StoreLock& lock, const QString& folder, 
     loop.exec();
     if (box)
         box->disconnect(&loop);
+    // A termination signal quits the application's loops, this one too, before the timer
+    // sees it.
+    if (TerminationSignals::requested())
+        *stopped = true;
     if (*stopped) {
         lock.stopWatching();
         VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The watch of \"%1\" was stopped").arg(folder));
