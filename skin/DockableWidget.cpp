@@ -5,7 +5,6 @@
 #include "ObjectEventFilter.h"
 #include "ScreenFunctions.h"
 #include "ShowDesktopMode.h"
-#include "UserActivation.h"
 #include "VirtualDesktop.h"
 #include "WindowHidingState.h"
 
@@ -723,9 +722,6 @@ void DockableWidget::restoreFromMinimized()
 
 void DockableWidget::bringToFront()
 {
-    // A window the window manager manages already is activated as a task bar does; one
-    // mapped now is activated by Qt once it is mapped.
-    const bool mapped = topLevel && widget->isVisible();
     if (topLevel) {
         // Made now, so that what a window manager reads when it maps the window is set first.
         widget->winId();
@@ -745,15 +741,10 @@ void DockableWidget::bringToFront()
     }
     widget->setVisible(true);
     widget->raise();
-    if (topLevel) {
-        // Asked for now, by the user: no older action in another window outranks it.
-        UserActivation::stampNow();
+    if (topLevel)
         widget->activateWindow();
-        if (mapped)
-            UserActivation::activate(widget->windowHandle());
-    } else {
+    else
         widget->updateGeometry();
-    }
     WindowHidingState::forget();
 }
 

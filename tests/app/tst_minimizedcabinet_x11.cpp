@@ -287,6 +287,18 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const QString shown = RunningVorenda::waitForCabinet();
     if (shown.isEmpty())
         return shown;
+    if (manager == Manager::Xfwm4) {
+        // Xfwm4 holds Ctrl+F1, the program's Quick Start key: the program says so once, and
+        // the user closes that notice.
+        const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
+        if (notice.isEmpty())
+            return QString();
+        X11Properties::requestClose(xcb_window_t(notice.toUInt()));
+        if (!QTest::qWaitFor(
+                [] { return RunningVorenda::visibleWindows(QStringLiteral("^Hotkey Not Available$")).isEmpty(); },
+                15000))
+            return QString();
+    }
     // A docked cabinet has slid in before it is measured.
     QRect place;
     const bool settled = QTest::qWaitFor(
@@ -534,10 +546,6 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
     QTest::addColumn<bool>("sent");
     for (const Manager manager : {Manager::Openbox, Manager::Icewm}) {
         for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
-            // Under icewm the test's status area opens no menu (why was not found); the
-            // menu's Show All is the key's.
-            if (manager == Manager::Icewm && QByteArray(way).startsWith("status"))
-                continue;
             QTest::addRow("%s, user on desktop 2, %s", way, qPrintable(managerName(manager)))
                 << manager << QString::fromLatin1(way) << false;
             QTest::addRow("%s, cabinet sent to desktop 2, %s", way, qPrintable(managerName(manager)))
@@ -685,10 +693,6 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
     QTest::addColumn<bool>("hiddenFirst");
     for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
         for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
-            // Under xfwm4 the test's status area opens no menu (why was not found); the
-            // menu's Show All is the key's.
-            if (manager == Manager::Xfwm4 && QByteArray(way).startsWith("status"))
-                continue;
             QTest::addRow("%s, %s", way, qPrintable(managerName(manager)))
                 << manager << QString::fromLatin1(way) << false;
             QTest::addRow("%s, put away first, %s", way, qPrintable(managerName(manager)))

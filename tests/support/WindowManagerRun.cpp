@@ -72,7 +72,10 @@ bool WindowManagerRun::writeIcewmConfiguration(QString* folder, QString* error)
         return false;
     }
     QFile file(*folder + QStringLiteral("/preferences"));
-    const QByteArray preferences = "ShowTaskBar=0\nWorkspaceNames=\" 1 \", \" 2 \", \" 3 \", \" 4 \"\n";
+    // Shift+Esc, its window menu's key, is left to the program, whose menus name it: a
+    // notice that it does not reach the program would take the focus from the cabinets.
+    const QByteArray preferences
+        = "ShowTaskBar=0\nWorkspaceNames=\" 1 \", \" 2 \", \" 3 \", \" 4 \"\nKeySysWinMenu=\"\"\n";
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(preferences) != preferences.size()) {
         *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
         return false;
