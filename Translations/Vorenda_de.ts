@@ -1148,6 +1148,10 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
 <context>
     <name>QuickSearchWidget</name>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Results will be shown in your web browser</source>
         <translation>Die Ergebnisse erscheinen in Ihrem Webbrowser</translation>
     </message>

@@ -1148,6 +1148,10 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
 <context>
     <name>QuickSearchWidget</name>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>Results will be shown in your web browser</source>
         <translation>Los resultados se mostrarán en su navegador web</translation>
     </message>
