@@ -83,11 +83,11 @@
         <source>Vorenda could not save %1 to %2:
 %3
 
-The latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+The latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Vorenda konnte %1 nicht in %2 speichern:
 %3
 
-Die letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
+Die letzten Änderungen sind noch nicht auf der Festplatte. Vorenda speichert sie von selbst, sobald die Ursache behoben ist.</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1148,10 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
 <context>
     <name>QuickSearchWidget</name>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Results will be shown in your web browser</source>
         <translation>Die Ergebnisse erscheinen in Ihrem Webbrowser</translation>
     </message>
@@ -1475,6 +1479,17 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveReport</name>
+    <message>
+        <source>the settings</source>
+        <translation>die Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfDataWriter</name>
     <message>
         <source>The file could not be written.</source>
@@ -1604,6 +1619,25 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyBeside</name>
+    <message>
+        <source>%1 (kept on %2, %3)</source>
+        <comment>the store folder&apos;s name, this computer, the date and time</comment>
+        <translation>%1 (aufbewahrt auf %2, %3)</translation>
+    </message>
+    <message>
+        <source>The cabinet &quot;%1&quot; could not be written.</source>
+        <translation>Der Schrank &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopy</name>
+    <message>
+        <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
+        <translation>Der Ablageordner %1 ist nicht mehr da, oder ein anderes Vorenda verwendet ihn jetzt.</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopyDialog</name>
     <message>
         <source>Cancelling: what was copied is being removed from the new location...</source>
@@ -1668,6 +1702,14 @@ Vorenda startet hier nicht, damit keines die Änderungen des anderen überschrei
         <translation>Der neue Ablageordner %1 kann nicht gesperrt werden. Ein anderes Vorenda könnte ihn gleichzeitig verwenden und Ihre Änderungen überschreiben.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Nicht mehr warten</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1783,114 @@ Wenn er auf einem Laufwerk liegt, das noch nicht eingehängt ist, hängen Sie es
     <message>
         <source>it is larger than %1 MB.</source>
         <translation>sie ist größer als %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreHolderWatch</name>
+    <message numerus="yes">
+        <source>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second(s) whether it still runs there, and starts once it sees that it does not.</source>
+        <comment>the folder, then the computer</comment>
+        <translation>
+            <numerusform>Der Ablageordner %1 wurde zuletzt von Vorenda auf dem Computer &quot;%2&quot; verwendet, der ihn nicht freigegeben hat.
+
+Vorenda beobachtet %n Sekunde lang, ob es dort noch läuft, und startet, sobald es sieht, dass es nicht mehr läuft.</numerusform>
+            <numerusform>Der Ablageordner %1 wurde zuletzt von Vorenda auf dem Computer &quot;%2&quot; verwendet, der ihn nicht freigegeben hat.
+
+Vorenda beobachtet %n Sekunden lang, ob es dort noch läuft, und startet, sobald es sieht, dass es nicht mehr läuft.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossNotice</name>
+    <message>
+        <source>Keep a Copy</source>
+        <translation>Kopie aufbewahren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Your cabinets as they are here were kept in the new folder %1.
+
+This Vorenda saves nothing more into the Store Folder %2, which Vorenda %3 uses now.</source>
+        <comment>the new folder, the store folder, then where it is in use</comment>
+        <translation>Ihre Schränke, wie sie hier sind, wurden im neuen Ordner %1 aufbewahrt.
+
+Dieses Vorenda speichert nichts mehr in den Ablageordner %2, den jetzt Vorenda %3 verwendet.</translation>
+    </message>
+    <message>
+        <source>Your cabinets could not be kept beside the Store Folder %1:
+%2
+
+If you quit now, their latest changes are lost.</source>
+        <translation>Ihre Schränke konnten nicht neben dem Ablageordner %1 aufbewahrt werden:
+%2
+
+Wenn Sie jetzt beenden, gehen ihre letzten Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossText</name>
+    <message>
+        <source>on another computer</source>
+        <translation>auf einem anderen Computer</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>auf dem Computer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The drive of the Store Folder %1 is not mounted.</source>
+        <translation>Das Laufwerk des Ablageordners %1 ist nicht eingehängt.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is not there any more.</source>
+        <translation>Der Ablageordner %1 ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is in use by Vorenda %2.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Der Ablageordner %1 wird von Vorenda %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be reached: its drive was unmounted or disconnected.
+
+Vorenda keeps your changes and saves them as soon as the drive is mounted there again. Until then nothing is saved.</source>
+        <translation>Der Ablageordner %1 ist nicht erreichbar: Sein Laufwerk wurde ausgehängt oder getrennt.
+
+Vorenda behält Ihre Änderungen und speichert sie, sobald das Laufwerk dort wieder eingehängt ist. Bis dahin wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 was renamed, moved or removed.
+
+Vorenda keeps your changes and saves them as soon as the folder is back under the name %1. A new folder of that name is not used. Until then nothing is saved.</source>
+        <translation>Der Ablageordner %1 wurde umbenannt, verschoben oder entfernt.
+
+Vorenda behält Ihre Änderungen und speichert sie, sobald der Ordner wieder unter dem Namen %1 steht. Ein neuer Ordner dieses Namens wird nicht verwendet. Bis dahin wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
+
+This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Der Ablageordner %1 wird jetzt von Vorenda %2 verwendet: Es hat den Ordner übernommen, während dieses Vorenda ihn nicht halten konnte (im Ruhezustand oder vom Netzwerk getrennt).
+
+Dieses Vorenda speichert nichts mehr darin, damit keines die Änderungen des anderen überschreibt. Sie können Ihre Schränke, wie sie hier sind, in einem neuen Ordner neben dem Ablageordner aufbewahren oder Vorenda beenden.</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2606,10 @@ Starten Sie nur dann trotzdem, wenn Sie sicher sind, dass kein anderes Vorenda d
         <source>The file system does not lock its lock file %1: %2.</source>
         <translation>Das Dateisystem sperrt seine Sperrdatei %1 nicht: %2.</translation>
     </message>
+    <message>
+        <source>Its lock file %1 was left by a Vorenda that has ended, and can be neither replaced nor written here: it belongs to another user, and the folder lets only its owner remove it. Ask them or an administrator to remove it, then start Vorenda again.</source>
+        <translation>Seine Sperrdatei %1 stammt von einem beendeten Vorenda und kann hier weder ersetzt noch beschrieben werden: Sie gehört einem anderen Benutzer, und der Ordner lässt nur ihren Besitzer sie entfernen. Bitten Sie ihn oder einen Administrator, sie zu entfernen, und starten Sie Vorenda dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedFilesQuestion</name>
@@ -2750,6 +2904,25 @@ Beim nächsten Speichern wird die Datei, wie sie war, daneben aufbewahrt, unter 
         <translation>
             <numerusform>%n Wert, den das Programm nicht verwenden kann, wurde auf einen brauchbaren zurückgesetzt: %1.</numerusform>
             <numerusform>%n Werte, die das Programm nicht verwenden kann, wurden auf brauchbare zurückgesetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings name the Store Folder &quot;%1&quot;, which does not say where it begins. It was read in your home folder, as %2.</source>
+        <translation>Die Einstellungen nennen den Ablageordner „%1“, ohne zu sagen, wo er beginnt. Er wurde in Ihrem persönlichen Ordner gelesen, als %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <comment>the first ids</comment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</source>
+        <translation>
+            <numerusform>Die Liste der Schränke, %1, nennt %n Schrank mit einer Kennung, die Vorenda nicht verwenden kann: %2. Für ihn wird kein Schrank geöffnet, und die Liste nennt ihn weiter so, wie er dasteht.</numerusform>
+            <numerusform>Die Liste der Schränke, %1, nennt %n Schränke mit einer Kennung, die Vorenda nicht verwenden kann: %2. Für sie wird kein Schrank geöffnet, und die Liste nennt sie weiter so, wie sie dastehen.</numerusform>
         </translation>
     </message>
 </context>
@@ -3984,6 +4157,10 @@ Der Schrank wird leer angezeigt, und was dort steht, wird nicht überschrieben. 
     <message>
         <source>The items were not moved: the cabinet &quot;%1&quot; cannot be saved. %2</source>
         <translation>Die Objekte wurden nicht verschoben: Der Schrank „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Its kiosk password could not be saved in the list of cabinets; the cabinet is saved after it.</source>
+        <translation>Sein Kiosk-Passwort konnte nicht in der Liste der Schränke gespeichert werden; der Schrank wird danach gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>StoreHolderWatch</name>
+    <message numerus="yes">
+        <source>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second(s) whether it still runs there, and starts once it sees that it does not.</source>
+        <comment>the folder, then the computer</comment>
+        <translation>
+            <numerusform>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second whether it still runs there, and starts once it sees that it does not.</numerusform>
+            <numerusform>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n seconds whether it still runs there, and starts once it sees that it does not.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VorendaMain</name>
     <message numerus="yes">
         <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>
@@ -61,6 +78,21 @@
         <translation>
             <numerusform>%n value the program cannot use was reset to one it can: %1.</numerusform>
             <numerusform>%n values the program cannot use were reset to ones it can: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <comment>the first ids</comment>
+        <translation>
+            <numerusform>%1, and %n more</numerusform>
+            <numerusform>%1, and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</source>
+        <translation>
+            <numerusform>The list of cabinets, %1, names %n cabinet by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</numerusform>
+            <numerusform>The list of cabinets, %1, names %n cabinets by an id that Vorenda cannot use: %2. No cabinet is opened for them, and the list keeps naming them as they are.</numerusform>
         </translation>
     </message>
 </context>

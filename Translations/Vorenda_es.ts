@@ -83,11 +83,11 @@
         <source>Vorenda could not save %1 to %2:
 %3
 
-The latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+The latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Vorenda no pudo guardar %1 en %2:
 %3
 
-Los últimos cambios aún no están en el disco. Se guardarán con el próximo cambio, una vez eliminada la causa.</translation>
+Los últimos cambios aún no están en el disco. Vorenda los guardará por sí mismo una vez eliminada la causa.</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1148,10 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
 <context>
     <name>QuickSearchWidget</name>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>Results will be shown in your web browser</source>
         <translation>Los resultados se mostrarán en su navegador web</translation>
     </message>
@@ -1475,6 +1479,17 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveReport</name>
+    <message>
+        <source>the settings</source>
+        <translation>la configuración</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>No se pudo escribir el archivo de configuración.</translation>
+    </message>
+</context>
+<context>
     <name>ShelfDataWriter</name>
     <message>
         <source>The file could not be written.</source>
@@ -1604,6 +1619,25 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyBeside</name>
+    <message>
+        <source>%1 (kept on %2, %3)</source>
+        <comment>the store folder&apos;s name, this computer, the date and time</comment>
+        <translation>%1 (guardada en %2, %3)</translation>
+    </message>
+    <message>
+        <source>The cabinet &quot;%1&quot; could not be written.</source>
+        <translation>No se pudo escribir el armario &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFolderCopy</name>
+    <message>
+        <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
+        <translation>La carpeta de almacenamiento %1 ya no está, o ahora la usa otro Vorenda.</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopyDialog</name>
     <message>
         <source>Cancelling: what was copied is being removed from the new location...</source>
@@ -1668,6 +1702,14 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
         <translation>No se puede bloquear la nueva carpeta de almacenamiento %1. Otro Vorenda podría usarla al mismo tiempo y sobrescribir sus cambios.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Dejar de esperar</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1783,114 @@ Si se encuentra en una unidad que aún no está montada, móntela y vuelva a bus
     <message>
         <source>it is larger than %1 MB.</source>
         <translation>ocupa más de %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreHolderWatch</name>
+    <message numerus="yes">
+        <source>The Store Folder %1 was last used by Vorenda on the computer &quot;%2&quot;, which has not given it up.
+
+Vorenda watches for %n second(s) whether it still runs there, and starts once it sees that it does not.</source>
+        <comment>the folder, then the computer</comment>
+        <translation>
+            <numerusform>La carpeta de almacenamiento %1 la usó por última vez Vorenda en el equipo &quot;%2&quot;, que no la ha liberado.
+
+Vorenda observa durante %n segundo si todavía se ejecuta allí, e inicia en cuanto vea que no.</numerusform>
+            <numerusform>La carpeta de almacenamiento %1 la usó por última vez Vorenda en el equipo &quot;%2&quot;, que no la ha liberado.
+
+Vorenda observa durante %n segundos si todavía se ejecuta allí, e inicia en cuanto vea que no.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossNotice</name>
+    <message>
+        <source>Keep a Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Your cabinets as they are here were kept in the new folder %1.
+
+This Vorenda saves nothing more into the Store Folder %2, which Vorenda %3 uses now.</source>
+        <comment>the new folder, the store folder, then where it is in use</comment>
+        <translation>Sus armarios, tal como están aquí, se guardaron en la nueva carpeta %1.
+
+Este Vorenda ya no guarda nada en la carpeta de almacenamiento %2, que ahora usa Vorenda %3.</translation>
+    </message>
+    <message>
+        <source>Your cabinets could not be kept beside the Store Folder %1:
+%2
+
+If you quit now, their latest changes are lost.</source>
+        <translation>No se pudieron guardar sus armarios junto a la carpeta de almacenamiento %1:
+%2
+
+Si sale ahora, se perderán sus últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLossText</name>
+    <message>
+        <source>on another computer</source>
+        <translation>en otro equipo</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>en el equipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The drive of the Store Folder %1 is not mounted.</source>
+        <translation>La unidad de la carpeta de almacenamiento %1 no está montada.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is not there any more.</source>
+        <translation>La carpeta de almacenamiento %1 ya no está.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is in use by Vorenda %2.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Vorenda está usando la carpeta de almacenamiento %1 %2.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be reached: its drive was unmounted or disconnected.
+
+Vorenda keeps your changes and saves them as soon as the drive is mounted there again. Until then nothing is saved.</source>
+        <translation>No se puede acceder a la carpeta de almacenamiento %1: su unidad se desmontó o se desconectó.
+
+Vorenda conserva sus cambios y los guarda en cuanto la unidad vuelva a estar montada allí. Hasta entonces no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 was renamed, moved or removed.
+
+Vorenda keeps your changes and saves them as soon as the folder is back under the name %1. A new folder of that name is not used. Until then nothing is saved.</source>
+        <translation>La carpeta de almacenamiento %1 se renombró, se movió o se eliminó.
+
+Vorenda conserva sus cambios y los guarda en cuanto la carpeta vuelva a estar con el nombre %1. Una carpeta nueva con ese nombre no se usa. Hasta entonces no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
+
+This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>
+        <comment>the folder, then where it is in use</comment>
+        <translation>Vorenda está usando ahora la carpeta de almacenamiento %1 %2: la tomó mientras este Vorenda no podía conservarla (en suspensión o sin conexión a la red).
+
+Este Vorenda ya no guarda nada en ella, para que ninguno sobrescriba los cambios del otro. Puede guardar sus armarios, tal como están aquí, en una carpeta nueva junto a la carpeta de almacenamiento, o salir.</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2606,10 @@ Inicie de todos modos solo si está seguro de que ningún otro Vorenda usa esta 
         <source>The file system does not lock its lock file %1: %2.</source>
         <translation>El sistema de archivos no bloquea su archivo de bloqueo %1: %2.</translation>
     </message>
+    <message>
+        <source>Its lock file %1 was left by a Vorenda that has ended, and can be neither replaced nor written here: it belongs to another user, and the folder lets only its owner remove it. Ask them or an administrator to remove it, then start Vorenda again.</source>
+        <translation>Su archivo de bloqueo %1 lo dejó un Vorenda que ya terminó, y aquí no se puede reemplazar ni escribir: pertenece a otro usuario y la carpeta solo permite eliminarlo a su propietario. Pídale a esa persona o a un administrador que lo elimine y vuelva a iniciar Vorenda.</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedFilesQuestion</name>
@@ -2750,6 +2904,25 @@ La próxima vez que se guarden, el archivo tal como estaba se conservará a su l
         <translation>
             <numerusform>%n valor que el programa no puede usar se restableció a uno que sí puede: %1.</numerusform>
             <numerusform>%n valores que el programa no puede usar se restablecieron a otros que sí puede: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings name the Store Folder &quot;%1&quot;, which does not say where it begins. It was read in your home folder, as %2.</source>
+        <translation>La configuración nombra la carpeta de almacenamiento «%1», sin decir dónde empieza. Se leyó en su carpeta personal, como %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <comment>the first ids</comment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened for it, and the list keeps naming it as it is.</source>
+        <translation>
+            <numerusform>La lista de armarios, %1, nombra %n armario con un identificador que Vorenda no puede usar: %2. No se abre ningún armario para él, y la lista lo sigue nombrando tal como está.</numerusform>
+            <numerusform>La lista de armarios, %1, nombra %n armarios con un identificador que Vorenda no puede usar: %2. No se abre ningún armario para ellos, y la lista los sigue nombrando tal como están.</numerusform>
         </translation>
     </message>
 </context>
@@ -3984,6 +4157,10 @@ El armario se muestra vacío y no se escribe nada sobre lo que hay allí. Los ca
     <message>
         <source>The items were not moved: the cabinet &quot;%1&quot; cannot be saved. %2</source>
         <translation>Los elementos no se movieron: el armario «%1» no se puede guardar. %2</translation>
+    </message>
+    <message>
+        <source>Its kiosk password could not be saved in the list of cabinets; the cabinet is saved after it.</source>
+        <translation>Su contraseña del modo quiosco no se pudo guardar en la lista de armarios; el armario se guarda después de ella.</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,15 @@
 #include "CommandLineCheck.h"
 #include "FocusRingStyle.h"
-#include "ImagePluginAllowList.h"
 #include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
 #include "ProgramInformation.h"
-#include "QtIconFolders.h"
 #include "RefusedHotkeyNotice.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
 #include "StoreFolderQuestion.h"
+#include "StoreLossNotice.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -36,17 +35,15 @@ int main(int argc, char** argv)
     if (!InstanceStart::take(argc, argv, exitStatus))
         return exitStatus;
     StartUp::preferX11();
-    ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
     // Pictures drawn twice as large stand in for their own on a sharp screen.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Loads only the image plug-ins of the program's own pictures, gives Qt no icon folder
+    // and answers termination signals (MyQApplication).
     MyQApplication app(argc, argv);
-    QtIconFolders::closeAll();
     MenuAccessLetterFilter::install();
     FocusRingStyle::install();
     // A panel whose monitor goes away comes onto one still there.
     WindowsKeptOnScreens keptOnScreens;
-    ImagePluginAllowList::applyAgain();
-    app.installSessionEndHandlers();
 
     StartUp::configureLibraryPaths(QCoreApplication::applicationDirPath());
     StartUp::nameProgram();
@@ -67,11 +64,16 @@ int main(int argc, char** argv)
     // A store the settings name that is not there is asked about before one is made.
     if (!StoreFolderQuestion::confirm(&refusal) || !StoreFolderLock::take(&refusal))
         return refusal;
+    // Every write of the store goes to the folder confirmed and locked here, and only
+    // while it is still there and still this session's.
+    StoreFolderLock::open();
     VorendaGlobal::load();
 
     // A hotkey another program holds is told, not lost in silence.
     RefusedHotkeyNotice::install();
     VorendaMain controller(&app);
+    // A store that goes away or is taken while the program runs is told.
+    StoreLossNotice lossNotice(&controller);
     QObject::connect(&laterStarts, &ShowRequestListener::showRequested, &controller,
                      &VorendaMain::bringCabinetsToFront);
     laterStarts.deliver();

@@ -133,6 +133,8 @@ bool SanitizedSvg::rewrite(const QByteArray& xml)
     written.clear();
     keptPictureBytes = 0;
     dropped = 0;
+    tooManyElements = false;
+    int elements = 0;
     // Names as they are written: a prefix stays the one its declaration gives.
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
@@ -144,6 +146,11 @@ bool SanitizedSvg::rewrite(const QByteArray& xml)
             writer.writeStartDocument();
             break;
         case QXmlStreamReader::StartElement: {
+            if (mostElements > 0 && ++elements > mostElements) {
+                tooManyElements = true;
+                error = QStringLiteral("an SVG document of more than %1 elements is not drawn here").arg(mostElements);
+                return false;
+            }
             if (open.size() >= mostDepth) {
                 error = QStringLiteral("SVG elements nested more than %1 deep").arg(mostDepth);
                 return false;

@@ -36,6 +36,12 @@ public:
     static QByteArray formatOf(const QByteArray& head);
     static bool isSvgFormat(const QByteArray& format) { return format == "svg" || format == "svgz"; }
 
+    // Bounds the elements a document may hold (the work of drawing it) to `most`; none
+    // (0) at first. Reading stops at the first element past it.
+    void setMostElements(int most) { mostElements = most; }
+    // Whether the last document read held more elements than that.
+    bool hadTooManyElements() const { return tooManyElements; }
+
     // Reads the document from the rest of `device`; false, with errorString(), when it
     // is too large, no SVG, or QtSvg cannot draw what is left of it.
     bool load(QIODevice* device);
@@ -65,5 +71,7 @@ private:
     QSize size;
     qint64 keptPictureBytes = 0;
     int dropped = 0;
+    int mostElements = 0;
+    bool tooManyElements = false;
     QString error;
 };

@@ -1,5 +1,7 @@
 #include "SystemPictureFile.h"
 
+#include "UserMountableFileSystem.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -17,15 +19,26 @@ bool rootOnly(const struct stat& status)
     return status.st_uid == 0 && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The folders of `resolved` (a path without links), from "/" down to the file's own.
-bool foldersAreRootOnly(const QByteArray& resolved, QString& why)
+// The folders of `resolved` (a path without links), from "/" down to the file's own,
+// each judged through a descriptor of its own: its owner, its modes and its file system.
+bool foldersAreRootOnly(const QByteArray& resolved, QString& why, bool& usersMount)
 {
     int slash = 0;
     while (slash >= 0) {
         const QByteArray folder = slash == 0 ? QByteArray("/") : resolved.left(slash);
+        const int fd = ::open(folder.constData(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
         struct stat status {};
-        if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || !rootOnly(status)) {
+        if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || !rootOnly(status)) {
             why = QStringLiteral("the folder %1 is not root's alone").arg(QFile::decodeName(folder));
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        const QString mount = UserMountableFileSystem::reason(fd);
+        ::close(fd);
+        if (!mount.isEmpty()) {
+            why = QStringLiteral("the folder %1 lies on %2").arg(QFile::decodeName(folder), mount);
+            usersMount = true;
             return false;
         }
         slash = resolved.indexOf('/', slash + 1);
@@ -88,7 +101,7 @@ int SystemPictureFile::openChecked(const QString& path)
     std::free(real);
     resolved = QFile::decodeName(resolvedName);
     // The folders first: once they are root's alone, no one else can swap what they hold.
-    if (!foldersAreRootOnly(resolvedName, why))
+    if (!foldersAreRootOnly(resolvedName, why, usersMount))
         return -1;
     const int fd = ::open(resolvedName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -100,6 +113,9 @@ int SystemPictureFile::openChecked(const QString& path)
         why = QStringLiteral("is no regular file");
     } else if (!rootOnly(status)) {
         why = QStringLiteral("is not root's alone");
+    } else if (const QString mount = UserMountableFileSystem::reason(fd); !mount.isEmpty()) {
+        why = QStringLiteral("lies on %1").arg(mount);
+        usersMount = true;
     } else if (status.st_size > MOST_BYTES) {
         why = QStringLiteral("larger than %1 bytes").arg(MOST_BYTES);
     } else {

@@ -9,7 +9,9 @@
 // A picture file that no one but root can change, read once: the only way this program
 // decodes a picture file that is not its own resource. The path is resolved through
 // every link; the file and every folder of the resolved path must be owned by root and
-// writable by no group or other user (a sticky folder open to all does not pass). The
+// writable by no group or other user (a sticky folder open to all does not pass), and
+// none may lie on a file system an ordinary user can mount or fill, which reports
+// whatever owner its mounter likes (UserMountableFileSystem). The
 // file is opened once, without following a last link and without blocking, must be a
 // regular file, and its bytes are read through that descriptor: what is decoded is what
 // was checked, whatever the path names later. Anything that does not pass is made by the
@@ -30,6 +32,9 @@ public:
     bool isValid() const { return valid; }
     // Why the file did not pass; empty when it did.
     QString refusal() const { return why; }
+    // Whether it was refused for lying on a file system a user can mount, though its
+    // owner and modes may look root's alone.
+    bool onUsersMount() const { return usersMount; }
     // The path with every link resolved.
     QString resolvedPath() const { return resolved; }
     const QByteArray& bytes() const { return content; }
@@ -47,6 +52,7 @@ private:
     int openChecked(const QString& path);
 
     bool valid = false;
+    bool usersMount = false;
     QString why;
     QString resolved;
     QByteArray content;

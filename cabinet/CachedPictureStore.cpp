@@ -2,6 +2,7 @@
 
 #include "ImageWithoutMetadata.h"
 #include "ItemKinds.h"
+#include "StoreOwner.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -121,7 +122,9 @@ bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
 
 bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    // Into the store this session holds alone (plain checks, safe on this worker); its
+    // cache folder may be made in it.
+    if (image.isNull() || path.isEmpty() || !StoreOwner::ofProcess().makeFolder(QFileInfo(path).absolutePath()))
         return false;
     const auto found = written.constFind(image.cacheKey());
     FileIdentity source;

@@ -21,6 +21,8 @@
 #include "ShelfLog.h"
 #include "ShelfParts.h"
 #include "ShelfPictureLoader.h"
+#include "StoreLossText.h"
+#include "StoreOwner.h"
 #include "StorePaths.h"
 #include "StoredStateSave.h"
 #include "TerminationSignals.h"
@@ -142,9 +144,16 @@ void ShelfDataFile::setUp()
                    AbstractThumbnailView* newView, int) { itemMoved(item, oldKey, oldView, oldPos, newView); });
     connect(shelf.view, &AbstractThumbnailView::categoryExpanded, this, &ShelfDataFile::scheduleSave);
     connect(shelf.view, &AbstractThumbnailView::categoryRenamed, this, &ShelfDataFile::scheduleSave);
+    // A name typed in place and not yet confirmed is kept by the save as by a quit.
+    connect(shelf.view, &AbstractThumbnailView::textTyped, this, &ShelfDataFile::scheduleSave);
     connect(shelf.view, &AbstractThumbnailView::itemsCut, this, &ShelfDataFile::keepCutItems);
     connect(QApplication::clipboard(), &QClipboard::changed, this, &ShelfDataFile::clipboardChanged);
     shelf.installEventFilter(this);
+    // A docked window's size and place along its edge are kept as a floating one's are.
+    connect(shelf.frame, &DockableWidget::dockedPlaceChanged, this, [this] {
+        if (!shelf.frame->isMaximized())
+            scheduleSave();
+    });
 }
 
 bool ShelfDataFile::eventFilter(QObject* watched, QEvent* event)
@@ -365,14 +374,32 @@ bool ShelfDataFile::saveNow()
             reportFailure(file);
         return false;
     }
-    // What guards this file (the kiosk password) is on disk no later than it.
-    StoredStateSave::instance().writeBeforeCabinet();
+    // Only into the store this session opened and holds: one that went away is waited
+    // for, with the changes kept here.
+    StoreOwner& store = StoreOwner::ofProcess();
+    if (!store.isStillOurs()) {
+        ShelfLog::write(shelf, QStringLiteral("Not saved: the store folder is not this session's now"));
+        withholdSave(file);
+        return false;
+    }
+    // What guards this file (the kiosk password) is on disk no later than it: a file that
+    // carries the kiosk flag waits, unsaved, while the password could not be written.
+    if (!StoredStateSave::instance().writeBeforeCabinet() && shelf.kiosk) {
+        ShelfLog::write(shelf, QStringLiteral("Not saved: its kiosk password is not on disk yet"));
+        saveError = VorendaShelf::tr("Its kiosk password could not be saved in the list of cabinets; the cabinet "
+                                     "is saved after it.");
+        reportFailure(file);
+        retrySave();
+        return false;
+    }
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!store.makeFolder(folder)) {
         ShelfLog::write(shelf, QStringLiteral("Saving failed: cannot create the folder %1").arg(folder));
         saveError = FailedSaves::folderNotMade(folder);
     } else if (save(file)) {
+        // The rename stays on the disk through a power cut.
+        store.syncFolderOf(file);
         ShelfLog::write(shelf, QStringLiteral("Done!"));
         if (FailedSaves::instance().contains(file)) {
             FailedSaves::instance().saved(file);
@@ -384,10 +411,31 @@ bool ShelfDataFile::saveNow()
         ShelfLog::write(shelf, QStringLiteral("Saving failed!"));
     }
     reportFailure(file);
+    retrySave();
     return false;
 }
 
-void ShelfDataFile::reportFailure(const QString& file)
+void ShelfDataFile::retrySave()
+{
+    // At the next save tick: the cause (a full disk, a folder made read-only, a drive
+    // not mounted) may be gone by then, without a further change.
+    if (!deleted && !savesHeld)
+        saveTimer.start();
+}
+
+void ShelfDataFile::withholdSave(const QString& file)
+{
+    // The loss is told once, by a message of its own; the bar and the quit's question
+    // name the cabinet among those not saved.
+    const StoreOwner& store = StoreOwner::ofProcess();
+    saveError = StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost());
+    reportFailure(file, true);
+    // A store another session took is not written again.
+    if (store.loss() != StoreOwner::Taken)
+        retrySave();
+}
+
+void ShelfDataFile::reportFailure(const QString& file, bool withheld)
 {
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
                                               : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
@@ -395,7 +443,10 @@ void ShelfDataFile::reportFailure(const QString& file)
     const QString listedAs = shelf.name.isEmpty()
         ? VorendaShelf::tr("a cabinet without a name", "a line of the list of files not saved")
         : VorendaShelf::tr("the cabinet \"%1\"", "a line of the list of files not saved").arg(shelf.name);
-    FailedSaves::instance().failed(file, what, saveError, &shelf, listedAs);
+    if (withheld)
+        FailedSaves::instance().withheld(file, what, saveError, &shelf, listedAs);
+    else
+        FailedSaves::instance().failed(file, what, saveError, &shelf, listedAs);
     // The bar says so until the file is saved.
     shelf.updateStatusLabel();
 }
@@ -481,15 +532,22 @@ void ShelfDataFile::writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* h
         xml.writeStartElement(QStringLiteral("Uncategorized"));
     } else {
         xml.writeStartElement(QStringLiteral("Category"));
-        writer.writeTextAttribute(QStringLiteral("name"), header->getText());
+        writer.writeTextAttribute(QStringLiteral("name"), header->savedName());
         writer.writeNumberAttribute(QStringLiteral("key"), header->getKey());
         writer.writeSwitchAttribute(QStringLiteral("expand"), header->isExpanded());
         if (parentKey != -1)
             writer.writeNumberAttribute(QStringLiteral("parent"), parentKey);
     }
     for (AbstractThumbnailItem* entry : items) {
-        if (auto* item = qobject_cast<MyThumbnailItem*>(entry))
-            writeItem(writer, item->properties, item->isLabelShown());
+        if (auto* item = qobject_cast<MyThumbnailItem*>(entry)) {
+            if (item->getEditor()) {
+                MyThumbnailItem::Properties typed = item->properties;
+                typed.name = item->savedName();
+                writeItem(writer, typed, item->isLabelShown());
+            } else {
+                writeItem(writer, item->properties, item->isLabelShown());
+            }
+        }
     }
     if (cutItems) {
         for (const CutItems::Entry* cut : cutItems->standingIn(header ? header->getKey() : -1, !header, *shelf.view))

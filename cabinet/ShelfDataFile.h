@@ -119,8 +119,13 @@ private:
     // Reads the cabinet from `kept`, the copy of its file `path`, which is missing or
     // (`present`) of no use, and tells the user.
     bool loadKeptCopy(const QString& path, const QString& kept, bool present);
-    // Tells the user at once in the status label, and once in a message.
-    void reportFailure(const QString& file);
+    // Tells the user at once in the status label, and once in a message (not for a save
+    // `withheld`, whose cause has a message of its own).
+    void reportFailure(const QString& file, bool withheld = false);
+    // The save to `file` waits for the store folder, which is not this session's now.
+    void withholdSave(const QString& file);
+    // A save that failed or waited is tried again after saveDelay ms.
+    void retrySave();
     // True when the save to `file` must wait because what load() could not read still
     // stands there; noted as a failed save once the cabinet was changed.
     bool savingOverUnreadable(const QString& file);

@@ -10,6 +10,7 @@
 #include "ShelfParts.h"
 #include "ShelfPictureLoader.h"
 #include "ShelfStatusBar.h"
+#include "StoreOwner.h"
 #include "StylePatternPixmaps.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
@@ -49,8 +50,13 @@ Data* newJob(MyThumbnailItem* item)
 template <typename Client, typename Data>
 void startJob(Client* client, Data* data)
 {
+    // The helper writes into the cache of the store this session holds, never into a
+    // store folder made again by its name: without it the item keeps its picture.
     const QString cache = VorendaGlobal::getCacheLocation();
-    QDir().mkpath(cache);
+    if (!StoreOwner::ofProcess().makeFolder(cache)) {
+        delete data;
+        return;
+    }
     client->start({{data->key, data}}, cache);
 }
 

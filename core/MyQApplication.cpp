@@ -1,5 +1,7 @@
 #include "MyQApplication.h"
 
+#include "ImagePluginAllowList.h"
+#include "QtIconFolders.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 
@@ -8,8 +10,23 @@
 #include <cstdlib>
 
 MyQApplication::MyQApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(withSafeStartState(argc), argv)
 {
+    // Qt's constructor adds the program's own folder to the plug-in search, where an image
+    // plug-in placed beside the program would be loaded.
+    ImagePluginAllowList::applyAgain();
+    QtIconFolders::closeAll();
+    installSessionEndHandlers();
+}
+
+int& MyQApplication::withSafeStartState(int& argc)
+{
+    ImagePluginAllowList::apply(ImagePluginAllowList::ownPictureFiles());
+    // A desktop's own file and colour choosers (GTK's, where its platform theme is
+    // installed) would run in this process and draw the user's icon theme with their own
+    // decoders: Qt's choosers use only what Qt was given.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    return argc;
 }
 
 SingleInstanceLock::Result MyQApplication::oneInstance(const QString& name)

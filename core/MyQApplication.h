@@ -6,8 +6,11 @@
 
 class TerminationSignals;
 
-// The application object: owns the single-instance lock and keeps a thrown
-// text from ending the program.
+// The application object of every process of vorenda, the main one and a second start's
+// message alike: it loads only the image plug-ins vorenda's own pictures need, gives Qt
+// no icon folder to find a user's icon in, and ends the process the orderly way on
+// SIGTERM, SIGHUP and SIGINT, all before any window can exist. It owns the
+// single-instance lock and keeps a thrown text from ending the program.
 class MyQApplication : public QApplication
 {
     Q_OBJECT
@@ -21,14 +24,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // SIGTERM, SIGHUP and the session manager's request to save all end the
-    // program through aboutToEndSession() and the normal quit.
-    void installSessionEndHandlers();
-
 signals:
+    // A termination signal or the session manager's request to save all came: the program
+    // ends through this and the normal quit, which also ends a question's event loop.
     void aboutToEndSession();
 
 private:
+    // Qt's constructor loads plug-ins and picks the dialogs: the allowed ones are chosen
+    // before it runs.
+    static int& withSafeStartState(int& argc);
+    void installSessionEndHandlers();
     void endSessionAndQuit();
 
     TerminationSignals* terminationSignals = nullptr;

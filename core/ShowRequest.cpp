@@ -1,6 +1,7 @@
 #include "ShowRequest.h"
 
 #include "RuntimeFolder.h"
+#include "TerminationSignals.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -26,6 +27,9 @@ bool answered(int fd, const QDeadlineTimer& deadline)
     for (;;) {
         pollfd wanted{fd, POLLIN, 0};
         const int ready = ::poll(&wanted, 1, int(qMin<qint64>(deadline.remainingTime(), 1000)));
+        // A start ended meanwhile (SIGTERM) waits no longer.
+        if (TerminationSignals::requested())
+            return false;
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
@@ -119,7 +123,7 @@ ShowRequest::Result ShowRequest::send(const QString& name, const QByteArray& tok
             result.outcome = Outcome::Unreachable;
             return result;
         }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || TerminationSignals::requested()) {
             result.outcome = Outcome::NoAnswer;
             return result;
         }

@@ -25,7 +25,8 @@ struct Result
 };
 
 // Connects to the socket `name` in the user's runtime folder, waiting up to `timeoutMs`
-// for a program that is still starting to listen, and for its answer.
+// for a program that is still starting to listen, and for its answer; no longer once a
+// termination signal came (TerminationSignals::requested()).
 Result send(const QString& name, const QByteArray& token, int timeoutMs = 10000);
 
 } // namespace ShowRequest

@@ -3,6 +3,8 @@
 #include "ShelfStyle.h"
 #include "VorendaGlobal.h"
 
+#include <QDir>
+
 namespace StorePaths {
 
 QString rebased(const QString& path, const QString& from, const QString& to)
@@ -25,6 +27,16 @@ void rebaseGlobals(const QString& from, const QString& to)
     rebase(VorendaGlobal::defaultShelfStyle, from, to);
     for (QString& pattern : VorendaGlobal::userPatterns)
         pattern = rebased(pattern, from, to);
+}
+
+QString namedStore(const QString& written)
+{
+    const QDir home = QDir::home();
+    if (written == QLatin1String("~"))
+        return home.absolutePath();
+    if (written.startsWith(QLatin1String("~/")))
+        return QDir::cleanPath(home.absoluteFilePath(written.mid(2)));
+    return QDir::isRelativePath(written) ? QDir::cleanPath(home.absoluteFilePath(written)) : written;
 }
 
 } // namespace StorePaths

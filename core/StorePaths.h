@@ -11,6 +11,11 @@ namespace StorePaths {
 // back unchanged. Both folders end with a separator.
 QString rebased(const QString& path, const QString& from, const QString& to);
 
+// The store folder the settings name as `written`: a path that begins with "~" (alone or
+// before a separator) or is relative lies in the home folder, as a user means it,
+// whatever folder the program was started from.
+QString namedStore(const QString& written);
+
 // The style's file and its three patterns, rebased.
 void rebase(ShelfStyle& style, const QString& from, const QString& to);
 

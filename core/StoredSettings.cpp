@@ -29,12 +29,15 @@ StoredSettings::~StoredSettings()
 bool StoredSettings::syncAll()
 {
     const QSet<StoredSettings*> objects = std::exchange(waiting(), {});
-    bool written = true;
-    for (StoredSettings* settings : objects) {
+    for (StoredSettings* settings : objects)
         settings->sync();
-        written = written && settings->status() == QSettings::NoError;
-    }
-    return written;
+    // Every object of the file shares what waits for it, and what one failed to write
+    // (a temporary one as it ended, or one above) waits there still: an object of that
+    // file alone tries it again, and its status, which neither an earlier failure nor a
+    // fallback file it cannot read sticks to, tells whether everything is on disk.
+    QSettings file(QSettings().fileName(), QSettings::IniFormat);
+    file.sync();
+    return file.status() == QSettings::NoError;
 }
 
 bool StoredSettings::event(QEvent* event)

@@ -26,9 +26,14 @@ StoredStateSave::StoredStateSave()
     connect(&timer, &QTimer::timeout, this, &StoredStateSave::write);
 }
 
-void StoredStateSave::setMainListWriter(std::function<void(bool)> writer)
+void StoredStateSave::setMainListWriter(std::function<bool(bool)> writer)
 {
     mainListWriter = std::move(writer);
+}
+
+void StoredStateSave::setSettingsReport(std::function<void(bool)> report)
+{
+    settingsReport = std::move(report);
 }
 
 void StoredStateSave::changed()
@@ -37,10 +42,11 @@ void StoredStateSave::changed()
         timer.start();
 }
 
-void StoredStateSave::writeBeforeCabinet()
+bool StoredStateSave::writeBeforeCabinet()
 {
-    if (mainListWriter && !VorendaGlobal::readOnlyConfig)
-        mainListWriter(false);
+    if (!mainListWriter || VorendaGlobal::readOnlyConfig)
+        return true;
+    return mainListWriter(false);
 }
 
 void StoredStateSave::flush()
@@ -63,5 +69,18 @@ void StoredStateSave::write()
         return;
     if (mainListWriter)
         mainListWriter(true);
-    StoredSettings::syncAll();
+    writeSettings();
+}
+
+bool StoredStateSave::writeSettings()
+{
+    if (VorendaGlobal::readOnlyConfig)
+        return true;
+    const bool written = StoredSettings::syncAll();
+    // Nothing else would write them again: the cause may be gone at the next tick.
+    if (!written && !timer.isActive())
+        timer.start();
+    if (settingsReport)
+        settingsReport(written);
+    return written;
 }

@@ -26,9 +26,13 @@ public:
 
     // The controller's: builds the main list and writes it when it differs from what it
     // last wrote, and writes the settings values held in memory that differ from the
-    // file's; without `cabinetsToo` the list keeps naming the cabinets it named. Null for
-    // none (the program is not running).
-    void setMainListWriter(std::function<void(bool cabinetsToo)> writer);
+    // file's; without `cabinetsToo` the list keeps naming the cabinets it named. It returns
+    // whether the preferences it writes are on disk now. Null for none (the program is
+    // not running).
+    void setMainListWriter(std::function<bool(bool cabinetsToo)> writer);
+    // The controller's: told after every write of the settings file whether everything
+    // waiting for it reached the disk. Null for none.
+    void setSettingsReport(std::function<void(bool written)> report);
     // Something stored may have changed: written after saveDelay ms, joined with the
     // changes that follow within the delay.
     void changed();
@@ -36,7 +40,11 @@ public:
     // written only after them, so that a setting that guards the cabinet (the kiosk
     // password) is never behind the cabinet's flag that relies on it. The list of
     // cabinets stays as it was, as a cabinet's file is on disk before the list names it.
-    void writeBeforeCabinet();
+    // False when the preferences could not be written: what they guard must wait.
+    bool writeBeforeCabinet();
+    // The settings values waiting for the settings file, written now; true once all are
+    // on disk. A write that failed is tried again at the next tick, until it succeeds.
+    bool writeSettings();
     // Everything still waiting is written now: at an orderly quit.
     void flush();
     bool isPending() const { return timer.isActive(); }
@@ -48,6 +56,7 @@ private:
     void write();
 
     QTimer timer;
-    std::function<void(bool)> mainListWriter;
+    std::function<bool(bool)> mainListWriter;
+    std::function<void(bool)> settingsReport;
     bool watching = false;
 };

@@ -5,6 +5,7 @@
 #include "OutsidePictures.h"
 #include "PathFunctions.h"
 #include "SettingsFileCheck.h"
+#include "StorePaths.h"
 #include "StoredSettings.h"
 #include "TextFunctions.h"
 
@@ -66,10 +67,14 @@ void VorendaGlobal::initialize(const QLocale& systemLocale)
     settings.beginGroup(QStringLiteral("Main"));
     const QString named = settings.value(QStringLiteral("StoreFolder")).toString();
     storeFolderNamed = !named.isEmpty();
-    storeFolder = addTrailingSeparator(storeFolderNamed ? named : defaultStore);
+    const QString resolved = storeFolderNamed ? StorePaths::namedStore(named) : defaultStore;
+    storeFolderWrittenAs = resolved != named && storeFolderNamed ? named : QString();
+    storeFolder = addTrailingSeparator(resolved);
     readOnlyConfig = settings.value(QStringLiteral("ReadOnlyConfig"), false).toBool();
     OutsidePictures::setFolder(&VorendaGlobal::getCacheLocation);
     logEnabled = settings.value(QStringLiteral("EnableLog"), false).toBool();
+    if (!storeFolderWrittenAs.isEmpty())
+        addToLog(QStringLiteral("VorendaGlobal: The store folder \"%1\" is read as \"%2\"").arg(named, resolved));
 
     // Only a first start makes its store unasked: a folder the settings name, or settings
     // that could not be read, are confirmed by the user before anything is made.

@@ -87,6 +87,9 @@ public:
     inline static QString storeFolder;
     // The settings name the store folder: the user chose it. Else it is the default one.
     inline static bool storeFolderNamed = false;
+    // The store folder as the settings wrote it, where that was no absolute path ("~/…",
+    // relative) and was read in the home folder: empty otherwise.
+    inline static QString storeFolderWrittenAs;
     inline static QString THUMBEXT;
     inline static QString sysLanguage;
     inline static QString appLanguage = QStringLiteral("en");

@@ -44,6 +44,15 @@ void FailedSaves::failed(const QString& path, const QString& what, const QString
     scheduleMessages();
 }
 
+void FailedSaves::withheld(const QString& path, const QString& what, const QString& reason, QWidget* window,
+                           const QString& listedAs)
+{
+    const int index = indexOf(path);
+    const bool told = index < 0 || failures.at(index).told;
+    failed(path, what, reason, window, listedAs);
+    failures[indexOf(path)].told = told;
+}
+
 void FailedSaves::saved(const QString& path)
 {
     const int index = indexOf(path);
@@ -130,7 +139,7 @@ void FailedSaves::tellPending()
         Failure& failure = failures[index];
         failure.told = true;
         const QString text = tr("Vorenda could not save %1 to %2:\n%3\n\nThe latest changes are not on the disk yet. "
-                                "They are saved with the next change once the cause is removed.")
+                                "Vorenda saves them by itself once the cause is removed.")
                                  .arg(failure.what, failure.path, failure.reason());
         const QPointer<QWidget> window = failure.window;
         MessageDialog().exec(window, text, MessageDialog::Warning, MessageDialog::OkButton);

@@ -27,6 +27,10 @@ public:
     // case of the words; empty for `what`.
     void failed(const QString& path, const QString& what, const QString& reason, QWidget* window = nullptr,
                 const QString& listedAs = QString());
+    // As failed(), for a save held back for a cause that is told by a message of its own
+    // (the store folder gone): noted and listed, but told by no message here.
+    void withheld(const QString& path, const QString& what, const QString& reason, QWidget* window = nullptr,
+                  const QString& listedAs = QString());
     // `path` was saved, or needs no saving any more.
     void saved(const QString& path);
     // The store folder moved from `from` to `to` (both ending with a separator): the

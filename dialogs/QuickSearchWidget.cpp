@@ -51,13 +51,19 @@ QuickSearchWidget::QuickSearchWidget(QWidget* parent)
     skinWindow = VorendaGlobal::skinWindow(this, true);
     titleSkin = VorendaGlobal::skinTitle(title, false);
     VorendaGlobal::skinFrame(titleFrame);
-    VorendaGlobal::skinCloseButton(closeButton);
+    // A Tab stop as every control is: its skin rings it while it has the focus, and Space
+    // or Return close the window as a click does.
+    SkinWidget* closeSkin = VorendaGlobal::skinCloseButton(closeButton);
+    closeSkin->setKeyboardButton(true);
+    closeButton->setAccessibleName(tr("Close"));
+    closeButton->setToolTip(tr("Close"));
     VorendaGlobal::skinLabel(matchesLabel, 8, Qt::AlignCenter, false);
     searchBox->setAttribute(Qt::WA_MacShowFocusRect, false);
     searchBox->setSearchIcon(sharpPixmap(QStringLiteral(":/Resources/QuickSearch/searchMenu.png")));
     fitWidth();
 
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // The skin tells a click and a key alike.
+    connect(closeSkin, &SkinWidget::clicked, this, &QWidget::close);
     connect(searchBox, &QLineEdit::textEdited, this, qOverload<const QString&>(&QuickSearchWidget::textEdited));
     connect(searchBox, &SearchBox::textCleared, this, qOverload<>(&QuickSearchWidget::textEdited));
     connect(searchBox, &QLineEdit::returnPressed, this, &QuickSearchWidget::returnPressed);

@@ -2,6 +2,7 @@
 
 #include "PathFunctions.h"
 #include "ShelfStyle.h"
+#include "StoreOwner.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
 
@@ -59,7 +60,10 @@ QString UserStyleFile::newId()
 bool UserStyleFile::write(const ShelfStyle& style, QString* error)
 {
     const QString folder = QFileInfo(style.fileName).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    // A style in the store goes only into the store this session holds, its folder made
+    // in it, never the store made again by its name.
+    StoreOwner& store = StoreOwner::ofProcess();
+    if (store.contains(folder) ? !store.makeFolder(folder) : !QDir().mkpath(folder)) {
         if (error)
             *error = QCoreApplication::translate("PersonalizationWidget", "the folder \"%1\" cannot be made").arg(folder);
         return false;

@@ -1,19 +1,36 @@
 #include "LockHolderRecord.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSysInfo>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const int defaultRefreshMilliseconds = 30 * 1000;
+// The count's width: at one refresh a second, it runs for centuries.
+const int countWidth = 12;
 
 QByteArray thisBoot()
 {
     QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
     return file.open(QIODevice::ReadOnly) ? file.read(64).trimmed() : QByteArray();
+}
+
+// The file name of this program, read from the kernel: valid before the application
+// object exists (which Qt's applicationFilePath() is not).
+QByteArray thisProgram()
+{
+    char target[4096];
+    const ssize_t got = ::readlink("/proc/self/exe", target, sizeof target - 1);
+    if (got <= 0)
+        return QByteArray();
+    QByteArray path(target, int(got));
+    // A program replaced while it runs is named "<path> (deleted)".
+    const QByteArray deleted(" (deleted)");
+    if (path.endsWith(deleted))
+        path.chop(deleted.size());
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // The fields of a process's stat line after its name, which may hold spaces and
@@ -28,10 +45,21 @@ QList<QByteArray> fieldsAfterName(const QByteArray& stat)
 
 } // namespace
 
+int LockHolderRecord::refreshMilliseconds()
+{
+    static const int period = [] {
+        bool given = false;
+        const int asked = qEnvironmentVariableIntValue("VORENDA_LOCK_REFRESH_MS", &given);
+        return given && asked >= 10 && asked <= 3600 * 1000 ? asked : defaultRefreshMilliseconds;
+    }();
+    return period;
+}
+
 LockHolderRecord LockHolderRecord::ofThisProcess()
 {
     LockHolderRecord record;
-    record.pid = QCoreApplication::applicationPid();
+    record.pid = ::getpid();
+    record.program = thisProgram();
     record.host = QSysInfo::machineHostName();
     record.startTime = startTimeOf(record.pid);
     record.bootId = thisBoot();
@@ -52,30 +80,39 @@ LockHolderRecord LockHolderRecord::parse(const QByteArray& text)
     if (!pidRead || !startRead || pid <= 0)
         return record;
     record.pid = pid;
+    record.program = lines.at(1).trimmed();
     record.host = QString::fromUtf8(lines.at(2)).trimmed();
     record.startTime = start;
     record.bootId = lines.at(4).trimmed();
+    if (lines.size() > 6)
+        record.refreshes = lines.at(5).toULongLong();
     return record;
 }
 
 QByteArray LockHolderRecord::text() const
 {
-    return QByteArray::number(pid) + '\n'
-        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' + host.toUtf8() + '\n'
-        + QByteArray::number(startTime) + '\n' + bootId + '\n';
+    return QByteArray::number(pid) + '\n' + program + '\n' + host.toUtf8() + '\n' + QByteArray::number(startTime)
+        + '\n' + bootId + '\n' + QByteArray::number(refreshes).rightJustified(countWidth, '0') + '\n';
 }
 
-bool LockHolderRecord::holdsNow(qint64 modified, qint64 now) const
+bool LockHolderRecord::namesSameHolder(const LockHolderRecord& other) const
 {
-    if (!isValid())
+    return isValid() && pid == other.pid && host == other.host && startTime == other.startTime
+        && bootId == other.bootId;
+}
+
+bool LockHolderRecord::isOfAnotherComputer() const
+{
+    return isValid() && host != QSysInfo::machineHostName();
+}
+
+bool LockHolderRecord::namesLiveProcessHere() const
+{
+    if (!isValid() || isOfAnotherComputer())
         return false;
-    if (host != QSysInfo::machineHostName())
-        return modified > now - staleSeconds;
-    // On this computer the process itself is asked; a record of an earlier boot, or of
-    // a process that has ended, names no holder, and neither does this process's own.
     if (!bootId.isEmpty() && bootId != thisBoot())
         return false;
-    if (pid == QCoreApplication::applicationPid())
+    if (pid == ::getpid())
         return false;
     const quint64 running = startTimeOf(pid);
     return running != 0 && running == startTime;
@@ -95,11 +132,9 @@ quint64 LockHolderRecord::startTimeOf(qint64 pid)
     return fields.value(22 - 3).toULongLong();
 }
 
-LockHolderRecord LockHolderRecord::readFrom(int fd, qint64* modified)
+QByteArray LockHolderRecord::textOf(int fd)
 {
-    struct stat info = {};
-    *modified = ::fstat(fd, &info) == 0 ? qint64(info.st_mtim.tv_sec) : 0;
     char text[4096];
     const ssize_t got = ::pread(fd, text, sizeof text, 0);
-    return got > 0 ? parse(QByteArray(text, int(got))) : LockHolderRecord();
+    return got > 0 ? QByteArray(text, int(got)) : QByteArray();
 }

@@ -8,18 +8,6 @@
 
 #include <cstring>
 
-bool ShowDesktopMode::isOn()
-{
-    if (!QX11Info::isPlatformX11())
-        return false;
-    xcb_connection_t* connection = QX11Info::connection();
-    const xcb_atom_t showing = X11Atoms::intern(connection, "_NET_SHOWING_DESKTOP");
-    return showing != XCB_ATOM_NONE
-           && X11Atoms::property32(connection, xcb_window_t(QX11Info::appRootWindow()), showing, XCB_ATOM_CARDINAL, 1)
-                      .value(0)
-                  != 0;
-}
-
 void ShowDesktopMode::end()
 {
     if (!QX11Info::isPlatformX11())

@@ -3,7 +3,6 @@
 #include "LockHolderRecord.h"
 #include "RuntimeFolder.h"
 
-#include <QDateTime>
 #include <QFile>
 
 #include <cerrno>
@@ -44,10 +43,8 @@ SingleInstanceLock::Result SingleInstanceLock::tryLock(const QString& name)
         return held ? HeldElsewhere : Unavailable;
     }
     // Granted: but a file system may grant it falsely, so the record of the last holder
-    // decides too.
-    qint64 touched = 0;
-    const LockHolderRecord last = LockHolderRecord::readFrom(handle, &touched);
-    if (last.holdsNow(touched, QDateTime::currentSecsSinceEpoch())) {
+    // decides too. The runtime folder is this computer's: a holder is a process here.
+    if (LockHolderRecord::readFrom(handle).namesLiveProcessHere()) {
         ::close(handle);
         return HeldElsewhere;
     }

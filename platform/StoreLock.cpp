@@ -2,7 +2,6 @@
 
 #include "LockHolderRecord.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,27 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Hidden, so that a copy of the store made while it is in use does not take it along.
-const char lockName[] = ".vorenda.lock";
-
-// How often a lock file that changed under us is looked at again.
-const int attempts = 5;
-
 // A descriptor closed when it goes out of scope, unless it is released.
-class Descriptor
+class StoreLock::Descriptor
 {
 public:
     explicit Descriptor(int fd)
         : fd(fd)
     {
     }
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
+    ~Descriptor() { reset(-1); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -46,10 +33,27 @@ public:
         fd = -1;
         return kept;
     }
+    void reset(int other)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
+    }
 
 private:
     int fd;
 };
+
+namespace {
+
+using Descriptor = StoreLock::Descriptor;
+
+
+// Hidden, so that a copy of the store made while it is in use does not take it along.
+const char lockName[] = ".vorenda.lock";
+
+// How often a lock file that changed under us is looked at again.
+const int attempts = 5;
 
 bool isSameFile(const struct stat& one, const struct stat& other)
 {
@@ -91,22 +95,26 @@ bool lacksRoom(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-// A new lock file in `dir` holding this process's record, opened with `access`; -1 with
-// errno set where none can be made (EEXIST: one stands there). The record is written under
-// a name of its own and then linked to the lock file's name, so that no start ever finds
-// the lock file without it, or with half of it. Where the file system makes no links, the
+// A new lock file in `dir` holding `record`, opened with `access`; -1 with errno set
+// where none can be made (EEXIST: one stands there). The record is written under a name
+// of its own and then linked to the lock file's name, so that no start ever finds the
+// lock file without it, or with half of it. Where the file system makes no links, the
 // file is made under its name and written at once; on a full disk it is made empty, a lock
 // all the same where the file system locks (as a disk copied to, filled to the last page,
-// still is held).
-int makeWithRecord(int dir, int access)
+// still is held). It may be written by whoever may write the folder: another user who
+// shares the store takes it over in place where a sticky folder keeps it from being
+// removed.
+int makeWithRecord(int dir, int access, const QByteArray& record)
 {
-    const QByteArray record = LockHolderRecord::ofThisProcess().text();
+    struct stat folder = {};
+    const mode_t mode = 0644 | (::fstat(dir, &folder) == 0 ? folder.st_mode & (S_IWGRP | S_IWOTH) : 0);
     const QByteArray staged =
         QByteArray(lockName) + '-' + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     Descriptor file(::openat(dir, staged.constData(), access | O_CREAT | O_EXCL, 0644));
     if (!file.isOpen() && !lacksRoom(errno))
         return -1;
     if (file.isOpen()) {
+        static_cast<void>(::fchmod(file.get(), mode));
         const bool written = writeAll(file.get(), record);
         const int linked = written ? ::linkat(dir, staged.constData(), dir, lockName, 0) : -1;
         const int why = errno;
@@ -121,6 +129,7 @@ int makeWithRecord(int dir, int access)
     Descriptor direct(::openat(dir, lockName, access | O_CREAT | O_EXCL, 0644));
     if (!direct.isOpen())
         return -1;
+    static_cast<void>(::fchmod(direct.get(), mode));
     if (!writeAll(direct.get(), record)) {
         const int failed = errno;
         if (lacksRoom(failed) && ::ftruncate(direct.get(), 0) == 0)
@@ -154,25 +163,20 @@ int openToRead(int folder)
     return file.release();
 }
 
-// Whether another process locks the lock file in `folder` that this one cannot use (a
-// file of another user, say): while one is held, not even a shared lock, which a file
-// open for reading can take, is granted. Sets `host` to the host it names.
-bool lockedByAnother(int folder, QString* host)
-{
-    const Descriptor file(openToRead(folder));
-    if (!file.isOpen() || ::flock(file.get(), LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-        return false;
-    *host = hostNamedIn(file.get());
-    return true;
-}
-
-// The file `fd` is open on, opened again for reading only: through the process's own
-// table of descriptors, so that it is that very file and never what its name names
-// now. -1 where that table cannot be read.
-int reopenForReading(int fd)
+// The file `fd` is open on, opened again with `access`: through the process's own table
+// of descriptors, so that it is that very file and never what its name names now. -1
+// where that table cannot be read.
+int reopen(int fd, int access)
 {
     const QByteArray own = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::open(own.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    return ::open(own.constData(), access | O_NOCTTY | O_CLOEXEC);
+}
+
+// Whether a file looked at twice shows the same: the same file, size and last change.
+bool looksSame(const struct stat& one, const struct stat& other)
+{
+    return isSameFile(one, other) && one.st_size == other.st_size && one.st_mtim.tv_sec == other.st_mtim.tv_sec
+        && one.st_mtim.tv_nsec == other.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -198,6 +202,7 @@ StoreLock::Result StoreLock::lock(const QString& folder)
     holder.clear();
     blocker = NoObstacle;
     blockerErrno = 0;
+    stopWatching();
     const QString path = lockFilePath(folder);
     if (isLocked() && lockedPath == path)
         return Locked;
@@ -212,8 +217,7 @@ StoreLock::Result StoreLock::lock(const QString& folder)
         blockerErrno = errno;
         return Unavailable;
     }
-    const int dir = directory.get();
-    const bool dirLocked = ::flock(dir, LOCK_EX | LOCK_NB) == 0;
+    const bool dirLocked = ::flock(directory.get(), LOCK_EX | LOCK_NB) == 0;
     if (!dirLocked && errno == EWOULDBLOCK) {
         // Folders are locked on this computer alone: the holder runs here, whatever a
         // lock file there says.
@@ -221,82 +225,96 @@ StoreLock::Result StoreLock::lock(const QString& folder)
         return HeldElsewhere;
     }
     // Other errors: a file system that locks no folders; the lock file still may be had.
+    return acquire(directory, dirLocked, folder);
+}
 
-    const auto refuse = [&](Obstacle why, int errorNumber) {
-        blocker = why;
-        blockerErrno = errorNumber;
-        if (dirLocked && !isLocked()) {
-            unlock();
-            folderFd = directory.release();
-            folderLocked = true;
-            lockedPath = path;
-        }
-        return Unavailable;
-    };
+StoreLock::Result StoreLock::acquire(Descriptor& directory, bool dirLocked, const QString& folder)
+{
+    const int dir = directory.get();
     // Each file is opened for writing, so that a network file system's lock service
     // locks it too, and never through a link.
     const int access = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         // What stands there is looked at before it is opened: a pipe or a device is
-        // never opened, another user's file never locked for writing.
+        // never opened.
         struct stat standing = {};
         if (::fstatat(dir, lockName, &standing, AT_SYMLINK_NOFOLLOW) == 0) {
             if (!S_ISREG(standing.st_mode))
-                return refuse(NotAFile, 0);
-            if (standing.st_uid != ::geteuid())
-                return lockedByAnother(dir, &holder) ? HeldElsewhere : refuse(NotOwnFile, 0);
-            // A lock file of ours: held by a program of ours elsewhere, or left by one
-            // that ended. Nothing is ever written into it (it may be another file's name
-            // too): once it is locked here and its record names no holder, its name is
-            // removed, as a holder removes it at its end, and a new one is made in its
-            // place.
-            const Descriptor left(::openat(dir, lockName, access));
+                return refuse(directory, dirLocked, folder, NotAFile, 0);
+            // Held by a program elsewhere, or left by one that ended, whoever owns it.
+            // Opened for writing where it may be, so that it can be taken over in place;
+            // else for reading, which still locks it on this computer and tells who holds it.
+            bool canWrite = true;
+            Descriptor left(::openat(dir, lockName, access));
+            if (!left.isOpen() && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+                canWrite = false;
+                left.reset(::openat(dir, lockName, access & ~O_RDWR));
+            }
             if (!left.isOpen()) {
                 const int why = errno;
                 if (why == ELOOP || why == EISDIR || why == ENXIO || why == ENOENT)
                     continue; // something else was put there since: looked at again
-                return lockedByAnother(dir, &holder) ? HeldElsewhere : refuse(CannotCreate, why);
+                // Not even readable: not a lock file this program makes.
+                if (why == EACCES && standing.st_uid != ::geteuid())
+                    return refuse(directory, dirLocked, folder, NotOwnFile, why);
+                return refuse(directory, dirLocked, folder, CannotCreate, why);
             }
             struct stat opened = {};
-            if (::fstat(left.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid())
+            if (::fstat(left.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !isSameFile(opened, standing))
                 continue;
             if (::flock(left.get(), LOCK_EX | LOCK_NB) != 0) {
                 const int why = errno;
                 if (why != EWOULDBLOCK)
-                    return refuse(LockRefused, why);
+                    return refuse(directory, dirLocked, folder, LockRefused, why);
                 holder = hostNamedIn(left.get());
                 return HeldElsewhere;
             }
             // Granted: but a file system may grant it falsely (FUSE without lock
             // forwarding, NFS without a lock manager), so the holder's record decides too.
-            qint64 touched = 0;
-            const LockHolderRecord record = LockHolderRecord::readFrom(left.get(), &touched);
-            if (record.holdsNow(touched, QDateTime::currentSecsSinceEpoch())) {
+            const QByteArray text = LockHolderRecord::textOf(left.get());
+            const LockHolderRecord record = LockHolderRecord::parse(text);
+            if (record.namesLiveProcessHere()) {
                 holder = record.host;
                 return HeldElsewhere;
             }
-            // Where it cannot be removed (a folder that is read-only for us), it cannot be
-            // made anew either.
-            if (isNamedBy(left.get(), dir) && ::unlinkat(dir, lockName, 0) != 0)
-                return refuse(CannotCreate, errno);
-            continue;
+            if (record.isOfAnotherComputer()) {
+                // Whether it runs there is seen by its record changing, whatever date
+                // the file carries.
+                stopWatching();
+                watch.folder = folder;
+                watch.folderFd = directory.release();
+                watch.folderLocked = dirLocked;
+                watch.fileFd = left.release();
+                watch.fileWritable = canWrite;
+                watch.text = text;
+                watch.seen = opened;
+                watch.since.start();
+                holder = record.host;
+                return Watching;
+            }
+            bool removed = false;
+            const Result result = takeOver(directory, dirLocked, folder, left, canWrite, &removed);
+            if (removed)
+                continue;
+            return result;
         }
         if (errno != ENOENT)
-            return refuse(CannotCreate, errno);
+            return refuse(directory, dirLocked, folder, CannotCreate, errno);
 
         // Made here, and so no other file's name: the holder's record goes into it.
-        Descriptor file(makeWithRecord(dir, access));
+        const LockHolderRecord record = LockHolderRecord::ofThisProcess();
+        Descriptor file(makeWithRecord(dir, access, record.text()));
         if (!file.isOpen()) {
             const int why = errno;
             if (why == EEXIST)
                 continue; // another start made one first
-            return refuse(CannotCreate, why);
+            return refuse(directory, dirLocked, folder, CannotCreate, why);
         }
         // Held through a descriptor open for reading only where the file system allows:
         // a file held open for writing would keep the store's file system from being
         // remounted read-only. Network file systems lock only files open for writing:
         // there the file is held as it was made.
-        Descriptor reader(reopenForReading(file.get()));
+        Descriptor reader(reopen(file.get(), O_RDONLY));
         int holding = -1;
         if (reader.isOpen() && ::flock(reader.get(), LOCK_EX | LOCK_NB) == 0)
             holding = reader.get();
@@ -305,36 +323,177 @@ StoreLock::Result StoreLock::lock(const QString& folder)
         if (holding < 0) {
             const int why = errno;
             if (why != EWOULDBLOCK)
-                return refuse(LockRefused, why);
+                return refuse(directory, dirLocked, folder, LockRefused, why);
             continue; // another start took it for a left one first
         }
         // Another start may have removed it as left behind, between our making and our
         // lock, and made a new one.
         if (!isNamedBy(file.get(), dir))
             continue;
-        unlock();
-        folderFd = directory.release();
-        folderLocked = dirLocked;
-        fileFd = holding == reader.get() ? reader.release() : file.release();
-        lockedPath = path;
-        return Locked;
+        const bool canWrite = holding == file.get();
+        return hold(directory, dirLocked, folder, canWrite ? file.release() : reader.release(), canWrite, record);
     }
     // The lock file changed at every look.
-    return refuse(CannotCreate, EBUSY);
+    return refuse(directory, dirLocked, folder, CannotCreate, EBUSY);
+}
+
+StoreLock::Result StoreLock::takeOver(Descriptor& directory, bool dirLocked, const QString& folder,
+                                      Descriptor& left, bool canWrite, bool* removed)
+{
+    const int dir = directory.get();
+    *removed = false;
+    // Gone or replaced since it was opened: looked at again.
+    if (!isNamedBy(left.get(), dir) || ::unlinkat(dir, lockName, 0) == 0) {
+        *removed = true;
+        return Unavailable;
+    }
+    // Removed as a holder removes it at its end, and made anew where that can be done;
+    // where not (a sticky folder, another user's file, a file system that shows every
+    // file as another's), rewritten in place, under our lock, at its name: a lock file of
+    // another name would not be seen by other starts. Never a file with another name
+    // besides (it may be another file), and never one this process cannot write.
+    const int why = errno;
+    if (why != EACCES && why != EPERM)
+        return refuse(directory, dirLocked, folder, CannotCreate, why);
+    struct stat opened = {};
+    if (!canWrite || ::fstat(left.get(), &opened) != 0 || opened.st_nlink != 1)
+        return refuse(directory, dirLocked, folder, Unreplaceable, why);
+    const LockHolderRecord record = LockHolderRecord::ofThisProcess();
+    const QByteArray text = record.text();
+    if (!writeAll(left.get(), text) || ::ftruncate(left.get(), text.size()) != 0)
+        return refuse(directory, dirLocked, folder, CannotCreate, errno);
+    return hold(directory, dirLocked, folder, left.release(), true, record);
+}
+
+StoreLock::Result StoreLock::refuse(Descriptor& directory, bool dirLocked, const QString& folder, Obstacle why,
+                                    int errorNumber)
+{
+    blocker = why;
+    blockerErrno = errorNumber;
+    if (dirLocked && !isLocked()) {
+        unlock();
+        folderFd = directory.release();
+        folderLocked = true;
+        lockedPath = lockFilePath(folder);
+    }
+    return Unavailable;
+}
+
+StoreLock::Result StoreLock::hold(Descriptor& directory, bool dirLocked, const QString& folder, int fd,
+                                  bool canWrite, const LockHolderRecord& record)
+{
+    unlock();
+    folderFd = directory.release();
+    folderLocked = dirLocked;
+    fileFd = fd;
+    fileWritable = canWrite;
+    lost = false;
+    own = record;
+    lockedPath = lockFilePath(folder);
+    return Locked;
+}
+
+StoreLock::Result StoreLock::lookAgain()
+{
+    holder.clear();
+    blocker = NoObstacle;
+    blockerErrno = 0;
+    if (watch.fileFd < 0)
+        return Unavailable;
+    // Owned here while looked at; given back while the watch goes on.
+    Descriptor directory(watch.folderFd);
+    Descriptor left(watch.fileFd);
+    watch.folderFd = watch.fileFd = -1;
+    const bool dirLocked = watch.folderLocked;
+    const bool canWrite = watch.fileWritable;
+    const QString folder = watch.folder;
+    // Read through a new opening of its name: a network file system shows what another
+    // computer wrote only then.
+    const Descriptor named(openToRead(directory.get()));
+    struct stat now = {};
+    if (!named.isOpen() || ::fstat(named.get(), &now) != 0 || !isSameFile(now, watch.seen)) {
+        // Removed or replaced meanwhile: looked at anew, with the folder still locked.
+        stopWatching();
+        return acquire(directory, dirLocked, folder);
+    }
+    const QByteArray text = LockHolderRecord::textOf(named.get());
+    if (text != watch.text || !looksSame(now, watch.seen)) {
+        // Changed: its holder runs.
+        holder = LockHolderRecord::parse(text).host;
+        if (holder.isEmpty())
+            holder = LockHolderRecord::parse(watch.text).host;
+        stopWatching();
+        return HeldElsewhere;
+    }
+    if (watch.since.elapsed() < watchMilliseconds()) {
+        watch.folderFd = directory.release();
+        watch.fileFd = left.release();
+        holder = LockHolderRecord::parse(text).host;
+        return Watching;
+    }
+    // It stood still for two refresh periods: nobody holds it.
+    stopWatching();
+    bool removed = false;
+    const Result result = takeOver(directory, dirLocked, folder, left, canWrite, &removed);
+    return removed ? acquire(directory, dirLocked, folder) : result;
+}
+
+void StoreLock::stopWatching()
+{
+    if (watch.fileFd >= 0)
+        ::close(watch.fileFd);
+    if (watch.folderFd >= 0)
+        ::close(watch.folderFd);
+    watch = Watch();
+}
+
+bool StoreLock::isStillHeld() const
+{
+    if (fileFd < 0)
+        return true;
+    // Read at its name, opened anew: a network file system shows another computer's
+    // writes only then.
+    const Descriptor named(openToRead(folderFd));
+    struct stat mine = {};
+    struct stat now = {};
+    return named.isOpen() && ::fstat(fileFd, &mine) == 0 && ::fstat(named.get(), &now) == 0
+        && isSameFile(mine, now) && LockHolderRecord::readFrom(named.get()).namesSameHolder(own);
 }
 
 bool StoreLock::refresh()
 {
-    // Touched through the descriptor it is held by: never another file by its name.
-    return fileFd >= 0 && isNamedBy(fileFd, folderFd) && ::futimens(fileFd, nullptr) == 0;
+    if (fileFd < 0 || lost)
+        return false;
+    // Taken by another session (one on another computer that found our record standing
+    // still, while this computer slept): never written again, not even touched.
+    if (!isStillHeld()) {
+        lost = true;
+        return false;
+    }
+    // Rewritten in place, of the same size, through the descriptor it is held by (opened
+    // for writing for the moment where it is held open for reading): never another file
+    // by its name. The count changes the record, the touch its date, for file systems
+    // that show the one or the other late.
+    ++own.refreshes;
+    const Descriptor writer(fileWritable ? -1 : reopen(fileFd, O_WRONLY));
+    const int fd = fileWritable ? fileFd : writer.get();
+    if (fd >= 0) {
+        static_cast<void>(writeAll(fd, own.text()));
+        static_cast<void>(::futimens(fd, nullptr));
+    } else {
+        static_cast<void>(::futimens(fileFd, nullptr));
+    }
+    return true;
 }
 
 void StoreLock::unlock()
 {
+    stopWatching();
     if (fileFd >= 0) {
         // Removed while still locked, so that no other start takes the lock on a file
-        // that is gone; only while its name is still this file's.
-        if (isNamedBy(fileFd, folderFd))
+        // that is gone; only while it is still this process's. Where it cannot be removed
+        // (a sticky folder), its record names an ended holder once this process ends.
+        if (isStillHeld())
             ::unlinkat(folderFd, lockName, 0);
         ::close(fileFd);
         fileFd = -1;
@@ -343,5 +502,7 @@ void StoreLock::unlock()
         ::close(folderFd);
     folderFd = -1;
     folderLocked = false;
+    fileWritable = false;
+    lost = false;
     lockedPath.clear();
 }

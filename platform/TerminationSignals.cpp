@@ -10,6 +10,11 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// A logout (SIGTERM, SIGHUP) and Ctrl+C in a terminal (SIGINT) alike.
+const int handledSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Those this process catches: one it was started ignoring (nohup, a script's background
+// job) stays ignored, as its starter meant.
+bool caught[sizeof handledSignals / sizeof *handledSignals] = {};
 volatile sig_atomic_t terminationSeen = 0;
 
 void onUnixSignal(int number)
@@ -30,8 +35,12 @@ void TerminationSignals::install()
     action.sa_handler = onUnixSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (size_t i = 0; i < sizeof handledSignals / sizeof *handledSignals; ++i) {
+        struct sigaction before = {};
+        if (caught[i] || ::sigaction(handledSignals[i], nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+            continue;
+        caught[i] = ::sigaction(handledSignals[i], &action, nullptr) == 0;
+    }
 }
 
 bool TerminationSignals::requested()
@@ -54,8 +63,9 @@ TerminationSignals::~TerminationSignals()
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (size_t i = 0; i < sizeof handledSignals / sizeof *handledSignals; ++i)
+        if (caught[i] && ::sigaction(handledSignals[i], &action, nullptr) == 0)
+            caught[i] = false;
 }
 
 void TerminationSignals::onReadable()

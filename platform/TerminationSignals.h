@@ -4,7 +4,7 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGHUP into a Qt signal on the GUI thread (self-pipe), so the
+// Turns SIGTERM, SIGHUP and SIGINT into a Qt signal on the GUI thread (self-pipe), so the
 // program ends through its orderly quit path and saves its files.
 class TerminationSignals : public QObject
 {

@@ -274,6 +274,9 @@ signals:
     void categoryExpanded(CategoryHeaderItem* item, bool on);
     // A name typed in place replaced the category's name.
     void categoryRenamed(CategoryHeaderItem* item);
+    // The user typed into an editor open in place (a name not yet confirmed), or such an
+    // edit ended: what is stored may differ now.
+    void textTyped();
     void categoryClicked(CategoryHeaderItem* item);
     void categoryDoubleClicked(CategoryHeaderItem* item);
     void deleteRequest(QList<AbstractThumbnailItem*> items, bool* ok);

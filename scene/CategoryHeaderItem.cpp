@@ -390,6 +390,15 @@ void CategoryHeaderItem::aboutToEditText(QString& text)
     text = name;
 }
 
+QString CategoryHeaderItem::savedName() const
+{
+    const QString typed = textItem ? textItem->typedText() : QString();
+    // As textEdited() would take it.
+    if (typed.isEmpty() || (view && view->isReadOnly()))
+        return name;
+    return typed;
+}
+
 void CategoryHeaderItem::textEdited(QString& text)
 {
     if (text.isEmpty() || (view && view->isReadOnly()))

@@ -34,6 +34,8 @@ public:
 
     void setText(const QString& name);
     QString getText() const { return name; }
+    // The name a save keeps: what is typed into the open editor, as Return would store it.
+    QString savedName() const;
     void setItems(int count);
     void setMatches(int count);
     int getItems() const { return items; }

@@ -40,6 +40,8 @@ public:
     void setSize(const QSizeF& size);
 
     bool isEditing() const { return edit.isEditing(); }
+    // What the user typed into the open editor, not yet confirmed; empty for none.
+    QString typedText() const { return edit.typedText(); }
     QSizeF getSize() const { return size; }
     QWidget* editorWidget() const;
     QGraphicsProxyWidget* editorProxy() const { return edit.proxy(); }

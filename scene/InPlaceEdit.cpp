@@ -1,11 +1,17 @@
 #include "InPlaceEdit.h"
 
+#include "AbstractThumbnailView.h"
 #include "ColorFunctions.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QLineEdit>
 #include <QList>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +52,16 @@ QGraphicsProxyWidget* InPlaceEdit::proxy() const
     if (editorProxy || destroyed)
         return editorProxy;
     QWidget* editor = InPlaceEditor::create(singleLine, frameless, alignment, &filter);
+    const auto typing = [this] {
+        if (!editing || !filled)
+            return;
+        typed = true;
+        tellTyped();
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        QObject::connect(line, &QLineEdit::textEdited, line, typing);
+    else if (auto* text = qobject_cast<QTextEdit*>(editor))
+        QObject::connect(text, &QTextEdit::textChanged, text, typing);
     editorProxy = new QGraphicsProxyWidget(&item);
     editorProxy->setCacheMode(QGraphicsItem::NoCache);
     editorProxy->setWidget(editor);
@@ -82,6 +98,7 @@ void InPlaceEdit::show(const QString& text, const QFont& font, int alignment, co
     if (!editor)
         return;
     InPlaceEditor::begin(editor, text, font, alignment);
+    filled = true;
     if (frameless)
         InPlaceEditor::setFramelessColor(editor, color);
     if (frameless || palette == Palette::Always) {
@@ -101,9 +118,27 @@ QString InPlaceEdit::text() const
     return editorProxy ? InPlaceEditor::text(editorProxy->widget()).trimmed() : QString();
 }
 
+QString InPlaceEdit::typedText() const
+{
+    return editing && typed ? text() : QString();
+}
+
+void InPlaceEdit::tellTyped() const
+{
+    const QGraphicsScene* scene = item.scene();
+    if (!scene)
+        return;
+    for (QGraphicsView* view : scene->views()) {
+        if (auto* thumbnails = qobject_cast<AbstractThumbnailView*>(view))
+            emit thumbnails->textTyped();
+    }
+}
+
 void InPlaceEdit::open()
 {
     editing = true;
+    filled = false;
+    typed = false;
     if (!openEdits().contains(this))
         openEdits().append(this);
 }
@@ -125,6 +160,10 @@ bool InPlaceEdit::close()
         return false;
     // Cleared first: hiding the editor takes its focus, which must not commit again.
     editing = false;
+    // What a save took from the editor gives way to what the edit ends with, kept or not.
+    if (std::exchange(typed, false))
+        tellTyped();
+    filled = false;
     editorProxy->hide();
     if (raisedParent && raisedParent == item.parentItem())
         raisedParent->setZValue(raisedParent->zValue() - 10.0);

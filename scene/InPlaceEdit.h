@@ -52,10 +52,16 @@ public:
     void show(const QString& text, const QFont& font, int alignment, const QColor& color, Palette palette);
     // The edited text without the blanks around it.
     QString text() const;
+    // While an edit is open and the user typed in it, what the editor holds: a save keeps
+    // it as Return would. Empty otherwise.
+    QString typedText() const;
     // Closes the editor and lowers the parent once; false when no edit was open.
     bool close();
 
 private:
+    // The user typed: a change the view's owner saves, as it saves what ends the edit.
+    void tellTyped() const;
+
     QGraphicsItem& item;
     std::function<void()> commit;
     bool singleLine;
@@ -63,6 +69,10 @@ private:
     int alignment;
     bool editing = false;
     bool destroyed = false;
+    // The editor holds the text it was opened on; the user typed in it since.
+    bool filled = false;
+    // Set from the editor's signal, connected where the editor is made (in a const call).
+    mutable bool typed = false;
     mutable InPlaceEditor::EventFilter filter;
     mutable QGraphicsProxyWidget* editorProxy = nullptr;
     QSizeF editorSize{-1.0, -1.0};

@@ -506,6 +506,15 @@ void MyThumbnailItem::labelEdited(QString value)
     setText(value);
 }
 
+QString MyThumbnailItem::savedName() const
+{
+    const QString typed = editor ? editor->typedText() : QString();
+    // As labelEdited() would take it.
+    if (typed.isEmpty() || typed == text || (getView() && getView()->isReadOnly()))
+        return properties.name;
+    return typed;
+}
+
 void MyThumbnailItem::labelEditingStarted()
 {
     editingStarted();

@@ -123,6 +123,8 @@ public:
     QTimeLine* hoverTimeLine() const;
     QTimeLine* clickTimeLine() const;
     EditorItem* getEditor() const { return editor; }
+    // The name a save keeps: what is typed into the open editor, as Return would store it.
+    QString savedName() const;
 
     void releasePaintCache() override;
 

@@ -60,6 +60,8 @@ public:
     QSizeF getSize() const { return size; }
     bool isEditable() const { return editable; }
     bool isEditing() const { return edit.isEditing(); }
+    // What the user typed into the open editor, not yet confirmed; empty for none.
+    QString typedText() const { return edit.typedText(); }
     bool isSingleLine() const { return singleLine; }
     QWidget* editorWidget() const;
     QGraphicsProxyWidget* editorProxy() const { return edit.proxy(); }

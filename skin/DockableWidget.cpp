@@ -5,6 +5,8 @@
 #include "ObjectEventFilter.h"
 #include "ScreenFunctions.h"
 #include "ShowDesktopMode.h"
+#include "VirtualDesktop.h"
+#include "WindowHidingState.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -12,6 +14,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -427,7 +430,7 @@ void DockableWidget::widgetResized(QEvent* event)
             widget->setVisible(false);
         }
     }
-    updateRects(position.x(), position.y());
+    followFrame(position.x(), position.y());
 }
 
 void DockableWidget::parentResized(QEvent* event)
@@ -437,7 +440,7 @@ void DockableWidget::parentResized(QEvent* event)
         return;
     const QRect frame = widget->frameGeometry();
     const QPoint position = edgePosition(dockMode, widget->parentWidget()->rect(), frame, visible);
-    updateRects(position.x(), position.y());
+    followFrame(position.x(), position.y());
     widget->move(slideState == Hidden ? dockedGeometry.topLeft() : shownGeometry.topLeft());
 }
 
@@ -530,6 +533,14 @@ void DockableWidget::updateRects(int x, int y)
     updateFrameRange();
 }
 
+void DockableWidget::followFrame(int x, int y)
+{
+    const QRect before = dockedGeometry;
+    updateRects(x, y);
+    if (dockedGeometry != before)
+        emit dockedPlaceChanged();
+}
+
 void DockableWidget::updateFrameRange()
 {
     if (!slideTimeLine || !isDocked())
@@ -599,6 +610,9 @@ void DockableWidget::setMode(Mode mode, bool stretch)
             if (!isValid(undockedGeometry, Undocked))
                 ::centerOnScreen(undockedGeometry);
         }
+        // Off every desktop but the user's, as a floating window is.
+        if (topLevel && widget->isVisible())
+            VirtualDesktop::setOnAll(widget->windowHandle(), false);
         if (maximized) {
             showNormal();
             return;
@@ -620,6 +634,11 @@ void DockableWidget::setMode(Mode mode, bool stretch)
         setFrameGeometry(shownGeometry);
     } else {
         parentResized(nullptr);
+    }
+    if (topLevel) {
+        // On every desktop, as docks and panels are.
+        widget->winId();
+        VirtualDesktop::setOnAll(widget->windowHandle(), true);
     }
     widget->setVisible(true);
     widget->raise();
@@ -675,9 +694,17 @@ void DockableWidget::setShowByMouse(bool on)
 
 bool DockableWidget::isMinimized() const
 {
-    return widget && topLevel && widget->isVisible()
-           && (widget->isMinimized() || MinimizedWindow::isMinimized(widget->windowHandle())
-               || ShowDesktopMode::isOn());
+    if (!widget || !topLevel || !widget->isVisible())
+        return false;
+    const WindowHidingState hiding = WindowHidingState::of(widget->windowHandle());
+    return widget->isMinimized() || hiding.minimized || hiding.desktopShown;
+}
+
+bool DockableWidget::isOutOfSight() const
+{
+    if (!widget || !topLevel || !widget->isVisible())
+        return false;
+    return widget->isMinimized() || WindowHidingState::of(widget->windowHandle()).outOfSight();
 }
 
 bool DockableWidget::cursorAtHiddenEdge() const
@@ -686,9 +713,9 @@ bool DockableWidget::cursorAtHiddenEdge() const
         return false;
     if (slideState == Hidden)
         return isUnderCursor();
-    // Minimized where it showed, it waits at its edge as if slid out: the place is asked
-    // first, the window system only when the cursor is there.
-    return topLevel && cursorWithin(true) && isMinimized();
+    // Minimized or covered where it showed, it waits at its edge as if slid out: the
+    // place is asked first, the window system only when the cursor is there.
+    return topLevel && cursorWithin(true) && isOutOfSight();
 }
 
 void DockableWidget::restoreFromMinimized()
@@ -697,18 +724,28 @@ void DockableWidget::restoreFromMinimized()
     // minimized again. Cleared, a minimized window is mapped; its geometry stays.
     if (widget->windowState() & Qt::WindowMinimized)
         widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
-    else if (widget->isVisible() && MinimizedWindow::isMinimized(widget->windowHandle()))
+    else if (widget->isVisible() && WindowHidingState::of(widget->windowHandle()).minimized)
         MinimizedWindow::restore(widget->windowHandle());
 }
 
 void DockableWidget::bringToFront()
 {
     if (topLevel) {
+        // Made now, so that what a window manager reads when it maps the window is set first.
+        widget->winId();
+        QWindow* window = widget->windowHandle();
+        const WindowHidingState hiding = WindowHidingState::of(window);
         // While the desktop is shown, the window manager would keep a window given back
         // out of sight as well: the mode ends first, as a task bar ends it.
-        if (ShowDesktopMode::isOn())
+        if (hiding.desktopShown)
             ShowDesktopMode::end();
         restoreFromMinimized();
+        // Docked, it is on every desktop, as docks and panels are; floating, it comes to
+        // the desktop the user is on before it is raised there.
+        if (isDocked() && !hiding.onAllDesktops)
+            VirtualDesktop::setOnAll(window, true);
+        else if (!isDocked() && (hiding.onOtherDesktop || !widget->isVisible()))
+            VirtualDesktop::moveToCurrent(window);
     }
     widget->setVisible(true);
     widget->raise();
@@ -716,6 +753,7 @@ void DockableWidget::bringToFront()
         widget->activateWindow();
     else
         widget->updateGeometry();
+    WindowHidingState::forget();
 }
 
 void DockableWidget::checkMousePos()
@@ -740,7 +778,7 @@ void DockableWidget::readyToShow()
 bool DockableWidget::isShown() const
 {
     return widget && widget->isVisible() && (!isDocked() || slideState == Shown || slideState == Showing)
-           && !isMinimized();
+           && !isOutOfSight();
 }
 
 void DockableWidget::show()
@@ -749,15 +787,16 @@ void DockableWidget::show()
         return;
     if (!isDocked())
         keepOnScreen();
-    const bool wasMinimized = isDocked() && slideState == Shown && isMinimized();
+    const bool wasOutOfSight = isDocked() && slideState == Shown && isOutOfSight();
     bringToFront();
     if (!isDocked()) {
         emit shown();
         return;
     }
     if (slideState != Hidden && slideState != Hiding) {
-        // Given back from minimized where it showed: its auto-hide delay starts afresh.
-        if (wasMinimized) {
+        // Given back from minimized or covered where it showed: its auto-hide delay
+        // starts afresh.
+        if (wasOutOfSight) {
             autoHideTimer->start(hideDelay);
             emit shown();
         }
@@ -923,7 +962,9 @@ void DockableWidget::stayOnTop(bool on)
         return;
     const bool wasVisible = widget->isVisible();
     widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // New window flags hide the window.
+    // New window flags hide the window: mapped again, a docked one is on every desktop again.
+    if (isDocked())
+        VirtualDesktop::setOnAll(widget->windowHandle(), true);
     if (wasVisible)
         widget->setVisible(true);
 }

@@ -51,7 +51,8 @@ public:
     QWidget* managedWidget() const { return widget; }
     Mode mode() const { return dockMode; }
     State state() const { return slideState; }
-    // The widget is on the screen for the user: visible, not minimized and, when docked,
+    // The widget is in the user's sight: visible, not hidden by the window manager in any
+    // way (minimized, on another desktop, covered, off the monitors) and, when docked,
     // slid in or sliding in.
     bool isShown() const;
     // A window the window manager has minimized (by its button, a taskbar, "show desktop").
@@ -108,6 +109,9 @@ signals:
     void hidden();
     // A receiver clears *ok to keep the widget shown.
     void autoHideRequest(bool* ok);
+    // Docked, the frame's size or its place along the edge changed (a user resized it or
+    // slid it along), which the next save keeps; a slide in or out changes neither.
+    void dockedPlaceChanged();
 
 public slots:
     void readyToShow();
@@ -126,6 +130,8 @@ private slots:
     void checkMousePos();
     void autoHide();
     void updateRects(int x, int y);
+    // updateRects() from a move or resize of the docked frame: told when its place changed.
+    void followFrame(int x, int y);
     void animateWidget(int value);
     void finishAnimation();
 
@@ -164,11 +170,15 @@ private:
     // Whether the cursor is over the frame; `hiddenAtEdge`: over where the frame waits at
     // its edge, whatever a window manager reports.
     bool cursorWithin(bool hiddenAtEdge) const;
-    // Docked, out of sight and the cursor at its edge: slid out, or minimized where it
-    // showed. A touch there brings it.
+    // A window the window manager keeps out of sight: minimized, the desktop shown, on
+    // another desktop, covered by other windows or off the monitors.
+    bool isOutOfSight() const;
+    // Docked, out of sight and the cursor at its edge: slid out, or minimized or covered
+    // where it showed. A touch there brings it.
     bool cursorAtHiddenEdge() const;
     void startHiding();
-    // Shown, restored when minimized, raised and, for a window, activated.
+    // Shown, restored when minimized, on the user's desktop (docked: on every one),
+    // raised and, for a window, activated.
     void bringToFront();
     // A minimized window is given back where it was, docked or not.
     void restoreFromMinimized();

@@ -102,18 +102,35 @@ QIcon fromTheme(const QString& name, QStringList* unmade = nullptr)
     const auto known = systemIcons.constFind(file);
     if (known != systemIcons.constEnd())
         return known.value();
-    const SystemPictureFile picture = ThemeIconLookup::systemPicture(file);
-    if (!picture.isValid()) {
+    const auto madeApart = [&] {
         const QImage made = OutsidePictures::instance().picture(file, largest);
         if (made.isNull() && unmade)
             unmade->append(file);
         return made.isNull() ? QIcon() : QIcon(QPixmap::fromImage(made));
-    }
+    };
+    // SVG files found too large to draw here, read once.
+    static QSet<QString> tooLargeToDraw;
+    if (tooLargeToDraw.contains(file))
+        return madeApart();
+    const SystemPictureFile picture = ThemeIconLookup::systemPicture(file);
+    if (!picture.isValid())
+        return madeApart();
     if (systemIcons.size() >= 1024)
         systemIcons.clear();
-    // A scalable icon is drawn at each size from its one file.
-    if (picture.resolvedPath().endsWith(QLatin1String(".svg")))
-        return systemIcons[file] = SanitizedSvgIconEngine::fromData(picture.bytes());
+    // A scalable icon is drawn at each size from its one file; one that would take long
+    // to draw is drawn by the image helper instead.
+    if (picture.resolvedPath().endsWith(QLatin1String(".svg"))) {
+        bool tooLarge = false;
+        const QIcon drawn = SanitizedSvgIconEngine::fromData(picture.bytes(), &tooLarge);
+        if (!tooLarge)
+            return systemIcons[file] = drawn;
+        qWarning("Icon themes: \"%s\" holds more than %d SVG elements or %lld bytes: the image helper makes it",
+                 qPrintable(picture.resolvedPath()), SanitizedSvgIconEngine::mostElements,
+                 SanitizedSvgIconEngine::mostBytes);
+        if (tooLargeToDraw.size() < 1024)
+            tooLargeToDraw.insert(file);
+        return madeApart();
+    }
     QMap<int, SystemPictureFile> files;
     for (const int side : {16, 32, 48, largest}) {
         const QString sized = side == largest ? file : lookup.file(name, side);

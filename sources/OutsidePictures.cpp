@@ -1,6 +1,7 @@
 #include "OutsidePictures.h"
 
 #include "CachedPng.h"
+#include "StoreOwner.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -162,7 +163,9 @@ QImage OutsidePictures::picture(const QString& source, int box)
             return QImage();
         remade.insert(file);
     }
-    if (!QDir().mkpath(cache))
+    // Made by the helper into the cache of the store this session holds, never into a
+    // store folder made again by its name.
+    if (!StoreOwner::ofProcess().makeFolder(cache))
         return QImage();
     auto* data = new DovalinnailClient::Data;
     data->filePath = QFileInfo(source).absoluteFilePath();

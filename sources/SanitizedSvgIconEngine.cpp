@@ -19,10 +19,18 @@ SanitizedSvgIconEngine::SanitizedSvgIconEngine(std::shared_ptr<const SanitizedSv
 {
 }
 
-QIcon SanitizedSvgIconEngine::fromData(const QByteArray& bytes)
+QIcon SanitizedSvgIconEngine::fromData(const QByteArray& bytes, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = bytes.size() > mostBytes;
+    if (bytes.size() > mostBytes)
+        return QIcon();
     auto svg = std::make_shared<SanitizedSvg>();
-    if (!svg->loadData(bytes))
+    svg->setMostElements(mostElements);
+    const bool loaded = svg->loadData(bytes);
+    if (tooLarge)
+        *tooLarge = svg->hadTooManyElements();
+    if (!loaded)
         return QIcon();
     return QIcon(new SanitizedSvgIconEngine(std::move(svg)));
 }

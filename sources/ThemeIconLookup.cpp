@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -124,6 +125,13 @@ bool ThemeIconLookup::isSystemFile(const QString& path)
 SystemPictureFile ThemeIconLookup::systemPicture(const QString& path)
 {
     SystemPictureFile picture(path);
+    // Owned by root to the eye, yet the user's: worth a line, once for each file.
+    static QSet<QString> told;
+    if (picture.onUsersMount() && !told.contains(picture.resolvedPath()) && told.size() < mostEntries) {
+        told.insert(picture.resolvedPath());
+        qWarning("Icon themes: \"%s\" counts as the user's (%s): the image helper makes it",
+                 qPrintable(picture.resolvedPath()), qPrintable(picture.refusal()));
+    }
     return picture.isValid() && !inUsersIconFolders(picture.resolvedPath()) ? picture : SystemPictureFile();
 }
 

@@ -5,6 +5,7 @@
 #include "MyQApplication.h"
 #include "StartUp.h"
 #include "StartupActivation.h"
+#include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 
 #include <QTextStream>
@@ -37,6 +38,11 @@ bool InstanceStart::take(int& argc, char** argv, int& exitStatus)
         const ShowRequest::Result request = ShowRequest::send(showRequestName(), StartupActivation::fromEnvironment());
         if (request.outcome == ShowRequest::Outcome::Reached)
             return false;
+        // Ended while it waited for the answer (a logout): nothing more to say or show.
+        if (TerminationSignals::requested()) {
+            exitStatus = 1;
+            return false;
+        }
         // It may have ended meanwhile (a quit still saving its files): this start is then the program.
         instance = MyQApplication::oneInstance(lockName);
         if (instance == SingleInstanceLock::HeldElsewhere) {
@@ -85,6 +91,8 @@ void InstanceStart::tell(int& argc, char** argv, const QString& line, const std:
 {
     if (!line.isEmpty())
         QTextStream(stderr) << line << Qt::endl;
+    if (TerminationSignals::requested())
+        return;
     StartUp::preferX11();
     // Without a display (a start from a text console, say) the line above says it all.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -94,6 +102,8 @@ void InstanceStart::tell(int& argc, char** argv, const QString& line, const std:
         return;
     // Any other display that cannot be reached gives way to none rather than ending the program.
     qputenv("QT_QPA_PLATFORM", (platform.isEmpty() ? QByteArray("xcb") : platform) + ";offscreen");
+    // Like the program's own, the message's application object gives Qt no icon folder of
+    // the user's and ends its question on a termination signal (MyQApplication).
     MyQApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;

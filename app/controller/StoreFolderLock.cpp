@@ -2,13 +2,18 @@
 
 #include "LockHolderRecord.h"
 #include "MessageDialog.h"
+#include "StoreHolderWatch.h"
 #include "StoreLock.h"
+#include "StoreOwner.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 bool StoreFolderLock::take(int* exitStatus)
 {
@@ -17,7 +22,14 @@ bool StoreFolderLock::take(int* exitStatus)
         return true;
     const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
     StoreLock& lock = StoreLock::ofProcess();
-    switch (lock.lock(folder)) {
+    StoreLock::Result result = lock.lock(folder);
+    if (result == StoreLock::Watching) {
+        bool stopped = false;
+        result = StoreHolderWatch::run(lock, folder, tr("Quit"), &stopped);
+        if (stopped)
+            return false;
+    }
+    switch (result) {
     case StoreLock::Locked:
         keepFresh();
         return true;
@@ -32,6 +44,7 @@ bool StoreFolderLock::take(int* exitStatus)
         return false;
     }
     case StoreLock::HeldElsewhere:
+    case StoreLock::Watching:
         break;
     }
     const QString host = lock.holderHost();
@@ -48,18 +61,34 @@ bool StoreFolderLock::take(int* exitStatus)
     return false;
 }
 
+void StoreFolderLock::open()
+{
+    if (VorendaGlobal::readOnlyConfig)
+        return;
+    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
+    if (!StoreOwner::ofProcess().open(folder)) {
+        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" cannot be opened: %2")
+                                    .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
 void StoreFolderLock::keepFresh()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(LockHolderRecord::refreshSeconds * 1000);
+    timer->setInterval(LockHolderRecord::refreshMilliseconds());
     QObject::connect(timer, &QTimer::timeout, timer, [lost = false]() mutable {
         StoreLock& lock = StoreLock::ofProcess();
         const bool held = !lock.isLocked() || lock.refresh();
-        // Taken away (by hand, or by another computer that found the record stale while
-        // this one slept): logged once; the files are still saved here.
+        // Taken away (by hand, or by another session that saw the record stand still
+        // while this computer slept): the lock writes nothing more into the other's
+        // record; logged once. The store's owner stops every write into it from now on
+        // and has the user told, also before the next change.
         if (!held && !lost)
-            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's"));
+            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's: "
+                                                   "another session took the store; its record is no longer "
+                                                   "refreshed"));
         lost = !held;
+        StoreOwner::ofProcess().isStillOurs();
     });
     timer->start();
 }
@@ -81,7 +110,14 @@ void StoreFolderLock::follow(const QString& folder)
     if (!lock.isLocked() && !lock.holdsFolder())
         return;
     const QString path = QFileInfo(folder).absoluteFilePath();
-    const StoreLock::Result result = lock.lock(path);
+    StoreLock::Result result = lock.lock(path);
+    if (result == StoreLock::Watching) {
+        bool stopped = false;
+        result = StoreHolderWatch::run(lock, path, tr("Stop Waiting"), &stopped);
+        // Not waited for: as good as in use there.
+        if (stopped)
+            result = StoreLock::HeldElsewhere;
+    }
     if (result == StoreLock::Locked)
         return;
     // The files are saved there from now on all the same, as the move is done; what was

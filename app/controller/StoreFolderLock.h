@@ -4,8 +4,10 @@
 
 // The store folder held by this program alone: taken at the start, before anything is
 // read from it or written into it. Where a program of another session holds it, the user
-// is told which host that is, and this one does not start; where it cannot be held for
-// another reason, the user decides whether to start without it.
+// is told which host that is, and this one does not start; where its lock file names a
+// program on another computer, whether that one still runs is watched first
+// (StoreHolderWatch); where it cannot be held for another reason, the user decides
+// whether to start without it.
 class StoreFolderLock
 {
     Q_DECLARE_TR_FUNCTIONS(StoreFolderLock)
@@ -19,6 +21,10 @@ public:
     // no lock.
     static bool take(int* exitStatus);
 
+    // Opens the store folder, confirmed and taken, as the one every write of the store
+    // goes to (StoreOwner); nothing in a read-only configuration.
+    static void open();
+
     // The text that tells the user `folder` is held on `host` (empty when unknown).
     static QString heldText(const QString& folder, const QString& host);
 
@@ -28,6 +34,6 @@ public:
 
 private:
     // Keeps the held lock's record fresh, for starts on other computers, while the
-    // program runs.
+    // program runs and the lock is still its own.
     static void keepFresh();
 };

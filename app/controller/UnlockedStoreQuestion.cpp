@@ -53,6 +53,11 @@ QString UnlockedStoreQuestion::reason(const QString& folder, const StoreLock& lo
     case StoreLock::NotOwnFile:
         return tr("Its lock file %1 belongs to another user. Remove it, then start Vorenda again.")
             .arg(lockFile);
+    case StoreLock::Unreplaceable:
+        return tr("Its lock file %1 was left by a Vorenda that has ended, and can be neither replaced nor written "
+                  "here: it belongs to another user, and the folder lets only its owner remove it. Ask them or an "
+                  "administrator to remove it, then start Vorenda again.")
+            .arg(lockFile);
     case StoreLock::LockRefused:
         return tr("The file system does not lock its lock file %1: %2.").arg(lockFile, error);
     case StoreLock::NoObstacle:

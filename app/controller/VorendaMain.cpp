@@ -19,6 +19,7 @@
 #include "RecoveryNotices.h"
 #include "RestoredCabinetPlaces.h"
 #include "SettingsFileNotice.h"
+#include "SettingsSaveReport.h"
 #include "StartupActivation.h"
 #include "StoreFolderCopy.h"
 #include "StoredStateSave.h"
@@ -40,6 +41,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 VorendaMain::VorendaMain(QObject* parent)
     : QObject(parent)
@@ -82,6 +84,7 @@ VorendaMain::VorendaMain(QObject* parent)
     const QString settingsNotice = SettingsFileNotice::text(SettingsFileCheck::last());
     if (!settingsNotice.isEmpty())
         RecoveryNotices::instance().tell(settingsNotice);
+    tellStoreFolderReadInHome();
     load(dataFilePath());
     RestoredCabinetPlaces::cascade(VorendaGlobal::shelves);
     // Only a change writes the list again: what it was read as is what it holds.
@@ -116,14 +119,31 @@ VorendaMain::VorendaMain(QObject* parent)
     // Every change of the list or the settings is written by itself from now on; the
     // cabinets' loads may have added tags to the vocabulary already.
     StoredStateSave& stored = StoredStateSave::instance();
-    stored.setMainListWriter([this](bool cabinetsToo) { saveIfChanged(cabinetsToo); });
+    stored.setMainListWriter([this](bool cabinetsToo) { return saveIfChanged(cabinetsToo); });
+    stored.setSettingsReport(&SettingsSaveReport::report);
     stored.watchWindows();
     stored.changed();
+}
+
+void VorendaMain::tellStoreFolderReadInHome()
+{
+    const QString written = std::exchange(VorendaGlobal::storeFolderWrittenAs, QString());
+    if (written.isEmpty())
+        return;
+    const QString folder = QDir::cleanPath(VorendaGlobal::getRootLocation());
+    RecoveryNotices::instance().tell(
+        tr("The settings name the Store Folder \"%1\", which does not say where it begins. It was read in your home "
+           "folder, as %2.")
+            .arg(written, QDir::toNativeSeparators(folder)));
+    // Told once: from now on the settings name the folder in full.
+    if (!VorendaGlobal::readOnlyConfig)
+        settings.setValue(QStringLiteral("StoreFolder"), VorendaGlobal::getRootLocation());
 }
 
 VorendaMain::~VorendaMain()
 {
     StoredStateSave::instance().setMainListWriter(nullptr);
+    StoredStateSave::instance().setSettingsReport(nullptr);
     VorendaGlobal::main = nullptr;
     delete PersonalizationWidget::instance();
     delete AddProgressWidget::instance();
@@ -408,6 +428,7 @@ void VorendaMain::onQuit()
     }
     const bool quitting = UnsavedFilesQuestion::saveBeforeQuit([this] {
         save();
+        StoredStateSave::instance().writeSettings();
         for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
             shelf->save();
     });

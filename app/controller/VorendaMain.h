@@ -56,8 +56,9 @@ public:
     // Saves the main data file when it would differ from what was last written, and the
     // settings values held in memory that differ from the file's: the save a change
     // schedules (StoredStateSave). Without `cabinetsToo` the list keeps the cabinets it
-    // last named: the save that comes before a cabinet's file.
-    void saveIfChanged(bool cabinetsToo);
+    // last named: the save that comes before a cabinet's file. True when the preferences
+    // are on disk as they are now.
+    bool saveIfChanged(bool cabinetsToo);
     // `repeated`: another General element came before: what this one gives is read over
     // it, and its tags are added to that one's.
     void readGeneralElement(QXmlStreamReader& xml, bool repeated = false);
@@ -74,6 +75,8 @@ public:
     inline static int maxShelves = 1000;
     // The most cabinets named in the message that tells of unlisted ones.
     static constexpr int namedUnlistedShelves = 10;
+    // The longest unusable id the list keeps naming; a longer one is no id of anyone's.
+    static constexpr int maxUnusableIdLength = 256;
 
     QAction* quickStartAction = nullptr;
     QAction* quickStartGuideAction = nullptr;
@@ -152,6 +155,9 @@ private:
     void createTrayMenu();
     void createMenuBar();
     void chooseDefaultStyle();
+    // The settings named the store folder by a path read in the home folder: the user is
+    // told, and the settings name it in full from now on.
+    void tellStoreFolderReadInHome();
     void createTrayIcon();
     // Whether the desktop shows status icons, so the program can be reached without a window.
     static bool hasStatusArea();
@@ -161,6 +167,9 @@ private:
     void forgetShelf(VorendaShelf* shelf);
     // save(), listing the cabinets `ids`.
     void saveList(const QStringList& ids);
+    // A save of the list that failed or waited for the store is tried again at the next
+    // save tick.
+    static void retryListSave();
     bool writeList(const QString& path, const QStringList& ids);
     static QStringList shelfIds();
     bool keepDamagedFile(const QString& path);
@@ -170,6 +179,8 @@ private:
     bool readList(const QString& path);
     // Tells the user what reading the list at `path` changed, as `changes` (sentences).
     static void tellRepair(const QString& path, QStringList changes);
+    // Tells the user of the unusable ids the list at `path` named that no start told before.
+    void tellUnusableIds(const QString& path);
     // Opens the cabinets whose files lie in the data folder but are not listed, in
     // the order of their names; returns them.
     QList<VorendaShelf*> addUnlistedShelves();
@@ -199,6 +210,9 @@ private:
     // save would have written then.
     QByteArray writtenList;
     QStringList writtenIds;
+    // The entries of the list read whose id is none the program makes, as written: no
+    // cabinet is made of them, and the list keeps naming them.
+    QStringList unusableIds;
     // The file being read lists more cabinets than the program opens.
     bool shelfListCut = false;
     // Set when the end of the session stopped reading the cabinet list half-way: the

@@ -9,7 +9,10 @@
 #include "MainListWalk.h"
 #include "RegularFile.h"
 #include "SaveFileCommit.h"
+#include "StoreLossText.h"
+#include "StoreOwner.h"
 #include "StorePaths.h"
+#include "StoredStateSave.h"
 #include "StoredCabinetId.h"
 #include "QuickSearchWidget.h"
 #include "ReadableXml.h"
@@ -64,17 +67,38 @@ void VorendaMain::saveList(const QStringList& ids)
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Not saved: the cabinet list was only partly read"));
         return;
     }
-    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
     const QString path = dataFilePath();
-    const bool folderMade = QDir().mkpath(folder);
-    if (folderMade && writeList(path, ids)) {
+    const QString what = tr("the list of cabinets and the preferences");
+    // Only into the store this session opened and holds, never into a folder made again
+    // by its name: the list waits here until the store is back, and the loss is told by
+    // a message of its own.
+    StoreOwner& store = StoreOwner::ofProcess();
+    if (!store.isStillOurs()) {
+        VorendaGlobal::addToLog(
+            QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now")
+                .arg(store.folder()));
+        FailedSaves::instance().withheld(path, what,
+                                         StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost()));
+        if (store.loss() != StoreOwner::Taken)
+            retryListSave();
+        return;
+    }
+    if (writeList(path, ids)) {
+        // The rename stays on the disk through a power cut.
+        store.syncFolderOf(path);
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Done!"));
         FailedSaves::instance().saved(path);
         return;
     }
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Saving \"%1\" failed").arg(path));
-    FailedSaves::instance().failed(path, tr("the list of cabinets and the preferences"),
-                                   folderMade ? saveError : FailedSaves::folderNotMade(folder));
+    FailedSaves::instance().failed(path, what, saveError);
+    retryListSave();
+}
+
+void VorendaMain::retryListSave()
+{
+    // At the next save tick, without a further change: the cause may be gone by then.
+    StoredStateSave::instance().changed();
 }
 
 void VorendaMain::storeMoved(const QString& from, const QString& to)
@@ -157,24 +181,32 @@ QByteArray VorendaMain::mainListBytes(const QStringList& ids) const
         xml.writeEmptyElement(QStringLiteral("Cabinet"));
         xml.writeAttribute(QStringLiteral("id"), id);
     }
+    // Kept as they were read: a cabinet whose id was written by another hand or program
+    // is not dropped from the list for good.
+    for (const QString& id : unusableIds) {
+        xml.writeEmptyElement(QStringLiteral("Cabinet"));
+        xml.writeAttribute(QStringLiteral("id"), id);
+    }
     xml.writeEndElement(); // Cabinets
     xml.writeEndElement(); // Root
     xml.writeEndDocument();
     return bytes;
 }
 
-void VorendaMain::saveIfChanged(bool cabinetsToo)
+bool VorendaMain::saveIfChanged(bool cabinetsToo)
 {
-    if (VorendaGlobal::readOnlyConfig || listCutShort)
-        return;
     // A cabinet's file is on disk before the list names it, and a deleted one leaves the
     // list before its file goes: a save for a cabinet keeps the cabinets as last written.
     const QStringList ids = cabinetsToo ? shelfIds() : writtenIds;
+    const QByteArray bytes = mainListBytes(ids);
+    if (VorendaGlobal::readOnlyConfig || listCutShort)
+        return bytes == writtenList;
     // A list that failed to save differs from what was last written, so it is tried again.
-    if (mainListBytes(ids) != writtenList)
+    if (bytes != writtenList)
         saveList(ids);
     else if (cabinetsToo)
         VorendaGlobal::save();
+    return bytes == writtenList;
 }
 
 bool VorendaMain::save(const QString& path)
@@ -291,6 +323,7 @@ bool VorendaMain::readList(const QString& path)
     constexpr qint64 largestList = qint64(64) << 20;
     const ReadableXml text = ReadableXml::of(file.read(largestList));
     shelfListCut = false;
+    unusableIds.clear();
     MainListWalk walk;
     walk.documentType = documentType;
     int generals = 0;
@@ -317,6 +350,7 @@ bool VorendaMain::readList(const QString& path)
     }
     if (listCutShort)
         return true;
+    tellUnusableIds(path);
     QStringList changes;
     if (text.mended()) {
         damagedPath = path;
@@ -403,6 +437,38 @@ bool VorendaMain::readList(const QString& path)
     if (!changes.isEmpty())
         tellRepair(path, changes);
     return true;
+}
+
+void VorendaMain::tellUnusableIds(const QString& path)
+{
+    // Told once: the list keeps naming them at every start, and the settings remember
+    // which were told.
+    const QString toldKey = QStringLiteral("UnusableCabinetIdsTold");
+    const QStringList toldBefore = settings.value(toldKey).toStringList();
+    QStringList fresh;
+    for (const QString& id : qAsConst(unusableIds)) {
+        if (!toldBefore.contains(id))
+            fresh << id;
+    }
+    if (!VorendaGlobal::readOnlyConfig && toldBefore != unusableIds) {
+        if (unusableIds.isEmpty())
+            settings.remove(toldKey);
+        else
+            settings.setValue(toldKey, unusableIds);
+    }
+    if (fresh.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& id : qAsConst(fresh).mid(0, namedUnlistedShelves))
+        shown << tr("\"%1\"").arg(id.size() > 60 ? id.left(59) + QChar(0x2026) : id);
+    QString names = shown.join(QStringLiteral(", "));
+    if (fresh.size() > shown.size())
+        names = tr("%1, and %n more", "the first ids", fresh.size() - shown.size()).arg(names);
+    RecoveryNotices::instance().tell(
+        tr("The list of cabinets, %1, names %n cabinet(s) by an id that Vorenda cannot use: %2. No cabinet is opened "
+           "for it, and the list keeps naming it as it is.",
+           "", fresh.size())
+            .arg(QDir::toNativeSeparators(path), names));
 }
 
 void VorendaMain::tellRepair(const QString& path, QStringList changes)
@@ -551,6 +617,10 @@ void VorendaMain::readShelfElement(QXmlStreamReader& xml)
         // Its file could never be read nor written: a cabinet of it would lose every edit.
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: The cabinet id \"%1\" is not valid; no cabinet is made of it")
                                     .arg(written.left(64)));
+        // The list keeps naming it, within the bound of the cabinets it opens.
+        if (!written.isEmpty() && written.size() <= maxUnusableIdLength && !unusableIds.contains(written)
+            && unusableIds.size() < maxShelves)
+            unusableIds << written;
         return;
     }
     if (isListed(id)) {

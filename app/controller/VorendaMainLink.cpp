@@ -44,8 +44,9 @@ void VorendaMainLink::save(VorendaMain* controller)
 
 void VorendaMainLink::storeMoved(VorendaMain* controller, const QString& from, const QString& to)
 {
-    // Held before anything is saved into it.
+    // Held before anything is saved into it, and every write goes there from now on.
     StoreFolderLock::follow(to);
+    StoreFolderLock::open();
     if (controller)
         controller->storeMoved(from, to);
 }

@@ -2,7 +2,9 @@
 
 #include "RegularFile.h"
 #include "StoreFolderPlacement.h"
+#include "StoreOwner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -150,6 +152,19 @@ bool StoreFolderCopy::isCancelled() const
     return cancelled.load();
 }
 
+bool StoreFolderCopy::storeStillOurs()
+{
+    // The store is read only while it is the folder this session opened and holds: not
+    // the bare mount point of a drive that went, nor a folder put where it was.
+    StoreOwner& store = StoreOwner::ofProcess();
+    if (!store.contains(from) || store.isStillOurs())
+        return true;
+    why = QCoreApplication::translate("StoreFolderCopy",
+                                      "The Store Folder %1 is not there any more, or another Vorenda uses it now.")
+              .arg(QDir::toNativeSeparators(store.folder()));
+    return false;
+}
+
 bool StoreFolderCopy::fail(const QStringList& paths, const QString& reason)
 {
     failedPaths = paths;
@@ -163,6 +178,8 @@ bool StoreFolderCopy::run(const Progress& progress)
     if (started)
         return complete;
     started = true;
+    if (!storeStillOurs())
+        return fail({from}, why);
 
     // Folders first, each before what lies in it; the main data file last, so that a
     // target holds it only once everything else is in place.
@@ -268,6 +285,8 @@ bool StoreFolderCopy::stage(const Progress& progress)
         const QString staged = files.absoluteFilePath(entry.relative);
         QString error;
         bool made = false;
+        if (!storeStillOurs())
+            return fail({target.absoluteFilePath(entry.relative)}, why);
         if (entry.folder) {
             made = QDir().mkpath(staged);
             if (!made)

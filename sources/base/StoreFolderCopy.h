@@ -84,6 +84,9 @@ public:
 
 private:
     bool fail(const QStringList& paths, const QString& reason);
+    // Whether the store this session holds, when it is `from`, is still its own; sets
+    // the reason when not.
+    bool storeStillOurs();
     bool stage(const Progress& progress);
     bool syncStaged();
     bool placeStaged();

@@ -1,6 +1,7 @@
 #include "ProbeFocus.h"
 #include "RunningVorenda.h"
 #include "ShelfMenuPanel.h"
+#include "SmallFilesystem.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 #include "WindowManagerRun.h"
@@ -11,6 +12,8 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 // The real program on a real X server: a change made through a panel or a dialog is on
 // disk by itself once its save has run, whether it lives in a cabinet's file, the main
@@ -25,6 +28,7 @@ private slots:
     void cleanup();
     void changeIsOnDiskBeforeTheQuit_data();
     void changeIsOnDiskBeforeTheQuit();
+    void unwritableSettingsAreToldAndWrittenLater();
 
 private:
     using Files = QMap<QString, QByteArray>;
@@ -58,9 +62,16 @@ private:
     bool addUserColor(const QString& cabinet);
     bool changeHotkey(const QString& cabinet);
     bool switchPreferences(const QString& cabinet);
+    bool resizeDocked(const QString& cabinet);
+    bool typeNameInPlace(const QString& cabinet);
+
+    // Whether a window shows a text that begins with `start` and holds `part`.
+    bool shows(const QString& start, const QString& part) const;
 
     WindowManagerRun windowManager;
     RunningVorenda vorenda;
+    // The settings file's folder, on a filesystem of its own while a test makes it read-only.
+    bool settingsMounted = false;
     TextProbe probe;
 };
 
@@ -94,6 +105,11 @@ void TestChangesSavedX11::initTestCase()
 
 void TestChangesSavedX11::cleanup()
 {
+    if (std::exchange(settingsMounted, false)) {
+        vorenda.stop();
+        SmallFilesystem::unmount(QFileInfo(settingsFile()).absolutePath());
+        QVERIFY(vorenda.configure());
+    }
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
     vorenda.resetToFirstStart();
@@ -317,6 +333,26 @@ bool TestChangesSavedX11::switchPreferences(const QString& cabinet)
         && clickIn(items, QStringLiteral("OK")) && waitUntilGone(items);
 }
 
+bool TestChangesSavedX11::resizeDocked(const QString& cabinet)
+{
+    // Docked at the left edge and slid in by the hotkey: wider and lower, as by its border.
+    const QRect frame = RunningVorenda::windowGeometry(cabinet);
+    return frame.isValid()
+        && RunningVorenda::xdotool({QStringLiteral("windowsize"), cabinet, QString::number(frame.width() + 60),
+                                    QString::number(frame.height() - 40)});
+}
+
+bool TestChangesSavedX11::typeNameInPlace(const QString& cabinet)
+{
+    // F2 on the item, a new name typed, and neither Return nor a click elsewhere. The keys
+    // reach the program in order: the editor is open before the typing comes.
+    return RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet})
+        && RunningVorenda::pressKeys({QStringLiteral("Home")}) && ProbeFocus::waitForFocusOn(probe, QStringLiteral("note"))
+        && RunningVorenda::pressKeys({QStringLiteral("F2"), QStringLiteral("ctrl+a")})
+        && RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                                    QStringLiteral("Typed")});
+}
+
 void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit_data()
 {
     QTest::addColumn<int>("change");
@@ -332,6 +368,8 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit_data()
     QTest::newRow("user colour") << 3 << QStringList{settings, cabinet};
     QTest::newRow("hotkey") << 4 << QStringList{list};
     QTest::newRow("preferences' switches") << 5 << QStringList{list};
+    QTest::newRow("docked cabinet resized") << 6 << QStringList{cabinet};
+    QTest::newRow("name typed in place, not confirmed") << 7 << QStringList{cabinet};
 }
 
 void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
@@ -339,7 +377,8 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
     QFETCH(int, change);
     QFETCH(QStringList, files);
     QVERIFY(vorenda.configure());
-    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
+    const QByteArray docked = change == 6 ? "<Attributes mode=\"1\" autohide=\"0\"/>" : "";
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\">" + docked + "<Hotkeys show=\"Ctrl+1\"/></Window>",
                                 item(QStringLiteral("note"), "alpha") + item(QStringLiteral("other"), "beta,gamma")));
     // Once started and ended, the store is in the program's own form.
     QVERIFY(vorenda.runOnce());
@@ -353,7 +392,8 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
     using Make = bool (TestChangesSavedX11::*)(const QString&);
     const Make makes[] = {&TestChangesSavedX11::setKioskPassword, &TestChangesSavedX11::addTagToVocabulary,
                           &TestChangesSavedX11::deleteTagFromVocabulary, &TestChangesSavedX11::addUserColor,
-                          &TestChangesSavedX11::changeHotkey, &TestChangesSavedX11::switchPreferences};
+                          &TestChangesSavedX11::changeHotkey, &TestChangesSavedX11::switchPreferences,
+                          &TestChangesSavedX11::resizeDocked, &TestChangesSavedX11::typeNameInPlace};
     const bool made = (this->*makes[change])(cabinet);
     if (!made) {
         for (const TextProbe::Window& window : probe.windows())
@@ -373,6 +413,10 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
         qWarning("%s not written within 30 s of the change", qPrintable(files.join(QStringLiteral(", "))));
     // What a kill now would leave.
     const Files killed = storedFiles();
+    if (change == 7) {
+        const QString cabinetFile = files.first();
+        QVERIFY2(killed.value(cabinetFile).contains("name=\"Typed\""), killed.value(cabinetFile).constData());
+    }
     QVERIFY(vorenda.terminate());
     const Files quit = storedFiles();
     const QStringList lost = differing(killed, quit);
@@ -384,6 +428,75 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
         QVERIFY2(quit.value(name) != before.value(name), qPrintable(name + QStringLiteral(" was not changed")));
 }
 
-VORENDA_TEST_MAIN(TestChangesSavedX11)
+bool TestChangesSavedX11::shows(const QString& start, const QString& part) const
+{
+    for (const TextProbe::Window& window : probe.windows()) {
+        for (const QString& name : window.names()) {
+            if (name.startsWith(start) && name.contains(part))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A settings file that cannot be written (its filesystem read-only, as for any user): a
+// change kept there is told as not saved, and once the file can be written again the
+// change reaches it by itself, with no other change.
+void TestChangesSavedX11::unwritableSettingsAreToldAndWrittenLater()
+{
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    if (!SmallFilesystem::mount(folder, 1024 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    settingsMounted = true;
+    QVERIFY(vorenda.configure());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
+                                item(QStringLiteral("note"), "alpha")));
+    QVERIFY(vorenda.runOnce());
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+
+    QVERIFY(SmallFilesystem::setReadOnly(folder, true));
+    QVERIFY(addUserColor(cabinet));
+    const QString told = QStringLiteral("Vorenda could not save the settings to %1").arg(settingsFile());
+    const QString reason = QString::fromLocal8Bit(std::strerror(EROFS));
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told, reason); }, 60000), "the failed save of the settings is not told");
+    QVERIFY(RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("OK")));
+    QVERIFY(QTest::qWaitFor([&] { return !shows(told, reason); }, 15000));
+    // A quit while it fails asks, as for a cabinet; cancelled, the program goes on.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Quit Anyway")).isNull());
+    QVERIFY(shows(QStringLiteral("These files could not be saved"),
+                  QStringLiteral("the settings (%1): %2").arg(settingsFile(), reason)));
+    QVERIFY(RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("Cancel")));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Quit Anyway")).isNull(); }, 15000));
+    QFile settings(settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+
+    QVERIFY(SmallFilesystem::setReadOnly(folder, false));
+    const auto written = [&] {
+        QFile now(settingsFile());
+        return now.open(QIODevice::ReadOnly) && now.readAll() != before;
+    };
+    QVERIFY2(QTest::qWaitFor(written, 30000), "the settings were not written once they could be");
+    // Told once: the spell of failures has ended, and no message came again.
+    QVERIFY(!shows(told, reason));
+    const QByteArray kept = [&] {
+        QFile now(settingsFile());
+        return now.open(QIODevice::ReadOnly) ? now.readAll() : QByteArray();
+    }();
+    QVERIFY(vorenda.terminate());
+    QFile quit(settingsFile());
+    QVERIFY(quit.open(QIODevice::ReadOnly));
+    QCOMPARE(quit.readAll(), kept);
+}
+
+VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestChangesSavedX11)
 
 #include "tst_changessaved_x11.moc"

@@ -1,9 +1,12 @@
 #include "TestEnvironment.h"
 
 #include "CabinetTestFixtures.h"
+#include "CategoryHeaderItem.h"
 #include "CommandTable.h"
 #include "ControllerFixture.h"
+#include "DockableWidget.h"
 #include "HotkeyWidget.h"
+#include "InPlaceEdit.h"
 #include "MyThumbnailItem.h"
 #include "ShelfParts.h"
 #include "StoredStateSave.h"
@@ -53,6 +56,10 @@ private slots:
     void categoryCommands() { runCommand(); }
     void addingCommands_data() { addRows(AddDesktopItems, CommandTable::size() - 1); }
     void addingCommands() { runCommand(); }
+    // What the user changes without a command: the window's size and place, docked or
+    // not, and a name typed in place but not yet confirmed.
+    void windowAndEditorChanges_data();
+    void windowAndEditorChanges();
 
 public slots:
     void onOpenUrl(const QUrl&) {}
@@ -296,6 +303,154 @@ void TestEveryCommandSavedX11::runCommand()
             changed << it.key();
     }
     qInfo("command %d changed %s", number, changed.isEmpty() ? "nothing stored" : qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+enum WindowChange {
+    DockedResized,
+    DockedSlid,
+    TopDockHeight,
+    UndockedMoved,
+    ItemNameTyped,
+    CategoryNameTyped,
+    NameTypedThenCancelled
+};
+
+// The editor open in place, a window of its own on X.
+QWidget* openEditor()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (qobject_cast<QLineEdit*>(window) || qobject_cast<QTextEdit*>(window)))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestEveryCommandSavedX11::windowAndEditorChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("docked left, resized") << int(DockedResized);
+    QTest::newRow("docked left, slid along the edge") << int(DockedSlid);
+    QTest::newRow("docked top, its height") << int(TopDockHeight);
+    QTest::newRow("undocked, moved") << int(UndockedMoved);
+    QTest::newRow("item name typed, not confirmed") << int(ItemNameTyped);
+    QTest::newRow("category name typed, not confirmed") << int(CategoryNameTyped);
+    // Saved as typed, then Escape: the name on disk is the one kept again.
+    QTest::newRow("item name typed, saved, then cancelled") << int(NameTypedThenCancelled);
+}
+
+void TestEveryCommandSavedX11::windowAndEditorChanges()
+{
+    QFETCH(int, change);
+    controller = std::make_unique<VorendaMain>(nullptr);
+    VorendaShelf* shelf = controller->onCreateNewShelf(QString(), 0, -1);
+    QVERIFY(shelf);
+    fillCabinet(*shelf);
+    DockableWidget* frame = shelf->frame;
+    if (change == DockedResized || change == DockedSlid)
+        frame->setMode(DockableWidget::DockedLeft);
+    else if (change == TopDockHeight)
+        frame->setMode(DockableWidget::DockedTop);
+    shelf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shelf));
+    if (frame->mode() != DockableWidget::Undocked) {
+        frame->show();
+        QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Shown, 15000);
+        // Kept in while the test works on it.
+        frame->setAutoHide(false);
+    }
+    const auto saved = [&] {
+        return !StoredStateSave::instance().isPending() && !ShelfParts::of(*shelf).dataFile.isSavePending();
+    };
+    controller->save();
+    shelf->save();
+    QTRY_VERIFY_WITH_TIMEOUT(saved(), 15000);
+    const QString cabinet = QStringLiteral("Data/") + shelf->id + QStringLiteral(".dat");
+    const Files before = storedFiles();
+    QVERIFY(before.contains(cabinet));
+
+    const QRect docked = frame->dockedRect();
+    const QRect window = shelf->geometry();
+    switch (change) {
+    case DockedResized:
+        shelf->resize(window.width() + 60, window.height() - 40);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->dockedRect().size() != docked.size(), 15000);
+        break;
+    case DockedSlid:
+        shelf->move(window.x(), window.y() + 30);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->dockedRect().y() != docked.y(), 15000);
+        break;
+    case TopDockHeight:
+        shelf->resize(window.width(), window.height() - 50);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->dockedRect().height() != docked.height(), 15000);
+        break;
+    case UndockedMoved:
+        shelf->move(window.x() + 40, window.y() + 30);
+        QTRY_VERIFY_WITH_TIMEOUT(shelf->geometry().topLeft() != window.topLeft(), 15000);
+        break;
+    case ItemNameTyped:
+    case CategoryNameTyped:
+    case NameTypedThenCancelled: {
+        if (change != CategoryNameTyped) {
+            auto* item = qobject_cast<MyThumbnailItem*>(shelf->view->getItems(-1).first());
+            QVERIFY(item);
+            item->editLabel();
+        } else {
+            CategoryHeaderItem* header = shelf->view->getCategoryHeader(2);
+            QVERIFY(header);
+            header->editText();
+        }
+        QWidget* editor = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = openEditor()) != nullptr, 15000);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("Typed"));
+        if (change == NameTypedThenCancelled) {
+            QTRY_VERIFY_WITH_TIMEOUT(storedFiles().value(cabinet).contains("name=\"Typed\""), 30000);
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!openEditor(), 15000);
+        }
+        break;
+    }
+    default:
+        QFAIL("no such change");
+    }
+    // Every save it started run, and none started again for longer than a posted change
+    // takes to start its save; an editor stays open.
+    QElapsedTimer quiet;
+    quiet.start();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (!saved())
+                quiet.restart();
+            return quiet.elapsed() > 1000;
+        },
+        60000));
+    if (change == ItemNameTyped || change == CategoryNameTyped)
+        QVERIFY2(openEditor(), "the save closed the editor");
+
+    const Files killed = storedFiles();
+    // The orderly quit: a name typed in place is kept, as Return keeps it.
+    InPlaceEdit::commitOpenEdits();
+    controller->quit();
+    const Files quit = storedFiles();
+    QStringList lost;
+    for (auto it = quit.cbegin(); it != quit.cend(); ++it) {
+        if (killed.value(it.key()) != it.value()) {
+            lost << it.key();
+            qWarning("%s\nbefore the quit:\n%s\nafter it:\n%s", qPrintable(it.key()), killed.value(it.key()).constData(),
+                     it.value().constData());
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("only the quit wrote ") + lost.join(QStringLiteral(", "))));
+    if (change != NameTypedThenCancelled)
+        QVERIFY2(quit.value(cabinet) != before.value(cabinet), "the change did not reach the cabinet's file");
+    if (change == ItemNameTyped || change == CategoryNameTyped)
+        QVERIFY(killed.value(cabinet).contains("name=\"Typed\""));
+    if (change == NameTypedThenCancelled)
+        QVERIFY(!killed.value(cabinet).contains("name=\"Typed\""));
 }
 
 VORENDA_TEST_MAIN(TestEveryCommandSavedX11)

@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QMimeDatabase>
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <cstdio>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +38,8 @@ private slots:
     void userThemeIconShows();
     void systemThemeLinkIsMadeApart_data();
     void systemThemeLinkIsMadeApart();
+    void usersFuseMountIsMadeApart();
+    void systemSvgBeyondTheBoundsIsMadeApart();
     void manyItemsShowTheirIconsAndRefusalsAreTold();
 
 private:
@@ -58,6 +64,7 @@ private:
     QString hicolor;
     QString errors;
     QStringList placed;
+    QString fuseMount;
     RootOnlyTemporaryFolder rootOnly;
 };
 
@@ -146,6 +153,9 @@ void TestHostileIconsX11::cleanup()
 {
     vorenda.stop();
     vorenda.setEnvironment(QStringLiteral("XDG_DATA_DIRS"), QString());
+    if (!fuseMount.isEmpty())
+        ::umount2(QFile::encodeName(fuseMount).constData(), MNT_DETACH);
+    fuseMount.clear();
     for (const QString& file : qAsConst(placed))
         QFile::remove(file);
     placed.clear();
@@ -313,6 +323,87 @@ void TestHostileIconsX11::systemThemeLinkIsMadeApart()
     // As above: the picture of 15000 would take 900 MB here.
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
+    QVERIFY(vorenda.terminate(60000));
+}
+
+// A user's folder shown through FUSE as root's alone (bindfs as a user would run it; the
+// test mounts it as root, so that the program, also root here, may read it), named in
+// XDG_DATA_DIRS: its theme icon looks like the system's, every folder above the
+// mount is root's, yet the file system is the user's, so the image helper makes the icon
+// and the program says why.
+void TestHostileIconsX11::usersFuseMountIsMadeApart()
+{
+    if (!rootOnly.isValid())
+        QSKIP(qPrintable(rootOnly.reason()));
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty() || !QFileInfo(QStringLiteral("/dev/fuse")).exists())
+        QSKIP("FUSE is missing here: needs bindfs and /dev/fuse");
+    const QString own = path(QStringLiteral("fuse-data"));
+    const QString theme = own + QStringLiteral("/icons/hicolor/");
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("48x48/apps")));
+    QVERIFY(UserIconTheme::writeHicolorDescription(theme));
+    QImage icon(48, 48, QImage::Format_RGB32);
+    icon.fill(qRgb(255, 0, 255));
+    const QString name = QStringLiteral("vorenda-fuse-icon");
+    QVERIFY(HostileImages::write(theme + QStringLiteral("48x48/apps/") + name + QStringLiteral(".png"),
+                                 PictureFormats::written(icon, "png")));
+    QCOMPARE(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), own}), 0);
+
+    const QString mounted = rootOnly.filePath(QStringLiteral("fuse"));
+    QVERIFY(QDir().mkpath(mounted));
+    QProcess mount;
+    mount.start(bindfs, {QStringLiteral("--force-user=root"), QStringLiteral("--force-group=root"),
+                         QStringLiteral("--perms=a-w"), own, mounted});
+    QVERIFY(mount.waitForFinished(60000));
+    if (mount.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("bindfs cannot mount here: ")
+                         + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
+    fuseMount = mounted;
+    const QString shown = mounted + QStringLiteral("/icons/hicolor/48x48/apps/") + name + QStringLiteral(".png");
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(shown).constData(), &status), 0);
+    QCOMPARE(status.st_uid, uid_t(0));
+    QCOMPARE(status.st_mode & (S_IWGRP | S_IWOTH | S_IWUSR), mode_t(0));
+
+    const QString data = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    vorenda.setEnvironment(QStringLiteral("XDG_DATA_DIRS"), mounted + QLatin1Char(':') + data);
+    const QByteArray seeded = launcherItem(name);
+    QVERIFY(!seeded.isEmpty());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    // Made by the image helper, and shown once made.
+    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(shown), 90000);
+    const QString window = RunningVorenda::cabinetWindows().value(0);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(RunningVorenda::grabWindow(window), qRgb(255, 0, 255)), 30000);
+    QVERIFY(bytesOf(errors).contains("\"" + QFile::encodeName(shown) + "\" counts as the user's"));
+    QVERIFY(vorenda.terminate(60000));
+}
+
+// A system theme's SVG, root's alone, of 260,000 elements in under 8 MB: drawing it here
+// would hold the program for many seconds, so the image helper makes it.
+void TestHostileIconsX11::systemSvgBeyondTheBoundsIsMadeApart()
+{
+    if (!rootOnly.isValid())
+        QSKIP(qPrintable(rootOnly.reason()));
+    const QString theme = rootOnly.filePath(QStringLiteral("svg-icons/icons/hicolor/"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("scalable/apps")));
+    QVERIFY(UserIconTheme::writeHicolorDescription(theme));
+    const QString name = QStringLiteral("vorenda-system-elements");
+    const QString file = theme + QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg");
+    QVERIFY(HostileImages::write(file, "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+                                           + QByteArray("<rect width='9' height='9'/>").repeated(260000)
+                                           + "</svg>"));
+    const QString data = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    vorenda.setEnvironment(QStringLiteral("XDG_DATA_DIRS"),
+                           rootOnly.filePath(QStringLiteral("svg-icons")) + QLatin1Char(':') + data);
+    const QByteArray seeded = launcherItem(name);
+    QVERIFY(!seeded.isEmpty());
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Icons\"/>", seeded));
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QTRY_VERIFY_WITH_TIMEOUT(helperAnswered(file), 90000);
+    QVERIFY(bytesOf(errors).contains("\"" + QFile::encodeName(file) + "\" holds more than"));
     QVERIFY(vorenda.terminate(60000));
 }
 

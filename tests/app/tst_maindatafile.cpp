@@ -2,8 +2,12 @@
 
 #include "ControllerFixture.h"
 #include "DamagedFile.h"
+#include "FailedSaves.h"
+#include "FailedSavesHold.h"
 #include "HotkeyManager.h"
 #include "RecoveryNotices.h"
+#include "ShelfParts.h"
+#include "StoredStateSave.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
 #include "VorendaShelf.h"
@@ -51,6 +55,9 @@ private slots:
     void damagedFileIsNeverOverwritten();
     void readOnlyConfigurationWritesNothing();
     void failedSaveIsLoggedAsFailure();
+    void storeFolderReadInTheHomeIsToldOnce();
+    void kioskFlagWaitsForItsPassword_data();
+    void kioskFlagWaitsForItsPassword();
     void writesTheGoldenDocument();
     void missingFileIsNoError();
     void unlistedFilesThatHoldNoCabinetAreLeftAlone_data();
@@ -232,6 +239,8 @@ void TestMainDataFile::cabinetIdsOfAnotherForm_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("logged");
+    // The entries the list keeps naming, as written, though no cabinet is made of them.
+    QTest::addColumn<QStringList>("kept");
 
     const QString lower = QStringLiteral("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a");
     const QString upper = lower.toUpper();
@@ -239,34 +248,42 @@ void TestMainDataFile::cabinetIdsOfAnotherForm_data()
         return QStringLiteral("VorendaMain: The cabinet id \"%1\" is not valid; no cabinet is made of it")
             .arg(QLatin1String(id));
     };
-    QTest::newRow("leads out of the folder") << QByteArray("../../x") << QString() << QStringList() << invalid("../../x");
+    QTest::newRow("leads out of the folder") << QByteArray("../../x") << QString() << QStringList() << invalid("../../x")
+                                           << QStringList{QStringLiteral("../../x")};
     QTest::newRow("31 digits") << QByteArray("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0") << QString() << QStringList()
-                               << invalid("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0");
+                               << invalid("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0")
+                               << QStringList{QStringLiteral("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0")};
     QTest::newRow("33 digits") << QByteArray("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0") << QString() << QStringList()
-                               << invalid("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0");
+                               << invalid("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0")
+                               << QStringList{QStringLiteral("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0")};
     // The file the list fails to name is not hidden by that: it is taken in as unlisted.
     QTest::newRow("no hexadecimal digits") << QByteArray("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g") << lower << QStringList{lower}
-                                           << invalid("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g");
+                                           << invalid("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g")
+                                           << QStringList{QStringLiteral("0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g0g")};
     QTest::newRow("upper case is the cabinet of the lower-case file") << upper.toLatin1() << lower << QStringList{lower}
-                                                                      << QString();
+                                                                      << QString() << QStringList();
     QTest::newRow("both cases are one cabinet")
         << QByteArray(upper.toLatin1() + "\"/><Cabinet id=\"" + lower.toLatin1()) << lower << QStringList{lower}
-        << QStringLiteral("VorendaMain: The cabinet \"%1\" is listed more than once; it is opened once").arg(lower);
+        << QStringLiteral("VorendaMain: The cabinet \"%1\" is listed more than once; it is opened once").arg(lower)
+        << QStringList();
     // The list in lower case, the file in other letters: that file is the cabinet's, not
     // an unlisted one beside an empty cabinet.
     QTest::newRow("a lower-case list finds its upper-case file")
         << lower.toLatin1() << upper << QStringList{lower}
         << QStringLiteral("VorendaMain: The data file \"%1/%2.dat\" of the cabinet \"%3\" is now \"%1/%3.dat\"")
-               .arg(VorendaGlobal::getDataLocation(), upper, lower);
+               .arg(VorendaGlobal::getDataLocation(), upper, lower)
+        << QStringList();
     const QString mixed = QStringLiteral("0A0a0A0a0A0a0A0a0A0a0A0a0A0a0A0a");
     QTest::newRow("list and file in other mixes of letters")
         << upper.toLatin1() << mixed << QStringList{lower}
         << QStringLiteral("VorendaMain: The data file \"%1/%2.dat\" of the cabinet \"%3\" is now \"%1/%3.dat\"")
-               .arg(VorendaGlobal::getDataLocation(), mixed, lower);
+               .arg(VorendaGlobal::getDataLocation(), mixed, lower)
+        << QStringList();
     QTest::newRow("an upper-case file takes the lower-case name")
         << upper.toLatin1() << upper << QStringList{lower}
         << QStringLiteral("VorendaMain: The data file \"%1/%2.dat\" of the cabinet \"%3\" is now \"%1/%3.dat\"")
-               .arg(VorendaGlobal::getDataLocation(), upper, lower);
+               .arg(VorendaGlobal::getDataLocation(), upper, lower)
+        << QStringList();
 }
 
 void TestMainDataFile::cabinetIdsOfAnotherForm()
@@ -275,26 +292,45 @@ void TestMainDataFile::cabinetIdsOfAnotherForm()
     QFETCH(QString, file);
     QFETCH(QStringList, ids);
     QFETCH(QString, logged);
+    QFETCH(QStringList, kept);
 
+    RecoveryNotices::instance().forget();
     if (!file.isEmpty())
         writeCabinetFile(file, "Kept");
     QVERIFY(controller->load(writeFile("<Root><Cabinets><Cabinet id=\"" + listed + "\"/></Cabinets></Root>\n")));
     QCOMPARE(shelfIds(), ids);
     if (!logged.isEmpty())
         QVERIFY2(logLines().contains(logged), qPrintable(logLines().join(QLatin1Char('\n'))));
+    // An entry kept is told, once, with the list it stands in.
+    QStringList told = RecoveryNotices::instance().told();
+    told = told.filter(QStringLiteral("by an id that Vorenda cannot use"));
+    QCOMPARE(told.size(), kept.isEmpty() ? 0 : 1);
+    if (!kept.isEmpty()) {
+        QVERIFY2(told.first().contains(QLatin1Char('"') + kept.first() + QLatin1Char('"'))
+                     && told.first().contains(QDir::toNativeSeparators(path())),
+                 qPrintable(told.first()));
+        // Told once: the next start reads the same entry and says nothing of it.
+        RecoveryNotices::instance().forget();
+        controller.reset();
+        ControllerFixture::deleteShelves();
+        controller = std::make_unique<VorendaMain>(nullptr);
+        QVERIFY2(RecoveryNotices::instance().told().filter(QStringLiteral("by an id that Vorenda cannot use")).isEmpty(),
+                 qPrintable(RecoveryNotices::instance().told().join(QLatin1Char('\n'))));
+    }
     for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
         QCOMPARE(shelf->name, QStringLiteral("Kept")); // its items are those of its file
         shelf->save();
     }
 
-    // Only the cabinets opened are written back, each into the one file it read.
+    // The cabinets opened are written back, each into the one file it read, and the
+    // entries kept as they were.
     controller->save();
     QFile saved(path());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    QCOMPARE(text.count("<Cabinet id="), ids.size());
-    for (const QString& id : qAsConst(ids))
-        QVERIFY(text.contains("<Cabinet id=\"" + id.toLatin1() + "\"/>"));
+    QCOMPARE(text.count("<Cabinet id="), ids.size() + kept.size());
+    for (const QString& id : ids + kept)
+        QVERIFY2(text.contains("<Cabinet id=\"" + id.toLatin1() + "\"/>"), text.constData());
     const QStringList files = QDir(VorendaGlobal::getDataLocation()).entryList(QDir::Files);
     if (ids.isEmpty())
         QCOMPARE(files, file.isEmpty() ? QStringList() : QStringList{file + QStringLiteral(".dat")});
@@ -809,6 +845,90 @@ void TestMainDataFile::failedSaveIsLoggedAsFailure()
     QVERIFY(!lines.contains(QStringLiteral("VorendaMain: Done!")));
     QVERIFY(lines.contains(QStringLiteral("VorendaMain: Saving \"%1/store/Vorenda.dat\" failed").arg(blocker)));
     QVERIFY(!controller->save(blocker + QStringLiteral("/Vorenda.dat")));
+}
+
+// A store folder the settings named by a path read in the home folder is told when the
+// program starts, and the settings name it in full from then on: the next start says
+// nothing.
+void TestMainDataFile::storeFolderReadInTheHomeIsToldOnce()
+{
+    controller.reset();
+    RecoveryNotices::instance().forget();
+    VorendaGlobal::storeFolderWrittenAs = QStringLiteral("~/tildestore");
+    controller = std::make_unique<VorendaMain>(nullptr);
+    const QStringList told = RecoveryNotices::instance().told().filter(QStringLiteral("\"~/tildestore\""));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(QDir::cleanPath(VorendaGlobal::getRootLocation()))),
+             qPrintable(told.first()));
+    StoredStateSave::instance().flush();
+    QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(), VorendaGlobal::getRootLocation());
+    QVERIFY(VorendaGlobal::storeFolderWrittenAs.isEmpty());
+
+    controller.reset();
+    RecoveryNotices::instance().forget();
+    controller = std::make_unique<VorendaMain>(nullptr);
+    QVERIFY(RecoveryNotices::instance().told().filter(QStringLiteral("Store Folder")).isEmpty());
+    QSettings().remove(QStringLiteral("Main/StoreFolder"));
+}
+
+void TestMainDataFile::kioskFlagWaitsForItsPassword_data()
+{
+    QTest::addColumn<bool>("kiosk");
+    QTest::newRow("kiosk flag: waits for the list") << true;
+    QTest::newRow("no kiosk flag: saved at once") << false;
+}
+
+// A cabinet's kiosk flag never reaches the disk before the password that guards it:
+// while the list cannot be written, a cabinet that would carry the flag stays unsaved,
+// is noted as failing, and is written at a later tick once the list is.
+void TestMainDataFile::kioskFlagWaitsForItsPassword()
+{
+    QFETCH(bool, kiosk);
+    // Failures only noted: no message waits for an answer.
+    const FailedSavesHold hold;
+    VorendaShelf* shelf = controller->onCreateNewShelf(QString(), 0, -1);
+    QVERIFY(shelf);
+    controller->save();
+    shelf->save();
+    const QString cabinet = QDir(VorendaGlobal::getDataLocation()).absoluteFilePath(shelf->fileName);
+    const auto bytes = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(cabinet);
+    QVERIFY(!before.isEmpty());
+
+    // A folder in the list's place: no write replaces it, whoever runs the test.
+    QVERIFY(QFile::remove(path()));
+    QVERIFY(QDir().mkpath(path()));
+    const QString password = QStringLiteral("92eb5ffee6ae2fec3ad71c777531578f");
+    VorendaGlobal::kioskPasswordHash = password;
+    shelf->kiosk = kiosk;
+    shelf->name = QStringLiteral("Changed");
+    shelf->save();
+    QCOMPARE(bytes(cabinet) == before, kiosk);
+    QCOMPARE(FailedSaves::instance().contains(cabinet), kiosk);
+    QVERIFY(FailedSaves::instance().contains(path()));
+    // Tried again by itself, and held again while the list still fails.
+    QCOMPARE(ShelfParts::of(*shelf).dataFile.isSavePending(), kiosk);
+    const auto held = [this] {
+        return logLines().filter(QStringLiteral("Not saved: its kiosk password is not on disk yet")).size();
+    };
+    QCOMPARE(held(), kiosk ? 1 : 0);
+    if (kiosk) {
+        QTRY_VERIFY_WITH_TIMEOUT(held() >= 2, 30000);
+        QCOMPARE(bytes(cabinet), before);
+    }
+
+    QVERIFY(QDir(path()).removeRecursively());
+    if (kiosk) {
+        // Without another change: the retry writes the list, then the cabinet.
+        QTRY_VERIFY_WITH_TIMEOUT(bytes(cabinet) != before, 30000);
+        QVERIFY2(bytes(path()).contains("kioskpassword=\"" + password.toLatin1() + '"'), bytes(path()).constData());
+    }
+    QVERIFY(!FailedSaves::instance().contains(cabinet));
+    FailedSaves::instance().markAllTold();
+    FailedSaves::instance().saved(path());
 }
 
 void TestMainDataFile::writesTheGoldenDocument()

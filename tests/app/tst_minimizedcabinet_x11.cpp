@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QFile>
 #include <QScreen>
+#include <QWidget>
 #include <QX11Info>
 
 #include <cstdlib>
@@ -72,30 +73,96 @@ const QByteArray cabinetId = "0123456789abcdef0123456789abcdef";
 
 using Manager = WindowManagerRun::Kind;
 
-// The program's Show All and Hide All keys under each window manager, as xdotool names
-// them: fluxbox holds Ctrl+F1 to Ctrl+F12, so the user has chosen others there.
+// Whether `manager` holds Ctrl+F1 to Ctrl+F12 for its workspaces (fluxbox, xfwm4), so
+// the user has chosen other keys for the program there.
+bool holdsControlF(Manager manager)
+{
+    return manager == Manager::Fluxbox || manager == Manager::Xfwm4;
+}
+
+// The program's Show All and Hide All keys under each window manager, as xdotool names them.
 QString showAllKeys(Manager manager)
 {
-    return manager == Manager::Fluxbox ? QStringLiteral("ctrl+shift+F10") : QStringLiteral("ctrl+F10");
+    return holdsControlF(manager) ? QStringLiteral("ctrl+shift+F10") : QStringLiteral("ctrl+F10");
 }
 
 QString hideAllKeys(Manager manager)
 {
-    return manager == Manager::Fluxbox ? QStringLiteral("ctrl+shift+F11") : QStringLiteral("ctrl+F11");
+    return holdsControlF(manager) ? QStringLiteral("ctrl+shift+F11") : QStringLiteral("ctrl+F11");
 }
 
 QString managerName(Manager manager)
 {
-    return manager == Manager::Fluxbox ? QStringLiteral("fluxbox") : QStringLiteral("openbox");
+    return WindowManagerRun::name(manager);
+}
+
+constexpr quint32 allDesktops = 0xFFFFFFFF;
+
+// Skips the row, with the reason, where the window manager it needs is not installed.
+#define SKIP_WITHOUT(manager)                                                                  \
+    do {                                                                                       \
+        QString reason;                                                                        \
+        if (!WindowManagerRun::isInstalled(manager, &reason))                                  \
+            QSKIP(qPrintable(reason));                                                         \
+    } while (false)
+
+// Sends the root window a window manager's client message about `window`, as pagers and
+// wmctrl do.
+void askWindowManager(xcb_window_t window, const char* type, std::initializer_list<quint32> data)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = X11Properties::atom(type);
+    int at = 0;
+    for (const quint32 value : data)
+        event.data.data32[at++] = value;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+quint32 currentDesktop()
+{
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    return X11Properties::property32(root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, allDesktops - 1);
+}
+
+// The desktop `window` is on; 0xFFFFFFFE when it says none.
+quint32 desktopOf(const QString& window)
+{
+    return X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL)
+        .value(0, allDesktops - 1);
+}
+
+// The user goes to `desktop`, as a pager or wmctrl -s takes them.
+bool switchToDesktop(quint32 desktop)
+{
+    askWindowManager(xcb_window_t(QX11Info::appRootWindow()), "_NET_CURRENT_DESKTOP",
+                     {desktop, quint32(QX11Info::getTimestamp())});
+    return QTest::qWaitFor([&] { return currentDesktop() == desktop; }, 10000);
+}
+
+// Whether the window manager stacks `lower` below `upper`.
+bool stackedBelow(const QString& lower, const QString& upper)
+{
+    const QStringList order = X11Properties::stackingOrder();
+    const int at = order.indexOf(lower);
+    return at >= 0 && order.indexOf(upper) > at;
 }
 
 } // namespace
 
-// The real program under a window manager (openbox, fluxbox) with a status area: a
-// cabinet the user minimized (by the window manager's button, a taskbar, "show desktop")
-// counts as hidden, and every way back gives it back restored, where it was (floating or
-// docked), raised and (openbox) with the focus, in one press. A second start hands its
-// launcher's start-up token on.
+// The real program under a window manager (openbox, fluxbox, icewm, xfwm4) with a status
+// area: a cabinet the user minimized (by the window manager's button, a taskbar, "show
+// desktop"), left on another virtual desktop or covered by another window counts as
+// hidden, and every way back gives it back restored, where it was (floating or docked),
+// on the desktop the user is on, raised and (openbox) with the focus, in one press. A
+// docked cabinet is on every desktop. A second start hands its launcher's start-up token on.
 class TestMinimizedCabinetX11 : public QObject
 {
     Q_OBJECT
@@ -109,10 +176,20 @@ private slots:
     void everyWayEndsShowingTheDesktop();
     void secondStartHandsOnItsToken_data();
     void secondStartHandsOnItsToken();
+    void everyWayBringsItFromAnotherDesktop_data();
+    void everyWayBringsItFromAnotherDesktop();
+    void dockedCabinetIsOnEveryDesktop_data();
+    void dockedCabinetIsOnEveryDesktop();
+    void coveredDockRisesAtItsEdge_data();
+    void coveredDockRisesAtItsEdge();
+    void everyWayBringsItAboveAFullScreenWindow_data();
+    void everyWayBringsItAboveAFullScreenWindow();
 
 private:
     // Makes `manager` the window manager, with the test's status area over it.
     bool useWindowManager(Manager manager);
+    // Another program's window over the whole screen, maximized or full screen, active.
+    static std::unique_ptr<QWidget> coverTheScreen(bool fullScreen);
     // The cabinet, shown by the Show All key, docked at the screen's right edge or
     // floating, once it has settled; its window, empty when any of it failed. `before`
     // gets where it lies.
@@ -151,22 +228,31 @@ void TestMinimizedCabinetX11::cleanup()
 
 bool TestMinimizedCabinetX11::useWindowManager(Manager wanted)
 {
-    if (windowManager && manager == wanted)
-        return true;
-    tray.reset();
-    windowManager.reset();
-    manager = wanted;
-    windowManager = std::make_unique<WindowManagerRun>(wanted);
-    QString error;
-    if (!windowManager->start(&error)) {
-        qWarning("%s", qPrintable(error));
+    if (!windowManager || manager != wanted) {
+        tray.reset();
+        windowManager.reset();
+        manager = wanted;
+        windowManager = std::make_unique<WindowManagerRun>(wanted);
+        QString error;
+        if (!windowManager->start(&error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        // Fluxbox has a status area of its own, in its toolbar.
+        if (wanted != Manager::Fluxbox) {
+            tray = std::make_unique<TrayHost>();
+            if (!QTest::qWaitFor([&] { return tray->isReady(); }, 10000)) {
+                qWarning("the test's status area did not take the tray selection");
+                return false;
+            }
+        }
+    }
+    // The user starts on the first desktop.
+    if (wanted != Manager::Fluxbox && !switchToDesktop(0)) {
+        qWarning("the user stays on desktop %u", currentDesktop());
         return false;
     }
-    // Fluxbox has a status area of its own, in its toolbar.
-    if (wanted == Manager::Fluxbox)
-        return true;
-    tray = std::make_unique<TrayHost>();
-    return QTest::qWaitFor([&] { return tray->isReady(); }, 10000);
+    return true;
 }
 
 QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
@@ -187,7 +273,7 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     vorenda.useTextProbe(&probe);
     if (!vorenda.seedCabinet(cabinetId, window))
         return QString();
-    if (manager == Manager::Fluxbox) {
+    if (holdsControlF(manager)) {
         QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
         const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Preferences>"
                                 "<Hotkeys showall=\"Ctrl+Shift+F10\" hideall=\"Ctrl+Shift+F11\" quicksearch=\"Meta+Space\"/>"
@@ -201,6 +287,18 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const QString shown = RunningVorenda::waitForCabinet();
     if (shown.isEmpty())
         return shown;
+    if (manager == Manager::Xfwm4) {
+        // Xfwm4 holds Ctrl+F1, the program's Quick Start key: the program says so once, and
+        // the user closes that notice.
+        const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
+        if (notice.isEmpty())
+            return QString();
+        X11Properties::requestClose(xcb_window_t(notice.toUInt()));
+        if (!QTest::qWaitFor(
+                [] { return RunningVorenda::visibleWindows(QStringLiteral("^Hotkey Not Available$")).isEmpty(); },
+                15000))
+            return QString();
+    }
     // A docked cabinet has slid in before it is measured.
     QRect place;
     const bool settled = QTest::qWaitFor(
@@ -277,6 +375,9 @@ bool TestMinimizedCabinetX11::takeWayBack(const QString& way, const QString& win
     }
     if (way == QLatin1String("cabinet's key"))
         return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
+    // The desktop's status area stays above other programs' windows, full-screen ones too.
+    if (tray)
+        tray->raise();
     if (way == QLatin1String("status icon")) {
         // A minimized cabinet counts as hidden: the click shows, it does not hide.
         return RunningVorenda::clickAt(tray->icons().last().center());
@@ -435,6 +536,197 @@ void TestMinimizedCabinetX11::secondStartHandsOnItsToken()
     QVERIFY2(QTest::qWaitFor([&] { return (state = stateOf(window)) == QLatin1String("normal, shown, active"); },
                              15000),
              qPrintable(state));
+    QVERIFY(vorenda.terminate());
+}
+
+void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("sent");
+    for (const Manager manager : {Manager::Openbox, Manager::Icewm}) {
+        for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
+            QTest::addRow("%s, user on desktop 2, %s", way, qPrintable(managerName(manager)))
+                << manager << QString::fromLatin1(way) << false;
+            QTest::addRow("%s, cabinet sent to desktop 2, %s", way, qPrintable(managerName(manager)))
+                << manager << QString::fromLatin1(way) << true;
+        }
+    }
+}
+
+// A floating cabinet left on the first desktop while the user went to the second, or
+// sent to the second while the user stayed: every way back brings it to the desktop the
+// user is on, in one press, and takes the user nowhere.
+void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop()
+{
+    QFETCH(Manager, manager);
+    QFETCH(QString, way);
+    QFETCH(bool, sent);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    QRect before;
+    const QString window = startWithACabinet(false, &before);
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(desktopOf(window), 0u);
+    if (sent)
+        askWindowManager(xcb_window_t(window.toUInt()), "_NET_WM_DESKTOP", {1, 2});
+    else
+        QVERIFY(switchToDesktop(1));
+    const quint32 users = sent ? 0 : 1;
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
+    QCOMPARE(desktopOf(window) != users, true);
+
+    QVERIFY(takeWayBack(way, window));
+    QVERIFY(isBack(window, before));
+    QCOMPARE(desktopOf(window), users);
+    QCOMPARE(currentDesktop(), users);
+    QVERIFY(vorenda.terminate());
+}
+
+void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop_data()
+{
+    QTest::addColumn<Manager>("manager");
+    for (const Manager manager : {Manager::Openbox, Manager::Icewm})
+        QTest::newRow(qPrintable(managerName(manager))) << manager;
+}
+
+// A docked cabinet is on every desktop, as docks and panels are: it stays where it is
+// when the user goes to another desktop, and slides out and in there.
+void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop()
+{
+    QFETCH(Manager, manager);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    QRect before;
+    const QString window = startWithACabinet(true, &before);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return desktopOf(window) == allDesktops; }, 10000));
+    QVERIFY(switchToDesktop(1));
+    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QCOMPARE(RunningVorenda::windowGeometry(window), before);
+
+    // Hidden and shown again on this desktop, it is still on every one.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000));
+    QVERIFY(takeWayBack(QStringLiteral("edge"), window));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(window) == before; }, 15000));
+    QVERIFY(isBack(window, before));
+    QCOMPARE(desktopOf(window), allDesktops);
+    QVERIFY(switchToDesktop(0));
+    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY(vorenda.terminate());
+}
+
+std::unique_ptr<QWidget> TestMinimizedCabinetX11::coverTheScreen(bool fullScreen)
+{
+    auto browser = std::make_unique<QWidget>();
+    browser->setWindowTitle(QStringLiteral("Browser"));
+    if (fullScreen)
+        browser->showFullScreen();
+    else
+        browser->showMaximized();
+    if (!QTest::qWaitForWindowExposed(browser.get()))
+        return nullptr;
+    const QString id = QString::number(browser->winId());
+    if (!RunningVorenda::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}))
+        return nullptr;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Maximized, it may leave room for panels; it covers the cabinet at the right edge.
+    if (!QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(id).width() >= screen.width() - 10; }, 10000))
+        qWarning("the browser did not take the screen: %d wide", RunningVorenda::windowGeometry(id).width());
+    // The user works in it: its last use is later than anything the program did.
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    const QPoint inside = screen.center();
+    if (!RunningVorenda::clickAt(inside)
+        || !QTest::qWaitFor(
+            [&] {
+                return X11Properties::property32(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0) == id.toUInt();
+            },
+            10000)) {
+        qWarning("the browser is not active");
+        return nullptr;
+    }
+    return browser;
+}
+
+void TestMinimizedCabinetX11::coveredDockRisesAtItsEdge_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<bool>("fullScreen");
+    for (const Manager manager : {Manager::Openbox, Manager::Icewm}) {
+        QTest::addRow("maximized window, %s", qPrintable(managerName(manager))) << manager << false;
+        QTest::addRow("full-screen window, %s", qPrintable(managerName(manager))) << manager << true;
+    }
+}
+
+// A shown docked cabinet, then another program's window maximized or full screen over
+// it: a touch at its edge brings it above that window, as a touch brings it slid out.
+void TestMinimizedCabinetX11::coveredDockRisesAtItsEdge()
+{
+    QFETCH(Manager, manager);
+    QFETCH(bool, fullScreen);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    QRect before;
+    const QString window = startWithACabinet(true, &before);
+    QVERIFY(!window.isEmpty());
+    const auto browser = coverTheScreen(fullScreen);
+    QVERIFY(browser);
+    const QString other = QString::number(browser->winId());
+    QVERIFY2(QTest::qWaitFor([&] { return stackedBelow(window, other); }, 10000),
+             qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' '))));
+
+    QVERIFY(takeWayBack(QStringLiteral("edge"), window));
+    QVERIFY2(QTest::qWaitFor([&] { return stackedBelow(other, window); }, 15000),
+             qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" cabinet ") + window));
+    QCOMPARE(RunningVorenda::windowGeometry(window), before);
+    QVERIFY(vorenda.terminate());
+}
+
+void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("hiddenFirst");
+    for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
+        for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
+            QTest::addRow("%s, %s", way, qPrintable(managerName(manager)))
+                << manager << QString::fromLatin1(way) << false;
+            QTest::addRow("%s, put away first, %s", way, qPrintable(managerName(manager)))
+                << manager << QString::fromLatin1(way) << true;
+        }
+    }
+}
+
+// Another program full screen in front (xfwm4 keeps it in a layer of its own above the
+// others): the hotkey, the status menu and a second start bring the cabinet above it.
+void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
+{
+    QFETCH(Manager, manager);
+    QFETCH(QString, way);
+    QFETCH(bool, hiddenFirst);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    QRect before;
+    const QString window = startWithACabinet(false, &before);
+    QVERIFY(!window.isEmpty());
+    if (hiddenFirst) {
+        QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
+        QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000));
+    }
+    const auto browser = coverTheScreen(true);
+    QVERIFY(browser);
+    const QString other = QString::number(browser->winId());
+    if (!hiddenFirst)
+        QVERIFY(QTest::qWaitFor([&] { return stackedBelow(window, other); }, 10000));
+
+    QVERIFY(takeWayBack(way, window));
+    QVERIFY2(QTest::qWaitFor([&] { return stackedBelow(other, window); }, 15000),
+             qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" cabinet ") + window));
     QVERIFY(vorenda.terminate());
 }
 

@@ -11,7 +11,9 @@
 // Qt function that decodes a picture file by its name, nor give Qt folders to find
 // icons in: a picture file that is not the program's own resource is decoded only
 // through SystemPictureFile, which checks and reads it once, or by the image helper.
-// Whether an argument is a path is told by how the file declares it.
+// Whether an argument is a path is told by how the file declares it. Every application
+// object is made through MyQApplication, which gives Qt no icon folder and loads only the
+// allowed image plug-ins before any window can exist.
 class TestPictureCalls : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ private slots:
     void noPictureIsDecodedByName_data();
     void noPictureIsDecodedByName();
     void sourcesOfTheProgramDecodeNoPictureByName();
+    void applicationObjectsAreFound_data();
+    void applicationObjectsAreFound();
+    void everyApplicationObjectOfTheProgramIsMyQApplication();
 };
 
 namespace {
@@ -315,6 +320,22 @@ QStringList pictureCallsByName(const QString& code, const QString& declarations)
     return found;
 }
 
+// The places in `code` where a QApplication or QGuiApplication is made, each "line: text".
+QStringList applicationObjectsMade(const QString& code)
+{
+    static const QRegularExpression made(QStringLiteral(
+        "(?<![\\w:<])(?:new\\s+)?Q(?:Gui)?Application\\s*(?:\\(|\\w+\\s*[({])|std::make_\\w+<Q(?:Gui)?Application>"));
+    QStringList found;
+    auto match = made.globalMatch(code);
+    while (match.hasNext()) {
+        const auto place = match.next();
+        found << QStringLiteral("%1: %2")
+                     .arg(code.left(place.capturedStart()).count(QLatin1Char('\n')) + 1)
+                     .arg(place.captured().simplified());
+    }
+    return found;
+}
+
 } // namespace
 
 // The folders found are the program's libraries, the helpers' not among them.
@@ -389,6 +410,50 @@ void TestPictureCalls::sourcesOfTheProgramDecodeNoPictureByName()
         }
     }
     QVERIFY2(scanned > 300, qPrintable(QString::number(scanned)));
+    QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
+}
+
+void TestPictureCalls::applicationObjectsAreFound_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("made");
+    QTest::newRow("on the stack") << "int main(int c, char** v) { QApplication app(c, v); }" << 1;
+    QTest::newRow("on the heap") << "auto* app = new QGuiApplication(c, v);" << 1;
+    QTest::newRow("made unique") << "auto app = std::make_unique<QApplication>(c, v);" << 1;
+    QTest::newRow("a base") << "struct A : QApplication { A(int& c, char** v) : QApplication(c, v) {} };" << 1;
+    QTest::newRow("the program's own") << "MyQApplication app(argc, argv);" << 0;
+    QTest::newRow("static function") << "QApplication::setQuitOnLastWindowClosed(false);" << 0;
+    QTest::newRow("cast") << "auto* a = qobject_cast<QApplication*>(QCoreApplication::instance());" << 0;
+}
+
+void TestPictureCalls::applicationObjectsAreFound()
+{
+    QFETCH(QString, code);
+    QFETCH(int, made);
+    const QStringList found = applicationObjectsMade(withoutComments(code));
+    QVERIFY2(found.size() == made, qPrintable(found.join(QLatin1String(" | "))));
+}
+
+// Only MyQApplication makes one: a second start's message, a question before the cabinets
+// and the program itself all come after Qt's safe state, whatever main does first.
+void TestPictureCalls::everyApplicationObjectOfTheProgramIsMyQApplication()
+{
+    QStringList found;
+    bool ownSeen = false;
+    for (const QString& folder : programFolders()) {
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+        for (const QFileInfo& file : files) {
+            const QStringList made = applicationObjectsMade(withoutComments(textOf(file.absoluteFilePath())));
+            if (file.fileName() == QLatin1String("MyQApplication.cpp")) {
+                ownSeen = made.size() == 1;
+                continue;
+            }
+            for (const QString& place : made)
+                found << file.absoluteFilePath().mid(sourceRoot.size() + 1) + QLatin1Char(':') + place;
+        }
+    }
+    QVERIFY(ownSeen);
     QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
 }
 

@@ -32,6 +32,8 @@ private slots:
     void damageShapes();
     void storeFolderObstacles_data();
     void storeFolderObstacles();
+    void storeFolderIsReadInTheHomeFolder_data();
+    void storeFolderIsReadInTheHomeFolder();
 
 private:
     static QString root() { return TestEnvironment::instance()->root(); }
@@ -288,6 +290,46 @@ void TestSettingsFile::storeFolderObstacles()
     const QFileInfo store(QDir::cleanPath(VorendaGlobal::getRootLocation()));
     QCOMPARE(store.isDir(), named.isEmpty() || folderThere);
     QCOMPARE(store.isFile(), fileThere);
+}
+
+void TestSettingsFile::storeFolderIsReadInTheHomeFolder_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("inHome"); // where it lies below the home folder; empty: as named
+    QTest::newRow("~/ and a folder") << QStringLiteral("~/tildestore") << QStringLiteral("tildestore");
+    QTest::newRow("~ alone") << QStringLiteral("~") << QStringLiteral(".");
+    QTest::newRow("~/ with a trailing separator") << QStringLiteral("~/tildestore/") << QStringLiteral("tildestore");
+    QTest::newRow("relative") << QStringLiteral("stores/mine") << QStringLiteral("stores/mine");
+    QTest::newRow("relative, from here") << QStringLiteral("./mine") << QStringLiteral("mine");
+    // A folder whose name begins with "~" is a folder of that name.
+    QTest::newRow("~ before a name") << QStringLiteral("~mine") << QStringLiteral("~mine");
+    QTest::newRow("absolute") << root() + QStringLiteral("/absolute-store") << QString();
+}
+
+// A store folder the settings name by a path that does not say where it begins is read
+// in the home folder, whatever folder the program was started from, and noted to be told;
+// the store question names the folder so read.
+void TestSettingsFile::storeFolderIsReadInTheHomeFolder()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, inHome);
+    const QString started = root() + QStringLiteral("/started-here");
+    QVERIFY(QDir().mkpath(started));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(started));
+    QSettings().setValue(QStringLiteral("Main/StoreFolder"), named);
+    VorendaGlobal::initialize(QLocale(QStringLiteral("en_GB")));
+    const QString obstacle = StoreFolderQuestion::obstacle(false);
+    QVERIFY(QDir::setCurrent(before));
+
+    const QString expected = inHome.isEmpty() ? named : QDir::cleanPath(QDir::home().absoluteFilePath(inHome));
+    QCOMPARE(QDir::cleanPath(VorendaGlobal::getRootLocation()), QDir::cleanPath(expected));
+    QCOMPARE(VorendaGlobal::storeFolderWrittenAs, inHome.isEmpty() ? QString() : named);
+    QVERIFY(!QFileInfo::exists(started + QLatin1Char('/') + named));
+    if (!obstacle.isEmpty())
+        QVERIFY2(obstacle.contains(QDir::toNativeSeparators(QDir::cleanPath(expected)) + QLatin1Char(',')),
+                 qPrintable(obstacle));
+    VorendaGlobal::storeFolderWrittenAs.clear();
 }
 
 VORENDA_TEST_MAIN(TestSettingsFile)

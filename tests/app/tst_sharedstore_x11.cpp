@@ -1,16 +1,20 @@
+#include "LockHolderRecord.h"
 #include "RunningVorenda.h"
 #include "SmallFilesystem.h"
 #include "StoreListing.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -32,6 +36,8 @@ private slots:
     void storeThroughFuseWithoutLockForwarding_data();
     void storeThroughFuseWithoutLockForwarding();
     void storeThatCannotBeLockedIsAskedAboutFirst();
+    void sessionThatSleptPastItsWatchWritesNoMoreLock();
+    void watchOfAnotherComputerCanBeStopped();
 
 private:
     // Every file below the store, hidden ones too, with a digest of its bytes.
@@ -45,6 +51,15 @@ private:
     // Then waits for `vorenda` to end by itself.
     static bool answerHeldStore(RunningVorenda& vorenda, const TextProbe& probe, const QString& host);
     QString lockFile() const { return first.store() + QStringLiteral(".vorenda.lock"); }
+    // Mounts the store at `at` through bindfs, which grants every flock (as a network
+    // file system without a lock manager does); `mount` runs it. Empty when mounted,
+    // else why not.
+    QString mountThroughFuse(QProcess& mount, const QString& at) const;
+    static void unmountFuse(QProcess& mount, const QString& at);
+    // Makes `vorenda`'s next starts run under the computer name `host`.
+    static bool runOnComputer(RunningVorenda& vorenda, const QString& host);
+    // The record in the lock file.
+    LockHolderRecord lockRecord() const;
 
     RunningVorenda first;
     TextProbe probe;
@@ -274,16 +289,46 @@ void TestSharedStoreX11::storeThroughFuseWithoutLockForwarding()
     }
     QVERIFY(holder.start());
     QVERIFY(RunningVorenda::showCabinetByHotkey());
-    QVERIFY(QFile::exists(lockFile()));
+    QVERIFY(QTest::qWaitFor([&] { return lockRecord().isValid(); }, 60000));
     QVERIFY(holder.pause());
-    const QMap<QString, QByteArray> before = storeContents();
+    QMap<QString, QByteArray> before = storeContents();
+
+    // A holder on another computer is seen live by its record changing: while it is held
+    // still, the test counts its refreshes on in its place, as it would, and the asker
+    // watches for two short periods.
+    QTimer refresher;
+    QByteArray refreshed;
+    const auto noWatchSet = qScopeGuard([&] { asker.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), {}); });
+    if (!holderHost.isEmpty()) {
+        asker.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("1000"));
+        connect(&refresher, &QTimer::timeout, this, [&] {
+            LockHolderRecord record = lockRecord();
+            ++record.refreshes;
+            refreshed = record.text();
+            const int fd = ::open(QFile::encodeName(lockFile()).constData(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0 && ::pwrite(fd, refreshed.constData(), size_t(refreshed.size()), 0) != refreshed.size())
+                qWarning("the record could not be refreshed");
+            if (fd >= 0)
+                ::close(fd);
+        });
+        refresher.start(200);
+    }
 
     asker.useTextProbe(&probe);
     QVERIFY(asker.start());
     const bool answered =
         answerHeldStore(asker, probe, holderHost.isEmpty() ? QSysInfo::machineHostName() : holderHost);
+    refresher.stop();
     QVERIFY(holder.resume());
     QVERIFY(answered);
+    if (!refreshed.isEmpty()) {
+        // The lock file has the count the test gave it last, under each of its names (a
+        // FUSE mount keeps a name of its own for a file removed while open).
+        const QByteArray lockWas = before.value(QStringLiteral(".vorenda.lock"));
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (it.value() == lockWas)
+                it.value() = QCryptographicHash::hash(refreshed, QCryptographicHash::Sha1).toHex();
+    }
     QVERIFY2(storeContents() == before, qPrintable(changedFiles(before).join(QStringLiteral(", "))));
     QVERIFY(holder.peakResidentBytes() > 0);
     QVERIFY(holder.terminate());
@@ -343,6 +388,186 @@ void TestSharedStoreX11::storeThatCannotBeLockedIsAskedAboutFirst()
     QVERIFY(first.terminate());
     QVERIFY(QFileInfo(lockFile()).isDir());
     QCOMPARE(RunningVorenda::itemsOf(first.dataFile(id)).size(), 1);
+}
+
+QString TestSharedStoreX11::mountThroughFuse(QProcess& mount, const QString& at) const
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("a FUSE mount and another computer name need root");
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return QStringLiteral("no /dev/fuse");
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty())
+        return QStringLiteral("bindfs is not installed");
+    if (!SmallFilesystem::enterPrivateNamespace())
+        return QStringLiteral("no private mount namespace: ") + SmallFilesystem::why();
+    if (!QDir().mkpath(at))
+        return QStringLiteral("cannot make ") + at;
+    mount.setProcessChannelMode(QProcess::ForwardedChannels);
+    mount.start(bindfs, {QStringLiteral("-f"), first.store(), at});
+    const auto isMounted = [&] {
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        return table.open(QIODevice::ReadOnly)
+            && table.readAll().contains(' ' + QFile::encodeName(QDir::cleanPath(at)) + ' ');
+    };
+    static_cast<void>(QTest::qWaitFor([&] { return isMounted() || mount.state() == QProcess::NotRunning; }, 60000));
+    return isMounted() ? QString() : QStringLiteral("bindfs did not mount");
+}
+
+void TestSharedStoreX11::unmountFuse(QProcess& mount, const QString& at)
+{
+    ::umount2(QFile::encodeName(at).constData(), MNT_DETACH);
+    if (!mount.waitForFinished(30000))
+        mount.kill();
+    mount.waitForFinished();
+}
+
+bool TestSharedStoreX11::runOnComputer(RunningVorenda& vorenda, const QString& host)
+{
+    const QString wrapper = TestEnvironment::instance()->root() + QStringLiteral("/on-") + host;
+    QFile script(wrapper);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    script.write("#!/bin/sh\nexec unshare --uts sh -c 'hostname \"$0\" && exec \"$@\"' " + host.toUtf8()
+                 + " " VORENDA_BIN_DIR "/vorenda \"$@\"\n");
+    script.close();
+    vorenda.setProgram(wrapper);
+    return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+LockHolderRecord TestSharedStoreX11::lockRecord() const
+{
+    QFile file(lockFile());
+    return file.open(QIODevice::ReadOnly) ? LockHolderRecord::parse(file.readAll()) : LockHolderRecord();
+}
+
+// Two computers reach one store through two FUSE mounts whose locks do not meet (a
+// network share without a lock manager), each session under its own computer name. The
+// first is suspended (a laptop asleep) long past the second's watch: the second start
+// says it waits, sees the first's record stand still and takes the store. Woken, the
+// first finds at its next refresh that the lock is no longer its own: it writes nothing
+// more into the lock file, and at its end leaves the second's lock file in place.
+void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
+{
+    const QString root = TestEnvironment::instance()->root();
+    const QString throughOne = root + QStringLiteral("/computer-one/vorenda-store/");
+    const QString throughTwo = root + QStringLiteral("/computer-two/vorenda-store/");
+    QProcess mountOne;
+    QProcess mountTwo;
+    QString why = mountThroughFuse(mountOne, throughOne);
+    if (why.isEmpty())
+        why = mountThroughFuse(mountTwo, throughTwo);
+    const auto unmount = qScopeGuard([&] {
+        unmountFuse(mountTwo, throughTwo);
+        unmountFuse(mountOne, throughOne);
+    });
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+
+    // The first session reaches the store through the one mount, the second through
+    // the other.
+    const auto restore = qScopeGuard([&] { first.configure(true); });
+    {
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Main/StoreFolder"), throughOne);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    RunningVorenda sleeper;
+    RunningVorenda taker;
+    prepareSecondHome(taker, throughTwo);
+    QVERIFY(runOnComputer(sleeper, QStringLiteral("computer-one")));
+    QVERIFY(runOnComputer(taker, QStringLiteral("computer-two")));
+    // The sleeper refreshes often; the taker watches for two of its own, longer periods,
+    // time enough for its window to be seen.
+    sleeper.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("300"));
+    taker.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("2000"));
+
+    QVERIFY(sleeper.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(QTest::qWaitFor([&] { return lockRecord().host == QLatin1String("computer-one"); }, 60000));
+    const LockHolderRecord slept = lockRecord();
+    // Seen refreshing before it sleeps.
+    QVERIFY(QTest::qWaitFor([&] { return lockRecord().refreshes > slept.refreshes; }, 60000));
+    QVERIFY(sleeper.pause());
+
+    taker.useTextProbe(&probe);
+    QVERIFY(taker.start());
+    const TextProbe::Window told = probe.waitForWindow(QString(), QStringLiteral("Quit"), 60000);
+    QVERIFY(!told.isNull());
+    const QString text = told.names().join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(QStringLiteral("was last used by Vorenda on the computer \"computer-one\"")),
+             qPrintable(text));
+    QVERIFY(QTest::qWaitFor([&] { return lockRecord().host == QLatin1String("computer-two"); }, 60000));
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const LockHolderRecord taken = lockRecord();
+
+    // Woken: at its next refresh the sleeper finds the store taken, says so in its log
+    // and writes nothing more into the lock file, while the taker keeps it fresh.
+    QVERIFY(sleeper.resume());
+    const QString lost = QStringLiteral("StoreFolderLock: The lock file is no longer this program's");
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QStringList lines = RunningVorenda::logLines();
+            return std::any_of(lines.cbegin(), lines.cend(),
+                               [&](const QString& line) { return line.startsWith(lost); });
+        },
+        60000));
+    bool onlyTheTakers = true;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const LockHolderRecord now = lockRecord();
+            onlyTheTakers = onlyTheTakers && now.namesSameHolder(taken);
+            return !onlyTheTakers || now.refreshes > taken.refreshes + 1;
+        },
+        60000));
+    QVERIFY(onlyTheTakers);
+    QVERIFY(sleeper.peakResidentBytes() > 0);
+
+    // Its end leaves the taker's lock file as it is; the taker's end removes it.
+    QVERIFY(sleeper.terminate());
+    QVERIFY(lockRecord().namesSameHolder(taken));
+    QVERIFY(taker.terminate());
+    QVERIFY(!QFile::exists(lockFile()));
+    taker.useTextProbe(nullptr);
+}
+
+// While a start watches the record of another computer, it says so, in the user's
+// language, and the user may stop waiting: the program ends and leaves the store as it was.
+void TestSharedStoreX11::watchOfAnotherComputerCanBeStopped()
+{
+    QFile lock(lockFile());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nvorenda\nfar-away-host\n777\nanother-boot\n000000000003\n");
+    lock.close();
+    const QMap<QString, QByteArray> before = storeContents();
+    // A watch longer than the test needs.
+    first.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("600000"));
+    const auto reset = qScopeGuard([&] {
+        first.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), {});
+        first.setLanguage(QStringLiteral("en"));
+        first.useTextProbe(nullptr);
+    });
+    first.useTextProbe(&probe);
+    QVERIFY(first.setLanguage(QStringLiteral("de")));
+    QVERIFY(first.start());
+    const TextProbe::Window told = probe.waitForWindow(QString(), QStringLiteral("Beenden"), 60000);
+    QVERIFY(!told.isNull());
+    const QString text = told.names().join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(QStringLiteral("zuletzt von Vorenda auf dem Computer \"far-away-host\"")), qPrintable(text));
+    QVERIFY2(text.contains(lockFile().chopped(QStringLiteral(".vorenda.lock").size())), qPrintable(text));
+    // Pressed until the program has ended: a window still being placed may miss a click.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), QStringLiteral("Beenden"));
+            if (!shown.isNull())
+                RunningVorenda::clickAt(shown.rectOf(QStringLiteral("Beenden")).center());
+            return QTest::qWaitFor([&] { return first.peakResidentBytes() < 0; }, 1000);
+        },
+        60000));
+    QVERIFY(first.waitForExit());
+    QVERIFY2(storeContents() == before, qPrintable(changedFiles(before).join(QStringLiteral(", "))));
 }
 
 VORENDA_TEST_MAIN(TestSharedStoreX11)

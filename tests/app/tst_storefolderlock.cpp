@@ -2,6 +2,7 @@
 #include "StoreLock.h"
 #include "TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 
 // The store folder's lock when the store moves: it follows a folder it can hold, and
@@ -12,15 +13,23 @@ class TestStoreFolderLock : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void followsAMovedStore();
     void keepsTheOldLockWhereTheNewCannotBeHad();
     void followsNothingWhereNothingWasHeld();
+    void followsOnceARecordOfAnotherComputerStoodStill();
 
 private:
     QString folder(const QString& name) const { return TestEnvironment::instance()->root() + QLatin1Char('/') + name; }
 };
+
+void TestStoreFolderLock::initTestCase()
+{
+    // Records of other computers are watched for two periods of 0.1 s.
+    qputenv("VORENDA_LOCK_REFRESH_MS", "100");
+}
 
 void TestStoreFolderLock::init()
 {
@@ -62,6 +71,30 @@ void TestStoreFolderLock::followsNothingWhereNothingWasHeld()
     StoreFolderLock::follow(folder(QStringLiteral("new")));
     QVERIFY(!StoreLock::ofProcess().isLocked());
     QVERIFY(!QFile::exists(StoreLock::lockFilePath(folder(QStringLiteral("new")))));
+}
+
+// The new folder holds the lock file of a program on another computer that was never
+// given up, dated a year ahead: the lock follows once the record stood still while it was
+// watched, and the old folder is free again.
+void TestStoreFolderLock::followsOnceARecordOfAnotherComputerStoodStill()
+{
+    QCOMPARE(StoreLock::ofProcess().lock(folder(QStringLiteral("old"))), StoreLock::Locked);
+    const QString left = StoreLock::lockFilePath(folder(QStringLiteral("new")));
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("4242\nvorenda\nfar-away-host\n777\nanother-boot\n000000000003\n");
+    QVERIFY(file.flush());
+    const qint64 yearAhead = QDateTime::currentSecsSinceEpoch() + 365 * 24 * 3600;
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(yearAhead), QFileDevice::FileModificationTime));
+    file.close();
+
+    StoreFolderLock::follow(folder(QStringLiteral("new")));
+    QVERIFY(StoreLock::ofProcess().isLocked());
+    QVERIFY(StoreLock::ofProcess().isStillHeld());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+    StoreLock other;
+    QCOMPARE(other.lock(folder(QStringLiteral("old"))), StoreLock::Locked);
 }
 
 VORENDA_TEST_MAIN(TestStoreFolderLock)

@@ -3,9 +3,14 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QStandardPaths>
+#include <QSettings>
+#include <QScopeGuard>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -27,6 +32,9 @@ private slots:
     void secondStartToAStoppedProgramFails();
     void storeNotLockedEndsWhereNobodyCanAnswer_data();
     void storeNotLockedEndsWhereNobodyCanAnswer();
+    void recordOfAnotherComputerIsWatchedAtTheStart_data();
+    void recordOfAnotherComputerIsWatchedAtTheStart();
+    void killedHolderOfAnotherUserIsTakenOver();
     void unconfirmedStoreEndsWhereNobodyCanAnswer_data();
     void unconfirmedStoreEndsWhereNobodyCanAnswer();
 
@@ -77,6 +85,9 @@ void TestVorendaProcess::secondStartEndsAtOnce()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     qInfo("second instance ended after %lld ms", timer.elapsed());
+    // Its record is written before the application object exists, without Qt's warning.
+    const QByteArray said = second.readAllStandardError();
+    QVERIFY2(!said.contains("instantiate"), said.constData());
     QCOMPARE(first.state(), QProcess::Running);
 
     first.kill(); // SIGKILL: no chance to clean up
@@ -234,6 +245,197 @@ void TestVorendaProcess::storeNotLockedEndsWhereNobodyCanAnswer()
     QCOMPARE(vorenda.exitCode(), 1);
     QVERIFY2(said.contains(held ? "is in use on the host \"far-away-host\"" : "cannot be locked"), said.constData());
     QCOMPARE(storeContents(store), before);
+    QDir(store).removeRecursively();
+}
+
+void TestVorendaProcess::recordOfAnotherComputerIsWatchedAtTheStart_data()
+{
+    QTest::addColumn<bool>("live"); // whether its holder keeps counting its refreshes
+    QTest::newRow("dated a year ahead, no holder") << false;
+    QTest::newRow("dated a year ahead, refreshed") << true;
+}
+
+// The store's lock file holds the record of a program on another computer, dated a year
+// ahead (a file server's clock, then a crash), and no lock service holds it. The start
+// says on standard error that it waits and watches the record for two refresh periods
+// (short here): a record that stood still is taken over, whatever its date; one whose
+// count changed meanwhile is a live holder, and the start ends, its record untouched.
+// No start prints a warning of Qt's about a missing application object.
+void TestVorendaProcess::recordOfAnotherComputerIsWatchedAtTheStart()
+{
+    QFETCH(bool, live);
+    const QString store = RunningVorenda().store();
+    QDir(store).removeRecursively();
+    QVERIFY(writeStoreListing(store, QStringLiteral("0123456789abcdef0123456789abcdef")));
+    const QString lockFile = store + QStringLiteral(".vorenda.lock");
+    const QByteArray path = QFile::encodeName(lockFile);
+    quint64 count = 0;
+    const auto record = [&] {
+        return "4242\nvorenda\nfar-away-host\n777\nanother-boot\n" + QByteArray::number(count).rightJustified(12, '0')
+            + '\n';
+    };
+    const qint64 yearAhead = QDateTime::currentSecsSinceEpoch() + 365 * 24 * 3600;
+    const struct timespec dates[2] = {{time_t(yearAhead), 0}, {time_t(yearAhead), 0}};
+    const auto write = [&] {
+        QFile file(lockFile);
+        return file.open(QIODevice::ReadWrite) && file.write(record()) == record().size() && file.flush()
+            && ::utimensat(AT_FDCWD, path.constData(), dates, 0) == 0;
+    };
+    QVERIFY(write());
+    // The holder elsewhere counts on as it runs, its clock still a year ahead.
+    QTimer holder;
+    holder.setInterval(50);
+    connect(&holder, &QTimer::timeout, this, [&] {
+        ++count;
+        write();
+    });
+    if (live)
+        holder.start();
+
+    QProcess vorenda;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("1000"));
+    vorenda.setProcessEnvironment(environment);
+    vorenda.start(program(), QStringList());
+    QVERIFY(vorenda.waitForStarted(patience));
+    const auto ours = [&] {
+        QFile file(lockFile);
+        return file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == QByteArray::number(vorenda.processId());
+    };
+    const bool decided = QTest::qWaitFor([&] { return vorenda.state() == QProcess::NotRunning || ours(); }, patience);
+    holder.stop();
+    const QByteArray left = live ? record() : QByteArray();
+    if (vorenda.state() != QProcess::NotRunning) {
+        // Its record is written in full, and names the program.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lockFile).size() > 0, patience);
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').value(1), QByteArray("vorenda"));
+        vorenda.terminate();
+    }
+    const bool ended = vorenda.state() == QProcess::NotRunning || vorenda.waitForFinished(patience);
+    if (!ended)
+        vorenda.kill();
+    QVERIFY(decided);
+    QVERIFY(ended);
+    const QByteArray said = vorenda.readAllStandardError();
+    QVERIFY2(said.contains("was last used by Vorenda on the computer \"far-away-host\"; waiting"), said.constData());
+    QVERIFY2(!said.contains("instantiate"), said.constData());
+    QCOMPARE(vorenda.exitStatus(), QProcess::NormalExit);
+    if (live) {
+        QCOMPARE(vorenda.exitCode(), 1);
+        QVERIFY2(said.contains("is in use on the host \"far-away-host\""), said.constData());
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), left);
+    } else {
+        QCOMPARE(vorenda.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(lockFile));
+    }
+    QDir(store).removeRecursively();
+}
+
+// Two users share a store in a folder with the sticky bit, where neither may remove the
+// other's files. The first user's program is killed; the second user's start finds the
+// lock file of a process that runs no more on this computer and takes it over in place,
+// whoever owns it, and runs. Its end leaves a record naming no holder.
+void TestVorendaProcess::killedHolderOfAnotherUserIsTakenOver()
+{
+    if (::geteuid() != 0)
+        QSKIP("running as another user needs root");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+    const QString root = TestEnvironment::instance()->root();
+    const QString store = root + QStringLiteral("/shared-store/");
+    QDir(store).removeRecursively();
+    QVERIFY(writeStoreListing(store, QStringLiteral("0123456789abcdef0123456789abcdef")));
+    const QString lockFile = store + QStringLiteral(".vorenda.lock");
+    const QByteArray lockPath = QFile::encodeName(lockFile);
+    const auto holderPid = [&] {
+        QFile file(lockFile);
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLongLong() : 0;
+    };
+    const auto settingsIn = [&](const QString& config) {
+        QSettings settings(config + QStringLiteral("/Vorenda/Vorenda.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Main/StoreFolder"), store);
+        settings.setValue(QStringLiteral("Main/VerCheckUrl"), QStringLiteral("http://127.0.0.1:1/vorenda-%1-%2.xml"));
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    };
+    const auto restore = qScopeGuard([] { RunningVorenda().configure(); });
+    QVERIFY(settingsIn(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QCOMPARE(::chmod(QFile::encodeName(store).constData(), 01777), 0);
+
+    // The first user (root here) runs on it, and is killed.
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.start(program(), QStringList());
+    QVERIFY(killed.waitForStarted(patience));
+    QVERIFY(QTest::qWaitFor([&] { return holderPid() == killed.processId(); }, patience));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(patience));
+    // Shared: every file is the users', the folder keeps each one's own from the others.
+    // The lock file is as writable as the folder it was made in.
+    QDirIterator walk(store, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        if (path != lockFile)
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), walk.fileInfo().isDir() ? 0777 : 0666), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0711), 0);
+    struct stat left = {};
+    QCOMPARE(::stat(lockPath.constData(), &left), 0);
+    QCOMPARE(left.st_uid, uid_t(0));
+    QCOMPARE(int(left.st_mode & 0777), 0666);
+
+    // The second user, with a home of its own.
+    const uid_t nobody = 65534;
+    const QString other = root + QStringLiteral("/other-user");
+    QDir(other).removeRecursively();
+    for (const char* folder : {"home/Desktop", "config/Vorenda", "data", "cache", "runtime"})
+        QVERIFY(QDir().mkpath(other + QLatin1Char('/') + QLatin1String(folder)));
+    QVERIFY(settingsIn(other + QStringLiteral("/config")));
+    QDirIterator own(other, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QCOMPARE(::chown(QFile::encodeName(other).constData(), nobody, nobody), 0);
+    while (own.hasNext())
+        QCOMPARE(::chown(QFile::encodeName(own.next()).constData(), nobody, nobody), 0);
+    QCOMPARE(::chmod(QFile::encodeName(other + QStringLiteral("/runtime")).constData(), 0700), 0);
+    QProcessEnvironment otherEnvironment = environment;
+    otherEnvironment.insert(QStringLiteral("HOME"), other + QStringLiteral("/home"));
+    otherEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), other + QStringLiteral("/config"));
+    otherEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), other + QStringLiteral("/data"));
+    otherEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), other + QStringLiteral("/cache"));
+    otherEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), other + QStringLiteral("/runtime"));
+    QProcess taker;
+    taker.setProcessEnvironment(otherEnvironment);
+    taker.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                          QStringLiteral("--clear-groups"), program()});
+    QVERIFY(taker.waitForStarted(patience));
+    const qint64 takerPid = taker.processId();
+    const bool taken = QTest::qWaitFor(
+        [&] { return taker.state() == QProcess::NotRunning || holderPid() == takerPid; }, patience);
+    const bool running = taker.state() != QProcess::NotRunning;
+    if (running)
+        taker.terminate();
+    const bool ended = !running || taker.waitForFinished(patience);
+    if (!ended)
+        taker.kill();
+    const QByteArray said = taker.readAllStandardError();
+    QVERIFY2(taken && running, said.constData());
+    QVERIFY(ended);
+    QCOMPARE(taker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(taker.exitCode(), 0);
+    // Taken over in place: the same file, still the first user's.
+    struct stat now = {};
+    QCOMPARE(::stat(lockPath.constData(), &now), 0);
+    QCOMPARE(now.st_ino, left.st_ino);
+    QCOMPARE(now.st_uid, uid_t(0));
+    QCOMPARE(holderPid(), takerPid);
     QDir(store).removeRecursively();
 }
 

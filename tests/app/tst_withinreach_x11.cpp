@@ -2,8 +2,10 @@
 #include "TestEnvironment.h"
 #include "TextProbe.h"
 #include "TrayHost.h"
+#include "X11Properties.h"
 
 #include <QProcess>
+#include <QX11Info>
 
 #include <fcntl.h>
 #include <memory>
@@ -33,6 +35,7 @@ private slots:
     void welcomeWizardSpeaksOfNoMissingStatusIcon_data();
     void welcomeWizardSpeaksOfNoMissingStatusIcon();
     void newCabinetOpensBesideTheOneItCameFrom();
+    void staleShowDesktopFlagHidesNothing();
 
 private:
     // The desktop's status area for this test when `wanted`, else none.
@@ -308,6 +311,38 @@ void TestWithinReachX11::newCabinetOpensBesideTheOneItCameFrom()
     QCOMPARE(made.topLeft() - from.topLeft(), QPoint(32, 32));
     QVERIFY(vorenda.terminate());
     QCOMPARE(vorenda.listedIds().size(), 2);
+}
+
+// A window manager that quit left "show desktop" on, and its check window is gone: the
+// flag is believed of no window manager that runs, so a shown cabinet counts as shown
+// and a click on the status icon puts it away.
+void TestWithinReachX11::staleShowDesktopFlagHidesNothing()
+{
+    const auto tray = statusArea(true);
+    QVERIFY(pastTheFirstStart());
+    QVERIFY(vorenda.start());
+    QVERIFY(QTest::qWaitFor([&] { return !tray->icons().isEmpty(); }, 30000));
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QVERIFY(!RunningVorenda::waitForCabinet().isEmpty());
+
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    const quint32 on = 1;
+    // An id no window has: the X server hands out ids to clients from their own range.
+    const xcb_window_t gone = xcb_generate_id(connection);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, X11Properties::atom("_NET_SHOWING_DESKTOP"),
+                        XCB_ATOM_CARDINAL, 32, 1, &on);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, X11Properties::atom("_NET_SUPPORTING_WM_CHECK"),
+                        XCB_ATOM_WINDOW, 32, 1, &gone);
+    xcb_flush(connection);
+
+    QVERIFY(RunningVorenda::clickAt(tray->icons().last().center()));
+    const bool putAway = QTest::qWaitFor([] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000);
+    xcb_delete_property(connection, root, X11Properties::atom("_NET_SHOWING_DESKTOP"));
+    xcb_delete_property(connection, root, X11Properties::atom("_NET_SUPPORTING_WM_CHECK"));
+    xcb_flush(connection);
+    QVERIFY(putAway);
+    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_TEST_MAIN(TestWithinReachX11)

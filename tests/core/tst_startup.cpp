@@ -108,7 +108,6 @@ void TestStartUp::terminationSignalEndsTheSession()
 {
     auto* app = qobject_cast<MyQApplication*>(QCoreApplication::instance());
     QVERIFY(app);
-    app->installSessionEndHandlers();
     QSignalSpy ending(app, &MyQApplication::aboutToEndSession);
     QEventLoop loop; // quit() ends the running loop
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });

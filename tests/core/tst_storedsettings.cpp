@@ -3,7 +3,9 @@
 #include "StoredSettings.h"
 #include "StoredStateSave.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 // Settings written through the program's settings objects reach the file by themselves,
 // after the save delay, every time, and at once when everything waiting is flushed.
@@ -15,6 +17,8 @@ private slots:
     void init();
     void everyWriteReachesTheFile_data();
     void everyWriteReachesTheFile();
+    void failedWriteIsToldAndTriedAgain_data();
+    void failedWriteIsToldAndTriedAgain();
 
 private:
     QByteArray fileBytes() const;
@@ -59,6 +63,48 @@ void TestStoredSettings::everyWriteReachesTheFile()
             QTRY_VERIFY_WITH_TIMEOUT(!StoredStateSave::instance().isPending(), 30000);
         QVERIFY2(fileBytes().contains(QByteArray("Probe=") + value), fileBytes().constData());
     }
+}
+
+void TestStoredSettings::failedWriteIsToldAndTriedAgain_data()
+{
+    QTest::addColumn<bool>("temporary");
+    QTest::newRow("an object that lives on") << false;
+    // Written as it ends, where no caller sees its status.
+    QTest::newRow("a temporary object") << true;
+}
+
+// A settings file that cannot be written is told after each write, and written at a
+// later tick once it can be, without another change.
+void TestStoredSettings::failedWriteIsToldAndTriedAgain()
+{
+    QFETCH(bool, temporary);
+    StoredStateSave& save = StoredStateSave::instance();
+    QList<bool> reports;
+    save.setSettingsReport([&reports](bool written) { reports << written; });
+    // A folder in the file's place: no write replaces it, whoever runs the test.
+    QVERIFY(QDir().mkpath(path));
+    const QByteArray value = temporary ? "ended" : "held";
+    {
+        StoredSettings settings;
+        if (temporary) {
+            StoredSettings ending;
+            ending.setValue(QStringLiteral("Main/Probe"), QString::fromLatin1(value));
+            save.changed();
+        } else {
+            settings.setValue(QStringLiteral("Main/Probe"), QString::fromLatin1(value));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(reports.contains(false), 30000);
+        // Tried again at the next tick, with nothing changed since.
+        QVERIFY(save.isPending());
+        QTRY_VERIFY_WITH_TIMEOUT(reports.count(false) >= 2, 30000);
+        QVERIFY(!reports.contains(true));
+
+        QVERIFY(QDir(path).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.last(), 30000);
+        QVERIFY2(fileBytes().contains("Probe=" + value), fileBytes().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!save.isPending(), 30000);
+    }
+    save.setSettingsReport(nullptr);
 }
 
 VORENDA_TEST_MAIN(TestStoredSettings)

@@ -11,7 +11,8 @@
 // name filters both cabinets, shows them and counts their matches; with Google chosen,
 // Return hands the desktop's opener (a stand-in xdg-open) the percent-encoded address.
 // The provider list is reached by keys alone: Tab stops on its button, Alt+Down, F4 and
-// Down open it on the provider in use, and the arrows and Return choose another.
+// Down open it on the provider in use, and the arrows and Return choose another. The
+// close button in the header is a Tab stop too, and a key on it closes the window.
 class TestQuickSearchRun : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ private slots:
     void searchesCabinetsThenTheWeb();
     void providerChosenByKeys_data();
     void providerChosenByKeys();
+    void closeButtonIsATabStop_data();
+    void closeButtonIsATabStop();
 
 private:
     // A cabinet data file listing items named `names`, each with a file of its own.
@@ -265,6 +268,51 @@ void TestQuickSearchRun::providerChosenByKeys()
                                      QStringLiteral("c# tips")}));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{address}, 15000);
+}
+
+void TestQuickSearchRun::closeButtonIsATabStop_data()
+{
+    // The keys that walk from the search field, the close button's name, the key that presses it.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("press");
+    QTest::newRow("English, Tab, Space") << "en" << "Tab" << "Close" << "space";
+    QTest::newRow("German, Shift+Tab, Return") << "de" << "shift+Tab" << QStringLiteral("Schließen") << "Return";
+    QTest::newRow("Spanish, Tab, Return") << "es" << "Tab" << "Cerrar" << "Return";
+}
+
+void TestQuickSearchRun::closeButtonIsATabStop()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, walk);
+    QFETCH(QString, close);
+    QFETCH(QString, press);
+    vorenda.resetToFirstStart();
+    const QString bills = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QVERIFY(writeCabinet(bills, {QStringLiteral("Receipts")}));
+    QVERIFY(writeMainDataFile({bills}));
+    QVERIFY(vorenda.setLanguage(language));
+    TextProbe probe;
+    vorenda.useTextProbe(&probe);
+    TrayHost tray;
+    QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
+    QVERIFY(vorenda.start());
+    const auto window = [&] { return probe.window(QString(), close); };
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("super+space")});
+            return QTest::qWaitFor([&] { return !window().isNull(); }, 500);
+        },
+        30000));
+    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
+                            15000));
+
+    // Every stop of the window is passed on the way: the field, the provider's button, the close button.
+    QVERIFY(ProbeFocus::pressUntilIn(
+        window, walk, [&](const TextProbe::Window& now) { return ProbeFocus::focusedNode(now).name == close; }, 2));
+    QVERIFY(RunningVorenda::pressKeys({press}));
+    QVERIFY(QTest::qWaitFor([] { return quickSearchWindow().isEmpty(); }, 15000));
 }
 
 VORENDA_TEST_MAIN(TestQuickSearchRun)

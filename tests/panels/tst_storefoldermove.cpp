@@ -10,6 +10,7 @@
 #include "ShelfDataFile.h"
 #include "StoreFolderChange.h"
 #include "StoreFolderCopy.h"
+#include "StoreOwner.h"
 #include "VorendaMain.h"
 
 #include <QScopeGuard>
@@ -60,6 +61,8 @@ void TestStoreFolderMove::initTestCase()
 void TestStoreFolderMove::init()
 {
     VorendaGlobal::storeFolder = originalStore;
+    // A test before moved the store the program had opened: each starts as a new run.
+    StoreOwner::ofProcess().close();
     QSettings().setValue(QStringLiteral("Main/StoreFolder"), originalStore);
     QSettings().setValue(QStringLiteral("Main/WelcomeShown"), true);
     QDir(originalStore).removeRecursively();

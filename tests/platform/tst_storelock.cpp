@@ -10,6 +10,8 @@
 #include <atomic>
 #include <functional>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -24,12 +26,19 @@ class TestStoreLock : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void oneHolderAtATime();
     void leftLockIsTakenOver_data();
     void leftLockIsTakenOver();
     void grantedLockIsRefusedWhileItsRecordNamesAHolder_data();
     void grantedLockIsRefusedWhileItsRecordNamesAHolder();
+    void recordOfAnotherComputerIsTakenOnlyWhenItStoodStill_data();
+    void recordOfAnotherComputerIsTakenOnlyWhenItStoodStill();
+    void lockTakenAwayIsNeverWrittenAgain_data();
+    void lockTakenAwayIsNeverWrittenAgain();
+    void leftLockOfAnotherUserIsTakenOver_data();
+    void leftLockOfAnotherUserIsTakenOver();
     void followsTheStoreAndFreesTheOldOne();
     void folderWithoutRoomForALockIsUnavailable();
     void secondNameOfAnotherFileIsReplaced();
@@ -61,6 +70,32 @@ private:
         return QStringLiteral("%1 %2:%3").arg(info.st_mode, 0, 8).arg(info.st_dev).arg(info.st_ino);
     }
     static const QByteArray otherText;
+    // The record of a live process here other than this one: the parent of this test,
+    // which runs as long as the test does.
+    static LockHolderRecord liveHolder()
+    {
+        LockHolderRecord live = LockHolderRecord::ofThisProcess();
+        live.pid = ::getppid();
+        live.startTime = LockHolderRecord::startTimeOf(live.pid);
+        return live;
+    }
+    // A process id that no process has.
+    static qint64 unusedPid()
+    {
+        QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+        return pidMax.open(QIODevice::ReadOnly) ? pidMax.readAll().trimmed().toLongLong() + 1 : 4194305;
+    }
+    // Writes `text` into the lock file and dates it `touched` (seconds since the epoch).
+    void writeLockFile(const QByteArray& text, qint64 touched) const
+    {
+        QFile file(lockFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        QVERIFY(file.resize(text.size()));
+        file.close();
+        const struct timespec times[2] = {{time_t(touched), 0}, {time_t(touched), 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), times, 0), 0);
+    }
     QString store(const QString& name = QStringLiteral("store")) const
     {
         return TestEnvironment::instance()->root() + QLatin1Char('/') + name;
@@ -68,6 +103,14 @@ private:
 };
 
 const QByteArray TestStoreLock::otherText = QByteArrayLiteral("what another program keeps\n");
+
+void TestStoreLock::initTestCase()
+{
+    // Records of other computers are watched for two periods of 0.2 s.
+    qputenv("VORENDA_LOCK_REFRESH_MS", "200");
+    QCOMPARE(StoreLock::watchMilliseconds(), 400);
+    QVERIFY(liveHolder().startTime != 0);
+}
 
 void TestStoreLock::init()
 {
@@ -135,77 +178,287 @@ void TestStoreLock::grantedLockIsRefusedWhileItsRecordNamesAHolder_data()
 {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<qint64>("age"); // seconds since the record was last touched
-    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("result");
     const LockHolderRecord self = LockHolderRecord::ofThisProcess();
-    // The parent of this test runs as long as the test does.
-    LockHolderRecord live = self;
-    live.pid = ::getppid();
-    live.startTime = LockHolderRecord::startTimeOf(live.pid);
-    QVERIFY(live.startTime != 0);
+    const LockHolderRecord live = liveHolder();
     const auto changed = [](LockHolderRecord record, const std::function<void(LockHolderRecord&)>& change) {
         change(record);
         return record.text();
     };
-    QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
-    QVERIFY(pidMax.open(QIODevice::ReadOnly));
-    const qint64 noProcess = pidMax.readAll().trimmed().toLongLong() + 1;
+    const qint64 noProcess = unusedPid();
     LockHolderRecord far = live;
     far.host = QStringLiteral("far-away-host");
     far.bootId = "another-boot";
+    const qint64 year = 365 * 24 * 3600;
 
-    QTest::newRow("live process here") << live.text() << qint64(0) << true;
-    QTest::newRow("live process here, untouched for long") << live.text() << qint64(3600) << true;
+    QTest::newRow("live process here") << live.text() << qint64(0) << int(StoreLock::HeldElsewhere);
+    QTest::newRow("live process here, untouched for long") << live.text() << qint64(3600)
+                                                           << int(StoreLock::HeldElsewhere);
     QTest::newRow("ended process here") << changed(live, [&](LockHolderRecord& r) { r.pid = noProcess; })
-                                        << qint64(0) << false;
+                                        << qint64(0) << int(StoreLock::Locked);
     QTest::newRow("process id used again") << changed(live, [](LockHolderRecord& r) { ++r.startTime; })
-                                           << qint64(0) << false;
+                                           << qint64(0) << int(StoreLock::Locked);
     QTest::newRow("earlier boot here") << changed(live, [](LockHolderRecord& r) { r.bootId = "earlier-boot"; })
-                                       << qint64(0) << false;
-    QTest::newRow("this process (a copied store)") << self.text() << qint64(0) << false;
-    QTest::newRow("fresh, elsewhere") << far.text() << qint64(LockHolderRecord::refreshSeconds) << true;
-    QTest::newRow("stale, elsewhere") << far.text() << qint64(LockHolderRecord::staleSeconds + 60) << false;
-    QTest::newRow("clock elsewhere ahead") << far.text() << qint64(-600) << true;
-    QTest::newRow("garbage") << QByteArray("\xff\xfe<not a record>\n\n\n\n\n\n") << qint64(0) << false;
-    QTest::newRow("cut short") << live.text().left(live.text().lastIndexOf('\n', -2) + 1) << qint64(0) << false;
+                                       << qint64(0) << int(StoreLock::Locked);
+    QTest::newRow("this process (a copied store)") << self.text() << qint64(0) << int(StoreLock::Locked);
+    // Of another computer, whatever its date: watched, never judged by the date.
+    QTest::newRow("elsewhere, just touched") << far.text() << qint64(0) << int(StoreLock::Watching);
+    QTest::newRow("elsewhere, untouched for an hour") << far.text() << qint64(3600) << int(StoreLock::Watching);
+    QTest::newRow("elsewhere, dated a year ahead") << far.text() << -year << int(StoreLock::Watching);
+    QTest::newRow("elsewhere, of an older holder") << far.text().left(far.text().lastIndexOf('\n', -2) + 1)
+                                                   << -year << int(StoreLock::Watching);
+    QTest::newRow("garbage") << QByteArray("\xff\xfe<not a record>\n\n\n\n\n\n") << qint64(0)
+                             << int(StoreLock::Locked);
+    const QByteArray old = live.text().left(live.text().lastIndexOf('\n', -2) + 1);
+    QTest::newRow("cut short") << old.left(old.lastIndexOf('\n', -2) + 1) << qint64(0) << int(StoreLock::Locked);
 }
 
 // The lock file's flock is granted, as a file system without lock forwarding grants it
-// (here no process holds it): its record decides. A holder it names keeps its file as it
-// is and is named; a record naming none is taken over.
+// (here no process holds it): its record decides. A holder it names here keeps its file
+// as it is and is named; a record of another computer is watched, and kept as it is
+// meanwhile; a record naming none is taken over, and kept fresh with a changing count.
 void TestStoreLock::grantedLockIsRefusedWhileItsRecordNamesAHolder()
 {
     QFETCH(QByteArray, record);
     QFETCH(qint64, age);
-    QFETCH(bool, held);
-    QFile file(lockFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(record), qint64(record.size()));
-    file.close();
-    const qint64 touched = QDateTime::currentSecsSinceEpoch() - age;
-    const struct timespec times[2] = {{touched, 0}, {touched, 0}};
-    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), times, 0), 0);
+    QFETCH(int, result);
+    writeLockFile(record, QDateTime::currentSecsSinceEpoch() - age);
     const QString before = standing(lockFile());
 
     StoreLock lock;
-    const StoreLock::Result result = lock.lock(store());
-    if (held) {
-        QCOMPARE(result, StoreLock::HeldElsewhere);
+    QCOMPARE(int(lock.lock(store())), result);
+    if (result != StoreLock::Locked) {
         QCOMPARE(lock.holderHost(), LockHolderRecord::parse(record).host);
-        QVERIFY(!lock.holdsFolder());
+        QCOMPARE(lock.holdsFolder(), false);
         QCOMPARE(standing(lockFile()), before);
         QCOMPARE(contentsOf(lockFile()), record);
+        if (result == StoreLock::Watching) {
+            // Watched with the folder held: no other start here slips in meanwhile.
+            StoreLock other;
+            QCOMPARE(other.lock(store()), StoreLock::HeldElsewhere);
+            lock.stopWatching();
+            QCOMPARE(contentsOf(lockFile()), record);
+        }
+        return;
+    }
+    const LockHolderRecord taken = LockHolderRecord::parse(contentsOf(lockFile()));
+    QCOMPARE(taken.text(), LockHolderRecord::ofThisProcess().text());
+    QVERIFY(!taken.program.isEmpty());
+    // Kept fresh through its own descriptor, by a count that changes and a touch.
+    const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), longAgo, 0), 0);
+    QVERIFY(lock.isStillHeld());
+    QVERIFY(lock.refresh());
+    QVERIFY(lock.refresh());
+    const LockHolderRecord refreshed = LockHolderRecord::parse(contentsOf(lockFile()));
+    QVERIFY(refreshed.namesSameHolder(taken));
+    QCOMPARE(refreshed.refreshes, taken.refreshes + 2);
+    QCOMPARE(contentsOf(lockFile()).size(), taken.text().size());
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(lockFile()).constData(), &info), 0);
+    QVERIFY(info.st_mtim.tv_sec > 1000);
+    lock.unlock();
+    QVERIFY(!lock.refresh());
+}
+
+void TestStoreLock::recordOfAnotherComputerIsTakenOnlyWhenItStoodStill_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what happens to the record while it is watched
+    QTest::addColumn<int>("result");
+    QTest::newRow("stands still") << QString() << int(StoreLock::Locked);
+    QTest::newRow("its count changes") << QStringLiteral("count") << int(StoreLock::HeldElsewhere);
+    QTest::newRow("only touched (an older holder)") << QStringLiteral("touch") << int(StoreLock::HeldElsewhere);
+    QTest::newRow("given up there") << QStringLiteral("remove") << int(StoreLock::Locked);
+    QTest::newRow("replaced by one of this computer's") << QStringLiteral("replace")
+                                                         << int(StoreLock::HeldElsewhere);
+}
+
+// A lock file of another computer, dated a year ahead and granted (no lock service sees
+// its holder): watched for two refresh periods (short here), taken once it stood still,
+// whatever its date; a record that changed is a live holder, whose file stays as it is.
+void TestStoreLock::recordOfAnotherComputerIsTakenOnlyWhenItStoodStill()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, result);
+    LockHolderRecord far = liveHolder();
+    far.host = QStringLiteral("far-away-host");
+    far.refreshes = 7;
+    const qint64 yearAhead = QDateTime::currentSecsSinceEpoch() + 365 * 24 * 3600;
+    writeLockFile(far.text(), yearAhead);
+
+    StoreLock lock;
+    QCOMPARE(lock.lock(store()), StoreLock::Watching);
+    QCOMPARE(lock.holderHost(), far.host);
+    QByteArray expected = far.text();
+    if (meanwhile == QLatin1String("count")) {
+        ++far.refreshes;
+        expected = far.text();
+        const int fd = ::open(QFile::encodeName(lockFile()).constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::pwrite(fd, expected.constData(), size_t(expected.size()), 0), ssize_t(expected.size()));
+        ::close(fd);
+        // Its date is left as it was: the record alone shows it live.
+        writeLockFile(expected, yearAhead);
+    } else if (meanwhile == QLatin1String("touch")) {
+        writeLockFile(expected, yearAhead + 30);
+    } else if (meanwhile == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(lockFile()));
+    } else if (meanwhile == QLatin1String("replace")) {
+        expected = liveHolder().text();
+        QVERIFY(QFile::remove(lockFile()));
+        writeLockFile(expected, yearAhead);
+    }
+    StoreLock::Result got = StoreLock::Watching;
+    QVERIFY(QTest::qWaitFor([&] { return (got = lock.lookAgain()) != StoreLock::Watching; }, 60000));
+    QCOMPARE(int(got), result);
+    if (result == StoreLock::Locked) {
+        QVERIFY(LockHolderRecord::parse(contentsOf(lockFile())).namesSameHolder(LockHolderRecord::ofThisProcess()));
+        QVERIFY(lock.isStillHeld());
     } else {
-        QCOMPARE(result, StoreLock::Locked);
-        QCOMPARE(LockHolderRecord::parse(contentsOf(lockFile())).text(), LockHolderRecord::ofThisProcess().text());
-        // Kept fresh through its own descriptor.
-        const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), longAgo, 0), 0);
-        QVERIFY(lock.refresh());
+        QVERIFY(!lock.isLocked());
+        QVERIFY(!lock.holdsFolder());
+        QCOMPARE(contentsOf(lockFile()), expected);
+    }
+}
+
+void TestStoreLock::lockTakenAwayIsNeverWrittenAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("replaced by another session's file") << QStringLiteral("replace");
+    QTest::newRow("rewritten in place by another session") << QStringLiteral("in place");
+    QTest::newRow("removed") << QStringLiteral("remove");
+}
+
+// Another session took the store while this one slept (its start saw the record stand
+// still): the holder finds out before it writes, never refreshes or removes the other's
+// lock file again, and gives up only what is its own.
+void TestStoreLock::lockTakenAwayIsNeverWrittenAgain()
+{
+    QFETCH(QString, how);
+    StoreLock lock;
+    QCOMPARE(lock.lock(store()), StoreLock::Locked);
+    QVERIFY(lock.isStillHeld());
+    QVERIFY(lock.refresh());
+    LockHolderRecord other = liveHolder();
+    other.host = QStringLiteral("other-computer");
+    const QByteArray theirs = other.text();
+    if (how == QLatin1String("in place")) {
+        writeLockFile(theirs, QDateTime::currentSecsSinceEpoch());
+    } else {
+        QVERIFY(QFile::remove(lockFile()));
+        if (how == QLatin1String("replace"))
+            writeLockFile(theirs, QDateTime::currentSecsSinceEpoch());
+    }
+    const QString before = standing(lockFile());
+    QVERIFY(!lock.isStillHeld());
+    QVERIFY(!lock.refresh());
+    QVERIFY(!lock.refresh());
+    QVERIFY(lock.isLocked()); // what to do next is the owner's to decide
+    lock.unlock();
+    QCOMPARE(standing(lockFile()), before);
+    if (how != QLatin1String("remove"))
+        QCOMPARE(contentsOf(lockFile()), theirs);
+}
+
+void TestStoreLock::leftLockOfAnotherUserIsTakenOver_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("live"); // whether the record names a live process here
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<bool>("inPlace"); // taken over in the same file
+
+    // What a holder of another user, killed, leaves in a store both share.
+    QTest::newRow("in a shared folder") << 0777 << 0644 << false << int(StoreLock::Locked)
+                                        << int(StoreLock::NoObstacle) << false;
+    QTest::newRow("in a sticky folder, writable by the sharers")
+        << 01777 << 0666 << false << int(StoreLock::Locked) << int(StoreLock::NoObstacle) << true;
+    // As on a FAT drive mounted for everyone: every file is root's, and anyone's to write.
+    QTest::newRow("in a folder only its owner changes, writable by all")
+        << 0755 << 0666 << false << int(StoreLock::Locked) << int(StoreLock::NoObstacle) << true;
+    QTest::newRow("in a sticky folder, writable by its owner alone")
+        << 01777 << 0644 << false << int(StoreLock::Unavailable) << int(StoreLock::Unreplaceable) << false;
+    QTest::newRow("unreadable") << 0777 << 0600 << false << int(StoreLock::Unavailable)
+                                << int(StoreLock::NotOwnFile) << false;
+    QTest::newRow("its holder still runs") << 01777 << 0666 << true << int(StoreLock::HeldElsewhere)
+                                           << int(StoreLock::NoObstacle) << false;
+}
+
+// The lock file belongs to another user (its flock is granted here, as the file system
+// grants it or as its holder was killed): a start of this user, run as "nobody", takes a
+// lock file that names no holder over, by removing it or, where the folder does not let
+// it, by rewriting it in place; a lock file it can neither remove nor write stays as it
+// is, and so does a live holder's.
+void TestStoreLock::leftLockOfAnotherUserIsTakenOver()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(bool, live);
+    QFETCH(int, result);
+    QFETCH(int, obstacle);
+    QFETCH(bool, inPlace);
+    if (::geteuid() != 0)
+        QSKIP("running as another user needs root");
+    const uid_t owner = 4321;
+    const uid_t nobody = 65534;
+    // The store is reached by the other user.
+    QCOMPARE(::chmod(QFile::encodeName(TestEnvironment::instance()->root()).constData(), 0711), 0);
+    LockHolderRecord left = liveHolder();
+    if (!live)
+        left.pid = unusedPid();
+    writeLockFile(left.text(), QDateTime::currentSecsSinceEpoch());
+    const QByteArray path = QFile::encodeName(lockFile());
+    QCOMPARE(::chown(path.constData(), owner, owner), 0);
+    QCOMPARE(::chmod(path.constData(), mode_t(fileMode)), 0);
+    QCOMPARE(::chmod(QFile::encodeName(store()).constData(), mode_t(folderMode)), 0);
+    if (folderMode == 0755)
+        QCOMPARE(::chown(QFile::encodeName(store()).constData(), owner, owner), 0);
+    const QString before = standing(lockFile());
+
+    int report[2];
+    QCOMPARE(::pipe(report), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(report[0]);
+        int answer[3] = {-1, -1, 0};
+        StoreLock lock;
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0
+            && ::setresuid(nobody, nobody, nobody) == 0) {
+            answer[0] = lock.lock(store());
+            answer[1] = lock.obstacle();
+            answer[2] = lock.isLocked() && lock.isStillHeld() && lock.refresh();
+        }
+        static_cast<void>(::write(report[1], answer, sizeof answer));
+        // Ends holding the lock, without a word more: its record stays for the checks.
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int answer[3] = {};
+    const ssize_t got = ::read(report[0], answer, sizeof answer);
+    ::close(report[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(got, ssize_t(sizeof answer));
+    QCOMPARE(answer[0], result);
+    QCOMPARE(answer[1], obstacle);
+    QCOMPARE(answer[2] != 0, result == StoreLock::Locked);
+
+    const LockHolderRecord now = LockHolderRecord::parse(contentsOf(lockFile()));
+    if (result == StoreLock::Locked) {
+        QCOMPARE(now.pid, qint64(child));
+        QCOMPARE(now.refreshes, quint64(1));
+        QCOMPARE(standing(lockFile()) == before, inPlace);
         struct stat info = {};
-        QCOMPARE(::stat(QFile::encodeName(lockFile()).constData(), &info), 0);
-        QVERIFY(info.st_mtim.tv_sec > 1000);
-        lock.unlock();
-        QVERIFY(!lock.refresh());
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_uid, inPlace ? owner : nobody);
+        // Made anew in a folder its sharers write: writable by them too.
+        if (!inPlace)
+            QCOMPARE(int(info.st_mode & 07777), 0644 | (folderMode & 022));
+    } else {
+        QCOMPARE(standing(lockFile()), before);
+        QCOMPARE(contentsOf(lockFile()), left.text());
     }
 }
 
@@ -249,7 +502,6 @@ void TestStoreLock::notAFileOfOursAtItsPath_data()
     QTest::newRow("dangling link") << QStringLiteral("dangling link") << int(StoreLock::NotAFile);
     QTest::newRow("link to another file") << QStringLiteral("link") << int(StoreLock::NotAFile);
     QTest::newRow("pipe") << QStringLiteral("pipe") << int(StoreLock::NotAFile);
-    QTest::newRow("file of another user") << QStringLiteral("foreign") << int(StoreLock::NotOwnFile);
 }
 
 // No lock file of ours can be had: the lock is Unavailable (never Locked, never a hang
@@ -267,20 +519,10 @@ void TestStoreLock::notAFileOfOursAtItsPath()
         QCOMPARE(::symlink("gone", path.constData()), 0);
     } else if (kind == QLatin1String("link")) {
         QCOMPARE(::symlink(elsewhere.constData(), path.constData()), 0);
-    } else if (kind == QLatin1String("pipe")) {
-        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
     } else {
-        if (::geteuid() != 0)
-            QSKIP("making a file of another user needs root");
-        QFile file(lockFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("4242\nvorenda\nfar-away-host\n");
-        file.close();
-        QCOMPARE(::chmod(path.constData(), 0600), 0);
-        QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
     }
     const QString before = standing(lockFile());
-    const QByteArray text = kind == QLatin1String("foreign") ? contentsOf(lockFile()) : QByteArray();
 
     StoreLock lock;
     QCOMPARE(lock.lock(store()), StoreLock::Unavailable);
@@ -294,8 +536,6 @@ void TestStoreLock::notAFileOfOursAtItsPath()
     lock.unlock();
     QCOMPARE(standing(lockFile()), before);
     QCOMPARE(contentsOf(otherFile()), otherText);
-    if (!text.isEmpty())
-        QCOMPARE(contentsOf(lockFile()), text);
     QCOMPARE(other.lock(store()), StoreLock::Unavailable);
 }
 
@@ -363,9 +603,9 @@ void TestStoreLock::lockOfAnotherUserIsHeldElsewhere()
     QCOMPARE(result, StoreLock::HeldElsewhere);
     QCOMPARE(host, QStringLiteral("far-away-host"));
     QVERIFY(!lock.holdsFolder());
-    // Given up there, it is merely another user's file.
-    QCOMPARE(lock.lock(store()), StoreLock::Unavailable);
-    QCOMPARE(lock.obstacle(), StoreLock::NotOwnFile);
+    // Given up there, it names no holder: taken over, whoever owns it.
+    QCOMPARE(lock.lock(store()), StoreLock::Locked);
+    QVERIFY(lock.isStillHeld());
 }
 
 void TestStoreLock::readOnlyStoreWithWritableDataIsUnavailable_data()

@@ -3,7 +3,9 @@
 
 #include "StoreCopyFixtures.h"
 #include "StoreFolderCopy.h"
+#include "StoreOwner.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -27,6 +29,7 @@ private slots:
     void cancelLeavesTheTargetAsItWas_data();
     void cancelLeavesTheTargetAsItWas();
     void vanishedOriginalFailsTheCopy();
+    void storeReplacedWhileCopiedFailsTheCopy();
     void placementFailureTakesBackWhatWasPlaced();
 
 private:
@@ -49,6 +52,7 @@ void TestStoreFolderCopy::init()
 
 void TestStoreFolderCopy::cleanup()
 {
+    StoreOwner::ofProcess().close();
     if (!mounted.isEmpty())
         SmallFilesystem::unmount(mounted);
     mounted.clear();
@@ -216,6 +220,30 @@ void TestStoreFolderCopy::vanishedOriginalFailsTheCopy()
     QVERIFY2(copy.reason().startsWith(vanishing + QStringLiteral(" cannot be read")), qPrintable(copy.reason()));
     QCOMPARE(filesBelow(to), target);
     QCOMPARE(entriesBelow(to), targetEntries);
+}
+
+// The store this session holds is renamed away while it is copied, and a copy of it put
+// in its place: nothing more is read from the folder at its name, the copy fails and
+// leaves the target as it was.
+void TestStoreFolderCopy::storeReplacedWhileCopiedFailsTheCopy()
+{
+    seedStoreAndTarget();
+    QVERIFY(StoreOwner::ofProcess().open(from));
+    const QMap<QString, QByteArray> target = filesBelow(to);
+    const QString away = from + QStringLiteral(" renamed");
+    QDir(away).removeRecursively();
+
+    StoreFolderCopy copy(from, to);
+    QVERIFY(!copy.run([&](int done, int) {
+        if (done == 2) {
+            QVERIFY(QDir().rename(from, away));
+            QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), away, from}), 0);
+        }
+    }));
+    QVERIFY(!copy.failed().isEmpty());
+    QVERIFY2(copy.reason().contains(QStringLiteral("is not there any more")), qPrintable(copy.reason()));
+    QCOMPARE(filesBelow(to), target);
+    QDir(away).removeRecursively();
 }
 
 // The target's "Styles" is another filesystem, which a rename cannot reach: the copy

@@ -6,6 +6,7 @@
 #include "ThemeIconLookup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QIcon>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ private slots:
     void rootOwnedFolders_data();
     void rootOwnedFolders();
     void svgIsDrawnFromItselfAlone();
+    void svgIsBoundedInElements_data();
+    void svgIsBoundedInElements();
 
 private:
     void write(const QString& name, const QByteArray& content = QByteArray("icon"));
@@ -184,6 +187,58 @@ void TestThemeIcons::svgIsDrawnFromItselfAlone()
     QCOMPARE(drawn.toImage().pixelColor(32, 24), QColor(Qt::green));
     QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 24));
     QVERIFY(!ThemeIconLookup::isSystemFile(fifo));
+}
+
+void TestThemeIcons::svgIsBoundedInElements_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("drawn");
+
+    const auto rects = [](int count, const QByteArray& tail) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+            + QByteArray("<rect width='8' height='8' fill='#00ff00'/>").repeated(count) + tail;
+    };
+    constexpr int most = SanitizedSvgIconEngine::mostElements;
+    QTest::newRow("at the bound") << rects(most - 1, "</svg>") << true;
+    // Broken past the bound: refused for its elements, read no further.
+    QTest::newRow("past the bound") << rects(most, "<rect/><broken") << false;
+    // 260,000 elements in 8 MB: the bytes alone would let it through.
+    QTest::newRow("260000 elements") << rects(260000, "</svg>") << false;
+    QByteArray path = "M1 1";
+    while (path.size() <= SanitizedSvgIconEngine::mostBytes)
+        path += " L47 1 L1 47 L47 47";
+    QTest::newRow("one path beyond the bytes")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><path stroke='#000' d='" + path + "'/></svg>"
+        << false;
+    // The largest SVG icon of the themes installed here.
+    QString largest;
+    qint64 bytes = 0;
+    QDirIterator icons(QStringLiteral("/usr/share/icons"), {QStringLiteral("*.svg")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (icons.hasNext()) {
+        icons.next();
+        if (icons.fileInfo().size() > bytes && !icons.fileInfo().isSymLink()) {
+            bytes = icons.fileInfo().size();
+            largest = icons.filePath();
+        }
+    }
+    QFile file(largest);
+    if (file.open(QIODevice::ReadOnly))
+        QTest::newRow("the largest theme icon here") << file.readAll() << true;
+}
+
+// Drawing takes time in step with a document's elements and bytes: a theme's SVG of more
+// than a theme ever holds is not drawn here (the image helper draws it).
+void TestThemeIcons::svgIsBoundedInElements()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, drawn);
+    bool tooLarge = !drawn;
+    const QIcon icon = SanitizedSvgIconEngine::fromData(document, &tooLarge);
+    QCOMPARE(tooLarge, !drawn);
+    QCOMPARE(icon.isNull(), !drawn);
+    if (drawn)
+        QVERIFY(!icon.pixmap(QSize(48, 48)).isNull());
 }
 
 VORENDA_TEST_MAIN(TestThemeIcons)

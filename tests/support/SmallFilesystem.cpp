@@ -79,6 +79,18 @@ bool mount(const QString& path, qint64 bytes)
     return true;
 }
 
+bool bind(const QString& from, const QString& path)
+{
+    if (!entered)
+        return false;
+    if (::mount(QFile::encodeName(from).constData(), QFile::encodeName(path).constData(), nullptr, MS_BIND,
+                nullptr) != 0) {
+        reason = systemError(QStringLiteral("mounting %1 on %2").arg(from, path));
+        return false;
+    }
+    return true;
+}
+
 bool setReadOnly(const QString& path, bool readOnly)
 {
     if (!entered)

@@ -21,6 +21,9 @@ bool mount(const QString& path, qint64 bytes);
 // Makes the filesystem mounted on `path` read-only, or writable again; as root too,
 // every write on it then fails with "Read-only file system".
 bool setReadOnly(const QString& path, bool readOnly);
+// Mounts the folder `from` on the existing folder `path` too (a bind mount): unmounted
+// and mounted again, `path` is the same folder again, as a drive mounted again is.
+bool bind(const QString& from, const QString& path);
 // Unmounts it again (lazily, so open files do not keep it).
 void unmount(const QString& path);
 // Writes a file of zeros into `folder` until the filesystem has no room left, then

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 #include <QX11Info>
+
+#include <csignal>
 
 WindowManagerRun::WindowManagerRun(Kind kind)
     : kind(kind)
@@ -15,6 +18,7 @@ WindowManagerRun::WindowManagerRun(Kind kind)
 
 WindowManagerRun::~WindowManagerRun()
 {
+    endSessionChild();
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
@@ -22,6 +26,61 @@ WindowManagerRun::~WindowManagerRun()
         process.kill();
         process.waitForFinished(5000);
     }
+}
+
+QString WindowManagerRun::name(Kind kind)
+{
+    switch (kind) {
+    case Kind::Fluxbox:
+        return QStringLiteral("fluxbox");
+    case Kind::Icewm:
+        return QStringLiteral("icewm");
+    case Kind::Xfwm4:
+        return QStringLiteral("xfwm4");
+    default:
+        return QStringLiteral("openbox");
+    }
+}
+
+bool WindowManagerRun::isInstalled(Kind kind, QString* reason)
+{
+    QStringList programs{name(kind)};
+    if (kind == Kind::Xfwm4)
+        programs << QStringLiteral("dbus-run-session");
+    for (const QString& program : qAsConst(programs)) {
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            *reason = QStringLiteral("%1 is not installed").arg(program);
+            return false;
+        }
+    }
+    return true;
+}
+
+void WindowManagerRun::endSessionChild()
+{
+    if (sessionChild > 0 && ::kill(pid_t(sessionChild), SIGTERM) == 0
+        && !QTest::qWaitFor([this] { return ::kill(pid_t(sessionChild), 0) != 0; }, 10000))
+        qWarning("xfwm4 did not end");
+    sessionChild = 0;
+}
+
+bool WindowManagerRun::writeIcewmConfiguration(QString* folder, QString* error)
+{
+    *folder = TestEnvironment::instance()->home() + QStringLiteral("/.icewm");
+    if (!QDir().mkpath(*folder)) {
+        *error = QStringLiteral("cannot make %1").arg(*folder);
+        return false;
+    }
+    QFile file(*folder + QStringLiteral("/preferences"));
+    // Shift+Esc, its window menu's key, is left to the program, whose menus name it: a
+    // notice that it does not reach the program would take the focus from the cabinets.
+    const QByteArray preferences
+        = "ShowTaskBar=0\nWorkspaceNames=\" 1 \", \" 2 \", \" 3 \", \" 4 \"\nKeySysWinMenu=\"\"\n";
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(preferences) != preferences.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool WindowManagerRun::writeFluxboxConfiguration(QString* initFile, QString* error)
@@ -84,6 +143,28 @@ bool WindowManagerRun::start(QString* error)
         process.setArguments({QStringLiteral("-rc"), init});
         // It tells every setting it took the default for: kept for a failed start only.
         process.setProcessChannelMode(QProcess::MergedChannels);
+    } else if (kind == Kind::Icewm) {
+        QString folder;
+        if (!writeIcewmConfiguration(&folder, error))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), folder);
+        process.setProcessEnvironment(environment);
+        process.setProgram(QStringLiteral("icewm"));
+        process.setArguments({QStringLiteral("--replace")});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::Xfwm4) {
+        // Its settings come from xfconfd over the session bus, which the tests leave unset;
+        // the shell says which process is xfwm4. No accessibility bus: it would announce
+        // itself on the root window, where the program under test would find it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
+        process.setProcessEnvironment(environment);
+        process.setProgram(QStringLiteral("dbus-run-session"));
+        process.setArguments({QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("echo $$; exec xfwm4 --replace --compositor=off")});
+        process.setProcessChannelMode(QProcess::SeparateChannels);
     } else {
         process.setProgram(QStringLiteral("openbox"));
         process.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
@@ -94,12 +175,24 @@ bool WindowManagerRun::start(QString* error)
         *error = process.errorString();
         return false;
     }
+    if (kind == Kind::Xfwm4) {
+        if (!QTest::qWaitFor([this] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
+                             30000)) {
+            *error = QStringLiteral("xfwm4 did not start");
+            return false;
+        }
+        sessionChild = process.readLine().trimmed().toLongLong();
+    }
     // It answers for frames and window states once it has announced itself; fluxbox
     // makes its status area apart from that, and a program started before it is there
     // would take the screen for one without.
     const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
+    // The window it names names itself too: one a window manager run before left on the
+    // root window is gone with it.
     const auto ready = [&] {
-        return !X11Properties::property32(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty()
+        const QVector<quint32> check = X11Properties::property32(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        return !check.isEmpty()
+            && X11Properties::property32(check.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check
             && (kind != Kind::Fluxbox || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE);
     };
     if (!QTest::qWaitFor([&] { return ready() || process.state() == QProcess::NotRunning; }, 60000) || !ready()) {

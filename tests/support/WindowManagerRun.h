@@ -14,6 +14,11 @@ public:
         // that switch workspaces, Ctrl+F1 to Ctrl+F12, grabbed on the whole screen; and
         // Super+D for its ShowDesktop, which minimizes every window, as users bind it.
         Fluxbox,
+        // IceWM without its task bar (the test brings its own status area), four desktops.
+        Icewm,
+        // Xfwm4 with its settings daemon on a session bus of its own; it keeps a full-screen
+        // window in a layer above the others.
+        Xfwm4,
     };
 
     explicit WindowManagerRun(Kind kind = Kind::Openbox);
@@ -24,12 +29,20 @@ public:
     // Whether it runs and has announced itself on the root window (fluxbox: and its
     // status area is there); the reason otherwise.
     bool start(QString* error);
+    // Whether the window manager's program is installed; the reason to skip otherwise.
+    static bool isInstalled(Kind kind, QString* reason);
+    static QString name(Kind kind);
 
 private:
     // Fluxbox's configuration in the test's private home, where it looks first: with every
     // file there, it reads none of the machine's nor copies them in.
     static bool writeFluxboxConfiguration(QString* initFile, QString* error);
+    static bool writeIcewmConfiguration(QString* folder, QString* error);
+    // Ends the window manager a session bus was started for (xfwm4), which outlives its bus.
+    void endSessionChild();
 
     Kind kind;
     QProcess process;
+    // Xfwm4's process id, as the shell that starts it under its bus tells it.
+    qint64 sessionChild = 0;
 };

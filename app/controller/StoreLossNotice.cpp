@@ -1,0 +1,125 @@
+#include "StoreLossNotice.h"
+
+#include "FailedSaves.h"
+#include "MessageDialog.h"
+#include "StoreCopyBeside.h"
+#include "StoreLossText.h"
+#include "VorendaGlobal.h"
+#include "VorendaMain.h"
+#include "VorendaShelf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSysInfo>
+#include <QTimer>
+
+StoreLossNotice::StoreLossNotice(VorendaMain* controller)
+    : controller(controller)
+{
+    // Found on whichever thread wrote; told here, once the program is idle.
+    connect(&StoreOwner::ofProcess(), &StoreOwner::lossChanged, this, &StoreLossNotice::lossChanged,
+            Qt::QueuedConnection);
+}
+
+void StoreLossNotice::lossChanged()
+{
+    const StoreOwner& store = StoreOwner::ofProcess();
+    const StoreOwner::Loss loss = store.loss();
+    if (loss == StoreOwner::NoLoss) {
+        if (told != StoreOwner::NoLoss)
+            VorendaGlobal::addToLog(
+                QStringLiteral("StoreLossNotice: \"%1\" is back; what waits is saved").arg(store.folder()));
+        told = StoreOwner::NoLoss;
+        return;
+    }
+    if (!telling)
+        QTimer::singleShot(0, this, &StoreLossNotice::tell);
+}
+
+void StoreLossNotice::tell()
+{
+    if (telling)
+        return;
+    telling = true;
+    for (;;) {
+        const StoreOwner& store = StoreOwner::ofProcess();
+        const StoreOwner::Loss loss = store.loss();
+        // Each loss once: the store back and gone again is a new one.
+        if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting)
+            break;
+        told = loss;
+        const QString folder = store.folder();
+        const QString host = loss == StoreOwner::Taken ? store.lockHolderHost() : QString();
+        VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host)));
+        if (loss == StoreOwner::Taken) {
+            askAboutTakenStore(folder, host);
+            break;
+        }
+        MessageDialog().exec(nullptr, StoreLossText::message(loss, folder), MessageDialog::Warning,
+                             MessageDialog::OkButton);
+    }
+    telling = false;
+}
+
+void StoreLossNotice::askAboutTakenStore(const QString& folder, const QString& host)
+{
+    enum { KeepCopy, Quit };
+    const int answer = MessageDialog().choose(nullptr, StoreLossText::message(StoreOwner::Taken, folder, host),
+                                              MessageDialog::Warning, {tr("Keep a Copy"), tr("Quit")});
+    if (answer == KeepCopy) {
+        keepCopy(folder, host);
+        return;
+    }
+    if (answer == Quit) {
+        // Nothing more is saved into the store: what waits is lost, as the message said.
+        VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: Quit, as the store is another session's"));
+        VorendaGlobal::quitting = true;
+        QCoreApplication::quit();
+    }
+}
+
+void StoreLossNotice::keepCopy(const QString& folder, const QString& host)
+{
+    QStringList ids;
+    for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
+        ids << shelf->id;
+    for (;;) {
+        QString error;
+        const QString kept = controller ? StoreCopyBeside::keep(folder, QSysInfo::machineHostName(),
+                                                                controller->mainListBytes(ids), &error)
+                                        : QString();
+        if (!kept.isEmpty()) {
+            VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: The cabinets were kept in \"%1\"").arg(kept));
+            // What waited for the store is in the copy.
+            FailedSaves& failures = FailedSaves::instance();
+            failures.saved(VorendaMain::dataFilePath());
+            for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+                failures.saved(QDir(VorendaGlobal::getDataLocation()).absoluteFilePath(shelf->fileName));
+                shelf->updateStatusLabel();
+            }
+            MessageDialog().exec(nullptr,
+                                 tr("Your cabinets as they are here were kept in the new folder %1.\n\nThis Vorenda "
+                                    "saves nothing more into the Store Folder %2, which Vorenda %3 uses now.",
+                                    "the new folder, the store folder, then where it is in use")
+                                     .arg(QDir::toNativeSeparators(kept), QDir::toNativeSeparators(folder),
+                                          StoreLossText::where(host)),
+                                 MessageDialog::Information, MessageDialog::OkButton);
+            return;
+        }
+        VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: The cabinets could not be kept beside \"%1\": %2")
+                                    .arg(folder, error));
+        enum { TryAgain, Quit, GoOn };
+        const int answer = MessageDialog().choose(
+            nullptr,
+            tr("Your cabinets could not be kept beside the Store Folder %1:\n%2\n\nIf you quit now, their latest "
+               "changes are lost.")
+                .arg(QDir::toNativeSeparators(folder), error),
+            MessageDialog::Warning, {tr("Try Again"), tr("Quit Anyway"), tr("Cancel")}, GoOn);
+        if (answer == Quit) {
+            VorendaGlobal::quitting = true;
+            QCoreApplication::quit();
+        }
+        if (answer != TryAgain)
+            return;
+    }
+}

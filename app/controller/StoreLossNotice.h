@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StoreOwner.h"
+
+#include <QObject>
+#include <QPointer>
+
+class VorendaMain;
+
+// Tells the user once for each loss of the store while the program runs: its drive
+// unmounted, the folder renamed away or replaced (what to do to get the changes saved),
+// or the store taken by another session, which offers to quit or to keep this session's
+// cabinets in a new folder beside the store. A store that comes back is saved into by
+// the saves that wait for it, without a word.
+class StoreLossNotice : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StoreLossNotice(VorendaMain* controller);
+
+private:
+    void lossChanged();
+    // Shows the message of the loss of now, again while the loss changes under it.
+    void tell();
+    void askAboutTakenStore(const QString& folder, const QString& host);
+    void keepCopy(const QString& folder, const QString& host);
+
+    QPointer<VorendaMain> controller;
+    StoreOwner::Loss told = StoreOwner::NoLoss;
+    bool telling = false;
+};

@@ -1,0 +1,400 @@
+#include "HostileImages.h"
+#include "RunningVorenda.h"
+#include "StoreListing.h"
+#include "TestEnvironment.h"
+#include "TextProbe.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QHash>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The files opened in a few folder trees from the moment it was made on, whoever opened
+// them: the test itself opens none, so what it sees is the program's doing.
+class FileOpenWatch
+{
+public:
+    explicit FileOpenWatch(const QStringList& roots)
+        : fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& root : roots) {
+            watch(root);
+            QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (folders.hasNext())
+                watch(folders.next());
+        }
+    }
+    ~FileOpenWatch()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileOpenWatch(const FileOpenWatch&) = delete;
+    FileOpenWatch& operator=(const FileOpenWatch&) = delete;
+
+    bool isWatching() const { return fd >= 0 && !folders.isEmpty(); }
+
+    // The files opened or read since the last call (folders listed do not count).
+    QStringList opened()
+    {
+        QStringList files;
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t length = ::read(fd, buffer, sizeof buffer);
+            if (length <= 0)
+                return files;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                if ((event->mask & IN_ISDIR) || event->len == 0)
+                    continue;
+                const QString path = folders.value(event->wd) + QLatin1Char('/') + QFile::decodeName(event->name);
+                if (!files.contains(path))
+                    files << path;
+            }
+        }
+    }
+
+private:
+    void watch(const QString& folder)
+    {
+        const int wd = ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+        if (wd >= 0)
+            folders.insert(wd, folder);
+    }
+
+    int fd = -1;
+    QHash<int, QString> folders;
+};
+
+} // namespace
+
+// A user's own hicolor theme holds red squares for every icon a message box or a
+// question looks up. Every window a process of the program can show before its cabinets
+// (a second start's messages, whatever kept it from the running program, and the
+// program's own questions about its store) comes up without opening any file of that
+// theme, and ends the orderly way on SIGTERM.
+class TestOwnWindowsAndUserIconsX11 : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Situation {
+        RunningProgramStopped,
+        RequestSocketRemoved,
+        LockHeldSocketPathTooLong,
+        NoPrivateLockFolder,
+        StoreFolderNotThere,
+        StoreInUseElsewhere,
+        StoreCannotBeLocked,
+    };
+    Q_ENUM(Situation)
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowShowsNoIconOfTheUserAndEndsOnSigterm_data();
+    void windowShowsNoIconOfTheUserAndEndsOnSigterm();
+    void secondStartWaitingForTheAnswerEndsOnSignal_data();
+    void secondStartWaitingForTheAnswerEndsOnSignal();
+
+private:
+    // The user's own theme folders: where the XDG data folder and the home folder keep
+    // themes, and the data folder's usual place, which the test's XDG_DATA_HOME moves.
+    static QStringList userThemes()
+    {
+        const QString home = TestEnvironment::instance()->home();
+        return {qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons/hicolor"),
+                home + QStringLiteral("/.local/share/icons/hicolor"), home + QStringLiteral("/.icons/hicolor")};
+    }
+    static QString runtimeFolder() { return TestEnvironment::instance()->runtimeFolder(); }
+    // Holds the single-instance lock in `folder`, as a running program does; -1 on failure.
+    static int holdInstanceLock(const QString& folder);
+    // The shown window with a text that holds `fragment`; null when none shows within `timeout` ms.
+    TextProbe::Window waitForText(const QString& fragment, int timeout) const;
+    // Whether the process `pid` shows a window titled "Vorenda".
+    static bool showsWindow(qint64 pid);
+    // Whether the process `pid` has a handler for `signal`, from the caught-signals mask in its status.
+    static bool catches(qint64 pid, int signal);
+    // Starts the program afresh, waits until it listens for later starts, shows its cabinet
+    // and its helpers ended, and stops it.
+    bool startAndStopTheProgram();
+
+    RunningVorenda first;
+    TextProbe probe;
+    int heldLock = -1;
+    QString storeLockFile;
+    int heldStoreLock = -1;
+    // How long a start may take on a busy machine with the sanitizers' work, a second
+    // start's ten seconds of waiting for an answer among it.
+    static constexpr int patience = 90000;
+};
+
+void TestOwnWindowsAndUserIconsX11::initTestCase()
+{
+    // Every size and kind of message a box or question looks up, a red square each.
+    QImage red(128, 128, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QStringList names{QStringLiteral("dialog-warning"), QStringLiteral("dialog-information"),
+                            QStringLiteral("dialog-question"), QStringLiteral("dialog-error")};
+    const QList<int> sizes{16, 22, 24, 32, 48, 64, 128};
+    for (const QString& theme : userThemes()) {
+        QByteArray description = "[Icon Theme]\nName=Hicolor\nDirectories=";
+        QByteArray sections;
+        for (int size : sizes) {
+            const QByteArray folder = QByteArray::number(size) + 'x' + QByteArray::number(size) + "/status";
+            description += folder + ',';
+            sections += "\n[" + folder + "]\nSize=" + QByteArray::number(size) + "\nContext=Status\nType=Threshold\n";
+            QVERIFY(QDir().mkpath(theme + QLatin1Char('/') + QString::fromLatin1(folder)));
+            for (const QString& name : names)
+                QVERIFY(red.scaled(size, size).save(theme + QLatin1Char('/') + QString::fromLatin1(folder)
+                                                    + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
+        description += "scalable/status\n";
+        sections += "\n[scalable/status]\nSize=48\nMinSize=1\nMaxSize=512\nContext=Status\nType=Scalable\n";
+        QVERIFY(QDir().mkpath(theme + QStringLiteral("/scalable/status")));
+        for (const QString& name : names)
+            QVERIFY(HostileImages::write(theme + QStringLiteral("/scalable/status/") + name + QStringLiteral(".svg"),
+                                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
+                                         "<rect width=\"48\" height=\"48\" fill=\"red\"/></svg>"));
+        QVERIFY(HostileImages::write(theme + QStringLiteral("/index.theme"), description + sections));
+    }
+    QVERIFY(first.configure());
+}
+
+void TestOwnWindowsAndUserIconsX11::cleanup()
+{
+    first.resume();
+    first.stop();
+    if (heldLock >= 0)
+        ::close(heldLock);
+    heldLock = -1;
+    if (heldStoreLock >= 0)
+        ::close(heldStoreLock);
+    heldStoreLock = -1;
+    if (!storeLockFile.isEmpty())
+        QDir(storeLockFile).exists() ? QDir(storeLockFile).removeRecursively() : QFile::remove(storeLockFile);
+    storeLockFile.clear();
+    QVERIFY(first.configure());
+}
+
+int TestOwnWindowsAndUserIconsX11::holdInstanceLock(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/vorenda.mutex");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+TextProbe::Window TestOwnWindowsAndUserIconsX11::waitForText(const QString& fragment, int timeout) const
+{
+    TextProbe::Window found;
+    [[maybe_unused]] const bool shown = QTest::qWaitFor(
+        [&] {
+            for (const TextProbe::Window& window : probe.windows())
+                for (const QString& name : window.names())
+                    if (name.contains(fragment)) {
+                        found = window;
+                        return true;
+                    }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+bool TestOwnWindowsAndUserIconsX11::showsWindow(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                                             QStringLiteral("^Vorenda$")});
+    return search.waitForFinished(30000) && !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool TestOwnWindowsAndUserIconsX11::catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (quint64(1) << (signal - 1))) != 0;
+    return false;
+}
+
+bool TestOwnWindowsAndUserIconsX11::startAndStopTheProgram()
+{
+    const QString socket = runtimeFolder() + QStringLiteral("/vorenda.show");
+    QFile::remove(socket);
+    // A first start, whatever the one before saved: its cabinet shows by itself.
+    first.resetToFirstStart();
+    return first.start() && !RunningVorenda::waitForCabinet(patience).isEmpty()
+        && QTest::qWaitFor([&socket] { return QFileInfo::exists(socket); }, patience) && first.waitForHelpersToEnd()
+        && first.pause();
+}
+
+void TestOwnWindowsAndUserIconsX11::windowShowsNoIconOfTheUserAndEndsOnSigterm_data()
+{
+    QTest::addColumn<Situation>("situation");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("exitCode");
+    // A second start: its request is not taken, so it says so and fails.
+    QTest::newRow("second start: the running program stopped")
+        << RunningProgramStopped << "did not answer when it was asked" << 1;
+    QTest::newRow("second start: the running program's request socket removed")
+        << RequestSocketRemoved << "did not answer when it was asked" << 1;
+    QTest::newRow("second start: the socket's path too long") << LockHeldSocketPathTooLong
+                                                              << "this start cannot reach it at" << 1;
+    // Nor is there a folder for the plug-ins the probe comes with: only its window is seen.
+    QTest::newRow("any start: no private folder for the lock") << NoPrivateLockFolder << QString() << 1;
+    // The program's own questions before its cabinets: ended by SIGTERM, not refused.
+    QTest::newRow("the store folder is not there") << StoreFolderNotThere << "is not there" << 0;
+    QTest::newRow("the store is in use on another computer") << StoreInUseElsewhere << "is in use by Vorenda" << 0;
+    QTest::newRow("the store cannot be locked") << StoreCannotBeLocked << "cannot lock the Store Folder" << 0;
+}
+
+void TestOwnWindowsAndUserIconsX11::windowShowsNoIconOfTheUserAndEndsOnSigterm()
+{
+    QFETCH(Situation, situation);
+    QFETCH(QString, told);
+    QFETCH(int, exitCode);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    const QString socket = runtimeFolder() + QStringLiteral("/vorenda.show");
+    switch (situation) {
+    case RunningProgramStopped:
+        QVERIFY(startAndStopTheProgram());
+        break;
+    case RequestSocketRemoved:
+        // Stopped too, so that nothing it might read meanwhile counts against the start.
+        QVERIFY(startAndStopTheProgram());
+        QVERIFY(QFile::remove(socket));
+        break;
+    case LockHeldSocketPathTooLong: {
+        // The lock file is reached, the socket beside it is not: its path is longer than
+        // a socket's address holds.
+        const QString deep = TestEnvironment::instance()->root() + QStringLiteral("/runtime-")
+            + QString(120, QLatin1Char('r'));
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+        heldLock = holdInstanceLock(deep);
+        QVERIFY(heldLock >= 0);
+        break;
+    }
+    case NoPrivateLockFolder: {
+        // The runtime folder open to all, the shared fallback another account's, and no
+        // cache folder to be made.
+        const QString open = TestEnvironment::instance()->root() + QStringLiteral("/open-runtime");
+        const QString temp = TestEnvironment::instance()->root() + QStringLiteral("/open-tmp");
+        QVERIFY(QDir().mkpath(open));
+        QVERIFY(QDir().mkpath(temp + QStringLiteral("/vorenda-%1").arg(::getuid())));
+        QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(temp + QStringLiteral("/vorenda-%1").arg(::getuid())).constData(), 0777)
+                == 0);
+        const QString notAFolder = TestEnvironment::instance()->root() + QStringLiteral("/cache-is-a-file");
+        QVERIFY(HostileImages::write(notAFolder, "not a folder"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), open);
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), notAFolder);
+        break;
+    }
+    case StoreFolderNotThere:
+        QVERIFY(QDir(first.store()).removeRecursively());
+        break;
+    case StoreInUseElsewhere:
+    case StoreCannotBeLocked:
+        QVERIFY(QDir(first.store()).removeRecursively());
+        QVERIFY(writeStoreListing(first.store(), QStringLiteral("0123456789abcdef0123456789abcdef")));
+        storeLockFile = first.store() + QStringLiteral(".vorenda.lock");
+        if (situation == StoreCannotBeLocked) {
+            QVERIFY(QDir().mkpath(storeLockFile));
+            break;
+        }
+        QVERIFY(HostileImages::write(storeLockFile, "4242\nvorenda\nfar-away-host\n"));
+        heldStoreLock = ::open(QFile::encodeName(storeLockFile).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(heldStoreLock >= 0);
+        QCOMPARE(::flock(heldStoreLock, LOCK_EX | LOCK_NB), 0);
+        break;
+    }
+
+    FileOpenWatch watch(userThemes());
+    QVERIFY(watch.isWatching());
+    probe.forget();
+    probe.addTo(environment);
+    QProcess shown;
+    shown.setProcessEnvironment(environment);
+    shown.setProcessChannelMode(QProcess::ForwardedChannels);
+    shown.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
+    QVERIFY(shown.waitForStarted());
+    if (told.isEmpty()) {
+        QVERIFY(QTest::qWaitFor([&shown] { return showsWindow(shown.processId()); }, patience));
+    } else {
+        const TextProbe::Window window = waitForText(told, patience);
+        QVERIFY2(!window.isNull(), qPrintable(told));
+        QCOMPARE(window.title(), QStringLiteral("Vorenda"));
+    }
+    const QStringList opened = watch.opened();
+    // The box and its icon are made before the window shows.
+    QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
+
+    QVERIFY(shown.state() == QProcess::Running);
+    ::kill(pid_t(shown.processId()), SIGTERM);
+    const bool ended = shown.waitForFinished(patience);
+    if (!ended)
+        shown.kill();
+    QVERIFY2(ended, "the window's process still runs after SIGTERM");
+    QCOMPARE(shown.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shown.exitCode(), exitCode);
+    QVERIFY2(watch.opened().isEmpty(), "a file of the user's theme was opened on the way out");
+}
+
+void TestOwnWindowsAndUserIconsX11::secondStartWaitingForTheAnswerEndsOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, a logout") << int(SIGTERM);
+    QTest::newRow("SIGHUP, its terminal closed") << int(SIGHUP);
+    QTest::newRow("SIGINT, Ctrl+C in its terminal") << int(SIGINT);
+}
+
+// A second start waits a while for the running program's answer: a signal meanwhile ends
+// it the orderly way, with no message coming after it that nobody can end.
+void TestOwnWindowsAndUserIconsX11::secondStartWaitingForTheAnswerEndsOnSignal()
+{
+    QFETCH(int, signal);
+    QVERIFY(startAndStopTheProgram());
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(VORENDA_BIN_DIR "/vorenda"), QStringList());
+    QVERIFY(second.waitForStarted());
+    // Before main catches it, the signal would end the process outright.
+    QVERIFY(QTest::qWaitFor([&] { return catches(second.processId(), signal); }, patience));
+    ::kill(pid_t(second.processId()), signal);
+    const bool ended = second.waitForFinished(patience);
+    if (!ended)
+        second.kill();
+    QVERIFY2(ended, "the second start still runs after the signal");
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+}
+
+VORENDA_TEST_MAIN(TestOwnWindowsAndUserIconsX11)
+#include "tst_ownwindowsandusericons_x11.moc"

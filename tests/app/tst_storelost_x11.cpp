@@ -1,0 +1,256 @@
+#include "RunningVorenda.h"
+#include "SmallFilesystem.h"
+#include "StoreListing.h"
+#include "TestEnvironment.h"
+#include "TextProbe.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+// A step done to the store folder at the path given; false when it could not be made.
+using StoreStep = std::function<bool(const QString&)>;
+Q_DECLARE_METATYPE(StoreStep)
+
+// The store is the folder the program opened, for the whole run. While it runs, the
+// store's drive is unmounted, the folder renamed away, or its file system made
+// read-only; then a change is made. The user is told, nothing is written where the store
+// was (not into the bare mount point, no folder made again by its name), and once the
+// store is back the change reaches it with no further change.
+namespace {
+
+const QString CabinetId = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+QString root()
+{
+    return TestEnvironment::instance()->root();
+}
+
+} // namespace
+
+class TestStoreLostX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void changesWaitForTheStore_data();
+    void changesWaitForTheStore();
+    void takenStoreIsKeptBesideIt();
+
+private:
+    // Whether a shown window holds a text that contains `part`.
+    bool shows(const QString& part) const;
+    // The lines of the log since the last start that are `line`.
+    static int loggedSince(const QString& line);
+    // Clicks the button `name` of the window that shows it until that window has gone.
+    bool press(const QString& name) const;
+
+    RunningVorenda vorenda;
+    TextProbe probe;
+    QString mountedOn;
+};
+
+void TestStoreLostX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    QVERIFY(vorenda.configure(true));
+}
+
+void TestStoreLostX11::cleanup()
+{
+    vorenda.stop();
+    if (!mountedOn.isEmpty()) {
+        SmallFilesystem::setReadOnly(mountedOn, false);
+        SmallFilesystem::unmount(mountedOn);
+        mountedOn.clear();
+    }
+    const QString store = vorenda.store().chopped(1);
+    if (QFileInfo::exists(root() + QStringLiteral("/away")))
+        QDir().rename(root() + QStringLiteral("/away"), store);
+}
+
+bool TestStoreLostX11::shows(const QString& part) const
+{
+    for (const TextProbe::Window& window : probe.windows()) {
+        if (window.names().join(QLatin1Char('\n')).contains(part))
+            return true;
+    }
+    return false;
+}
+
+int TestStoreLostX11::loggedSince(const QString& line)
+{
+    const QStringList lines = RunningVorenda::logLines();
+    const int lastStart = lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---"));
+    return int(lines.mid(lastStart).count(line));
+}
+
+bool TestStoreLostX11::press(const QString& name) const
+{
+    return QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), name);
+            if (shown.isNull())
+                return true;
+            RunningVorenda::clickAt(shown.rectOf(name).center());
+            return QTest::qWaitFor([&] { return probe.window(QString(), name).isNull(); }, 1000);
+        },
+        60000);
+}
+
+void TestStoreLostX11::changesWaitForTheStore_data()
+{
+    QTest::addColumn<QString>("mount"); // "bind": a drive's folder on the store; "tmpfs"; none
+    QTest::addColumn<StoreStep>("lose");
+    QTest::addColumn<StoreStep>("bringBack");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("logged"); // the cabinet's log line while its save waits
+    QTest::addColumn<bool>("nothingAtThePath");
+
+    const QString drive = root() + QStringLiteral("/drive");
+    const QString away = root() + QStringLiteral("/away");
+    const QString waits = QStringLiteral("VorendaShelf (Mine): Not saved: the store folder is not this session's now");
+    QTest::newRow("drive unmounted")
+        << QStringLiteral("bind")
+        << StoreStep([](const QString& store) {
+               SmallFilesystem::unmount(store);
+               return true;
+           })
+        << StoreStep(
+               [drive](const QString& store) { return SmallFilesystem::bind(drive, store); })
+        << QStringLiteral("its drive was unmounted or disconnected") << waits << true;
+    QTest::newRow("folder renamed away")
+        << QString()
+        << StoreStep([away](const QString& store) { return QDir().rename(store, away); })
+        << StoreStep([away](const QString& store) { return QDir().rename(away, store); })
+        << QStringLiteral("was renamed, moved or removed") << waits << true;
+    QTest::newRow("file system read-only")
+        << QStringLiteral("tmpfs")
+        << StoreStep(
+               [](const QString& store) { return SmallFilesystem::setReadOnly(store, true); })
+        << StoreStep(
+               [](const QString& store) { return SmallFilesystem::setReadOnly(store, false); })
+        << QStringLiteral("Vorenda could not save the cabinet \"Mine\"")
+        << QStringLiteral("VorendaShelf (Mine): Saving failed!") << false;
+}
+
+void TestStoreLostX11::changesWaitForTheStore()
+{
+    QFETCH(QString, mount);
+    QFETCH(StoreStep, lose);
+    QFETCH(StoreStep, bringBack);
+    QFETCH(QString, told);
+    QFETCH(QString, logged);
+    QFETCH(bool, nothingAtThePath);
+
+    const QString store = vorenda.store().chopped(1);
+    const QString drive = root() + QStringLiteral("/drive");
+    QDir(store).removeRecursively();
+    QDir(drive).removeRecursively();
+    QVERIFY(QDir().mkpath(store) && QDir().mkpath(drive));
+    if (mount == QLatin1String("bind") && !SmallFilesystem::bind(drive, store))
+        QSKIP(qPrintable(QStringLiteral("no mount: ") + SmallFilesystem::why()));
+    if (mount == QLatin1String("tmpfs") && !SmallFilesystem::mount(store, 4 * 1024 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    if (!mount.isEmpty())
+        mountedOn = store;
+
+    const QString target = root() + QStringLiteral("/note.txt");
+    QFile note(target);
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("note\n") == 5);
+    note.close();
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+
+    QVERIFY(lose(store));
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(target)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told); }, 60000), qPrintable(told));
+    const QString message = [&] {
+        for (const TextProbe::Window& window : probe.windows()) {
+            const QString text = window.names().join(QLatin1Char('\n'));
+            if (text.contains(told))
+                return text;
+        }
+        return QString();
+    }();
+    QVERIFY2(message.contains(store), qPrintable(message));
+    // Tried again at the save ticks, and still nothing where the store was.
+    QVERIFY(QTest::qWaitFor([&] { return loggedSince(logged) >= 2; }, 60000));
+    if (nothingAtThePath) {
+        const QFileInfo there(store);
+        const bool empty = !there.exists()
+            || QDir(store).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(empty, qPrintable(QStringList(storeContents(store).keys()).join(QStringLiteral(", "))));
+    }
+
+    // Back: written by itself, the same store, without a further change.
+    QVERIFY(bringBack(store));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size() == 1; }, 60000));
+    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).value(0).target, target);
+    QCOMPARE(vorenda.listedIds(), QStringList{CabinetId});
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size(), 1);
+}
+
+// Another session took the store while this one could not keep its lock (asleep, cut
+// off): its lock file is another computer's now. The next save finds it, writes nothing
+// into the store, and asks; Keep a Copy puts the cabinets as they are here into a new
+// folder beside the store, and the other session's files stay as they are.
+void TestStoreLostX11::takenStoreIsKeptBesideIt()
+{
+    const QString store = vorenda.store().chopped(1);
+    QDir(store).removeRecursively();
+    QVERIFY(QDir().mkpath(store));
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    QVERIFY(!cabinet.isEmpty());
+
+    const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");
+    QVERIFY(QFile::exists(lockFile));
+    QVERIFY(QFile::rename(lockFile, root() + QStringLiteral("/our-lock")));
+    const QByteArray theirs = "4242\nvorenda\nothercomp\n12345\nboot\n";
+    QFile other(lockFile);
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size());
+    other.close();
+    const QMap<QString, QByteArray> before = storeContents(store);
+
+    const QString target = root() + QStringLiteral("/note.txt");
+    QFile note(target);
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("note\n") == 5);
+    note.close();
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(target)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    const QString told = QStringLiteral("is now in use by Vorenda on the computer \"othercomp\"");
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told); }, 60000), qPrintable(told));
+    QVERIFY(!probe.window(QString(), QStringLiteral("Quit")).isNull());
+    QVERIFY(press(QStringLiteral("Keep a Copy")));
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("were kept in the new folder")); }, 60000));
+
+    const QStringList kept = QDir(root()).entryList({QStringLiteral("vorenda-store (kept on *")}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = root() + QLatin1Char('/') + kept.first() + QLatin1Char('/');
+    QCOMPARE(RunningVorenda::cabinetIdsIn(copy + QStringLiteral("Vorenda.dat")), QStringList{CabinetId});
+    const QList<RunningVorenda::SavedItem> items =
+        RunningVorenda::itemsOf(copy + QStringLiteral("Data/") + CabinetId + QStringLiteral(".dat"));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().target, target);
+
+    // Nothing more is written into the store, up to the end of the run.
+    QVERIFY(press(QStringLiteral("OK")));
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(storeContents(store), before);
+}
+
+VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreLostX11)
+#include "tst_storelost_x11.moc"
