@@ -422,7 +422,14 @@ void DockableWidget::widgetResized(QEvent* event)
     if (!settling)
         followEdgeMonitor();
     const QRect frame = widget->frameGeometry();
-    const QRect placed = placedFrame();
+    QRect placed = placedFrame();
+    // Moved by the window system, not by the program (a user's drag): a window manager that
+    // keeps windows on the screens put a frame that lay on no monitor on the nearest one, or
+    // a place asked for earlier comes back late. Neither is the user's: shown, the frame
+    // stays where it was put, along its own monitor.
+    if (event && event->type() == QEvent::Move && event->spontaneous() && slideState == Shown
+        && shownGeometry.isValid())
+        placed.moveTopLeft(shownGeometry.topLeft());
     const QPoint position = dockedPosition(placed);
     const auto screens = QGuiApplication::screens();
     QScreen* edge = screens.value(edgeScreenIndex(placed, screenGeometries()));

@@ -621,10 +621,12 @@ void TestMonitorsX11::dockedWaitsForSettledMonitors_data()
     QTest::newRow("top edge, the primary switched away and back")
         << threeMonitors() << 2 << 0 << QRect(1500, -500, 460, 500) << QList<QRect>() << MonitorSwitch::third
         << QRect(1500, 0, 460, 500);
-    // Its hidden frame lies on no monitor, as near the left one, which is lower, as its own.
+    // Along the part of its edge above the lower left monitor: its hidden frame lies on no
+    // monitor, as near the left one as its own, and the window manager moves the window it
+    // maps there to slide in onto the left one.
     QTest::newRow("left edge above a lower monitor, nothing changes")
-        << threeMonitors() << 1 << 0 << QRect(820, 0, 460, 280) << QList<QRect>() << QString()
-        << QRect(1280, 0, 460, 280);
+        << threeMonitors() << 1 << 0 << QRect(820, 0, 460, 300) << QList<QRect>() << QString()
+        << QRect(1280, 0, 460, 300);
 }
 
 // A docked cabinet goes by the monitors once they stand still: a command of a display tool
@@ -648,6 +650,8 @@ void TestMonitorsX11::dockedWaitsForSettledMonitors()
     QVERIFY(MonitorSwitch::waitForScreens(on));
     Cabinet cabinet{dockedId, saved, mode, false, visible};
     cabinet.showHotkey = QStringLiteral("Ctrl+1");
+    // The shortest slide: a window manager's move of the window it maps comes after it.
+    cabinet.slide = 20;
     writeStore({cabinet});
     const QStringList dockedData = keptData(dockedId);
     QVERIFY(startWithOneCabinet(shownFrame(saved, mode, visible)));
