@@ -3,6 +3,7 @@
 #include "HotkeyManager.h"
 #include "MinimizedWindow.h"
 #include "ObjectEventFilter.h"
+#include "ScreenChangesSettle.h"
 #include "ScreenFunctions.h"
 #include "ShowDesktopMode.h"
 #include "VirtualDesktop.h"
@@ -214,22 +215,15 @@ DockableWidget::~DockableWidget()
 
 void DockableWidget::watchScreens()
 {
-    const auto changed = [this] { desktopResized(-1); };
-    const auto watchScreen = [this, changed](QScreen* screen) {
-        connect(screen, &QScreen::geometryChanged, this, changed);
-    };
-    const auto screens = QGuiApplication::screens();
-    for (QScreen* screen : screens)
-        watchScreen(screen);
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
-        return;
-    connect(app, &QGuiApplication::screenAdded, this, [watchScreen, changed](QScreen* screen) {
-        watchScreen(screen);
-        changed();
-    });
-    // Queued: the screen list holds the removed screen while the signal runs.
-    connect(app, &QGuiApplication::screenRemoved, this, changed, Qt::QueuedConnection);
+    // Placed once the screens have stood still: a layout seen for a moment within a burst of
+    // changes would take the frame to another monitor for good.
+    screensSettle = new ScreenChangesSettle(this);
+    connect(screensSettle, &ScreenChangesSettle::settled, this, [this] { desktopResized(-1); });
+}
+
+bool DockableWidget::screensSettling() const
+{
+    return screensSettle && screensSettle->isSettling();
 }
 
 int DockableWidget::animationDuration() const
@@ -259,9 +253,11 @@ int DockableWidget::screenNumber() const
         return -1;
     const auto screens = QGuiApplication::screens();
     if (topLevel) {
-        // Docked, the edge it lies along says; else the screen that holds the window.
-        if (isDocked() && !maximized) {
-            const int index = edgeScreenIndex(placedFrame(), screenGeometries());
+        // Docked, the edge it lies along says, full screen the monitor it fills (its hidden
+        // frame may be as near another); else the screen that holds the window.
+        if (isDocked()) {
+            const int index = maximized ? screens.indexOf(screenToFill())
+                                        : edgeScreenIndex(placedFrame(), screenGeometries());
             if (index >= 0)
                 return index;
         }
@@ -313,6 +309,12 @@ bool DockableWidget::cursorWithin(bool hiddenAtEdge) const
 
 int DockableWidget::edgeScreenIndex(const QRect& frame, const QList<QRect>& screens) const
 {
+    // Full screen, it slides at the edge of the monitor it fills, whatever lies beyond.
+    if (maximized) {
+        const int filled = QGuiApplication::screens().indexOf(screenToFill());
+        if (filled >= 0 && filled < screens.size())
+            return filled;
+    }
     // Where a monitor that is not its own goes or moves, another may now share more of the
     // frame's length: the frame stays with the monitor it was placed along.
     const int own = QGuiApplication::screens().indexOf(edgeMonitor());
@@ -414,14 +416,28 @@ void DockableWidget::widgetResized(QEvent* event)
 {
     if (!widget || !topLevel || !isDocked() || slides())
         return;
+    // While the screens change, a window manager may move the frame about with them: it is
+    // placed once they have stood still.
+    const bool settling = screensSettling();
+    if (event && settling)
+        return;
     // A move the monitor made first, whichever of the two is told of the change first.
-    followEdgeMonitor();
+    if (!settling)
+        followEdgeMonitor();
     const QRect frame = widget->frameGeometry();
-    const QRect placed = placedFrame();
+    QRect placed = placedFrame();
+    // Moved by the window system, not by the program (a user's drag): a window manager that
+    // keeps windows on the screens put a frame that lay on no monitor on the nearest one, or
+    // a place asked for earlier comes back late. Neither is the user's: shown, the frame
+    // stays where it was put, along its own monitor.
+    if (event && event->type() == QEvent::Move && event->spontaneous() && slideState == Shown
+        && shownGeometry.isValid())
+        placed.moveTopLeft(shownGeometry.topLeft());
     const QPoint position = dockedPosition(placed);
     const auto screens = QGuiApplication::screens();
     QScreen* edge = screens.value(edgeScreenIndex(placed, screenGeometries()));
-    if (edge && (edge->name() != edgeMonitorName || !edgeMonitorGeometry.isValid()))
+    // Another monitor becomes its own only on screens that stood still.
+    if (edge && !settling && (edge->name() != edgeMonitorName || !edgeMonitorGeometry.isValid()))
         keepEdgeMonitor(edge);
     if (event && event->type() == QEvent::Move && slideState == Hidden && visible > 0 && widget->isVisible()) {
         if (frame.topLeft() != position) {
@@ -447,7 +463,8 @@ void DockableWidget::parentResized(QEvent* event)
 void DockableWidget::desktopResized(int screen)
 {
     Q_UNUSED(screen)
-    if (!widget || !topLevel)
+    // The settle places it once the screens stand still.
+    if (!widget || !topLevel || screensSettling())
         return;
     if (isDocked() && slides()) {
         // The slide runs between rects of the screens it began on.
@@ -785,6 +802,10 @@ void DockableWidget::show()
 {
     if (!widget)
         return;
+    // Asked for while the screens change, it comes on them as they stand: its place on the
+    // screens before may be gone.
+    if (screensSettle)
+        screensSettle->settleNow();
     if (!isDocked())
         keepOnScreen();
     const bool wasOutOfSight = isDocked() && slideState == Shown && isOutOfSight();

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ObjectEventFilter;
+class ScreenChangesSettle;
 class QEvent;
 class QScreen;
 class QSettings;
@@ -139,8 +140,9 @@ private:
     bool isDocked() const { return dockMode != Undocked; }
     bool slides() const { return slideState == Hiding || slideState == Showing; }
     QRect screenGeometry(int screen) const;
-    // Of `screens`, the one a docked frame at `frame` slides in on: its own monitor while that
-    // is there and nothing lies beyond its edge where the frame waits, else edgeScreen()'s.
+    // Of `screens`, the one a docked frame at `frame` slides in on: full screen, the monitor it
+    // fills; else its own monitor while that is there and nothing lies beyond its edge where
+    // the frame waits, else edgeScreen()'s.
     int edgeScreenIndex(const QRect& frame, const QList<QRect>& screens) const;
     // The monitor the docked frame lies along, while it is there.
     QScreen* edgeMonitor() const;
@@ -186,6 +188,8 @@ private:
     void resetForRestore();
     bool placeRestored(bool rectsRead, bool fromSettings);
     void watchScreens();
+    // The screens changed a moment ago and may change again: nothing is placed by them yet.
+    bool screensSettling() const;
 
     QWidget* widget;
     QTimer* mousePollTimer = nullptr;
@@ -196,6 +200,7 @@ private:
     QShortcut* hideShortcut = nullptr;
     std::unique_ptr<ObjectEventFilter> resizeFilter;
     std::unique_ptr<ObjectEventFilter> moveFilter;
+    ScreenChangesSettle* screensSettle = nullptr;
 
     Mode dockMode = Undocked;
     State slideState = Hidden;

@@ -1,6 +1,7 @@
 #include "WindowsKeptOnScreens.h"
 
 #include "DockableWidget.h"
+#include "ScreenChangesSettle.h"
 #include "ScreenFunctions.h"
 
 #include <QApplication>
@@ -9,9 +10,6 @@
 #include <QWindow>
 
 namespace {
-
-// How long the screens must stay as they are before windows are moved onto them.
-constexpr int settleMs = 1000;
 
 bool keptByItself(const QWidget* window)
 {
@@ -27,32 +25,9 @@ bool keptByItself(const QWidget* window)
 
 WindowsKeptOnScreens::WindowsKeptOnScreens(QObject* parent)
     : QObject(parent)
+    , settle(new ScreenChangesSettle(this))
 {
-    settled.setSingleShot(true);
-    settled.setInterval(settleMs);
-    connect(&settled, &QTimer::timeout, this, &WindowsKeptOnScreens::keepAll);
-    const auto screens = QGuiApplication::screens();
-    for (QScreen* screen : screens)
-        watch(screen);
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
-        return;
-    connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-        watch(screen);
-        screensChanged();
-    });
-    // Queued: the screen list holds the removed screen while the signal runs.
-    connect(app, &QGuiApplication::screenRemoved, this, &WindowsKeptOnScreens::screensChanged, Qt::QueuedConnection);
-}
-
-void WindowsKeptOnScreens::watch(QScreen* screen)
-{
-    connect(screen, &QScreen::geometryChanged, this, &WindowsKeptOnScreens::screensChanged, Qt::QueuedConnection);
-}
-
-void WindowsKeptOnScreens::screensChanged()
-{
-    settled.start();
+    connect(settle, &ScreenChangesSettle::settled, this, &WindowsKeptOnScreens::keepAll);
 }
 
 void WindowsKeptOnScreens::keepAll()

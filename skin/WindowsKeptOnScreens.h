@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
-class QScreen;
+class ScreenChangesSettle;
 
 // Keeps the program's open windows within the user's reach when a monitor goes away or
 // shrinks: a panel or a question that no screen holds whole any more is moved the least
@@ -21,10 +20,7 @@ public:
     static void keepAll();
 
 private:
-    void watch(QScreen* screen);
-    void screensChanged();
-
     // Monitors come and go in bursts (a dock, a driver that probes its outputs again):
     // windows are moved once the screens have settled, not for a screen that is back at once.
-    QTimer settled;
+    ScreenChangesSettle* settle;
 };

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +33,10 @@ private slots:
     void dockedKeepsItsPlace();
     void dockedKeepsItsMonitor_data();
     void dockedKeepsItsMonitor();
+    void dockedWaitsForSettledMonitors_data();
+    void dockedWaitsForSettledMonitors();
+    void fullScreenDockComesAtItsEdge_data();
+    void fullScreenDockComesAtItsEdge();
 
 private:
     // A cabinet as its data file keeps it: floating at `frame`, or docked (the frame's
@@ -61,6 +67,11 @@ private:
     // elsewhere; a touch on the edge at height `y` slides it in, with its right side at
     // that edge, and another click elsewhere hides it again.
     bool dockedSlidesInAndHides(int y);
+    // Starts the program on the store written, one cabinet, waits until its start shows it at
+    // `atStart` and, unless it fills a monitor, until a click elsewhere hid it.
+    bool startWithOneCabinet(const QRect& atStart, bool fullScreen = false);
+    // Waits until the one cabinet window lies at `frame`; `when` heads the warning otherwise.
+    static bool waitForCabinetAt(const QRect& frame, const QString& when);
 
     WindowManagerRun windowManager;
     RunningVorenda vorenda;
@@ -565,6 +576,139 @@ void TestMonitorsX11::dockedKeepsItsMonitor()
     QCOMPARE(keptData(dockedId), dockedData);
     QVERIFY(vorenda.start());
     QVERIFY2(QTest::qWaitFor(showsAt(shown), 60000), qPrintable(QStringLiteral("after a restart: ") + seen()));
+}
+
+bool TestMonitorsX11::startWithOneCabinet(const QRect& atStart, bool fullScreen)
+{
+    if (!vorenda.start() || !waitForCabinetAt(atStart, QStringLiteral("at the start")))
+        return false;
+    if (fullScreen)
+        return true;
+    if (clickElsewhere() && QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 60000))
+        return true;
+    qWarning() << "a click elsewhere did not hide the docked cabinet:" << cabinetFrames();
+    return false;
+}
+
+bool TestMonitorsX11::waitForCabinetAt(const QRect& frame, const QString& when)
+{
+    QList<QRect> frames;
+    if (QTest::qWaitFor([&] { return (frames = cabinetFrames()) == QList<QRect>{frame}; }, 60000))
+        return true;
+    qWarning().noquote() << when << "the cabinets are at" << frames << "not" << frame << "on the monitors"
+                         << MonitorSwitch::monitors();
+    return false;
+}
+
+void TestMonitorsX11::dockedWaitsForSettledMonitors_data()
+{
+    QTest::addColumn<QList<QRect>>("start");  // the monitors as the program starts
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("visible");         // the pixels left inside the edge while hidden
+    QTest::addColumn<QRect>("saved");         // the hidden frame on them
+    QTest::addColumn<QList<QRect>>("layout"); // what one command then sets; none: no layout changes
+    QTest::addColumn<QString>("primary");     // made the primary and back before that; none: not
+    QTest::addColumn<QRect>("shown");         // where it shows then, and after a restart
+    // The command turns the middle monitor on where the right one stands before it moves that
+    // one away: for a moment the right one has a screen beyond its edge.
+    const QList<QRect> rightBesideLeft{QRect(0, 0, 1280, 800), QRect(), QRect(1280, 0, 1024, 768)};
+    QTest::newRow("right edge, one command puts a monitor between")
+        << rightBesideLeft << 3 << 0 << QRect(2304, 200, 460, 480) << threeMonitors() << QString()
+        << QRect(3464, 300, 460, 480);
+    QTest::newRow("right edge, one command puts a monitor between, a strip inside")
+        << rightBesideLeft << 3 << 3 << QRect(2301, 200, 460, 480) << threeMonitors() << QString()
+        << QRect(3464, 300, 460, 480);
+    QTest::newRow("top edge, the primary switched away and back")
+        << threeMonitors() << 2 << 0 << QRect(1500, -500, 460, 500) << QList<QRect>() << MonitorSwitch::third
+        << QRect(1500, 0, 460, 500);
+    // Along the part of its edge above the lower left monitor: its hidden frame lies on no
+    // monitor, as near the left one as its own, and the window manager moves the window it
+    // maps there to slide in onto the left one.
+    QTest::newRow("left edge above a lower monitor, nothing changes")
+        << threeMonitors() << 1 << 0 << QRect(820, 0, 460, 300) << QList<QRect>() << QString()
+        << QRect(1280, 0, 460, 300);
+}
+
+// A docked cabinet goes by the monitors once they stand still: a command of a display tool
+// that moves several monitors shows layouts on its way that no user made, and a monitor that
+// was there before it and after stays the cabinet's own, while the program runs and after a
+// restart.
+void TestMonitorsX11::dockedWaitsForSettledMonitors()
+{
+    QFETCH(QList<QRect>, start);
+    QFETCH(int, mode);
+    QFETCH(int, visible);
+    QFETCH(QRect, saved);
+    QFETCH(QList<QRect>, layout);
+    QFETCH(QString, primary);
+    QFETCH(QRect, shown);
+    // Every resolution the rows use is offered before the program starts.
+    QVERIFY(MonitorSwitch::arrange(threeMonitors()));
+    QVERIFY(MonitorSwitch::arrange(start));
+    QList<QRect> on = start;
+    on.removeAll(QRect());
+    QVERIFY(MonitorSwitch::waitForScreens(on));
+    Cabinet cabinet{dockedId, saved, mode, false, visible};
+    cabinet.showHotkey = QStringLiteral("Ctrl+1");
+    // The shortest slide: a window manager's move of the window it maps comes after it.
+    cabinet.slide = 20;
+    writeStore({cabinet});
+    const QStringList dockedData = keptData(dockedId);
+    QVERIFY(startWithOneCabinet(shownFrame(saved, mode, visible)));
+
+    if (!primary.isEmpty()) {
+        const auto primaryIs = [](const QString& output) {
+            return [output] { return QGuiApplication::primaryScreen()->name() == output; };
+        };
+        QVERIFY(MonitorSwitch::makePrimary(primary));
+        QVERIFY(QTest::qWaitFor(primaryIs(primary), 30000));
+        QVERIFY(MonitorSwitch::makePrimary(MonitorSwitch::first));
+        QVERIFY(QTest::qWaitFor(primaryIs(MonitorSwitch::first), 30000));
+    }
+    if (!layout.isEmpty()) {
+        QVERIFY(MonitorSwitch::arrange(layout));
+        on = layout;
+        on.removeAll(QRect());
+        QVERIFY(MonitorSwitch::waitForScreens(on));
+    }
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+1")}));
+    QVERIFY(waitForCabinetAt(shown, QStringLiteral("shown by its hotkey,")));
+
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(keptData(dockedId), dockedData);
+    QVERIFY(vorenda.start());
+    QVERIFY(waitForCabinetAt(shown, QStringLiteral("after a restart")));
+}
+
+void TestMonitorsX11::fullScreenDockComesAtItsEdge_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("saved"); // its normal hidden frame, on the middle monitor
+    QTest::addColumn<QPoint>("touch");
+    // Waiting below the middle monitor, it is as near the left one, which reaches lower.
+    QTest::newRow("bottom, beside the lower left monitor") << 4 << QRect(1500, 900, 460, 500) << QPoint(2000, 899);
+    QTest::newRow("top") << 2 << QRect(1500, -500, 460, 500) << QPoint(2000, 0);
+}
+
+// A full-screen docked cabinet waits at its own monitor's edge and fills that monitor again
+// on a touch there.
+void TestMonitorsX11::fullScreenDockComesAtItsEdge()
+{
+    QFETCH(int, mode);
+    QFETCH(QRect, saved);
+    QFETCH(QPoint, touch);
+    QVERIFY(MonitorSwitch::arrange(threeMonitors()));
+    QVERIFY(MonitorSwitch::waitForScreens(threeMonitors()));
+    const QRect middle = threeMonitors().at(1);
+    writeStore({{dockedId, saved, mode, true}});
+    QVERIFY(startWithOneCabinet(middle, true));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(clickElsewhere());
+        QVERIFY(QTest::qWaitFor([] { return cabinetFrames().isEmpty(); }, 60000));
+        QVERIFY(RunningVorenda::xdotool(
+            {QStringLiteral("mousemove"), QString::number(touch.x()), QString::number(touch.y())}));
+        QVERIFY(waitForCabinetAt(middle, QStringLiteral("touched at %1,%2:").arg(touch.x()).arg(touch.y())));
+    }
 }
 
 VORENDA_TEST_MAIN(TestMonitorsX11)

@@ -136,6 +136,11 @@ bool arrange(const QList<QRect>& geometries)
     return !xrandr(arguments).isNull() && !xrandr({QStringLiteral("--listmonitors")}).isNull();
 }
 
+bool makePrimary(const QString& output)
+{
+    return !xrandr({QStringLiteral("--output"), output, QStringLiteral("--primary")}).isNull();
+}
+
 bool restore()
 {
     return addMode(second, QSize(1280, 1024))

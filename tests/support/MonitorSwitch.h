@@ -33,6 +33,8 @@ bool arrange(const QRect& firstGeometry, const QRect& secondGeometry);
 // The same for all three at once, `first`, `second` and `third` in that order; an empty
 // geometry switches that monitor off.
 bool arrange(const QList<QRect>& geometries);
+// Makes `output` the primary monitor; nothing moves.
+bool makePrimary(const QString& output);
 // Puts the monitors back as the server started them, the third off.
 bool restore();
 // Waits until this test's own application sees exactly `geometries` as its screens (in
