@@ -1,14 +1,13 @@
 #include "VirtualDesktop.h"
 
 #include "WindowHidingState.h"
+#include "WindowManagerMessage.h"
 #include "X11Atoms.h"
 
 #include <QWindow>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
-
-#include <cstring>
 
 namespace {
 
@@ -36,16 +35,7 @@ void placeOn(QWindow* window, bool all)
         desktop = current.first();
     }
     if (window->isVisible()) {
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = id;
-        event.type = desktopAtom;
-        event.data.data32[0] = desktop;
-        event.data.data32[1] = sourcePager;
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&event));
+        WindowManagerMessage::send(connection, root, id, desktopAtom, {desktop, sourcePager});
     } else {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, desktopAtom, XCB_ATOM_CARDINAL, 32, 1, &desktop);
     }

@@ -1,13 +1,12 @@
 #include "WindowFrameExtents.h"
 
+#include "WindowManagerMessage.h"
 #include "X11Atoms.h"
 
 #include <QWindow>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
-
-#include <cstring>
 
 namespace {
 
@@ -40,15 +39,8 @@ void request(QWindow* window)
     const xcb_atom_t requestAtom = X11Atoms::intern(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (requestAtom == XCB_ATOM_NONE)
         return;
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = requestAtom;
-    const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+    WindowManagerMessage::send(connection, xcb_window_t(QX11Info::appRootWindow()), xcb_window_t(window->winId()),
+                               requestAtom);
     xcb_flush(connection);
 }
 
