@@ -147,6 +147,29 @@ bool switchToDesktop(quint32 desktop)
     return QTest::qWaitFor([&] { return currentDesktop() == desktop; }, 10000);
 }
 
+// The rows of a test of the ways back that work under every window manager with a status
+// area of the test's (a second start, the Show All key, the status menu's Show All), under
+// each of `managers`: each once plain and once with the bool column `variant` set, its
+// rows named with `plain` and `varied` (none where empty).
+void addWayBackRows(std::initializer_list<Manager> managers, const char* variant, const char* plain,
+                    const char* varied)
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>(variant);
+    for (const Manager manager : managers) {
+        for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
+            for (const bool set : {false, true}) {
+                QStringList name{QString::fromLatin1(way)};
+                if (const char* label = set ? varied : plain; *label)
+                    name << QString::fromLatin1(label);
+                name << managerName(manager);
+                QTest::newRow(qPrintable(name.join(QStringLiteral(", ")))) << manager << QString::fromLatin1(way) << set;
+            }
+        }
+    }
+}
+
 // Whether the window manager stacks `lower` below `upper`.
 bool stackedBelow(const QString& lower, const QString& upper)
 {
@@ -194,6 +217,9 @@ private:
     // floating, once it has settled; its window, empty when any of it failed. `before`
     // gets where it lies.
     QString startWithACabinet(bool docked, QRect* before = nullptr);
+    // The same under `wanted`, the pointer away from the screen's right edge first, where
+    // it would bring a docked cabinet.
+    QString startUnder(Manager wanted, bool docked, QRect* before);
     // Takes the way back named `way` to the cabinet `window`, once.
     bool takeWayBack(const QString& way, const QString& window);
     // Shows the desktop as the window manager's own command does (openbox: the root
@@ -316,6 +342,14 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     return settled ? shown : QString();
 }
 
+QString TestMinimizedCabinetX11::startUnder(Manager wanted, bool docked, QRect* before)
+{
+    if (!useWindowManager(wanted)
+        || !RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}))
+        return QString();
+    return startWithACabinet(docked, before);
+}
+
 bool TestMinimizedCabinetX11::minimize(const QString& window)
 {
     return RunningVorenda::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window})
@@ -329,18 +363,7 @@ bool TestMinimizedCabinetX11::showDesktop(const QString& window)
         if (!RunningVorenda::pressKeys({QStringLiteral("super+d")}))
             return false;
     } else {
-        xcb_connection_t* connection = QX11Info::connection();
-        const auto root = xcb_window_t(QX11Info::appRootWindow());
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = root;
-        event.type = X11Properties::atom("_NET_SHOWING_DESKTOP");
-        event.data.data32[0] = 1;
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(connection);
+        askWindowManager(xcb_window_t(QX11Info::appRootWindow()), "_NET_SHOWING_DESKTOP", {1});
     }
     return QTest::qWaitFor(
         [&] { return !RunningVorenda::cabinetWindows().contains(window); }, 15000);
@@ -457,11 +480,8 @@ void TestMinimizedCabinetX11::everyWayBringsItBack()
     QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, docked);
-    QVERIFY(useWindowManager(manager));
-    // The pointer away from the edge, where it would bring a docked cabinet.
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    const QString window = startWithACabinet(docked, &before);
+    const QString window = startUnder(manager, docked, &before);
     QVERIFY(!window.isEmpty());
     QVERIFY(minimize(window));
     QVERIFY(RunningVorenda::cabinetWindows().isEmpty());
@@ -496,10 +516,8 @@ void TestMinimizedCabinetX11::everyWayEndsShowingTheDesktop()
     QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, docked);
-    QVERIFY(useWindowManager(manager));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    const QString window = startWithACabinet(docked, &before);
+    const QString window = startUnder(manager, docked, &before);
     QVERIFY(!window.isEmpty());
     QVERIFY(showDesktop(window));
 
@@ -541,17 +559,7 @@ void TestMinimizedCabinetX11::secondStartHandsOnItsToken()
 
 void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
 {
-    QTest::addColumn<Manager>("manager");
-    QTest::addColumn<QString>("way");
-    QTest::addColumn<bool>("sent");
-    for (const Manager manager : {Manager::Openbox, Manager::Icewm}) {
-        for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
-            QTest::addRow("%s, user on desktop 2, %s", way, qPrintable(managerName(manager)))
-                << manager << QString::fromLatin1(way) << false;
-            QTest::addRow("%s, cabinet sent to desktop 2, %s", way, qPrintable(managerName(manager)))
-                << manager << QString::fromLatin1(way) << true;
-        }
-    }
+    addWayBackRows({Manager::Openbox, Manager::Icewm}, "sent", "user on desktop 2", "cabinet sent to desktop 2");
 }
 
 // A floating cabinet left on the first desktop while the user went to the second, or
@@ -563,10 +571,8 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop()
     QFETCH(QString, way);
     QFETCH(bool, sent);
     SKIP_WITHOUT(manager);
-    QVERIFY(useWindowManager(manager));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    const QString window = startWithACabinet(false, &before);
+    const QString window = startUnder(manager, false, &before);
     QVERIFY(!window.isEmpty());
     QCOMPARE(desktopOf(window), 0u);
     if (sent)
@@ -597,10 +603,8 @@ void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop()
 {
     QFETCH(Manager, manager);
     SKIP_WITHOUT(manager);
-    QVERIFY(useWindowManager(manager));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    const QString window = startWithACabinet(true, &before);
+    const QString window = startUnder(manager, true, &before);
     QVERIFY(!window.isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return desktopOf(window) == allDesktops; }, 10000));
     QVERIFY(switchToDesktop(1));
@@ -668,10 +672,8 @@ void TestMinimizedCabinetX11::coveredDockRisesAtItsEdge()
     QFETCH(Manager, manager);
     QFETCH(bool, fullScreen);
     SKIP_WITHOUT(manager);
-    QVERIFY(useWindowManager(manager));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    const QString window = startWithACabinet(true, &before);
+    const QString window = startUnder(manager, true, &before);
     QVERIFY(!window.isEmpty());
     const auto browser = coverTheScreen(fullScreen);
     QVERIFY(browser);
@@ -688,17 +690,7 @@ void TestMinimizedCabinetX11::coveredDockRisesAtItsEdge()
 
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
 {
-    QTest::addColumn<Manager>("manager");
-    QTest::addColumn<QString>("way");
-    QTest::addColumn<bool>("hiddenFirst");
-    for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
-        for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
-            QTest::addRow("%s, %s", way, qPrintable(managerName(manager)))
-                << manager << QString::fromLatin1(way) << false;
-            QTest::addRow("%s, put away first, %s", way, qPrintable(managerName(manager)))
-                << manager << QString::fromLatin1(way) << true;
-        }
-    }
+    addWayBackRows({Manager::Xfwm4, Manager::Openbox}, "hiddenFirst", "", "put away first");
 }
 
 // Another program full screen in front (xfwm4 keeps it in a layer of its own above the
@@ -709,10 +701,8 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
     QFETCH(QString, way);
     QFETCH(bool, hiddenFirst);
     SKIP_WITHOUT(manager);
-    QVERIFY(useWindowManager(manager));
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
     QRect before;
-    const QString window = startWithACabinet(false, &before);
+    const QString window = startUnder(manager, false, &before);
     QVERIFY(!window.isEmpty());
     if (hiddenFirst) {
         QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
