@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <functional>
+
 // The real program on a real X server: Meta+Space calls up the quick search, a typed
 // name filters both cabinets, shows them and counts their matches; with Google chosen,
 // Return hands the desktop's opener (a stand-in xdg-open) the percent-encoded address.
@@ -30,7 +32,14 @@ private:
     // A cabinet data file listing items named `names`, each with a file of its own.
     bool writeCabinet(const QString& id, const QStringList& names) const;
     bool writeMainDataFile(const QStringList& ids) const;
+    // Starts the program in `language`, read by `probe`, once the test's status area
+    // `tray` is ready.
+    bool startIn(const QString& language, const TextProbe& probe, const TrayHost& tray);
     static QString quickSearchWindow();
+    // Presses the quick search's key until `window` finds the window shown.
+    static bool openByItsKey(const std::function<TextProbe::Window()>& window);
+    // Waits until the search field of `window` has the keys.
+    static bool fieldHasTheKeys(const std::function<TextProbe::Window()>& window);
     QString logText() const;
     QStringList opened() const;
 
@@ -97,9 +106,33 @@ bool TestQuickSearchRun::writeMainDataFile(const QStringList& ids) const
         > 0;
 }
 
+bool TestQuickSearchRun::startIn(const QString& language, const TextProbe& probe, const TrayHost& tray)
+{
+    if (!vorenda.setLanguage(language))
+        return false;
+    vorenda.useTextProbe(&probe);
+    return QTest::qWaitFor([&] { return tray.isReady(); }, 10000) && vorenda.start();
+}
+
 QString TestQuickSearchRun::quickSearchWindow()
 {
     return RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Search$")).value(0);
+}
+
+bool TestQuickSearchRun::openByItsKey(const std::function<TextProbe::Window()>& window)
+{
+    return QTest::qWaitFor(
+        [&] {
+            RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("super+space")});
+            return QTest::qWaitFor([&] { return !window().isNull(); }, 500);
+        },
+        30000);
+}
+
+bool TestQuickSearchRun::fieldHasTheKeys(const std::function<TextProbe::Window()>& window)
+{
+    return QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
+                           15000);
 }
 
 QString TestQuickSearchRun::logText() const
@@ -222,23 +255,14 @@ void TestQuickSearchRun::providerChosenByKeys()
                            QSettings::IniFormat);
         settings.setValue(QStringLiteral("QuickSearch/SearchProvider"), inUse);
     }
-    QVERIFY(vorenda.setLanguage(language));
     TextProbe probe;
-    vorenda.useTextProbe(&probe);
     TrayHost tray;
-    QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
-    QVERIFY(vorenda.start());
+    QVERIFY(startIn(language, probe, tray));
     const auto window = [&] { return probe.window(QString(), searchIn); };
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("super+space")});
-            return QTest::qWaitFor([&] { return !window().isNull(); }, 500);
-        },
-        30000));
+    QVERIFY(openByItsKey(window));
     QVERIFY(window().names().contains(title.arg(inUseName)));
     // The search field has the keys; Tab goes to the provider's button.
-    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
-                            15000));
+    QVERIFY(fieldHasTheKeys(window));
     for (const QString& key : open) {
         if (key == QLatin1String("Tab")) {
             QVERIFY(ProbeFocus::tabTo(probe, searchIn, 1));
@@ -262,8 +286,7 @@ void TestQuickSearchRun::providerChosenByKeys()
     QVERIFY(list().isNull());
 
     // The keys are back in the field, and the search goes to the provider chosen.
-    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
-                            15000));
+    QVERIFY(fieldHasTheKeys(window));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
                                      QStringLiteral("c# tips")}));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Return")}));
@@ -292,21 +315,12 @@ void TestQuickSearchRun::closeButtonIsATabStop()
     const QString bills = QStringLiteral("0123456789abcdef0123456789abcdef");
     QVERIFY(writeCabinet(bills, {QStringLiteral("Receipts")}));
     QVERIFY(writeMainDataFile({bills}));
-    QVERIFY(vorenda.setLanguage(language));
     TextProbe probe;
-    vorenda.useTextProbe(&probe);
     TrayHost tray;
-    QVERIFY(QTest::qWaitFor([&] { return tray.isReady(); }, 10000));
-    QVERIFY(vorenda.start());
+    QVERIFY(startIn(language, probe, tray));
     const auto window = [&] { return probe.window(QString(), close); };
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("super+space")});
-            return QTest::qWaitFor([&] { return !window().isNull(); }, 500);
-        },
-        30000));
-    QVERIFY(QTest::qWaitFor([&] { return ProbeFocus::focusedNode(window()).role == QLatin1String("EditableText"); },
-                            15000));
+    QVERIFY(openByItsKey(window));
+    QVERIFY(fieldHasTheKeys(window));
 
     // Every stop of the window is passed on the way: the field, the provider's button, the close button.
     QVERIFY(ProbeFocus::pressUntilIn(
