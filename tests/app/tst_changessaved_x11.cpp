@@ -382,10 +382,7 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
                                 item(QStringLiteral("note"), "alpha") + item(QStringLiteral("other"), "beta,gamma")));
     // Once started and ended, the store is in the program's own form.
     QVERIFY(vorenda.runOnce());
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = vorenda.startShowingCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
     const Files before = storedFiles();
@@ -453,10 +450,7 @@ void TestChangesSavedX11::unwritableSettingsAreToldAndWrittenLater()
     QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
                                 item(QStringLiteral("note"), "alpha")));
     QVERIFY(vorenda.runOnce());
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = vorenda.startShowingCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
     QVERIFY(SmallFilesystem::setReadOnly(folder, true));

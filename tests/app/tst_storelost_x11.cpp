@@ -163,10 +163,7 @@ void TestStoreLostX11::changesWaitForTheStore()
     QVERIFY(note.open(QIODevice::WriteOnly) && note.write("note\n") == 5);
     note.close();
     QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = vorenda.startShowingCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
     QVERIFY(lose(store));
@@ -210,10 +207,7 @@ void TestStoreLostX11::takenStoreIsKeptBesideIt()
     QDir(store).removeRecursively();
     QVERIFY(QDir().mkpath(store));
     QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
+    const QString cabinet = vorenda.startShowingCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
     const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");

@@ -895,6 +895,11 @@ QString RunningVorenda::startWithOneCabinet(const TextProbe& probe, const QByteA
                      items)
         || (!language.isEmpty() && !setLanguage(language)))
         return QString();
+    return startShowingCabinet(probe);
+}
+
+QString RunningVorenda::startShowingCabinet(const TextProbe& probe)
+{
     useTextProbe(&probe);
     if (!start() || !showCabinetByHotkey())
         return QString();

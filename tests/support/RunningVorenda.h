@@ -217,6 +217,9 @@ public:
     // `language` where one is given, and shows the cabinet by the show-hotkey. The
     // cabinet window's id; empty, with a warning, when a step failed.
     QString startWithOneCabinet(const TextProbe& probe, const QByteArray& items = {}, const QString& language = {});
+    // Starts the program on the store as it is, with `probe` loaded, and shows the
+    // cabinet by the show-hotkey. The cabinet window's id; empty when a step failed.
+    QString startShowingCabinet(const TextProbe& probe);
     // The data file of the cabinet `id`.
     QString dataFile(const QString& id) const;
     // The items of the data file at `path`, in its order.
