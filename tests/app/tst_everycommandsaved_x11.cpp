@@ -34,6 +34,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // Every command of a cabinet's table, run as its menu entry runs it, with whatever window
@@ -72,6 +73,10 @@ private:
     void runCommand();
     static bool anyWindowOpen();
     static bool settled();
+    // Waits until `holds` has held for longer than a posted change takes to start its save.
+    static bool holdsForASecond(const std::function<bool()>& holds);
+    // The files `quit` holds otherwise than `killed`, each logged with both contents.
+    static QStringList changedByTheQuit(const Files& killed, const Files& quit);
     // Answers the innermost window the command opened, once each.
     void answerWindows();
     static void answer(QWidget* window);
@@ -157,6 +162,32 @@ bool TestEveryCommandSavedX11::settled()
             return false;
     }
     return true;
+}
+
+bool TestEveryCommandSavedX11::holdsForASecond(const std::function<bool()>& holds)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    return QTest::qWaitFor(
+        [&] {
+            if (!holds())
+                quiet.restart();
+            return quiet.elapsed() > 1000;
+        },
+        60000);
+}
+
+QStringList TestEveryCommandSavedX11::changedByTheQuit(const Files& killed, const Files& quit)
+{
+    QStringList changed;
+    for (auto it = quit.cbegin(); it != quit.cend(); ++it) {
+        if (killed.value(it.key()) != it.value()) {
+            changed << it.key();
+            qWarning("%s\nbefore the quit:\n%s\nafter it:\n%s", qPrintable(it.key()), killed.value(it.key()).constData(),
+                     it.value().constData());
+        }
+    }
+    return changed;
 }
 
 void TestEveryCommandSavedX11::answerWindows()
@@ -270,30 +301,14 @@ void TestEveryCommandSavedX11::runCommand()
     row->run(call);
     // Every window it opened answered, and every save it started run.
     QTRY_VERIFY_WITH_TIMEOUT(!anyWindowOpen(), 30000);
-    // Settled: no window and no save waiting, for longer than a posted change takes to
-    // start its save.
-    QElapsedTimer quiet;
-    quiet.start();
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            if (!settled())
-                quiet.restart();
-            return quiet.elapsed() > 1000;
-        },
-        60000));
+    // Settled: no window and no save waiting.
+    QVERIFY(holdsForASecond(settled));
     answering.stop();
 
     const Files killed = storedFiles();
     controller->quit();
     const Files quit = storedFiles();
-    QStringList lost;
-    for (auto it = quit.cbegin(); it != quit.cend(); ++it) {
-        if (killed.value(it.key()) != it.value()) {
-            lost << it.key();
-            qWarning("%s\nbefore the quit:\n%s\nafter it:\n%s", qPrintable(it.key()), killed.value(it.key()).constData(),
-                     it.value().constData());
-        }
-    }
+    const QStringList lost = changedByTheQuit(killed, quit);
     QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("only the quit wrote ") + lost.join(QStringLiteral(", "))));
     // What the command changed, for a reader of the log: a command that changes nothing
     // stored proves nothing here.
@@ -417,17 +432,8 @@ void TestEveryCommandSavedX11::windowAndEditorChanges()
     default:
         QFAIL("no such change");
     }
-    // Every save it started run, and none started again for longer than a posted change
-    // takes to start its save; an editor stays open.
-    QElapsedTimer quiet;
-    quiet.start();
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            if (!saved())
-                quiet.restart();
-            return quiet.elapsed() > 1000;
-        },
-        60000));
+    // Every save it started run, and none started again; an editor stays open.
+    QVERIFY(holdsForASecond(saved));
     if (change == ItemNameTyped || change == CategoryNameTyped)
         QVERIFY2(openEditor(), "the save closed the editor");
 
@@ -436,14 +442,7 @@ void TestEveryCommandSavedX11::windowAndEditorChanges()
     InPlaceEdit::commitOpenEdits();
     controller->quit();
     const Files quit = storedFiles();
-    QStringList lost;
-    for (auto it = quit.cbegin(); it != quit.cend(); ++it) {
-        if (killed.value(it.key()) != it.value()) {
-            lost << it.key();
-            qWarning("%s\nbefore the quit:\n%s\nafter it:\n%s", qPrintable(it.key()), killed.value(it.key()).constData(),
-                     it.value().constData());
-        }
-    }
+    const QStringList lost = changedByTheQuit(killed, quit);
     QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("only the quit wrote ") + lost.join(QStringLiteral(", "))));
     if (change != NameTypedThenCancelled)
         QVERIFY2(quit.value(cabinet) != before.value(cabinet), "the change did not reach the cabinet's file");
