@@ -15,13 +15,13 @@
 // bench_coldcache [runs] [path/to/vorenda]
 
 #include "../support/BenchSupport.h"
+#include "../support/StartedProgram.h"
 #include "../support/X11Screen.h"
 #include "StoreListing.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMimeDatabase>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,7 +30,6 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -41,27 +40,6 @@ constexpr int kindCount = 300;
 constexpr int itemCount = 5000;
 // When the second start is made, from the first one's start.
 constexpr qint64 secondStartAt = 1000;
-
-// The first `count` file types of the system's database that are known by a suffix of
-// their own and have icons of their own names: (suffix, icon name); fewer when it knows fewer.
-QList<QPair<QString, QString>> fileTypes(int count)
-{
-    QList<QPair<QString, QString>> types;
-    QStringList icons;
-    const QMimeDatabase database;
-    const QList<QMimeType> all = database.allMimeTypes();
-    for (const QMimeType& type : all) {
-        const QString suffix = type.preferredSuffix();
-        if (suffix.isEmpty() || suffix.contains(QLatin1Char('.')) || icons.contains(type.iconName())
-            || database.mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension) != type)
-            continue;
-        icons << type.iconName();
-        types << qMakePair(suffix, type.iconName());
-        if (types.size() == count)
-            break;
-    }
-    return types;
-}
 
 // A hicolor theme below `share` with a 256-pixel icon of its own colour for each type.
 bool writeTheme(const QString& share, const QList<QPair<QString, QString>>& types)
@@ -200,16 +178,10 @@ void readStalls(const QString& path, qint64 until, Run& run)
 
 QProcessEnvironment environmentOf(const QString& home)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = programEnvironment(home);
     // The theme written beside the stores, before the system's.
     environment.insert(QStringLiteral("XDG_DATA_DIRS"),
                        QFileInfo(home).absolutePath() + QStringLiteral("/share:/usr/local/share:/usr/share"));
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return environment;
 }
 
@@ -224,9 +196,7 @@ Run runOnce(Display& display, const QString& program, const QString& home, bool 
     const QString probe = home + QStringLiteral("/stalls.txt");
     QFile::remove(probe);
     QProcessEnvironment environment = environmentOf(home);
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VORENDA_BENCH_PLUGIN_DIR));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("vorendastallprobe"));
-    environment.insert(QStringLiteral("VORENDA_STALL_PROBE"), probe);
+    addStallProbe(environment, probe);
     QProcess vorenda;
     vorenda.setProcessEnvironment(environment);
     vorenda.setStandardOutputFile(QProcess::nullDevice());
@@ -239,7 +209,7 @@ Run runOnce(Display& display, const QString& program, const QString& home, bool 
     second.setStandardOutputFile(QProcess::nullDevice());
     second.setStandardErrorFile(QProcess::nullDevice());
 
-    const ScreenShot emptyScreen(display);
+    CabinetDrawing drawing(display);
     while (display.next(0)) {
     }
     QElapsedTimer clock;
@@ -247,9 +217,6 @@ Run runOnce(Display& display, const QString& program, const QString& home, bool 
     vorenda.start(program, QStringList());
     if (!vorenda.waitForStarted())
         return run;
-    xcb_window_t cabinet = 0;
-    QRect area;
-    QByteArray empty;
     int lastCount = -1;
     qint64 countSince = 0;
     bool secondStarted = false;
@@ -257,19 +224,8 @@ Run runOnce(Display& display, const QString& program, const QString& home, bool 
         const auto event = display.next(20);
         // QProcess learns of its process's end from the event loop.
         QCoreApplication::processEvents();
-        if (event && (event->response_type & 0x7F) == XCB_MAP_NOTIFY && !cabinet) {
-            const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window;
-            QRect onRoot;
-            if (display.windowName(window) == QLatin1String("Vorenda") && display.middle(window, area, onRoot)) {
-                cabinet = window;
-                empty = emptyScreen.cut(onRoot);
-            }
-        }
-        if (cabinet && run.window < 0) {
-            const QByteArray now = display.pixels(cabinet, area);
-            if (!now.isEmpty() && now != empty)
-                run.window = clock.nsecsElapsed() / 1e6;
-        }
+        if (run.window < 0 && drawing.isDrawn(event.get()))
+            run.window = clock.nsecsElapsed() / 1e6;
         if (!secondStarted && clock.elapsed() >= secondStartAt) {
             second.start(program, QStringList());
             secondStarted = true;
@@ -291,11 +247,7 @@ Run runOnce(Display& display, const QString& program, const QString& home, bool 
     run.cached = lastCount;
     run.peakMb = peakMemory(vorenda.processId());
     const qint64 terminatedAt = clock.elapsed();
-    ::kill(pid_t(vorenda.processId()), SIGTERM);
-    if (!vorenda.waitForFinished(60000)) {
-        vorenda.kill();
-        vorenda.waitForFinished(5000);
-    }
+    endProgram(vorenda);
     if (second.state() != QProcess::NotRunning) {
         second.kill();
         second.waitForFinished(5000);
@@ -323,8 +275,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                     : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vorenda");
+    const QString program = programToStart(argc, argv);
 
     // Beside the benchmark, not in the temporary folder: a theme there would be one anybody
     // could have written, which the program leaves to its image helper.
@@ -332,7 +283,7 @@ int main(int argc, char** argv)
     QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                            | QFileDevice::ExeOther);
-    const QList<QPair<QString, QString>> types = fileTypes(kindCount);
+    const QList<QPair<QString, QString>> types = fileTypesWithIcons(kindCount, false);
     const QStringList files = writeFiles(root.path() + QStringLiteral("/files"), types);
     const QString coldHome = root.path() + QStringLiteral("/cold");
     const QString warmHome = root.path() + QStringLiteral("/warm");

@@ -12,6 +12,7 @@
 // bench_iconstall [runs] [path/to/vorenda]
 
 #include "../support/BenchSupport.h"
+#include "../support/StartedProgram.h"
 #include "StoreListing.h"
 
 #include <QBuffer>
@@ -19,14 +20,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,28 +54,6 @@ QByteArray pngOf(int seed)
     return bytes;
 }
 
-// The first `count` file types of the system's database that are known by a suffix of
-// their own and have icons of their own names: (suffix, icon name).
-QList<QPair<QString, QString>> fileTypes(int count)
-{
-    QList<QPair<QString, QString>> types;
-    QStringList icons;
-    const QMimeDatabase database;
-    const QList<QMimeType> all = database.allMimeTypes();
-    for (const QMimeType& type : all) {
-        const QString suffix = type.preferredSuffix();
-        if (suffix.isEmpty() || suffix.contains(QLatin1Char('.')) || icons.contains(type.iconName())
-            || database.mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension) != type
-            || database.mimeTypeForFileNameAndData(QStringLiteral("x.") + suffix, QByteArray("x\n")) != type)
-            continue;
-        icons << type.iconName();
-        types << qMakePair(suffix, type.iconName());
-        if (types.size() == count)
-            break;
-    }
-    return types;
-}
-
 // The user's icon theme, the files and launchers, and the store of one kiosk cabinet
 // holding them. The number of icons the image helper is to make; 0 on failure.
 int prepareHome(const QString& home)
@@ -91,7 +68,7 @@ int prepareHome(const QString& home)
                    "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n\n"
                    "[48x48/mimetypes]\nSize=48\nContext=MimeTypes\nType=Threshold\n"))
         return 0;
-    const QList<QPair<QString, QString>> types = fileTypes(typeCount);
+    const QList<QPair<QString, QString>> types = fileTypesWithIcons(typeCount, true);
     for (int i = 0; i < types.size(); ++i)
         writeFile(theme + QStringLiteral("48x48/mimetypes/%1.png").arg(types.at(i).second), pngOf(i));
 
@@ -179,16 +156,8 @@ Run runOnce(const QString& program, int expected, int terminateAt)
     if (prepareHome(home.path()) != expected)
         return run;
     const QString probe = home.path() + QStringLiteral("/stalls.txt");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VORENDA_BENCH_PLUGIN_DIR));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("vorendastallprobe"));
-    environment.insert(QStringLiteral("VORENDA_STALL_PROBE"), probe);
+    QProcessEnvironment environment = programEnvironment(home.path());
+    addStallProbe(environment, probe);
     QProcess vorenda;
     vorenda.setProcessEnvironment(environment);
     vorenda.setStandardOutputFile(QProcess::nullDevice());
@@ -213,13 +182,8 @@ Run runOnce(const QString& program, int expected, int terminateAt)
     const qint64 terminatedAt = clock.elapsed();
     QElapsedTimer ending;
     ending.start();
-    ::kill(pid_t(vorenda.processId()), SIGTERM);
-    if (vorenda.waitForFinished(60000))
+    if (endProgram(vorenda))
         run.termination = ending.nsecsElapsed() / 1e6;
-    else {
-        vorenda.kill();
-        vorenda.waitForFinished(5000);
-    }
     const QList<QPair<qint64, qint64>> stalls = stallsIn(probe, terminatedAt);
     run.startUp = 0;
     run.longestStall = 0;
@@ -245,9 +209,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                     : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vorenda");
-    const int types = fileTypes(typeCount).size();
+    const QString program = programToStart(argc, argv);
+    const int types = fileTypesWithIcons(typeCount, true).size();
     const int expected = types + launcherCount;
 
     out << "A user's icon theme, " << fileCount << " files of " << types << " types and " << launcherCount

@@ -8,6 +8,7 @@
 // bench_startup [items] [path/to/vorenda]
 
 #include "../support/BenchSupport.h"
+#include "../support/StartedProgram.h"
 #include "../support/X11Screen.h"
 #include "StoreListing.h"
 
@@ -16,7 +17,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <csignal>
 
 namespace {
 
@@ -35,16 +35,9 @@ bool prepareHome(const QString& home, int count)
 // not within a minute.
 double timeOneStart(Display& display, const QString& program, const QString& home)
 {
-    const ScreenShot emptyScreen(display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    CabinetDrawing cabinet(display);
     QProcess vorenda;
-    vorenda.setProcessEnvironment(environment);
+    vorenda.setProcessEnvironment(programEnvironment(home));
     vorenda.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     vorenda.setStandardOutputFile(QProcess::nullDevice());
 
@@ -55,33 +48,13 @@ double timeOneStart(Display& display, const QString& program, const QString& hom
     vorenda.start(program, QStringList());
     if (!vorenda.waitForStarted())
         return -1.0;
-    // Before it is drawn, the window's middle shows the empty screen behind it; the
-    // cabinet shows once it is drawn there.
-    xcb_window_t cabinet = 0;
-    QRect area;
-    QByteArray empty;
     double ms = -1.0;
     while (ms < 0.0 && timer.elapsed() < 60000) {
-        const auto event = display.next(cabinet ? 1 : 100);
-        if (event && (event->response_type & 0x7F) == XCB_MAP_NOTIFY && !cabinet) {
-            const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window;
-            QRect onRoot;
-            if (display.windowName(window) == QLatin1String("Vorenda") && display.middle(window, area, onRoot)) {
-                cabinet = window;
-                empty = emptyScreen.cut(onRoot);
-            }
-        }
-        if (cabinet) {
-            const QByteArray now = display.pixels(cabinet, area);
-            if (!now.isEmpty() && now != empty)
-                ms = timer.nsecsElapsed() / 1e6;
-        }
+        const auto event = display.next(cabinet.isMapped() ? 1 : 100);
+        if (cabinet.isDrawn(event.get()))
+            ms = timer.nsecsElapsed() / 1e6;
     }
-    ::kill(pid_t(vorenda.processId()), SIGTERM);
-    if (!vorenda.waitForFinished(60000)) {
-        vorenda.kill();
-        vorenda.waitForFinished(5000);
-    }
+    endProgram(vorenda);
     return ms;
 }
 
@@ -97,8 +70,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QList<int> counts = countsFromArguments(argc, argv, {1000, 10000});
-    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                     : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vorenda");
+    const QString program = programToStart(argc, argv);
 
     out << "Start-up until a kiosk cabinet of picture items is shown; milliseconds over 5 starts\n";
     out << " items | median |   best\n";

@@ -123,3 +123,42 @@ private:
     int width;
     QByteArray bytes;
 };
+
+// The started program's cabinet window ("Vorenda"): mapped, then drawn once its middle no
+// longer shows the screen as it was when the watch began.
+class CabinetDrawing
+{
+public:
+    explicit CabinetDrawing(Display& display)
+        : display(display)
+        , emptyScreen(display)
+    {
+    }
+
+    bool isMapped() const { return cabinet != 0; }
+
+    // Looks at `event` (null for none) for the cabinet's mapping; whether the mapped
+    // cabinet is drawn now.
+    bool isDrawn(const xcb_generic_event_t* event)
+    {
+        if (event && (event->response_type & 0x7F) == XCB_MAP_NOTIFY && !cabinet) {
+            const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+            QRect onRoot;
+            if (display.windowName(window) == QLatin1String("Vorenda") && display.middle(window, area, onRoot)) {
+                cabinet = window;
+                empty = emptyScreen.cut(onRoot);
+            }
+        }
+        if (!cabinet)
+            return false;
+        const QByteArray now = display.pixels(cabinet, area);
+        return !now.isEmpty() && now != empty;
+    }
+
+private:
+    Display& display;
+    const ScreenShot emptyScreen;
+    xcb_window_t cabinet = 0;
+    QRect area;
+    QByteArray empty;
+};
