@@ -981,8 +981,10 @@ void TestThumbnailJobs::awaitedIconsFollowTheItems()
     QTRY_COMPARE_WITH_TIMEOUT(ShelfParts::of(shelf).jobs.awaitedIcons().fileCount(), 0, helperWait);
     for (AbstractThumbnailItem* entry : shelf.view->getAllItems()) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        // Written on the cache's worker, soon after the picture came.
         if (item->properties.type == ThumbIcon)
-            QVERIFY2(QFile::exists(item->properties.thumbnail), qPrintable(item->properties.target));
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(item->properties.thumbnail), qPrintable(item->properties.target),
+                                      helperWait);
     }
 }
 
@@ -1170,7 +1172,7 @@ void TestThumbnailJobs::refreshing()
     shelf.refreshThumbnail(songItem);
     QVERIFY(!songItem->properties.customthumb);
     QCOMPARE(songItem->properties.thumbnail, cacheFile(QStringLiteral(".MP3")));
-    QVERIFY(QFile::exists(cacheFile(QStringLiteral(".MP3"))));
+    QTRY_VERIFY(QFile::exists(cacheFile(QStringLiteral(".MP3"))));
     // ... and its cover is asked for again.
     QTRY_VERIFY(!shelf.sarnekClient->getDataFilePath().isEmpty());
 

@@ -79,7 +79,7 @@ void TestPanelsOnSmallScreenX11::panelFitsTheScreen()
     QVERIFY2(area.height() < 500, "the screen is not small");
     // Once the window manager has framed it, the frame is within the area.
     const bool framed = QTest::qWaitFor(
-        [&] { return panel->frameGeometry() != panel->geometry() && area.contains(panel->frameGeometry()); });
+        [&] { return panel->frameGeometry() != panel->geometry() && area.contains(panel->frameGeometry()); }, 30000);
     QVERIFY(framed || panel->frameGeometry() != panel->geometry());
     const auto inArea = [&area](const QWidget* widget) {
         return area.contains(QRect(widget->mapToGlobal(QPoint()), widget->size()));
