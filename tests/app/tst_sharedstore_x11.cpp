@@ -593,10 +593,23 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchIsToldAndWritesNoMore()
     QVERIFY2(text.contains(QStringLiteral("was last used by Vorenda on the computer \"computer-one\"")),
              qPrintable(text));
     QVERIFY(QTest::qWaitFor([&] { return lockRecord().host == QLatin1String("computer-two"); }, 60000));
-    // Its cabinet shows by itself: the show-hotkey is still the sleeper's.
-    QStringList takersWindows;
-    QVERIFY(QTest::qWaitFor([&] { return (takersWindows = taker.ownCabinetWindows()).size() == 1; }, 60000));
     const LockHolderRecord taken = lockRecord();
+    // On this one screen the sleeper holds the hotkeys: the taker says so first. Its
+    // cabinet shows by itself, once the watch's window has gone.
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Hotkey Not Available"), 60000).isNull());
+    const QString hotkeyNotice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"), 60000);
+    QVERIFY(!hotkeyNotice.isEmpty());
+    QVERIFY(RunningVorenda::pressUntil(
+        QStringLiteral("Return"),
+        [] { return RunningVorenda::visibleWindows(QStringLiteral("^Hotkey Not Available$")).isEmpty(); }, 60000,
+        hotkeyNotice));
+    QStringList takersWindows;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return probe.window(QString(), QStringLiteral("Quit")).isNull()
+                && (takersWindows = taker.ownCabinetWindows()).size() == 1;
+        },
+        60000));
 
     // The taker's own change reaches the store: the sleeper's cabinet differs from it now.
     const QString takersNote = root + QStringLiteral("/takers-note.txt");
@@ -612,14 +625,6 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchIsToldAndWritesNoMore()
             targets << item.target;
         return targets;
     };
-    // On this one screen the sleeper holds the hotkeys: the taker says so first.
-    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Hotkey Not Available"), 60000).isNull());
-    const QString hotkeyNotice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"), 60000);
-    QVERIFY(!hotkeyNotice.isEmpty());
-    QVERIFY(RunningVorenda::pressUntil(
-        QStringLiteral("Return"),
-        [] { return RunningVorenda::visibleWindows(QStringLiteral("^Hotkey Not Available$")).isEmpty(); }, 60000,
-        hotkeyNotice));
     QVERIFY(taker.holdOnClipboard({QUrl::fromLocalFile(takersNote)}));
     QVERIFY(RunningVorenda::pasteInto(takersWindows.first()));
     QVERIFY(QTest::qWaitFor([&] { return targetsIn(first.dataFile(id)).contains(takersNote); }, 60000));
