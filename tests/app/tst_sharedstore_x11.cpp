@@ -36,7 +36,7 @@ private slots:
     void storeThroughFuseWithoutLockForwarding_data();
     void storeThroughFuseWithoutLockForwarding();
     void storeThatCannotBeLockedIsAskedAboutFirst();
-    void sessionThatSleptPastItsWatchWritesNoMoreLock();
+    void sessionThatSleptPastItsWatchIsToldAndWritesNoMore();
     void watchOfAnotherComputerCanBeStopped();
 
 private:
@@ -60,6 +60,20 @@ private:
     static bool runOnComputer(RunningVorenda& vorenda, const QString& host);
     // The record in the lock file.
     LockHolderRecord lockRecord() const;
+    // storeContents() but for the lock file and the names a FUSE mount keeps for lock
+    // files removed while open.
+    QMap<QString, QByteArray> storeBesideItsLock() const;
+    // The entries of storeBesideItsLock() that differ from `before`, are new or are gone.
+    QString changedBesideItsLock(const QMap<QString, QByteArray>& before) const;
+    // The lines of the log's `lines` since the program's last start.
+    static QStringList lastRun(const QStringList& lines);
+    // The saves into the store that the log's `lines` tell as done since the last start.
+    static int savesDone(const QStringList& lines);
+    // Whether the log's `lines` end a save into the store begun, not yet done or refused.
+    static bool saveUnderWay(const QStringList& lines);
+    // Clicks the button `name` of the window that `probe` shows it in until that window
+    // has gone.
+    static bool pressUntilGone(const TextProbe& probe, const QString& name);
 
     RunningVorenda first;
     TextProbe probe;
@@ -435,6 +449,71 @@ bool TestSharedStoreX11::runOnComputer(RunningVorenda& vorenda, const QString& h
     return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 }
 
+namespace {
+
+bool isLockName(const QString& entry)
+{
+    return entry.startsWith(QLatin1String(".vorenda.lock")) || entry.startsWith(QLatin1String(".fuse_hidden"));
+}
+
+// The log's own words for the saves of the one cabinet and of the main list.
+const QStringList savers{QStringLiteral("VorendaShelf (Shared): "), QStringLiteral("VorendaMain: ")};
+
+} // namespace
+
+QMap<QString, QByteArray> TestSharedStoreX11::storeBesideItsLock() const
+{
+    QMap<QString, QByteArray> contents = storeContents();
+    for (auto it = contents.begin(); it != contents.end();)
+        it = isLockName(it.key()) ? contents.erase(it) : std::next(it);
+    return contents;
+}
+
+QString TestSharedStoreX11::changedBesideItsLock(const QMap<QString, QByteArray>& before) const
+{
+    QStringList changed = changedFiles(before);
+    changed.erase(std::remove_if(changed.begin(), changed.end(), isLockName), changed.end());
+    return changed.join(QStringLiteral(", "));
+}
+
+QStringList TestSharedStoreX11::lastRun(const QStringList& lines)
+{
+    return lines.mid(lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---")));
+}
+
+int TestSharedStoreX11::savesDone(const QStringList& lines)
+{
+    const QStringList run = lastRun(lines);
+    int done = 0;
+    for (const QString& saver : savers)
+        done += int(run.count(saver + QStringLiteral("Done!")));
+    return done;
+}
+
+bool TestSharedStoreX11::saveUnderWay(const QStringList& lines)
+{
+    const QStringList run = lastRun(lines);
+    return std::any_of(savers.cbegin(), savers.cend(), [&](const QString& saver) {
+        const auto last = std::find_if(run.crbegin(), run.crend(),
+                                       [&](const QString& line) { return line.startsWith(saver); });
+        return last != run.crend() && *last == saver + QStringLiteral("Saving...");
+    });
+}
+
+bool TestSharedStoreX11::pressUntilGone(const TextProbe& probe, const QString& name)
+{
+    // Pressed again while it stays: a window still being placed may miss a click.
+    return QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), name);
+            if (shown.isNull())
+                return true;
+            RunningVorenda::clickAt(shown.rectOf(name).center());
+            return QTest::qWaitFor([&] { return probe.window(QString(), name).isNull(); }, 1000);
+        },
+        60000);
+}
+
 LockHolderRecord TestSharedStoreX11::lockRecord() const
 {
     QFile file(lockFile());
@@ -444,10 +523,13 @@ LockHolderRecord TestSharedStoreX11::lockRecord() const
 // Two computers reach one store through two FUSE mounts whose locks do not meet (a
 // network share without a lock manager), each session under its own computer name. The
 // first is suspended (a laptop asleep) long past the second's watch: the second start
-// says it waits, sees the first's record stand still and takes the store. Woken, the
-// first finds at its next refresh that the lock is no longer its own: it writes nothing
-// more into the lock file, and at its end leaves the second's lock file in place.
-void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
+// says it waits, sees the first's record stand still, takes the store and saves a change
+// of its own. Woken, the first finds at its next refresh that the lock is no longer its
+// own: it writes nothing more into the lock file, its user is told which computer uses
+// the store now, Keep a Copy puts its cabinets as they are there into a new folder beside
+// the store, and a change made there afterwards never reaches the store, up to its end,
+// which leaves the second's lock file in place.
+void TestSharedStoreX11::sessionThatSleptPastItsWatchIsToldAndWritesNoMore()
 {
     const QString root = TestEnvironment::instance()->root();
     const QString throughOne = root + QStringLiteral("/computer-one/vorenda-store/");
@@ -474,8 +556,10 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
+    TextProbe sleeperProbe;
     RunningVorenda sleeper;
     RunningVorenda taker;
+    sleeper.useTextProbe(&sleeperProbe);
     prepareSecondHome(taker, throughTwo);
     QVERIFY(runOnComputer(sleeper, QStringLiteral("computer-one")));
     QVERIFY(runOnComputer(taker, QStringLiteral("computer-two")));
@@ -490,7 +574,16 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
     const LockHolderRecord slept = lockRecord();
     // Seen refreshing before it sleeps.
     QVERIFY(QTest::qWaitFor([&] { return lockRecord().refreshes > slept.refreshes; }, 60000));
-    QVERIFY(sleeper.pause());
+    // Held still with no save under way: one begun before the sleep would end after it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (sleeper.pause() && !saveUnderWay(RunningVorenda::logLines()))
+                return true;
+            sleeper.resume();
+            return false;
+        },
+        60000));
+    const int savedBeforeSleep = savesDone(RunningVorenda::logLines());
 
     taker.useTextProbe(&probe);
     QVERIFY(taker.start());
@@ -500,8 +593,41 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
     QVERIFY2(text.contains(QStringLiteral("was last used by Vorenda on the computer \"computer-one\"")),
              qPrintable(text));
     QVERIFY(QTest::qWaitFor([&] { return lockRecord().host == QLatin1String("computer-two"); }, 60000));
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
     const LockHolderRecord taken = lockRecord();
+    // On this one screen the sleeper holds the hotkeys: the taker says so first. Its
+    // cabinet shows by itself, once the watch's window has gone.
+    QVERIFY(!probe.waitForWindow(QString(), QStringLiteral("Hotkey Not Available"), 60000).isNull());
+    const QString hotkeyNotice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"), 60000);
+    QVERIFY(!hotkeyNotice.isEmpty());
+    QVERIFY(RunningVorenda::pressUntil(
+        QStringLiteral("Return"),
+        [] { return RunningVorenda::visibleWindows(QStringLiteral("^Hotkey Not Available$")).isEmpty(); }, 60000,
+        hotkeyNotice));
+    QStringList takersWindows;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return probe.window(QString(), QStringLiteral("Quit")).isNull()
+                && (takersWindows = taker.ownCabinetWindows()).size() == 1;
+        },
+        60000));
+
+    // The taker's own change reaches the store: the sleeper's cabinet differs from it now.
+    const QString takersNote = root + QStringLiteral("/takers-note.txt");
+    const QStringList sleepersNotes{root + QStringLiteral("/sleepers-note.txt"),
+                                    root + QStringLiteral("/sleepers-other-note.txt")};
+    for (const QString& note : QStringList{takersNote} + sleepersNotes) {
+        QFile file(note);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("note\n") == 5);
+    }
+    const auto targetsIn = [](const QString& cabinetFile) {
+        QStringList targets;
+        for (const RunningVorenda::SavedItem& item : RunningVorenda::itemsOf(cabinetFile))
+            targets << item.target;
+        return targets;
+    };
+    QVERIFY(taker.holdOnClipboard({QUrl::fromLocalFile(takersNote)}));
+    QVERIFY(RunningVorenda::pasteInto(takersWindows.first()));
+    QVERIFY(QTest::qWaitFor([&] { return targetsIn(first.dataFile(id)).contains(takersNote); }, 60000));
 
     // Woken: at its next refresh the sleeper finds the store taken, says so in its log
     // and writes nothing more into the lock file, while the taker keeps it fresh.
@@ -525,11 +651,72 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchWritesNoMoreLock()
     QVERIFY(onlyTheTakers);
     QVERIFY(sleeper.peakResidentBytes() > 0);
 
-    // Its end leaves the taker's lock file as it is; the taker's end removes it.
+    // Its user is told which computer uses the store now, and where it is.
+    const QString usedThere = QStringLiteral("is now in use by Vorenda on the computer \"computer-two\"");
+    TextProbe::Window question;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     question = sleeperProbe.window(QString(), QStringLiteral("Keep a Copy"));
+                     return question.names().join(QLatin1Char('\n')).contains(usedThere);
+                 },
+                 60000),
+             qPrintable(question.names().join(QLatin1Char('\n'))));
+    QVERIFY(question.names().contains(QStringLiteral("Quit")));
+    QVERIFY2(question.names().join(QLatin1Char('\n')).contains(throughOne.chopped(1)),
+             qPrintable(question.names().join(QLatin1Char('\n'))));
+
+    // The taker held still from here: whatever changes in the store now is the sleeper's.
+    QVERIFY(taker.pause());
+    const QMap<QString, QByteArray> takers = storeBesideItsLock();
+    QCOMPARE(RunningVorenda::cabinetIdsIn(first.store() + QStringLiteral("Vorenda.dat")), QStringList{id});
+
+    // Keep a Copy: the sleeper's cabinets, as they are there, in a new folder beside the
+    // store as the sleeper reaches it, named after its computer.
+    QVERIFY(pressUntilGone(sleeperProbe, QStringLiteral("Keep a Copy")));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !sleeperProbe.window(QString(), QStringLiteral("OK")).isNull(); }, 60000));
+    const QStringList kept = QDir(root + QStringLiteral("/computer-one"))
+                                 .entryList({QStringLiteral("vorenda-store (kept on computer-one, *")}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = root + QStringLiteral("/computer-one/") + kept.first() + QLatin1Char('/');
+    QCOMPARE(RunningVorenda::cabinetIdsIn(copy + QStringLiteral("Vorenda.dat")), QStringList{id});
+    QCOMPARE(targetsIn(copy + QStringLiteral("Data/") + id + QStringLiteral(".dat")),
+             QStringList{QStringLiteral("/tmp/one")});
+    QVERIFY(pressUntilGone(sleeperProbe, QStringLiteral("OK")));
+
+    // A change made there now is kept in memory only: over the saves it sets off, and
+    // its end, the store keeps the taker's files, and the sleeper is not asked again.
+    QStringList sleepersWindows;
+    QVERIFY(QTest::qWaitFor([&] { return (sleepersWindows = sleeper.ownCabinetWindows()).size() == 1; }, 60000));
+    const QString withheld = savers.first() + QStringLiteral("Not saved: the store folder is not this session's now");
+    const auto withheldSaves = [&] { return int(RunningVorenda::logLines().count(withheld)); };
+    for (const QString& note : sleepersNotes) {
+        const int before = withheldSaves();
+        QVERIFY(sleeper.holdOnClipboard({QUrl::fromLocalFile(note)}));
+        QVERIFY(RunningVorenda::pasteInto(sleepersWindows.first()));
+        QVERIFY(QTest::qWaitFor([&] { return withheldSaves() > before; }, 60000));
+        QVERIFY2(storeBesideItsLock() == takers, qPrintable(changedBesideItsLock(takers)));
+    }
+    QVERIFY(sleeper.peakResidentBytes() > 0);
+    QVERIFY(sleeperProbe.window(QString(), QStringLiteral("Keep a Copy")).isNull());
+
+    // Its end leaves the taker's lock file as it is, and its files; the taker's end
+    // removes the lock file and keeps its change.
     QVERIFY(sleeper.terminate());
+    QVERIFY2(storeBesideItsLock() == takers, qPrintable(changedBesideItsLock(takers)));
     QVERIFY(lockRecord().namesSameHolder(taken));
+    QCOMPARE(savesDone(RunningVorenda::logLines()), savedBeforeSleep);
+    // Told once.
+    const QString toldOfLoss = QStringLiteral("StoreLossNotice: The Store Folder %1 is in use by Vorenda on the "
+                                              "computer \"computer-two\".")
+                                   .arg(throughOne.chopped(1));
+    QCOMPARE(lastRun(RunningVorenda::logLines()).count(toldOfLoss), 1);
+    QVERIFY(taker.resume());
     QVERIFY(taker.terminate());
     QVERIFY(!QFile::exists(lockFile()));
+    QVERIFY(targetsIn(first.dataFile(id)).contains(takersNote));
+    for (const QString& note : sleepersNotes)
+        QVERIFY(!targetsIn(first.dataFile(id)).contains(note));
     taker.useTextProbe(nullptr);
 }
 

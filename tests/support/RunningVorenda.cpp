@@ -467,6 +467,20 @@ QStringList RunningVorenda::cabinetWindows()
     return visibleWindows(QStringLiteral("^Vorenda$"));
 }
 
+QStringList RunningVorenda::ownCabinetWindows() const
+{
+    if (!vorenda || vorenda->state() == QProcess::NotRunning)
+        return {};
+    QProcess search;
+    useTestEnvironment(search);
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(vorenda->processId()), QStringLiteral("--name"),
+                  QStringLiteral("^Vorenda$")});
+    search.waitForFinished(5000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QStringList RunningVorenda::openMenus()
 {
     // A menu has no name to search by: every mapped window is asked for its type.

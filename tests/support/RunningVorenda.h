@@ -116,6 +116,8 @@ public:
     static QStringList visibleWindows(const QString& name);
     // The visible cabinet windows: those titled exactly "Vorenda".
     static QStringList cabinetWindows();
+    // The visible cabinet windows of this program, where another one runs beside it.
+    QStringList ownCabinetWindows() const;
     // The popup menus on the screen: a menu and the submenus open from it.
     static QStringList openMenus();
     // Waits until `count` menus are open, as a key that opens or closes one takes
