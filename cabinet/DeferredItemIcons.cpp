@@ -62,7 +62,12 @@ void DeferredItemIcons::giveIcon(MyThumbnailItem& item)
     QStringList awaited;
     QString path = p.thumbnail;
     const QPixmap picture = ShelfParts::of(shelf).cache.storedItemIcon(p.target, p.name, path, &awaited);
-    p.thumbnail = path;
+    // The name the item was loaded with holds, unless the icon could not be stored as
+    // such (no icon at all): then the cabinet is saved with the name it has now.
+    if (path != p.thumbnail) {
+        p.thumbnail = path;
+        ShelfParts::of(shelf).dataFile.scheduleSave();
+    }
     item.setImage(picture);
     item.setImageSize(VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(picture.size()), p.thumbsize));
     ShelfParts::of(shelf).jobs.awaitIcon(&item, awaited);

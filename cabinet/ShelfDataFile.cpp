@@ -913,6 +913,9 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
                                                 size);
         request = hasThumbnailJob(type) && !custom && thumbnailName != record.standardName;
     } else {
+        // Named now as the icon will be stored, so that the name the quit writes is the
+        // one the file holds while the icon is still to come.
+        path = ShelfParts::of(shelf).cache.storedIconPath(target, itemName, path);
         size = qMin(size, VorendaGlobal::SHELF_ICONSIZE);
         const int icon = VorendaGlobal::SHELF_ICONSIZE;
         imageSize = VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(QSize(icon, icon)), size);
@@ -1017,6 +1020,9 @@ void ShelfDataFile::placeLoadedPicture(MyThumbnailItem& item, const QPixmap& pic
         return;
     }
     // Not a readable picture after all: as if the file were missing.
+    const QString loadedName = p.thumbnail;
+    const int loadedSize = p.thumbsize;
+    const bool loadedCustom = p.customthumb;
     p.thumbsize = qMin(p.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
     QStringList awaited;
     const QPixmap icon = ShelfParts::of(shelf).cache.storedItemIcon(p.target, p.name, p.thumbnail, &awaited);
@@ -1024,6 +1030,9 @@ void ShelfDataFile::placeLoadedPicture(MyThumbnailItem& item, const QPixmap& pic
     item.setImage(icon);
     item.setImageSize(VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(icon.size()), p.thumbsize));
     p.customthumb = false;
+    // What the file holds of the item changed: saved as any change, not left to the quit.
+    if (p.thumbnail != loadedName || p.thumbsize != loadedSize || p.customthumb != loadedCustom)
+        scheduleSave();
     // Every kind a helper makes a picture of asks for a new one.
     ShelfParts::of(shelf).jobs.requestFor(&item);
 }

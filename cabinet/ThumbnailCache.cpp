@@ -292,7 +292,7 @@ QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& ite
     const bool webLink = isWebLinkIcon(path);
     QStringList unmade;
     const QPixmap icon = systemIcon(webLink ? webLinkIconSource() : QFileInfo(target), &unmade);
-    const QString name = webLink ? getThumbnailName(QLatin1String(webLinkMarker)) : iconName(target, itemName);
+    const QString name = QFileInfo(storedIconPath(target, itemName, path)).fileName();
     if (awaited)
         *awaited = unmade;
     // An icon that stands in for the image helper's picture is not stored: the next load
@@ -319,6 +319,12 @@ QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& ite
     files->normalizeAndStore(stored ? path : QString(), icon.toImage(), key, VorendaGlobal::SHELF_MINIMAGESIZE,
                              VorendaGlobal::SHELF_MAXTHUMBSIZE, report);
     return icon;
+}
+
+QString ThumbnailCache::storedIconPath(const QString& target, const QString& itemName, const QString& path) const
+{
+    return getCachePath(isWebLinkIcon(path) ? getThumbnailName(QLatin1String(webLinkMarker))
+                                            : iconName(target, itemName));
 }
 
 void ThumbnailCache::iconNormalized(const QString& key, const QImage& picture)

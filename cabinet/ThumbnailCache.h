@@ -74,6 +74,9 @@ public:
     // again.
     QPixmap storedItemIcon(const QString& target, const QString& itemName, QString& path,
                            QStringList* awaited = nullptr);
+    // The file storedItemIcon names for that item, without looking its icon up: what a
+    // cabinet keeps for an item whose icon comes later, so that the name holds then.
+    QString storedIconPath(const QString& target, const QString& itemName, const QString& path) const;
     // Whether `path` names the cache file of the icon web links share, which a web link
     // shows until its page's thumbnail comes.
     static bool isWebLinkIcon(const QString& path);

@@ -276,6 +276,7 @@ private slots:
     void invalidIdNeverBuildsAPath_data();
     void invalidIdNeverBuildsAPath();
     void changesAreSavedShortlyAfterLoading();
+    void iconsComingAfterAColdStartChangeNothingToSave();
     void missingImageThumbnailIsMadeAgain();
     void loadingAsksForVideosAndReadsLinkFiles();
     void largeFileKeepsOrderWhereverItsSettingsStand_data();
@@ -1428,6 +1429,45 @@ void TestShelfDataFile::changesAreSavedShortlyAfterLoading()
     auto reloaded = newShelf();
     QVERIFY(reloaded->load(path));
     QCOMPARE(reloaded->view->getAllItems().size(), 2);
+}
+
+void TestShelfDataFile::iconsComingAfterAColdStartChangeNothingToSave()
+{
+    // Items whose pictures are not in the cache (none named, or one from another
+    // machine) get their icons after the load: their names hold then. What a save
+    // holds at once is what it holds once they came, and what the file holds meanwhile
+    // (what a kill leaves) is what a quit writes.
+    QStringList targets;
+    for (const QString& name : {QStringLiteral("note"), QStringLiteral("other"), QStringLiteral("moved")}) {
+        targets << TestEnvironment::instance()->root() + QLatin1Char('/') + name + QStringLiteral(".txt");
+        writeFile(targets.last(), "text");
+    }
+    auto shelf = newShelf();
+    const QString path = ShelfDataFile::path(*shelf);
+    writeFile(path, document("<Window name=\"cold\"/>",
+                             "<Uncategorized><Item name=\"note\" type=\"0\"><target>" + targets[0].toUtf8()
+                                 + "</target></Item><Item name=\"other\" type=\"0\"><target>" + targets[1].toUtf8()
+                                 + "</target></Item><Item name=\"moved\" type=\"0\"><target>" + targets[2].toUtf8()
+                                 + "</target><thumbnail>0123456789abcdef0123456789abcdef.png</thumbnail></Item>"
+                                   "</Uncategorized>"));
+    QVERIFY(shelf->load(path));
+    const QString atOnce = VorendaGlobal::getDataLocation() + QStringLiteral("/at-once.dat");
+    const QString later = VorendaGlobal::getDataLocation() + QStringLiteral("/later.dat");
+    QVERIFY(shelf->save(atOnce));
+
+    QTRY_VERIFY(!ShelfParts::of(*shelf).dataFile.isLoadingPictures());
+    const QList<AbstractThumbnailItem*> items = shelf->view->getAllItems();
+    QCOMPARE(items.size(), 3);
+    for (AbstractThumbnailItem* entry : items) {
+        const auto* item = qobject_cast<MyThumbnailItem*>(entry);
+        QVERIFY(item);
+        QVERIFY2(!item->getImage().isNull(), qPrintable(item->properties.name));
+    }
+    // Every save asked for has run.
+    QTest::qWait(ShelfDataFile::saveDelay + 500);
+    QVERIFY(shelf->save(later));
+    QCOMPARE(readAll(later), readAll(atOnce));
+    QCOMPARE(readAll(path), readAll(later));
 }
 
 void TestShelfDataFile::missingImageThumbnailIsMadeAgain()
