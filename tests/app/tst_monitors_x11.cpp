@@ -250,7 +250,13 @@ bool TestMonitorsX11::dockedSlidesInAndHides(int y)
             return frame.height() == dockedSize.height() && frame.right() == edges.right() && onOneMonitor(frame);
         });
     };
-    // A start shows it; a click elsewhere hides it.
+    // A start shows it; a click elsewhere hides it. The click waits until a start's slide has
+    // ended at the edge: until then the program's request to activate the cabinet it maps may
+    // still be on its way, and the window manager would give it the focus after the click.
+    if (!QTest::qWaitFor([&] { return !shown() || atTheEdge(); }, 30000)) {
+        qWarning() << "the docked cabinet did not end its slide at the edge:" << cabinetFrames();
+        return false;
+    }
     if (!clickElsewhere() || !QTest::qWaitFor([&] { return !shown(); }, 30000)) {
         qWarning() << "a click elsewhere did not hide the docked cabinet:" << cabinetFrames();
         return false;
