@@ -195,5 +195,11 @@ void OutsidePictures::onSkipped(const DovalinnailClient::Data* data, const Pictu
     if (request.source.isEmpty())
         return;
     refusals.insert(data->key, reason);
+    // A file changed while its older version was being made: the answer for the version
+    // asked for since is the one that counts, and it follows.
+    for (const Request& newer : qAsConst(pending)) {
+        if (newer.source == request.source && newer.box == request.box)
+            return;
+    }
     emit refused(request.source, request.box, reason);
 }

@@ -47,7 +47,8 @@ signals:
     // The picture of `source` at `box` is in the cache folder.
     void made(const QString& source, int box);
     // There is no picture of `source`, for `reason`: the helper made none, or the file
-    // is no regular file (told from the event loop, once for each version of the file).
+    // is no regular file (told from the event loop, once for each version of the file;
+    // not for a version a newer one was asked after).
     void refused(const QString& source, int box, const PictureRefusal& reason);
 
 private:

@@ -914,8 +914,11 @@ void TestThumbnailJobs::awaitedIconsFollowTheItems()
 {
     OutsidePictures& outside = OutsidePictures::instance();
     const auto realHelper = qScopeGuard([&outside] { outside.setProgram(QStringLiteral(VORENDA_BIN_DIR "/dovalin")); });
-    // The image helper takes the icons and keeps them: none is made meanwhile.
-    outside.setProgram(idleHelper);
+    // The image helper takes the icons and answers without a picture once the gate opens,
+    // when newer versions of them have been asked for: only those count.
+    const QString gate = files.filePath(QStringLiteral("awaiting.gate"));
+    const QByteArray untilGate = "while [ ! -e '" + QFile::encodeName(gate) + "' ]; do sleep 0.1; done\n";
+    outside.setProgram(TestEnvironment::instance()->installStub(QStringLiteral("unanswering-helper"), untilGate));
     QVERIFY(renewThemeIcon(QStringLiteral("text-x-chdr")));
     QVERIFY(renewThemeIcon(QStringLiteral("vorenda-jobs-tool")));
     const QString header = ThemeIconLookup::system().file(QStringLiteral("text-x-chdr"), 256);
@@ -963,10 +966,8 @@ void TestThumbnailJobs::awaitedIconsFollowTheItems()
     }
     // Loaded, the items wait again once their icons are looked up; their pictures reach
     // them as they come.
-    const QString gate = files.filePath(QStringLiteral("awaiting.gate"));
     outside.setProgram(TestEnvironment::instance()->installStub(
-        QStringLiteral("awaiting-helper"), "while [ ! -e '" + QFile::encodeName(gate) + "' ]; do sleep 0.1; done\nexec '"
-                                                   VORENDA_BIN_DIR "/dovalin' \"$@\"\n"));
+        QStringLiteral("awaiting-helper"), untilGate + "exec '" VORENDA_BIN_DIR "/dovalin' \"$@\"\n"));
     QVERIFY(renewThemeIcon(QStringLiteral("text-x-chdr")));
     QVERIFY(renewThemeIcon(QStringLiteral("vorenda-jobs-tool")));
     VorendaShelf shelf;
