@@ -382,6 +382,9 @@ StoreLock::Result StoreLock::hold(Descriptor& directory, bool dirLocked, const Q
     folderFd = directory.release();
     folderLocked = dirLocked;
     fileFd = fd;
+    // Which file it is never changes while it is held: asked once, not at every check.
+    if (::fstat(fileFd, &fileSeen) != 0)
+        fileSeen = {};
     fileWritable = canWrite;
     lost = false;
     own = record;
@@ -450,10 +453,9 @@ bool StoreLock::isStillHeld() const
     // Read at its name, opened anew: a network file system shows another computer's
     // writes only then.
     const Descriptor named(openToRead(folderFd));
-    struct stat mine = {};
     struct stat now = {};
-    return named.isOpen() && ::fstat(fileFd, &mine) == 0 && ::fstat(named.get(), &now) == 0
-        && isSameFile(mine, now) && LockHolderRecord::readFrom(named.get()).namesSameHolder(own);
+    return named.isOpen() && fileSeen.st_ino != 0 && ::fstat(named.get(), &now) == 0 && isSameFile(fileSeen, now)
+        && LockHolderRecord::readFrom(named.get()).namesSameHolder(own);
 }
 
 bool StoreLock::refresh()
@@ -493,6 +495,7 @@ void StoreLock::unlock()
             ::unlinkat(folderFd, lockName, 0);
         ::close(fileFd);
         fileFd = -1;
+        fileSeen = {};
     }
     if (folderFd >= 0)
         ::close(folderFd);

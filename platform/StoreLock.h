@@ -126,6 +126,8 @@ private:
     int folderFd = -1;
     bool folderLocked = false;
     int fileFd = -1;
+    // The held file's device and inode.
+    struct stat fileSeen = {};
     bool fileWritable = false;
     bool lost = false;
     LockHolderRecord own;
