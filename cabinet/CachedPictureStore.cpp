@@ -1,5 +1,6 @@
 #include "CachedPictureStore.h"
 
+#include "AtomicImageSave.h"
 #include "ImageWithoutMetadata.h"
 #include "ItemKinds.h"
 #include "StoreOwner.h"
@@ -10,11 +11,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <QRunnable>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,7 +138,10 @@ bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
             return true;
     }
     const QByteArray bytes = pngBytes(image);
-    if (bytes.isEmpty() || !write(path, bytes))
+    // Written beside its name and renamed over it, so a reader never sees half a
+    // picture. Not waited for on the disk: a cache lost with the power is made again.
+    QString error;
+    if (bytes.isEmpty() || !saveBytesAtomically(path, bytes, &error, CrashSafety::Remade))
         return false;
     FileIdentity identity;
     if (identify(path, &identity)) {
@@ -148,34 +150,6 @@ bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
         written.insert(image.cacheKey(), WrittenFile{path, identity});
     }
     return true;
-}
-
-bool CachedPictureStore::write(const QString& path, const QByteArray& bytes)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    // Written beside its name and renamed over it, so a reader never sees half a
-    // picture. Not synced: a cache lost with the power is made again.
-    const QByteArray aside = QFile::encodeName(
-        QStringLiteral("%1/.%2.%3.part")
-            .arg(folder, QFileInfo(path).fileName())
-            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    const int file = ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (file < 0)
-        return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t step = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            break;
-        done += step;
-    }
-    const bool whole = ::close(file) == 0 && done == bytes.size();
-    if (whole && ::rename(aside.constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
-    ::unlink(aside.constData());
-    return false;
 }
 
 QByteArray CachedPictureStore::pngBytes(const QImage& image)

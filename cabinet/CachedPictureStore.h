@@ -85,8 +85,6 @@ private:
     bool storeImage(const QString& path, const QImage& image);
     static bool identify(const QString& path, FileIdentity* identity);
     QByteArray pngBytes(const QImage& image);
-    // The one place a picture's file is written: beside its name, then renamed over it.
-    bool write(const QString& path, const QByteArray& bytes);
 
     QThreadPool worker;
     QMutex mutex;
