@@ -107,10 +107,13 @@ void CachedPictureStore::run(Job& job)
         emit notStored(job.path);
 }
 
-bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
+bool CachedPictureStore::identify(const QString& path, FileIdentity* identity, bool* absent)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    const bool found = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    if (absent)
+        *absent = !found && errno == ENOENT;
+    if (!found || !S_ISREG(status.st_mode))
         return false;
     identity->device = quint64(status.st_dev);
     identity->inode = quint64(status.st_ino);
@@ -129,12 +132,10 @@ bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
     FileIdentity source;
     if (found != written.constEnd() && identify(found->path, &source) && source == found->identity) {
         FileIdentity target;
-        if (identify(path, &target) && target == source)
+        bool absent = false;
+        if (identify(path, &target, &absent) && target == source)
             return true;
-        struct stat status {};
-        const QByteArray name = QFile::encodeName(path);
-        if (::lstat(name.constData(), &status) != 0 && errno == ENOENT
-            && ::link(QFile::encodeName(found->path).constData(), name.constData()) == 0)
+        if (absent && ::link(QFile::encodeName(found->path).constData(), QFile::encodeName(path).constData()) == 0)
             return true;
     }
     const QByteArray bytes = pngBytes(image);

@@ -83,7 +83,8 @@ private:
     // Every file of the cache is put in place here: a link to the same picture written
     // before, or a write.
     bool storeImage(const QString& path, const QImage& image);
-    static bool identify(const QString& path, FileIdentity* identity);
+    // `absent`, where given, is set when nothing stands at `path`.
+    static bool identify(const QString& path, FileIdentity* identity, bool* absent = nullptr);
     QByteArray pngBytes(const QImage& image);
 
     QThreadPool worker;
