@@ -34,7 +34,7 @@ bool foldersAreRootOnly(const QByteArray& resolved, QString& why, bool& usersMou
                 ::close(fd);
             return false;
         }
-        const QString mount = UserMountableFileSystem::reason(fd);
+        const QString mount = UserMountableFileSystem::reason(fd, status);
         ::close(fd);
         if (!mount.isEmpty()) {
             why = QStringLiteral("the folder %1 lies on %2").arg(QFile::decodeName(folder), mount);
@@ -113,7 +113,7 @@ int SystemPictureFile::openChecked(const QString& path)
         why = QStringLiteral("is no regular file");
     } else if (!rootOnly(status)) {
         why = QStringLiteral("is not root's alone");
-    } else if (const QString mount = UserMountableFileSystem::reason(fd); !mount.isEmpty()) {
+    } else if (const QString mount = UserMountableFileSystem::reason(fd, status); !mount.isEmpty()) {
         why = QStringLiteral("lies on %1").arg(mount);
         usersMount = true;
     } else if (status.st_size > MOST_BYTES) {

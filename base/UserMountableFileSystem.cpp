@@ -154,9 +154,16 @@ namespace UserMountableFileSystem {
 
 QString reason(int fd)
 {
-    struct statfs system {};
     struct stat status {};
-    if (::fstatfs(fd, &system) != 0 || ::fstat(fd, &status) != 0)
+    if (::fstat(fd, &status) != 0)
+        return QStringLiteral("a file system that cannot be told");
+    return reason(fd, status);
+}
+
+QString reason(int fd, const struct stat& status)
+{
+    struct statfs system {};
+    if (::fstatfs(fd, &system) != 0)
         return QStringLiteral("a file system that cannot be told");
     if (system.f_type == fuseMagic)
         return QStringLiteral("a FUSE file system");

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sys/stat.h>
+
 // Whether a file lies on a file system that an ordinary user can mount or fill, whose
 // files report whatever owner and modes its mounter likes: FUSE (bindfs can show a
 // user's folder as root's), anything mounted nosuid or nodev (as removable media, a
@@ -15,5 +17,7 @@ namespace UserMountableFileSystem {
 // What /proc/self/mountinfo and /sys tell of a device is kept until the mount table
 // changes, so a call costs two system calls once a device is known.
 QString reason(int fd);
+// The same where the caller has the status of `fd` (its fstat) already.
+QString reason(int fd, const struct stat& status);
 
 } // namespace UserMountableFileSystem

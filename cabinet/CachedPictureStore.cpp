@@ -1,5 +1,6 @@
 #include "CachedPictureStore.h"
 
+#include "AtomicImageSave.h"
 #include "ImageWithoutMetadata.h"
 #include "ItemKinds.h"
 #include "StoreOwner.h"
@@ -10,11 +11,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <QRunnable>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,10 +107,13 @@ void CachedPictureStore::run(Job& job)
         emit notStored(job.path);
 }
 
-bool CachedPictureStore::identify(const QString& path, FileIdentity* identity)
+bool CachedPictureStore::identify(const QString& path, FileIdentity* identity, bool* absent)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    const bool found = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    if (absent)
+        *absent = !found && errno == ENOENT;
+    if (!found || !S_ISREG(status.st_mode))
         return false;
     identity->device = quint64(status.st_dev);
     identity->inode = quint64(status.st_ino);
@@ -130,16 +132,17 @@ bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
     FileIdentity source;
     if (found != written.constEnd() && identify(found->path, &source) && source == found->identity) {
         FileIdentity target;
-        if (identify(path, &target) && target == source)
+        bool absent = false;
+        if (identify(path, &target, &absent) && target == source)
             return true;
-        struct stat status {};
-        const QByteArray name = QFile::encodeName(path);
-        if (::lstat(name.constData(), &status) != 0 && errno == ENOENT
-            && ::link(QFile::encodeName(found->path).constData(), name.constData()) == 0)
+        if (absent && ::link(QFile::encodeName(found->path).constData(), QFile::encodeName(path).constData()) == 0)
             return true;
     }
     const QByteArray bytes = pngBytes(image);
-    if (bytes.isEmpty() || !write(path, bytes))
+    // Written beside its name and renamed over it, so a reader never sees half a
+    // picture. Not waited for on the disk: a cache lost with the power is made again.
+    QString error;
+    if (bytes.isEmpty() || !saveBytesAtomically(path, bytes, &error, CrashSafety::Remade))
         return false;
     FileIdentity identity;
     if (identify(path, &identity)) {
@@ -148,34 +151,6 @@ bool CachedPictureStore::storeImage(const QString& path, const QImage& image)
         written.insert(image.cacheKey(), WrittenFile{path, identity});
     }
     return true;
-}
-
-bool CachedPictureStore::write(const QString& path, const QByteArray& bytes)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    // Written beside its name and renamed over it, so a reader never sees half a
-    // picture. Not synced: a cache lost with the power is made again.
-    const QByteArray aside = QFile::encodeName(
-        QStringLiteral("%1/.%2.%3.part")
-            .arg(folder, QFileInfo(path).fileName())
-            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    const int file = ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (file < 0)
-        return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t step = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            break;
-        done += step;
-    }
-    const bool whole = ::close(file) == 0 && done == bytes.size();
-    if (whole && ::rename(aside.constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
-    ::unlink(aside.constData());
-    return false;
 }
 
 QByteArray CachedPictureStore::pngBytes(const QImage& image)

@@ -83,10 +83,9 @@ private:
     // Every file of the cache is put in place here: a link to the same picture written
     // before, or a write.
     bool storeImage(const QString& path, const QImage& image);
-    static bool identify(const QString& path, FileIdentity* identity);
+    // `absent`, where given, is set when nothing stands at `path`.
+    static bool identify(const QString& path, FileIdentity* identity, bool* absent = nullptr);
     QByteArray pngBytes(const QImage& image);
-    // The one place a picture's file is written: beside its name, then renamed over it.
-    bool write(const QString& path, const QByteArray& bytes);
 
     QThreadPool worker;
     QMutex mutex;

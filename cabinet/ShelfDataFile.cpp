@@ -428,7 +428,7 @@ void ShelfDataFile::withholdSave(const QString& file)
     // The loss is told once, by a message of its own; the bar and the quit's question
     // name the cabinet among those not saved.
     const StoreOwner& store = StoreOwner::ofProcess();
-    saveError = StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost());
+    saveError = StoreLossText::reason(store);
     reportFailure(file, true);
     // A store another session took is not written again.
     if (store.loss() != StoreOwner::Taken)

@@ -24,6 +24,12 @@ QString StoreLossText::reason(StoreOwner::Loss loss, const QString& folder, cons
     return QString();
 }
 
+QString StoreLossText::reason(const StoreOwner& store)
+{
+    const StoreOwner::Loss loss = store.loss();
+    return reason(loss, store.folder(), loss == StoreOwner::Taken ? store.lockHolderHost() : QString());
+}
+
 QString StoreLossText::message(StoreOwner::Loss loss, const QString& folder, const QString& host)
 {
     const QString named = QDir::toNativeSeparators(folder);

@@ -138,3 +138,8 @@ QByteArray LockHolderRecord::textOf(int fd)
     const ssize_t got = ::pread(fd, text, sizeof text, 0);
     return got > 0 ? QByteArray(text, int(got)) : QByteArray();
 }
+
+QString LockHolderRecord::hostIn(const QByteArray& text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('\n')).value(2).trimmed();
+}

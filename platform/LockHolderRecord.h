@@ -54,4 +54,7 @@ public:
     static QByteArray textOf(int fd);
     // The record of the lock file open as `fd`.
     static LockHolderRecord readFrom(int fd) { return parse(textOf(fd)); }
+    // The host a lock file's `text` names: its third line, where every holder's record
+    // has it (QLockFile's form too, which parse() takes for no record of ours).
+    static QString hostIn(const QByteArray& text);
 };

@@ -142,21 +142,11 @@ int makeWithRecord(int dir, int access, const QByteArray& record)
     return direct.release();
 }
 
-// The host named by the lock file `fd`.
-QString hostNamedIn(int fd)
+// The lock file `name` in `folder` opened for reading, when it is a file: never through a
+// link, and never a pipe or a device, whose opening or reading could wait or do something.
+int openToRead(int folder, const char* name = lockName)
 {
-    char text[4096];
-    const ssize_t got = ::pread(fd, text, sizeof text, 0);
-    if (got <= 0)
-        return QString();
-    return QString::fromUtf8(text, int(got)).split(QLatin1Char('\n')).value(2).trimmed();
-}
-
-// The lock file in `folder` opened for reading, when it is a file: never through a link,
-// and never a pipe or a device, whose opening or reading could wait or do something.
-int openToRead(int folder)
-{
-    Descriptor file(::openat(folder, lockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info = {};
     if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;
@@ -195,6 +185,12 @@ StoreLock& StoreLock::ofProcess()
 QString StoreLock::lockFilePath(const QString& folder)
 {
     return QDir(folder).absoluteFilePath(QLatin1String(lockName));
+}
+
+QString StoreLock::holderHostIn(const QString& folder)
+{
+    const Descriptor file(openToRead(AT_FDCWD, QFile::encodeName(lockFilePath(folder)).constData()));
+    return file.isOpen() ? LockHolderRecord::hostIn(LockHolderRecord::textOf(file.get())) : QString();
 }
 
 StoreLock::Result StoreLock::lock(const QString& folder)
@@ -266,7 +262,7 @@ StoreLock::Result StoreLock::acquire(Descriptor& directory, bool dirLocked, cons
                 const int why = errno;
                 if (why != EWOULDBLOCK)
                     return refuse(directory, dirLocked, folder, LockRefused, why);
-                holder = hostNamedIn(left.get());
+                holder = LockHolderRecord::hostIn(LockHolderRecord::textOf(left.get()));
                 return HeldElsewhere;
             }
             // Granted: but a file system may grant it falsely (FUSE without lock
@@ -386,6 +382,9 @@ StoreLock::Result StoreLock::hold(Descriptor& directory, bool dirLocked, const Q
     folderFd = directory.release();
     folderLocked = dirLocked;
     fileFd = fd;
+    // Which file it is never changes while it is held: asked once, not at every check.
+    if (::fstat(fileFd, &fileSeen) != 0)
+        fileSeen = {};
     fileWritable = canWrite;
     lost = false;
     own = record;
@@ -454,10 +453,9 @@ bool StoreLock::isStillHeld() const
     // Read at its name, opened anew: a network file system shows another computer's
     // writes only then.
     const Descriptor named(openToRead(folderFd));
-    struct stat mine = {};
     struct stat now = {};
-    return named.isOpen() && ::fstat(fileFd, &mine) == 0 && ::fstat(named.get(), &now) == 0
-        && isSameFile(mine, now) && LockHolderRecord::readFrom(named.get()).namesSameHolder(own);
+    return named.isOpen() && fileSeen.st_ino != 0 && ::fstat(named.get(), &now) == 0 && isSameFile(fileSeen, now)
+        && LockHolderRecord::readFrom(named.get()).namesSameHolder(own);
 }
 
 bool StoreLock::refresh()
@@ -497,6 +495,7 @@ void StoreLock::unlock()
             ::unlinkat(folderFd, lockName, 0);
         ::close(fileFd);
         fileFd = -1;
+        fileSeen = {};
     }
     if (folderFd >= 0)
         ::close(folderFd);

@@ -103,6 +103,9 @@ public:
     int errorNumber() const { return blockerErrno; }
     // The lock file in `folder`.
     static QString lockFilePath(const QString& folder);
+    // The host the lock file in `folder` names now, whoever holds it; empty when it
+    // names none or is no file.
+    static QString holderHostIn(const QString& folder);
 
     // A descriptor closed when it goes out of scope (the implementation's).
     class Descriptor;
@@ -123,6 +126,8 @@ private:
     int folderFd = -1;
     bool folderLocked = false;
     int fileFd = -1;
+    // The held file's device and inode.
+    struct stat fileSeen = {};
     bool fileWritable = false;
     bool lost = false;
     LockHolderRecord own;

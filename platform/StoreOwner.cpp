@@ -156,18 +156,7 @@ StoreOwner::Loss StoreOwner::loss() const
 
 QString StoreOwner::lockHolderHost() const
 {
-    // The host is the record's third line, as every holder's record (ours and QLockFile's
-    // form alike) has it.
-    const QString lockFile = StoreLock::lockFilePath(folder());
-    const int fd =
-        ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return QString();
-    struct stat info = {};
-    char text[4096];
-    const ssize_t got = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::pread(fd, text, sizeof text, 0) : -1;
-    ::close(fd);
-    return got > 0 ? QString::fromUtf8(text, int(got)).split(QLatin1Char('\n')).value(2).trimmed() : QString();
+    return StoreLock::holderHostIn(folder());
 }
 
 int StoreOwner::openBelow(const QString& relative) const

@@ -1,5 +1,7 @@
 #include "WindowHidingState.h"
 
+#include "X11Atoms.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QRegion>
@@ -63,22 +65,6 @@ xcb_get_property_cookie_t askProperty(xcb_connection_t* connection, xcb_window_t
                                       xcb_atom_t type, quint32 count)
 {
     return xcb_get_property(connection, 0, window, atom, type, 0, count);
-}
-
-// The 32-bit values of a property asked for with askProperty(); none where the window has
-// none, or one of another type.
-QVector<quint32> values32(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, xcb_atom_t type)
-{
-    QVector<quint32> values;
-    const auto reply = take(xcb_get_property_reply(connection, cookie, nullptr));
-    if (reply && reply->format == 32 && (type == XCB_ATOM_ANY || reply->type == type)) {
-        const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-        const int length = xcb_get_property_value_length(reply.get()) / 4;
-        values.reserve(length);
-        for (int i = 0; i < length; ++i)
-            values.append(data[i]);
-    }
-    return values;
 }
 
 // A window's place on the root window, as asked for by a geometry and a translation.
@@ -189,20 +175,20 @@ WindowHidingState read(xcb_connection_t* connection, xcb_window_t id)
     const auto stacking = askProperty(connection, root, atom.stacking, XCB_ATOM_WINDOW, mostWindows);
     const PlaceQuestion ownPlace = askPlace(connection, id, root);
 
-    state.minimized = values32(connection, wmState, atom.wmState).value(0) == iconicState
-                      || values32(connection, netState, XCB_ATOM_ATOM).contains(atom.hidden);
-    const QVector<quint32> desktopValue = values32(connection, desktop, XCB_ATOM_CARDINAL);
-    const bool showingFlag = values32(connection, showing, XCB_ATOM_CARDINAL).value(0) != 0;
-    const QVector<quint32> checkWindow = values32(connection, check, XCB_ATOM_WINDOW);
-    const QVector<quint32> currentDesktop = values32(connection, current, XCB_ATOM_CARDINAL);
-    const QVector<quint32> order = values32(connection, stacking, XCB_ATOM_WINDOW);
+    state.minimized = X11Atoms::property32(connection, wmState, atom.wmState).value(0) == iconicState
+                      || X11Atoms::property32(connection, netState, XCB_ATOM_ATOM).contains(atom.hidden);
+    const QVector<quint32> desktopValue = X11Atoms::property32(connection, desktop, XCB_ATOM_CARDINAL);
+    const bool showingFlag = X11Atoms::property32(connection, showing, XCB_ATOM_CARDINAL).value(0) != 0;
+    const QVector<quint32> checkWindow = X11Atoms::property32(connection, check, XCB_ATOM_WINDOW);
+    const QVector<quint32> currentDesktop = X11Atoms::property32(connection, current, XCB_ATOM_CARDINAL);
+    const QVector<quint32> order = X11Atoms::property32(connection, stacking, XCB_ATOM_WINDOW);
     const QRect own = place(connection, ownPlace);
 
     // The window manager runs while the window it names names itself too (EWMH).
     if (showingFlag && !checkWindow.isEmpty()) {
         const auto self = askProperty(connection, xcb_window_t(checkWindow.first()), atom.supportingCheck,
                                       XCB_ATOM_WINDOW, 1);
-        state.desktopShown = values32(connection, self, XCB_ATOM_WINDOW).value(0) == checkWindow.first();
+        state.desktopShown = X11Atoms::property32(connection, self, XCB_ATOM_WINDOW).value(0) == checkWindow.first();
     }
     state.onAllDesktops = desktopValue.value(0) == allDesktops;
     state.onOtherDesktop = !desktopValue.isEmpty() && !currentDesktop.isEmpty() && !state.onAllDesktops
@@ -236,8 +222,8 @@ WindowHidingState read(xcb_connection_t* connection, xcb_window_t id)
     QRegion covering;
     for (const Question& question : qAsConst(questions)) {
         const auto attributes = take(xcb_get_window_attributes_reply(connection, question.attributes, nullptr));
-        const bool hidden = values32(connection, question.netState, XCB_ATOM_ATOM).contains(atom.hidden);
-        const QVector<quint32> itsDesktop = values32(connection, question.desktop, XCB_ATOM_CARDINAL);
+        const bool hidden = X11Atoms::property32(connection, question.netState, XCB_ATOM_ATOM).contains(atom.hidden);
+        const QVector<quint32> itsDesktop = X11Atoms::property32(connection, question.desktop, XCB_ATOM_CARDINAL);
         const QRect rect = place(connection, question.place);
         const bool elsewhere = !itsDesktop.isEmpty() && !currentDesktop.isEmpty() && itsDesktop.first() != allDesktops
                                && itsDesktop.first() != currentDesktop.first();

@@ -33,14 +33,21 @@ QStringList names(xcb_connection_t* connection, const QVector<xcb_atom_t>& atoms
 QVector<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type,
                             quint32 count, bool deleteAfter, xcb_atom_t* actualType)
 {
+    return property32(connection, xcb_get_property(connection, deleteAfter ? 1 : 0, window, atom, type, 0, count),
+                      type, actualType);
+}
+
+QVector<quint32> property32(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, xcb_atom_t type,
+                            xcb_atom_t* actualType)
+{
     QVector<quint32> values;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, deleteAfter ? 1 : 0, window, atom, type, 0, count), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (actualType)
         *actualType = reply ? reply->type : xcb_atom_t(XCB_ATOM_NONE);
     if (reply && reply->format == 32 && (type == XCB_ATOM_ANY || reply->type == type)) {
         const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
         const int length = xcb_get_property_value_length(reply) / 4;
+        values.reserve(length);
         for (int i = 0; i < length; ++i)
             values.append(data[i]);
     }

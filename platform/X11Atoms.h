@@ -17,5 +17,9 @@ QStringList names(xcb_connection_t* connection, const QVector<xcb_atom_t>& atoms
 // given, receives the type the property has.
 QVector<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type,
                             quint32 count, bool deleteAfter = false, xcb_atom_t* actualType = nullptr);
+// The same for a property asked for already as `cookie` (of `type`), so that several
+// requests travel to the server together before the first answer is waited for.
+QVector<quint32> property32(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, xcb_atom_t type,
+                            xcb_atom_t* actualType = nullptr);
 
 } // namespace X11Atoms

@@ -77,8 +77,7 @@ void VorendaMain::saveList(const QStringList& ids)
         VorendaGlobal::addToLog(
             QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now")
                 .arg(store.folder()));
-        FailedSaves::instance().withheld(path, what,
-                                         StoreLossText::reason(store.loss(), store.folder(), store.lockHolderHost()));
+        FailedSaves::instance().withheld(path, what, StoreLossText::reason(store));
         if (store.loss() != StoreOwner::Taken)
             retryListSave();
         return;

@@ -270,10 +270,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     Display display;
-    if (!display.usable()) {
-        out << "bench_coldcache needs an X server: run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n";
+    if (!display.usableFor("bench_coldcache", out))
         return 1;
-    }
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     const QString program = programToStart(argc, argv);
 

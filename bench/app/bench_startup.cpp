@@ -65,10 +65,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     Display display;
-    if (!display.usable()) {
-        out << "bench_startup needs an X server: run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n";
+    if (!display.usableFor("bench_startup", out))
         return 1;
-    }
     const QList<int> counts = countsFromArguments(argc, argv, {1000, 10000});
     const QString program = programToStart(argc, argv);
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTextStream>
 
 #include <xcb/xcb.h>
 
@@ -32,6 +33,14 @@ public:
     ~Display() { xcb_disconnect(connection); }
 
     bool usable() const { return !xcb_connection_has_error(connection) && root != 0; }
+    // usable(); where not, tells on `out` that `benchmark` needs an X server and how to run it.
+    bool usableFor(const char* benchmark, QTextStream& out) const
+    {
+        if (usable())
+            return true;
+        out << benchmark << " needs an X server: run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n";
+        return false;
+    }
 
     // The next event within `timeout` milliseconds, null when none came.
     std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> next(int timeout)

@@ -71,9 +71,6 @@ private:
     static int savesDone(const QStringList& lines);
     // Whether the log's `lines` end a save into the store begun, not yet done or refused.
     static bool saveUnderWay(const QStringList& lines);
-    // Clicks the button `name` of the window that `probe` shows it in until that window
-    // has gone.
-    static bool pressUntilGone(const TextProbe& probe, const QString& name);
 
     RunningVorenda first;
     TextProbe probe;
@@ -500,20 +497,6 @@ bool TestSharedStoreX11::saveUnderWay(const QStringList& lines)
     });
 }
 
-bool TestSharedStoreX11::pressUntilGone(const TextProbe& probe, const QString& name)
-{
-    // Pressed again while it stays: a window still being placed may miss a click.
-    return QTest::qWaitFor(
-        [&] {
-            const TextProbe::Window shown = probe.window(QString(), name);
-            if (shown.isNull())
-                return true;
-            RunningVorenda::clickAt(shown.rectOf(name).center());
-            return QTest::qWaitFor([&] { return probe.window(QString(), name).isNull(); }, 1000);
-        },
-        60000);
-}
-
 LockHolderRecord TestSharedStoreX11::lockRecord() const
 {
     QFile file(lockFile());
@@ -672,7 +655,7 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchIsToldAndWritesNoMore()
 
     // Keep a Copy: the sleeper's cabinets, as they are there, in a new folder beside the
     // store as the sleeper reaches it, named after its computer.
-    QVERIFY(pressUntilGone(sleeperProbe, QStringLiteral("Keep a Copy")));
+    QVERIFY(RunningVorenda::pressUntilGone(sleeperProbe, QStringLiteral("Keep a Copy")));
     QVERIFY(QTest::qWaitFor(
         [&] { return !sleeperProbe.window(QString(), QStringLiteral("OK")).isNull(); }, 60000));
     const QStringList kept = QDir(root + QStringLiteral("/computer-one"))
@@ -682,7 +665,7 @@ void TestSharedStoreX11::sessionThatSleptPastItsWatchIsToldAndWritesNoMore()
     QCOMPARE(RunningVorenda::cabinetIdsIn(copy + QStringLiteral("Vorenda.dat")), QStringList{id});
     QCOMPARE(targetsIn(copy + QStringLiteral("Data/") + id + QStringLiteral(".dat")),
              QStringList{QStringLiteral("/tmp/one")});
-    QVERIFY(pressUntilGone(sleeperProbe, QStringLiteral("OK")));
+    QVERIFY(RunningVorenda::pressUntilGone(sleeperProbe, QStringLiteral("OK")));
 
     // A change made there now is kept in memory only: over the saves it sets off, and
     // its end, the store keeps the taker's files, and the sleeper is not asked again.

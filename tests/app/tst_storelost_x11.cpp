@@ -45,8 +45,6 @@ private:
     bool shows(const QString& part) const;
     // The lines of the log since the last start that are `line`.
     static int loggedSince(const QString& line);
-    // Clicks the button `name` of the window that shows it until that window has gone.
-    bool press(const QString& name) const;
 
     RunningVorenda vorenda;
     TextProbe probe;
@@ -86,19 +84,6 @@ int TestStoreLostX11::loggedSince(const QString& line)
     const QStringList lines = RunningVorenda::logLines();
     const int lastStart = lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---"));
     return int(lines.mid(lastStart).count(line));
-}
-
-bool TestStoreLostX11::press(const QString& name) const
-{
-    return QTest::qWaitFor(
-        [&] {
-            const TextProbe::Window shown = probe.window(QString(), name);
-            if (shown.isNull())
-                return true;
-            RunningVorenda::clickAt(shown.rectOf(name).center());
-            return QTest::qWaitFor([&] { return probe.window(QString(), name).isNull(); }, 1000);
-        },
-        60000);
 }
 
 void TestStoreLostX11::changesWaitForTheStore_data()
@@ -228,7 +213,7 @@ void TestStoreLostX11::takenStoreIsKeptBesideIt()
     const QString told = QStringLiteral("is now in use by Vorenda on the computer \"othercomp\"");
     QVERIFY2(QTest::qWaitFor([&] { return shows(told); }, 60000), qPrintable(told));
     QVERIFY(!probe.window(QString(), QStringLiteral("Quit")).isNull());
-    QVERIFY(press(QStringLiteral("Keep a Copy")));
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("Keep a Copy")));
     QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("were kept in the new folder")); }, 60000));
 
     const QStringList kept = QDir(root()).entryList({QStringLiteral("vorenda-store (kept on *")}, QDir::Dirs);
@@ -241,7 +226,7 @@ void TestStoreLostX11::takenStoreIsKeptBesideIt()
     QCOMPARE(items.first().target, target);
 
     // Nothing more is written into the store, up to the end of the run.
-    QVERIFY(press(QStringLiteral("OK")));
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
     QVERIFY(vorenda.terminate());
     QCOMPARE(storeContents(store), before);
 }

@@ -601,6 +601,20 @@ bool RunningVorenda::clickWhenShown(const TextProbe& probe, const QString& role,
     return clickAt(window.rectOf(name).center());
 }
 
+bool RunningVorenda::pressUntilGone(const TextProbe& probe, const QString& name)
+{
+    // Pressed again while it stays.
+    return QTest::qWaitFor(
+        [&] {
+            const TextProbe::Window shown = probe.window(QString(), name);
+            if (shown.isNull())
+                return true;
+            clickAt(shown.rectOf(name).center());
+            return QTest::qWaitFor([&] { return probe.window(QString(), name).isNull(); }, 1000);
+        },
+        60000);
+}
+
 QImage RunningVorenda::grabWindow(const QString& window)
 {
     const QRect geometry = windowGeometry(window);

@@ -146,6 +146,9 @@ public:
     // Clicks the node named `name` of the window of `role` (any role when empty) that
     // `probe` finds, once one shows within `timeout` ms.
     static bool clickWhenShown(const TextProbe& probe, const QString& role, const QString& name, int timeout = 30000);
+    // Clicks the button `name` of the window that `probe` shows it in until that window
+    // has gone: a window still being placed may miss a click. False when it stays.
+    static bool pressUntilGone(const TextProbe& probe, const QString& name);
     // Right-clicks at the point `place` gives until `menuShows`, which waits a while for
     // the menu, says it came; four clicks at the most. A right click the program did not
     // take as one (its window still settling, on a busy machine) is so made again, at the
