@@ -948,24 +948,24 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
 
 %1
 
-Their latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+Their latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>Der Ablageordner wurde an den neuen Ort verschoben, aber diese Dateien konnten dort nicht gespeichert werden:
 
 %1
 
-Ihre letzten Änderungen sind noch nicht auf der Festplatte. Sie werden mit der nächsten Änderung gespeichert, sobald die Ursache behoben ist.</translation>
+Ihre letzten Änderungen sind noch nicht auf der Festplatte. Vorenda speichert sie von selbst, sobald die Ursache behoben ist.</translation>
     </message>
     <message>
         <source>These files of the current Store Folder could not be saved:
 
 %1
 
-Their latest changes are not on the disk yet. They are saved into the current Store Folder with the next change once the cause is removed; if you quit before, they are lost.</source>
+Their latest changes are not on the disk yet. Vorenda saves them into the current Store Folder by itself once the cause is removed; if you quit before, they are lost.</source>
         <translation>Diese Dateien des bisherigen Ablageordners konnten nicht gespeichert werden:
 
 %1
 
-Ihre letzten Änderungen sind noch nicht auf dem Datenträger. Sie werden mit der nächsten Änderung in den bisherigen Ablageordner gespeichert, sobald die Ursache behoben ist; wenn Sie das Programm vorher beenden, gehen sie verloren.</translation>
+Ihre letzten Änderungen sind noch nicht auf dem Datenträger. Vorenda speichert sie von selbst in den bisherigen Ablageordner, sobald die Ursache behoben ist; wenn Sie das Programm vorher beenden, gehen sie verloren.</translation>
     </message>
     <message>
         <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.

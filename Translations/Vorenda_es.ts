@@ -948,24 +948,24 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
 
 %1
 
-Their latest changes are not on the disk yet. They are saved with the next change once the cause is removed.</source>
+Their latest changes are not on the disk yet. Vorenda saves them by itself once the cause is removed.</source>
         <translation>La carpeta de almacenamiento se movió a la nueva ubicación, pero estos archivos no se pudieron guardar allí:
 
 %1
 
-Sus últimos cambios aún no están en el disco. Se guardarán con el próximo cambio en cuanto se elimine la causa.</translation>
+Sus últimos cambios aún no están en el disco. Vorenda los guardará por sí mismo una vez eliminada la causa.</translation>
     </message>
     <message>
         <source>These files of the current Store Folder could not be saved:
 
 %1
 
-Their latest changes are not on the disk yet. They are saved into the current Store Folder with the next change once the cause is removed; if you quit before, they are lost.</source>
+Their latest changes are not on the disk yet. Vorenda saves them into the current Store Folder by itself once the cause is removed; if you quit before, they are lost.</source>
         <translation>No se pudieron guardar estos archivos de la carpeta de almacenamiento actual:
 
 %1
 
-Sus últimos cambios aún no están en el disco. Se guardan en la carpeta de almacenamiento actual con el siguiente cambio, una vez que usted elimine la causa; si sale del programa antes, se pierden.</translation>
+Sus últimos cambios aún no están en el disco. Vorenda los guardará por sí mismo en la carpeta de almacenamiento actual una vez eliminada la causa; si sale del programa antes, se pierden.</translation>
     </message>
     <message>
         <source>The Store Folder could not be moved to the new location. Items that could not be copied: %1.

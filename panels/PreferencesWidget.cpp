@@ -17,6 +17,7 @@
 #include "StoreFolderCopy.h"
 #include "StoreFolderCopyDialog.h"
 #include "StoreFolderCopyThread.h"
+#include "StoreOwner.h"
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
 
@@ -339,7 +340,8 @@ void PreferencesWidget::keyPressEvent(QKeyEvent* event)
 void PreferencesWidget::onShowStoreFolder()
 {
     const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
-    if (QDir().mkpath(folder))
+    // A store not made yet is made to be shown; one that went away is not made again.
+    if (StoreOwner::ofProcess().makeFolder(folder))
         VorendaGlobal::locateItem(folder, false);
 }
 
@@ -382,8 +384,8 @@ void PreferencesWidget::onChangeStoreFolder()
         if (!failures.isEmpty()) {
             text += QStringLiteral("\n\n")
                 + tr("These files of the current Store Folder could not be saved:\n\n%1\n\nTheir latest changes are "
-                     "not on the disk yet. They are saved into the current Store Folder with the next change once "
-                     "the cause is removed; if you quit before, they are lost.")
+                     "not on the disk yet. Vorenda saves them into the current Store Folder by itself once the cause "
+                     "is removed; if you quit before, they are lost.")
                       .arg(failures.describe().join(QLatin1Char('\n')));
             failures.markAllTold();
         }
@@ -493,8 +495,8 @@ void PreferencesWidget::finishStoreFolderCopy(const StoreFolderCopyThread& copie
                                 .arg(unsaved.join(QStringLiteral("; "))));
     message.exec(this,
                  tr("The Store Folder was moved to the new location, but these files could not be saved "
-                    "there:\n\n%1\n\nTheir latest changes are not on the disk yet. They are saved with the next "
-                    "change once the cause is removed.")
+                    "there:\n\n%1\n\nTheir latest changes are not on the disk yet. Vorenda saves them by itself "
+                    "once the cause is removed.")
                      .arg(unsaved.join(QLatin1Char('\n'))),
                  MessageDialog::Warning, MessageDialog::OkButton);
 }

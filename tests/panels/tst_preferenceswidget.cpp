@@ -12,6 +12,7 @@
 #include "PreferencesWidget.h"
 #include "QuestionDriver.h"
 #include "StoreFolderChange.h"
+#include "StoreOwner.h"
 #include "QuickSearchWidget.h"
 #include "VorendaMain.h"
 
@@ -72,6 +73,7 @@ private slots:
     void otherLanguageAsksForRestart();
     void panelsSlide();
     void showStoreFolderOpensTheFileManager();
+    void showStoreFolderMakesNoStoreWhereOneWent();
     void targetHoldingAStoreIsTakenFromTheNextStart();
     void storeFolderMovesWithItsStyles();
     void targetInsideTheStoreIsRefused_data();
@@ -525,6 +527,27 @@ void TestPreferencesWidget::showStoreFolderOpensTheFileManager()
     const QByteArray folder = QUrl::fromLocalFile(removeTrailingSeparator(store)).toEncoded();
     QTRY_COMPARE(readFile(record).trimmed(), folder);
     QFile::remove(record);
+}
+
+// The store this session holds was renamed away (or its drive unmounted): no new,
+// empty store is made at its name by showing it.
+void TestPreferencesWidget::showStoreFolderMakesNoStoreWhereOneWent()
+{
+    const QString store = TestEnvironment::instance()->root() + QStringLiteral("/held store");
+    QVERIFY(QDir().mkpath(store));
+    VorendaGlobal::storeFolder = store + QLatin1Char('/');
+    StoreOwner& owner = StoreOwner::ofProcess();
+    QVERIFY(owner.open(store));
+    QVERIFY(QDir().rename(store, store + QStringLiteral(" (renamed)")));
+    // Back in place, the store is the session's again for the tests that follow.
+    const auto back = qScopeGuard([&owner, store] {
+        QDir().rename(store + QStringLiteral(" (renamed)"), store);
+        owner.isStillOurs();
+        owner.close();
+    });
+    panel()->show(controller.get(), 0);
+    QTest::mouseClick(panel()->showStoreFolderButton, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(store));
 }
 
 void TestPreferencesWidget::targetHoldingAStoreIsTakenFromTheNextStart()
