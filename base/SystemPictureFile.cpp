@@ -89,6 +89,20 @@ bool SystemPictureFile::passes(const QString& path)
     return true;
 }
 
+QString SystemPictureFile::rootsFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    char* real = name.isEmpty() ? nullptr : ::realpath(name.constData(), nullptr);
+    if (!real)
+        return QString();
+    const QByteArray resolved(real);
+    std::free(real);
+    QString why;
+    bool usersMount = false;
+    // The trailing slash makes the folder itself the last one judged.
+    return foldersAreRootOnly(resolved + '/', why, usersMount) ? QFile::decodeName(resolved) : QString();
+}
+
 int SystemPictureFile::openChecked(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

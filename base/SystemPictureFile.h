@@ -28,6 +28,9 @@ public:
     explicit SystemPictureFile(const QString& path);
     // Whether `path` passes, without reading it.
     static bool passes(const QString& path);
+    // The folder `path` resolved through every link, when it and every folder above it
+    // pass as a picture file's folders do; else empty.
+    static QString rootsFolder(const QString& path);
 
     bool isValid() const { return valid; }
     // Why the file did not pass; empty when it did.

@@ -1,5 +1,6 @@
 #include "MyQApplication.h"
 
+#include "CursorThemeFolders.h"
 #include "ImagePluginAllowList.h"
 #include "QtIconFolders.h"
 #include "TerminationSignals.h"
@@ -26,6 +27,7 @@ int& MyQApplication::withSafeStartState(int& argc)
     // installed) would run in this process and draw the user's icon theme with their own
     // decoders: Qt's choosers use only what Qt was given.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    CursorThemeFolders::keepToSystemFolders();
     return argc;
 }
 

@@ -1,5 +1,7 @@
 #include "DetachedStart.h"
 
+#include "ChildEnvironment.h"
+
 #include <QFile>
 #include <QList>
 
@@ -10,8 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace DetachedStart {
 
@@ -148,11 +148,16 @@ Result start(const QString& executable, const QStringList& arguments, const QStr
         argv.push_back(word.data());
     argv.push_back(nullptr);
     const QByteArray folder = QFile::encodeName(workingDirectory);
+    QList<QByteArray> environment = ChildEnvironment::entries();
+    std::vector<char*> envp;
+    for (QByteArray& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return fail(Step::System, errno);
-    const Launch launch{program.constData(), argv.data(), environ, workingDirectory.isEmpty() ? nullptr : folder.constData(),
+    const Launch launch{program.constData(), argv.data(), envp.data(), workingDirectory.isEmpty() ? nullptr : folder.constData(),
                         pipeEnds[1]};
 
     // No signal of ours may reach the child before it has put our handlers away.

@@ -107,6 +107,8 @@ private slots:
     void windowShowsNoIconOfTheUserAndEndsOnSigterm();
     void secondStartWaitingForTheAnswerEndsOnSignal_data();
     void secondStartWaitingForTheAnswerEndsOnSignal();
+    void cursorsOfTheUsersThemesAreNotRead_data();
+    void cursorsOfTheUsersThemesAreNotRead();
 
 private:
     // The user's own theme folders: where the XDG data folder and the home folder keep
@@ -394,6 +396,66 @@ void TestOwnWindowsAndUserIconsX11::secondStartWaitingForTheAnswerEndsOnSignal()
     QVERIFY2(ended, "the second start still runs after the signal");
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 1);
+}
+
+void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead_data()
+{
+    QTest::addColumn<bool>("pathGiven");
+    QTest::newRow("the cursor library's own folders") << false;
+    QTest::newRow("the user's folders named in XCURSOR_PATH") << true;
+}
+
+// The user chose a cursor theme of their own: the program's windows show the pointer
+// over their faces and edges without reading a file of it (the X cursor library would
+// decode it in the program).
+void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
+{
+    QFETCH(bool, pathGiven);
+    const QString theme = QStringLiteral("vorenda-users-cursors");
+    const QStringList folders{TestEnvironment::instance()->home() + QStringLiteral("/.icons"),
+                              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons")};
+    QStringList themes;
+    for (const QString& folder : folders) {
+        const QString themeFolder = folder + QLatin1Char('/') + theme;
+        QVERIFY(QDir().mkpath(themeFolder + QStringLiteral("/cursors")));
+        QVERIFY(HostileImages::write(themeFolder + QStringLiteral("/index.theme"), "[Icon Theme]\nName=Users\n"));
+        // Not a cursor at all: only whether a file is opened counts.
+        for (const char* name : {"left_ptr", "default", "arrow", "top_left_arrow", "pointer", "hand1", "hand2",
+                                 "pointing_hand", "xterm", "text", "ibeam", "sb_h_double_arrow", "sb_v_double_arrow",
+                                 "size_hor", "size_ver", "size_bdiag", "size_fdiag", "fleur", "size_all", "watch",
+                                 "wait", "left_ptr_watch", "progress", "forbidden", "not-allowed", "openhand",
+                                 "closedhand", "split_h", "split_v", "cross", "crosshair", "question_arrow"})
+            QVERIFY(HostileImages::write(themeFolder + QStringLiteral("/cursors/") + QLatin1String(name), "Xcur"));
+        themes << themeFolder;
+    }
+    first.resetToFirstStart();
+    first.setEnvironment(QStringLiteral("XCURSOR_THEME"), theme);
+    if (pathGiven)
+        first.setEnvironment(QStringLiteral("XCURSOR_PATH"), folders.join(QLatin1Char(':')) + QStringLiteral(":/usr/share/icons"));
+    const auto plain = qScopeGuard([this] {
+        first.setEnvironment(QStringLiteral("XCURSOR_THEME"), QString());
+        first.setEnvironment(QStringLiteral("XCURSOR_PATH"), QString());
+    });
+    FileOpenWatch watch(themes);
+    QVERIFY(watch.isWatching());
+    QVERIFY(first.start());
+    const QString cabinet = RunningVorenda::waitForCabinet(patience);
+    QVERIFY(!cabinet.isEmpty());
+    RunningVorenda::unmapFirstRunWindows();
+    // Over its face, its shelves and each edge and corner, where it resizes.
+    const QRect area = RunningVorenda::windowGeometry(cabinet);
+    for (const QPoint& point : {area.center(), area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(),
+                                QPoint(area.left() + 2, area.center().y()), QPoint(area.right() - 2, area.center().y()),
+                                QPoint(area.center().x(), area.top() + 2), QPoint(area.center().x(), area.bottom() - 2),
+                                QPoint(area.center().x(), area.top() + 40), area.center()})
+        QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(point.x()),
+                                         QString::number(point.y())}));
+    // Its menu shows once the program took every move before the click.
+    QVERIFY(RunningVorenda::rightClickUntilMenu([&area] { return std::optional<QPoint>(area.center()); },
+                                                [] { return RunningVorenda::waitForMenus(1, 10000); }));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    const QStringList opened = watch.opened();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
 }
 
 VORENDA_TEST_MAIN(TestOwnWindowsAndUserIconsX11)

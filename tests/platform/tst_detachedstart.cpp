@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "ChildEnvironment.h"
+#include "CursorThemeFolders.h"
 #include "DetachedStart.h"
 
 #include <QDir>
@@ -21,6 +23,7 @@ private slots:
     void startsAlone();
     void tellsWhatDidNotStart_data();
     void tellsWhatDidNotStart();
+    void getsTheUsersEnvironment();
 
 private:
     // Writes `bytes` to `name` below the test's root, with the owner's execute bit.
@@ -136,6 +139,31 @@ void TestDetachedStart::tellsWhatDidNotStart()
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     QVERIFY2(result.logText().contains(reason), qPrintable(result.logText()));
     QVERIFY(result.logText().contains(step == int(DetachedStart::Step::Folder) ? folder : executable));
+}
+
+// What this process set for itself alone (its cursor folders among it) does not reach the
+// user's programs: they get the value the user gave, or none where none was given.
+void TestDetachedStart::getsTheUsersEnvironment()
+{
+    const QString home = TestEnvironment::instance()->home();
+    qputenv("XCURSOR_PATH", QFile::encodeName(home) + "/.icons:/usr/share/icons");
+    qunsetenv("VORENDA_UNSET_BY_USER");
+    qputenv("VORENDA_KEPT", "kept as it is");
+    CursorThemeFolders::keepToSystemFolders();
+    ChildEnvironment::setForThisProcessOnly("VORENDA_UNSET_BY_USER", "ours");
+    // This process looks only where root alone writes.
+    QVERIFY(!qgetenv("XCURSOR_PATH").contains(QFile::encodeName(home)));
+    const QString record = TestEnvironment::instance()->root() + QStringLiteral("/environment.txt");
+    const QString program = TestEnvironment::instance()->installStub(
+        QStringLiteral("record-environment"),
+        "printf '%s\\n' \"${XCURSOR_PATH-none}\" \"${VORENDA_UNSET_BY_USER-none}\" \"$VORENDA_KEPT\" > \""
+            + QFile::encodeName(record) + ".part\" && mv \"" + QFile::encodeName(record) + ".part\" \""
+            + QFile::encodeName(record) + "\"\n");
+    QVERIFY(DetachedStart::start(program, {}, QString()).started());
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 30000));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QFile::encodeName(home) + "/.icons:/usr/share/icons\nnone\nkept as it is\n");
 }
 
 VORENDA_TEST_MAIN(TestDetachedStart)
