@@ -1,5 +1,7 @@
 #include "StartUp.h"
 
+#include "ChildEnvironment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +12,10 @@ namespace StartUp {
 
 void preferX11()
 {
+    // Only this program needs X11 (window placement, hotkeys): the user's own programs it
+    // starts keep the platform they would choose.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        ChildEnvironment::setForThisProcessOnly("QT_QPA_PLATFORM", "xcb");
 }
 
 void nameProgram()

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "ChildEnvironment.h"
 #include "MyQApplication.h"
 #include "StartUp.h"
 
@@ -37,6 +38,7 @@ private slots:
     void translationsComeFromResourcesAndQt_data();
     void translationsComeFromResourcesAndQt();
     void terminationSignalEndsTheSession();
+    void x11IsPreferredForThisProgramAlone();
 };
 
 void TestStartUp::thrownTextIsLoggedAndSurvived()
@@ -114,6 +116,18 @@ void TestStartUp::terminationSignalEndsTheSession()
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(2); });
     QCOMPARE(loop.exec(), 0);
     QCOMPARE(ending.count(), 1);
+}
+
+// Under Wayland the program asks for X11; the user's programs it starts do not.
+void TestStartUp::x11IsPreferredForThisProgramAlone()
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qunsetenv("QT_QPA_PLATFORM");
+    StartUp::preferX11();
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+    for (const QByteArray& entry : ChildEnvironment::entries())
+        QVERIFY2(!entry.startsWith("QT_QPA_PLATFORM="), entry.constData());
+    QVERIFY(ChildEnvironment::entries().contains("WAYLAND_DISPLAY=wayland-0"));
 }
 
 VORENDA_TEST_MAIN_APP(TestStartUp, MyQApplication)
