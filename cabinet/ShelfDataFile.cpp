@@ -1044,6 +1044,13 @@ void VorendaShelf::save()
     ShelfParts::of(*this).dataFile.save();
 }
 
+void VorendaShelf::saveIfPending()
+{
+    ShelfDataFile& dataFile = ShelfParts::of(*this).dataFile;
+    if (dataFile.isSavePending())
+        dataFile.save();
+}
+
 bool VorendaShelf::save(const QString& path)
 {
     return ShelfParts::of(*this).dataFile.save(path);

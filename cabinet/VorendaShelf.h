@@ -313,6 +313,8 @@ public slots:
     void endSession();
     // Writes the data file at once.
     void save();
+    // Writes the data file at once when a change waits for its save.
+    void saveIfPending();
     void onWindowShown();
     void onHelp();
     void onQuickStart();

@@ -85,10 +85,12 @@ void MyCustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 int MyCustomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if (!handleNormal.isNull()) {
+        // In the handle's size on the screen: its sharp drawing has twice the pixels.
+        const QSize handle = logicalSize(handleNormal).toSize();
         if (metric == PM_SliderThickness || metric == PM_SliderControlThickness)
-            return handleNormal.height();
+            return handle.height();
         if (metric == PM_SliderLength)
-            return handleNormal.width();
+            return handle.width();
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -20,7 +20,8 @@ bool StoreFolderLock::take(int* exitStatus)
     *exitStatus = 0;
     if (VorendaGlobal::readOnlyConfig)
         return true;
-    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
+    // Named as every other message names it: without a separator at its end.
+    const QString folder = QDir::cleanPath(QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath());
     StoreLock& lock = StoreLock::ofProcess();
     StoreLock::Result result = lock.lock(folder);
     if (result == StoreLock::Watching) {
@@ -65,7 +66,7 @@ void StoreFolderLock::open()
 {
     if (VorendaGlobal::readOnlyConfig)
         return;
-    const QString folder = QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath());
     if (!StoreOwner::ofProcess().open(folder)) {
         VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" cannot be opened: %2")
                                     .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
@@ -109,7 +110,7 @@ void StoreFolderLock::follow(const QString& folder)
     // without a lock the user chose or none could be had on (the user knows).
     if (!lock.isLocked() && !lock.holdsFolder())
         return;
-    const QString path = QFileInfo(folder).absoluteFilePath();
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     StoreLock::Result result = lock.lock(path);
     if (result == StoreLock::Watching) {
         bool stopped = false;

@@ -81,18 +81,22 @@ void StoreLossNotice::askAboutTakenStore(const QString& folder, const QString& h
 void StoreLossNotice::keepCopy(const QString& folder, const QString& host)
 {
     QStringList ids;
-    for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
         ids << shelf->id;
+        // A change still waiting for its save goes into the copy: none is left to fail
+        // after it.
+        shelf->saveIfPending();
+    }
     for (;;) {
         QString error;
-        const QString kept = controller ? StoreCopyBeside::keep(folder, QSysInfo::machineHostName(),
-                                                                controller->mainListBytes(ids), &error)
-                                        : QString();
+        const QByteArray list = controller ? controller->mainListBytes(ids) : QByteArray();
+        const QString kept =
+            controller ? StoreCopyBeside::keep(folder, QSysInfo::machineHostName(), list, &error) : QString();
         if (!kept.isEmpty()) {
             VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: The cabinets were kept in \"%1\"").arg(kept));
             // What waited for the store is in the copy.
+            controller->listKept(ids, list);
             FailedSaves& failures = FailedSaves::instance();
-            failures.saved(VorendaMain::dataFilePath());
             for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
                 failures.saved(QDir(VorendaGlobal::getDataLocation()).absoluteFilePath(shelf->fileName));
                 shelf->updateStatusLabel();

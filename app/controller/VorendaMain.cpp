@@ -22,6 +22,7 @@
 #include "SettingsSaveReport.h"
 #include "StartupActivation.h"
 #include "StoreFolderCopy.h"
+#include "StoreOwner.h"
 #include "StoredStateSave.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
@@ -427,10 +428,21 @@ void VorendaMain::onQuit()
             return;
     }
     const bool quitting = UnsavedFilesQuestion::saveBeforeQuit([this] {
-        save();
+        // Nothing reaches a store another session took: what is lost by quitting is only
+        // what changed since this session last wrote it there or kept it beside it.
+        StoreOwner& store = StoreOwner::ofProcess();
+        const bool taken = !store.isStillOurs() && store.loss() == StoreOwner::Taken;
+        if (taken)
+            saveIfChanged(true);
+        else
+            save();
         StoredStateSave::instance().writeSettings();
-        for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves))
-            shelf->save();
+        for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+            if (taken)
+                shelf->saveIfPending();
+            else
+                shelf->save();
+        }
     });
     // Cancelled: the program goes on with the failures noted and still on the bars.
     if (!quitting)

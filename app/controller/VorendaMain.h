@@ -59,6 +59,10 @@ public:
     // last named: the save that comes before a cabinet's file. True when the preferences
     // are on disk as they are now.
     bool saveIfChanged(bool cabinetsToo);
+    // The list `bytes`, naming the cabinets `ids`, was kept outside the store (the store
+    // being another session's): it counts as written, so that only a later change is
+    // one that waits for a save.
+    void listKept(const QStringList& ids, const QByteArray& bytes);
     // `repeated`: another General element came before: what this one gives is read over
     // it, and its tags are added to that one's.
     void readGeneralElement(QXmlStreamReader& xml, bool repeated = false);

@@ -208,6 +208,13 @@ bool VorendaMain::saveIfChanged(bool cabinetsToo)
     return bytes == writtenList;
 }
 
+void VorendaMain::listKept(const QStringList& ids, const QByteArray& bytes)
+{
+    writtenIds = ids;
+    writtenList = bytes;
+    FailedSaves::instance().saved(dataFilePath());
+}
+
 bool VorendaMain::save(const QString& path)
 {
     return writeList(path, shelfIds());

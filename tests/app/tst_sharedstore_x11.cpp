@@ -726,7 +726,8 @@ void TestSharedStoreX11::watchOfAnotherComputerCanBeStopped()
     QVERIFY(!told.isNull());
     const QString text = told.names().join(QLatin1Char('\n'));
     QVERIFY2(text.contains(QStringLiteral("zuletzt von Vorenda auf dem Computer \"far-away-host\"")), qPrintable(text));
-    QVERIFY2(text.contains(lockFile().chopped(QStringLiteral(".vorenda.lock").size())), qPrintable(text));
+    // The folder as the other messages name it, without a separator at its end.
+    QVERIFY2(text.contains(QDir::cleanPath(first.store()) + QLatin1Char(' ')), qPrintable(text));
     // Pressed until the program has ended: a window still being placed may miss a click.
     QVERIFY(QTest::qWaitFor(
         [&] {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -39,8 +40,13 @@ private slots:
     void changesWaitForTheStore_data();
     void changesWaitForTheStore();
     void takenStoreIsKeptBesideIt();
+    void quitAfterKeptCopyAsksOnlyForLaterChanges_data();
+    void quitAfterKeptCopyAsksOnlyForLaterChanges();
 
 private:
+    // Makes the store's lock file another computer's ("othercomp"), as a session there
+    // that took the store writes it; ours is moved out of the store.
+    bool handStoreToAnotherComputer() const;
     // Whether a shown window holds a text that contains `part`.
     bool shows(const QString& part) const;
     // The lines of the log since the last start that are `line`.
@@ -84,6 +90,18 @@ int TestStoreLostX11::loggedSince(const QString& line)
     const QStringList lines = RunningVorenda::logLines();
     const int lastStart = lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---"));
     return int(lines.mid(lastStart).count(line));
+}
+
+bool TestStoreLostX11::handStoreToAnotherComputer() const
+{
+    const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");
+    const QString ours = root() + QStringLiteral("/our-lock");
+    QFile::remove(ours);
+    if (!QFile::exists(lockFile) || !QFile::rename(lockFile, ours))
+        return false;
+    const QByteArray theirs = "4242\nvorenda\nothercomp\n12345\nboot\n";
+    QFile other(lockFile);
+    return other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size();
 }
 
 void TestStoreLostX11::changesWaitForTheStore_data()
@@ -195,13 +213,7 @@ void TestStoreLostX11::takenStoreIsKeptBesideIt()
     const QString cabinet = vorenda.startShowingCabinet(probe);
     QVERIFY(!cabinet.isEmpty());
 
-    const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");
-    QVERIFY(QFile::exists(lockFile));
-    QVERIFY(QFile::rename(lockFile, root() + QStringLiteral("/our-lock")));
-    const QByteArray theirs = "4242\nvorenda\nothercomp\n12345\nboot\n";
-    QFile other(lockFile);
-    QVERIFY(other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size());
-    other.close();
+    QVERIFY(handStoreToAnotherComputer());
     const QMap<QString, QByteArray> before = storeContents(store);
 
     const QString target = root() + QStringLiteral("/note.txt");
@@ -228,6 +240,59 @@ void TestStoreLostX11::takenStoreIsKeptBesideIt()
     // Nothing more is written into the store, up to the end of the run.
     QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
     QVERIFY(vorenda.terminate());
+    QCOMPARE(storeContents(store), before);
+}
+
+// Once the cabinets were kept beside a store another session took, a quit asks about
+// nothing that is in the copy: only a change made after it is named as lost, and the
+// store stays as the other session left it either way.
+void TestStoreLostX11::quitAfterKeptCopyAsksOnlyForLaterChanges_data()
+{
+    QTest::addColumn<bool>("changedSince");
+    QTest::newRow("nothing changed since") << false;
+    QTest::newRow("an item pasted since") << true;
+}
+
+void TestStoreLostX11::quitAfterKeptCopyAsksOnlyForLaterChanges()
+{
+    QFETCH(bool, changedSince);
+    const QString store = vorenda.store().chopped(1);
+    QDir(store).removeRecursively();
+    QVERIFY(QDir().mkpath(store));
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    // Found by the lock's refresh, with no change that would wait for a save.
+    vorenda.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("200"));
+    const auto reset =
+        qScopeGuard([&] { vorenda.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QString()); });
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(handStoreToAnotherComputer());
+    const QMap<QString, QByteArray> before = storeContents(store);
+
+    QVERIFY(QTest::qWaitFor([&] { return !probe.window(QString(), QStringLiteral("Keep a Copy")).isNull(); }, 60000));
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("Keep a Copy")));
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("were kept in the new folder")); }, 60000));
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
+    if (changedSince) {
+        const QString target = root() + QStringLiteral("/later.txt");
+        QFile note(target);
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("later\n") == 6);
+        note.close();
+        QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(target)}));
+        QVERIFY(RunningVorenda::pasteInto(cabinet));
+    }
+
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    if (changedSince) {
+        const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"), 60000);
+        QVERIFY(!question.isNull());
+        QVERIFY(shows(QStringLiteral("These files could not be saved")));
+        QVERIFY(shows(QStringLiteral("the cabinet \"Mine\"")));
+        QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Quit Anyway")).center()));
+    }
+    // Without a question, the quit ends the program by itself.
+    QVERIFY(vorenda.waitForExit(60000));
     QCOMPARE(storeContents(store), before);
 }
 
