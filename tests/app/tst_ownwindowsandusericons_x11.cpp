@@ -435,15 +435,20 @@ void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
     const auto plain = qScopeGuard([this] {
         first.setEnvironment(QStringLiteral("XCURSOR_THEME"), QString());
         first.setEnvironment(QStringLiteral("XCURSOR_PATH"), QString());
+        first.useTextProbe(nullptr);
     });
     FileOpenWatch watch(themes);
     QVERIFY(watch.isWatching());
+    probe.forget();
+    first.useTextProbe(&probe);
     QVERIFY(first.start());
     const QString cabinet = RunningVorenda::waitForCabinet(patience);
     QVERIFY(!cabinet.isEmpty());
-    RunningVorenda::unmapFirstRunWindows();
+    // The first run's windows could cover it; a docked one slides in first.
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    const QRect area = RunningVorenda::waitForPlacedWindow(probe, cabinet, patience);
+    QVERIFY(!area.isEmpty());
     // Over its face, its shelves and each edge and corner, where it resizes.
-    const QRect area = RunningVorenda::windowGeometry(cabinet);
     for (const QPoint& point : {area.center(), area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(),
                                 QPoint(area.left() + 2, area.center().y()), QPoint(area.right() - 2, area.center().y()),
                                 QPoint(area.center().x(), area.top() + 2), QPoint(area.center().x(), area.bottom() - 2),
@@ -451,8 +456,9 @@ void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
         QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QString::number(point.x()),
                                          QString::number(point.y())}));
     // Its menu shows once the program took every move before the click.
-    QVERIFY(RunningVorenda::rightClickUntilMenu([&area] { return std::optional<QPoint>(area.center()); },
-                                                [] { return RunningVorenda::waitForMenus(1, 10000); }));
+    QVERIFY(RunningVorenda::rightClickUntilMenu(
+        [&cabinet] { return std::optional<QPoint>(RunningVorenda::windowGeometry(cabinet).center()); },
+        [] { return RunningVorenda::waitForMenus(1, 10000); }));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
     const QStringList opened = watch.opened();
     QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
