@@ -44,18 +44,23 @@ void StoreLossNotice::tell()
     for (;;) {
         const StoreOwner& store = StoreOwner::ofProcess();
         const StoreOwner::Loss loss = store.loss();
-        // Each loss once: the store back and gone again is a new one.
-        if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting)
+        // Each loss once: the store back and gone again is a new one. While it is away, a
+        // new cause (a server that ended, then its mount removed) is no new loss; the bar
+        // names the cause of now. Only its being taken is told on top.
+        if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting
+            || (told != StoreOwner::NoLoss && loss != StoreOwner::Taken))
             break;
         told = loss;
         const QString folder = store.folder();
         const QString host = loss == StoreOwner::Taken ? store.lockHolderHost() : QString();
-        VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host)));
+        const int error = store.lossReason();
+        VorendaGlobal::addToLog(
+            QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host, error)));
         if (loss == StoreOwner::Taken) {
             askAboutTakenStore(folder, host);
             break;
         }
-        MessageDialog().exec(nullptr, StoreLossText::message(loss, folder), MessageDialog::Warning,
+        MessageDialog().exec(nullptr, StoreLossText::message(loss, folder, QString(), error), MessageDialog::Warning,
                              MessageDialog::OkButton);
     }
     telling = false;

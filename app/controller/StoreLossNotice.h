@@ -8,7 +8,8 @@
 class VorendaMain;
 
 // Tells the user once for each loss of the store while the program runs: its drive
-// unmounted, the folder renamed away or replaced (what to do to get the changes saved),
+// not mounted, the folder not there or not answering (with the system's reason), or
+// another folder in its place (what to do to get the changes saved),
 // or the store taken by another session, which offers to quit or to keep this session's
 // cabinets in a new folder beside the store. A store that comes back is saved into by
 // the saves that wait for it, without a word.
