@@ -36,6 +36,20 @@ QString root()
     return TestEnvironment::instance()->root();
 }
 
+// Whether a file system is mounted at `at`.
+bool isMountedAt(const QString& at)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray point = QFile::encodeName(QDir::cleanPath(at));
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        if (line.split(' ').value(4) == point)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestStoreLostX11 : public QObject
@@ -90,6 +104,13 @@ void TestStoreLostX11::cleanup()
         mountedOn.clear();
     }
     const QString store = vorenda.store().chopped(1);
+    // What a failed test left mounted or linked.
+    for (const QString& point : {store, root() + QStringLiteral("/stick")}) {
+        for (int left = 0; left < 8 && isMountedAt(point); ++left)
+            ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+    }
+    if (QFileInfo(store).isSymLink())
+        QFile::remove(store);
     if (QFileInfo::exists(root() + QStringLiteral("/away")))
         QDir().rename(root() + QStringLiteral("/away"), store);
 }
@@ -346,13 +367,9 @@ QString TestStoreLostX11::mountThroughFuse(QProcess& server, const QString& from
         return QStringLiteral("bindfs is not installed");
     server.setProcessChannelMode(QProcess::ForwardedChannels);
     server.start(bindfs, {QStringLiteral("-f"), from, at});
-    const auto isMounted = [&] {
-        QFile table(QStringLiteral("/proc/self/mountinfo"));
-        return table.open(QIODevice::ReadOnly)
-            && table.readAll().contains(' ' + QFile::encodeName(QDir::cleanPath(at)) + " rw");
-    };
-    static_cast<void>(QTest::qWaitFor([&] { return isMounted() || server.state() == QProcess::NotRunning; }, 60000));
-    return isMounted() ? QString() : QStringLiteral("bindfs did not mount");
+    static_cast<void>(
+        QTest::qWaitFor([&] { return isMountedAt(at) || server.state() == QProcess::NotRunning; }, 60000));
+    return isMountedAt(at) ? QString() : QStringLiteral("bindfs did not mount");
 }
 
 void TestStoreLostX11::driveBackThroughAnotherDevice_data()
