@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -213,7 +213,7 @@ QString StoreLock::holderHostIn(const QString& folder)
 
 StoreLock::Result StoreLock::lock(const QString& folder)
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     retakeFolder.clear();
     holder.clear();
     blocker = NoObstacle;
@@ -414,7 +414,7 @@ StoreLock::Result StoreLock::hold(Descriptor& directory, bool dirLocked, const Q
 
 StoreLock::Result StoreLock::lookAgain()
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     holder.clear();
     blocker = NoObstacle;
     blockerErrno = 0;
@@ -460,7 +460,7 @@ StoreLock::Result StoreLock::lookAgain()
 
 void StoreLock::stopWatching()
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     if (watch.fileFd >= 0)
         ::close(watch.fileFd);
     if (watch.folderFd >= 0)
@@ -470,7 +470,7 @@ void StoreLock::stopWatching()
 
 StoreLock::Standing StoreLock::standing(int* error)
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     int why = 0;
     const auto unsure = [&](int number) {
         why = number;
@@ -532,7 +532,7 @@ bool StoreLock::isStillHeld()
 
 StoreLock::Result StoreLock::retake()
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     const QString folder = this->folder();
     if (folder.isEmpty())
         return Unavailable;
@@ -555,7 +555,7 @@ StoreLock::Result StoreLock::retake()
 
 QString StoreLock::folder() const
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     if (!retakeFolder.isEmpty())
         return retakeFolder;
     return isLocked() ? QDir::cleanPath(QFileInfo(lockedPath).absolutePath()) : QString();
@@ -563,37 +563,37 @@ QString StoreLock::folder() const
 
 bool StoreLock::isLocked() const
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     return fileFd >= 0;
 }
 
 bool StoreLock::holdsFolder() const
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     return folderLocked;
 }
 
 QString StoreLock::holderHost() const
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     return holder;
 }
 
 StoreLock::Obstacle StoreLock::obstacle() const
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     return blocker;
 }
 
 int StoreLock::errorNumber() const
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     return blockerErrno;
 }
 
 bool StoreLock::refresh()
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     if (fileFd < 0 || lost)
         return false;
     // Taken by another session (one on another computer that found our record standing
@@ -623,7 +623,7 @@ bool StoreLock::refresh()
 
 void StoreLock::unlock()
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     retakeFolder.clear();
     stopWatching();
     if (fileFd >= 0) {

@@ -3,9 +3,9 @@
 #include "LockHolderRecord.h"
 
 #include <QElapsedTimer>
-#include <QRecursiveMutex>
 #include <QString>
 
+#include <mutex>
 #include <sys/stat.h>
 
 // The lock a running program holds on its store folder, for as long as it runs. The
@@ -152,7 +152,9 @@ private:
     // Writes our record into the held file, in place.
     bool writeOwnRecord();
 
-    mutable QRecursiveMutex mutex;
+    // Taken again by the calls inside; a plain thread library mutex, which the thread
+    // sanitizer sees.
+    mutable std::recursive_mutex mutex;
     // The folder of a lock lost without evidence, to be taken again (retake()).
     QString retakeFolder;
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstring>
@@ -93,7 +92,7 @@ bool StoreOwner::open(const QString& folder)
         return false;
     bool changed = false;
     {
-        QMutexLocker locker(&mutex);
+        std::unique_lock<std::mutex> locker(mutex);
         if (folderFd >= 0)
             ::close(folderFd);
         folderFd = fd;
@@ -115,7 +114,7 @@ bool StoreOwner::open(const QString& folder)
 
 void StoreOwner::close()
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     if (folderFd >= 0)
         ::close(folderFd);
     folderFd = -1;
@@ -124,13 +123,13 @@ void StoreOwner::close()
 
 bool StoreOwner::isOpen() const
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     return folderFd >= 0;
 }
 
 QString StoreOwner::folder() const
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     return path;
 }
 
@@ -147,7 +146,7 @@ QString StoreOwner::relativePath(const QString& other) const
 
 bool StoreOwner::contains(const QString& other) const
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     return !relativePath(other).isEmpty();
 }
 
@@ -274,7 +273,7 @@ bool StoreOwner::isStillOurs()
     bool changed = false;
     Loss now = NoLoss;
     {
-        QMutexLocker locker(&mutex);
+        std::unique_lock<std::mutex> locker(mutex);
         if (folderFd < 0)
             return lost == NoLoss;
         int reason = 0;
@@ -290,13 +289,13 @@ bool StoreOwner::isStillOurs()
 
 StoreOwner::Loss StoreOwner::loss() const
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     return lost;
 }
 
 int StoreOwner::lossReason() const
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     return lostReason;
 }
 
@@ -318,7 +317,7 @@ bool StoreOwner::makeFolder(const QString& folderPath)
 {
     if (!isStillOurs())
         return false;
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     const QString relative = relativePath(folderPath);
     if (folderFd < 0) {
         // No store opened: nothing to go through.
@@ -359,7 +358,7 @@ bool StoreOwner::makeFolder(const QString& folderPath)
 
 bool StoreOwner::syncFolderOf(const QString& file)
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     const int dir = openBelow(relativePath(QFileInfo(file).absolutePath()));
     if (dir < 0)
         return false;

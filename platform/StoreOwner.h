@@ -2,10 +2,10 @@
 
 #include "LockHolderRecord.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
+#include <mutex>
 #include <sys/stat.h>
 
 // The store folder this session writes into, opened once the user's store is confirmed
@@ -93,7 +93,8 @@ private:
     int openBelow(const QString& relative) const;
     QString relativePath(const QString& path) const;
 
-    mutable QMutex mutex;
+    // A plain thread library mutex: the thread sanitizer sees it, as it does not Qt's.
+    mutable std::mutex mutex;
     int folderFd = -1;
     QString path;
     Loss lost = NoLoss;
