@@ -240,10 +240,7 @@ StoreOwner::Loss StoreOwner::currentLoss(int* reason)
         }
         if (!lockedHere)
             return NoLoss;
-        if (lock.retake() == StoreLock::Locked)
-            return NoLoss;
-        *reason = lock.errorNumber();
-        return lossByLockRecord();
+        return retakeLock(reason);
     }
     int error = 0;
     switch (lock.standing(&error)) {
@@ -257,14 +254,20 @@ StoreOwner::Loss StoreOwner::currentLoss(int* reason)
     // No evidence of another holder. A read that failed (no descriptor free, the file
     // system's error) is tried again at the next check; a lock file removed or replaced
     // by something else is taken again.
-    *reason = error;
-    if (error != 0 && error != ENOENT)
+    *reason = error != 0 ? error : EBUSY;
+    if ((error != 0 && error != ENOENT) || !lockedHere)
         return Unreachable;
-    if (!lockedHere)
-        return Unreachable;
+    return retakeLock(reason);
+}
+
+StoreOwner::Loss StoreOwner::retakeLock(int* reason)
+{
+    StoreLock& lock = StoreLock::ofProcess();
     if (lock.retake() == StoreLock::Locked)
         return NoLoss;
-    *reason = lock.errorNumber();
+    // Something that is no lock file of ours stands in its place, or another process
+    // here holds the folder: busy, unless the lock file names another holder.
+    *reason = lock.errorNumber() != 0 ? lock.errorNumber() : EBUSY;
     return lossByLockRecord();
 }
 

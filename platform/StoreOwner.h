@@ -85,6 +85,8 @@ private:
     LockHolderRecord lockRecordAtPath() const;
     // What the store's lock file tells after a lock could not be kept or taken again.
     Loss lossByLockRecord() const;
+    // Takes the store's lock, lost without evidence, again: NoLoss, or the loss of now.
+    Loss retakeLock(int* reason);
     // Opens the folder at the path as the store, in place of the held descriptor.
     bool reopen();
     // Whether the mount the store was opened on is still in the mount table.
