@@ -8,8 +8,10 @@
 #include "VorendaMain.h"
 #include "VorendaShelf.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ void StoreLossNotice::lossChanged()
             VorendaGlobal::addToLog(
                 QStringLiteral("StoreLossNotice: \"%1\" is back; what waits is saved").arg(store.folder()));
         told = StoreOwner::NoLoss;
+        withdrawNotice();
         return;
     }
     if (!telling)
@@ -60,10 +63,24 @@ void StoreLossNotice::tell()
             askAboutTakenStore(folder, host);
             break;
         }
-        MessageDialog().exec(nullptr, StoreLossText::message(loss, folder, QString(), error), MessageDialog::Warning,
-                             MessageDialog::OkButton);
+        shown = StoreLossText::message(loss, folder, QString(), error);
+        MessageDialog().exec(nullptr, shown, MessageDialog::Warning, MessageDialog::OkButton);
+        shown.clear();
     }
     telling = false;
+}
+
+void StoreLossNotice::withdrawNotice()
+{
+    if (shown.isEmpty())
+        return;
+    // What it said is over: the store is back, and what waited is being saved.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box && box->text() == shown)
+            box->reject();
+    }
 }
 
 void StoreLossNotice::askAboutTakenStore(const QString& folder, const QString& host)

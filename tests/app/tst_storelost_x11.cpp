@@ -383,7 +383,7 @@ void TestStoreLostX11::driveBackThroughAnotherDevice_data()
 // does when a stick goes) and plugged in again: it comes back through a new loop device,
 // as the old one is still held. While away the user is told its drive is not mounted;
 // once back, the change is written with no further change, the bar stops saying it is
-// not saved, and no window says another computer holds the store.
+// not saved, the message goes, and no window says another computer holds the store.
 void TestStoreLostX11::driveBackThroughAnotherDevice()
 {
     QFETCH(bool, inFolder);
@@ -414,13 +414,13 @@ void TestStoreLostX11::driveBackThroughAnotherDevice()
     const QString told = QStringLiteral("its drive was unmounted or disconnected");
     QVERIFY2(QTest::qWaitFor([&] { return shows(told) || saysTaken(); }, 60000), qPrintable(told));
     QVERIFY(!saysTaken());
-    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
     QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("Not saved: ")); }, 60000));
 
+    // The message is left waiting for its OK: once the store is back, it goes by itself.
     QVERIFY2(stick.plugIn(mountPoint), qPrintable(stick.reason()));
     QVERIFY(stick.device() != firstDevice);
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size() == 1; }, 60000));
-    QVERIFY(QTest::qWaitFor([&] { return !shows(QStringLiteral("Not saved: ")); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return !shows(QStringLiteral("Not saved: ")) && !shows(told); }, 60000));
     QVERIFY(!saysTaken());
     QVERIFY(vorenda.terminate());
     QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size(), 1);
