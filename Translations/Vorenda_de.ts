@@ -1884,6 +1884,32 @@ Vorenda keeps your changes and saves them as soon as the folder is back under th
 Vorenda behält Ihre Änderungen und speichert sie, sobald der Ordner wieder unter dem Namen %1 steht. Ein neuer Ordner dieses Namens wird nicht verwendet. Bis dahin wird nichts gespeichert.</translation>
     </message>
     <message>
+        <source>The Store Folder %1 cannot be reached: %2.</source>
+        <comment>the folder, then the system&apos;s reason</comment>
+        <translation>Der Ablageordner %1 ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>Another folder stands in the place of the Store Folder %1.</source>
+        <translation>An der Stelle des Ablageordners %1 steht ein anderer Ordner.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be reached: %2.
+
+Vorenda keeps your changes and saves them as soon as it answers again. Until then nothing is saved.</source>
+        <comment>the folder, then the system&apos;s reason</comment>
+        <translation>Der Ablageordner %1 ist nicht erreichbar: %2.
+
+Vorenda behält Ihre Änderungen und speichert sie, sobald er wieder antwortet. Bis dahin wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another folder stands in the place of the Store Folder %1: one mounted over it, or put there in its place.
+
+Vorenda keeps your changes and saves them as soon as the Store Folder itself is back there. The other folder is not used. Until then nothing is saved.</source>
+        <translation>An der Stelle des Ablageordners %1 steht ein anderer Ordner: einer, der darüber eingehängt wurde, oder einer, der an seine Stelle gelegt wurde.
+
+Vorenda behält Ihre Änderungen und speichert sie, sobald der Ablageordner selbst wieder dort ist. Der andere Ordner wird nicht verwendet. Bis dahin wird nichts gespeichert.</translation>
+    </message>
+    <message>
         <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
 
 This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>

@@ -1884,6 +1884,32 @@ Vorenda keeps your changes and saves them as soon as the folder is back under th
 Vorenda conserva sus cambios y los guarda en cuanto la carpeta vuelva a estar con el nombre %1. Una carpeta nueva con ese nombre no se usa. Hasta entonces no se guarda nada.</translation>
     </message>
     <message>
+        <source>The Store Folder %1 cannot be reached: %2.</source>
+        <comment>the folder, then the system&apos;s reason</comment>
+        <translation>No se puede acceder a la carpeta de almacenamiento %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another folder stands in the place of the Store Folder %1.</source>
+        <translation>Otra carpeta ocupa el lugar de la carpeta de almacenamiento %1.</translation>
+    </message>
+    <message>
+        <source>The Store Folder %1 cannot be reached: %2.
+
+Vorenda keeps your changes and saves them as soon as it answers again. Until then nothing is saved.</source>
+        <comment>the folder, then the system&apos;s reason</comment>
+        <translation>No se puede acceder a la carpeta de almacenamiento %1: %2.
+
+Vorenda conserva sus cambios y los guarda en cuanto vuelva a responder. Hasta entonces no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>Another folder stands in the place of the Store Folder %1: one mounted over it, or put there in its place.
+
+Vorenda keeps your changes and saves them as soon as the Store Folder itself is back there. The other folder is not used. Until then nothing is saved.</source>
+        <translation>Otra carpeta ocupa el lugar de la carpeta de almacenamiento %1: una montada encima o puesta en su lugar.
+
+Vorenda conserva sus cambios y los guarda en cuanto la propia carpeta de almacenamiento vuelva a estar allí. La otra carpeta no se usa. Hasta entonces no se guarda nada.</translation>
+    </message>
+    <message>
         <source>The Store Folder %1 is now in use by Vorenda %2: it took the folder over while this Vorenda could not keep it (asleep, or cut off from the network).
 
 This Vorenda saves nothing into it any more, so that neither writes over the changes of the other. You can keep your cabinets as they are here in a new folder beside the Store Folder, or quit.</source>

@@ -9,7 +9,10 @@ function(vorenda_test_environment variable)
             # blocks of libraries loaded at run time (a block at 0x2366 of 32 GB) and
             # crashes at exit in about one run in twenty; heap and stacks are still scanned.
             "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:use_tls=0"
-            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" PARENT_SCOPE)
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+            # Read only by a build with VORENDA_TSAN: a race fails the test.
+            "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:exitcode=66"
+            PARENT_SCOPE)
 endfunction()
 
 # vorenda_add_test(<name> [X11 [TWO_MONITORS] | BENCH] [TIMEOUT <seconds>] SOURCES <files...> [LIBS <libs...>]

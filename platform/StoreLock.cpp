@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -153,6 +155,22 @@ int openToRead(int folder, const char* name = lockName)
     return file.release();
 }
 
+// What the file `fd` holds, at most a record's worth; false with errno set where it cannot
+// be read.
+bool readText(int fd, QByteArray* text)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        *text = QByteArray(buffer, int(got));
+        return true;
+    }
+}
+
 // The file `fd` is open on, opened again with `access`: through the process's own table
 // of descriptors, so that it is that very file and never what its name names now. -1
 // where that table cannot be read.
@@ -195,6 +213,8 @@ QString StoreLock::holderHostIn(const QString& folder)
 
 StoreLock::Result StoreLock::lock(const QString& folder)
 {
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    retakeFolder.clear();
     holder.clear();
     blocker = NoObstacle;
     blockerErrno = 0;
@@ -394,6 +414,7 @@ StoreLock::Result StoreLock::hold(Descriptor& directory, bool dirLocked, const Q
 
 StoreLock::Result StoreLock::lookAgain()
 {
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     holder.clear();
     blocker = NoObstacle;
     blockerErrno = 0;
@@ -439,6 +460,7 @@ StoreLock::Result StoreLock::lookAgain()
 
 void StoreLock::stopWatching()
 {
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     if (watch.fileFd >= 0)
         ::close(watch.fileFd);
     if (watch.folderFd >= 0)
@@ -446,26 +468,141 @@ void StoreLock::stopWatching()
     watch = Watch();
 }
 
-bool StoreLock::isStillHeld() const
+StoreLock::Standing StoreLock::standing(int* error)
 {
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    int why = 0;
+    const auto unsure = [&](int number) {
+        why = number;
+        if (error)
+            *error = why;
+        return Unsure;
+    };
+    if (error)
+        *error = 0;
+    if (!retakeFolder.isEmpty())
+        return unsure(ENOENT);
     if (fileFd < 0)
-        return true;
-    // Read at its name, opened anew: a network file system shows another computer's
-    // writes only then.
+        return Ours;
+    // The folder held is still the one at its path: a drive unmounted lazily keeps it
+    // alive, and nothing is written there (the drive may be back on another device).
+    struct stat heldFolder = {};
+    struct stat namedFolder = {};
+    if (::fstat(folderFd, &heldFolder) != 0)
+        return unsure(errno);
+    if (::stat(QFile::encodeName(QFileInfo(lockedPath).absolutePath()).constData(), &namedFolder) != 0)
+        return unsure(errno);
+    if (!isSameFile(heldFolder, namedFolder))
+        return unsure(0);
+    // Read at its name, opened anew.
+    errno = 0;
     const Descriptor named(openToRead(folderFd));
+    if (!named.isOpen()) {
+        // Something that is no file (a folder, a pipe) stands there: 0.
+        return unsure(errno == ELOOP ? 0 : errno);
+    }
     struct stat now = {};
-    return named.isOpen() && fileSeen.st_ino != 0 && ::fstat(named.get(), &now) == 0 && isSameFile(fileSeen, now)
-        && LockHolderRecord::readFrom(named.get()).namesSameHolder(own);
+    QByteArray text;
+    if (::fstat(named.get(), &now) != 0 || !readText(named.get(), &text))
+        return unsure(errno);
+    const LockHolderRecord record = LockHolderRecord::parse(text);
+    if (record.isValid() && !record.namesSameHolder(own))
+        return Taken;
+    if (fileSeen.st_ino == 0 || !isSameFile(fileSeen, now))
+        return unsure(0);
+    // Our file, held by us: whatever else it holds (nothing, after a start on a full
+    // disk; a record cut short) is made our record again, as soon as there is room.
+    if (!record.isValid())
+        static_cast<void>(writeOwnRecord());
+    return Ours;
+}
+
+bool StoreLock::writeOwnRecord()
+{
+    const Descriptor writer(fileWritable ? -1 : reopen(fileFd, O_WRONLY));
+    const int fd = fileWritable ? fileFd : writer.get();
+    const QByteArray text = own.text();
+    return fd >= 0 && writeAll(fd, text) && ::ftruncate(fd, text.size()) == 0;
+}
+
+bool StoreLock::isStillHeld()
+{
+    return standing() == Ours;
+}
+
+StoreLock::Result StoreLock::retake()
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    const QString folder = this->folder();
+    if (folder.isEmpty())
+        return Unavailable;
+    // The old descriptors go first: the folder's own lock would refuse a second holder
+    // even in this process, and a drive that went keeps its device while one is open.
+    // Nothing is removed: the file at the lock's name is not the one held.
+    if (fileFd >= 0)
+        ::close(fileFd);
+    if (folderFd >= 0)
+        ::close(folderFd);
+    fileFd = folderFd = -1;
+    fileSeen = {};
+    folderLocked = false;
+    lockedPath.clear();
+    const Result result = lock(folder);
+    if (result != Locked && !isLocked())
+        retakeFolder = folder;
+    return result;
+}
+
+QString StoreLock::folder() const
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    if (!retakeFolder.isEmpty())
+        return retakeFolder;
+    return isLocked() ? QDir::cleanPath(QFileInfo(lockedPath).absolutePath()) : QString();
+}
+
+bool StoreLock::isLocked() const
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    return fileFd >= 0;
+}
+
+bool StoreLock::holdsFolder() const
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    return folderLocked;
+}
+
+QString StoreLock::holderHost() const
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    return holder;
+}
+
+StoreLock::Obstacle StoreLock::obstacle() const
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    return blocker;
+}
+
+int StoreLock::errorNumber() const
+{
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    return blockerErrno;
 }
 
 bool StoreLock::refresh()
 {
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
     if (fileFd < 0 || lost)
         return false;
     // Taken by another session (one on another computer that found our record standing
-    // still, while this computer slept): never written again, not even touched.
-    if (!isStillHeld()) {
-        lost = true;
+    // still, while this computer slept): never written again, not even touched. A lock
+    // file that is not ours at its name for another reason is not written either, but
+    // may be ours again once taken again.
+    const Standing now = standing();
+    if (now != Ours) {
+        lost = now == Taken;
         return false;
     }
     // Rewritten in place, of the same size, through the descriptor it is held by (opened
@@ -486,6 +623,8 @@ bool StoreLock::refresh()
 
 void StoreLock::unlock()
 {
+    const std::lock_guard<std::recursive_mutex> locker(mutex);
+    retakeFolder.clear();
     stopWatching();
     if (fileFd >= 0) {
         // Removed while still locked, so that no other start takes the lock on a file

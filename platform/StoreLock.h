@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <mutex>
 #include <sys/stat.h>
 
 // The lock a running program holds on its store folder, for as long as it runs. The
@@ -34,6 +35,12 @@
 // it: removed and made anew, or, where the folder lets it not be removed (a sticky
 // folder, another user's file), rewritten in place under our lock. A holder removes
 // only its own file, and writes into it only while it is still its own.
+//
+// The lock is lost to another session only on evidence: a whole record naming another
+// holder at the lock file's name. Anything else found there (nothing, a folder, a pipe,
+// a file cut short or empty, one that cannot be read) is no such evidence: the lock is
+// taken again once it can be. Every member is behind one lock of its own, so that
+// writers on any thread may ask while the GUI thread moves the lock with the store.
 class StoreLock
 {
 public:
@@ -81,26 +88,46 @@ public:
 
     // Rewrites the record with the next count and touches the file, so that starts on
     // other computers see the holder live (call it every refresh period). It first checks
-    // that the lock is still this process's (isStillHeld()); once it is not, it never
-    // writes again and says false, as it does when no lock is held.
+    // that the lock is still this process's (isStillHeld()); once another holder's record
+    // stood there, it never writes again and says false, as it does when no lock is held
+    // or the lock file is not ours at its name now.
     bool refresh();
+
+    // Where the held lock stands now.
+    enum Standing {
+        Ours,   // the file at its name is the one held (or no lock is held)
+        Unsure, // nothing, something else or a file that cannot be read stands there
+        Taken   // a whole record of another holder stands there
+    };
+    // Looks at the lock file at its name, opened anew (a network file system shows
+    // another computer's writes only then). The held file that holds no whole record (cut
+    // short, or left empty on a full disk) is ours still: our record is written into it
+    // again. `error` gets the error number behind Unsure (0 where something other than
+    // the held file stands there, ENOENT where nothing does).
+    Standing standing(int* error = nullptr);
     // Whether the lock file at its name is still the one this process holds, with this
     // process's record in it; true where no lock is held (nothing to lose). Cheap enough
     // to ask before every write: it opens, reads and closes one small file.
-    bool isStillHeld() const;
+    bool isStillHeld();
+    // Takes the lock held, or lost without evidence, on its folder again: with new
+    // descriptors (the folder may be back on another device), and our record written
+    // anew. As lock(); Unavailable where no lock is meant to be held.
+    Result retake();
+    // The folder whose lock is held, or lost and to be taken again; empty for none.
+    QString folder() const;
     // Gives the lock up and removes its file, where it is still this process's.
     void unlock();
     // Whether this process holds the whole lock (lock() said Locked).
-    bool isLocked() const { return fileFd >= 0; }
+    bool isLocked() const;
     // Whether this process holds the store folder's own lock.
-    bool holdsFolder() const { return folderLocked; }
+    bool holdsFolder() const;
 
     // The host named by the lock that another process holds (empty when it names
     // none), or by the record watched; set by lock() and lookAgain().
-    QString holderHost() const { return holder; }
+    QString holderHost() const;
     // Why lock() said Unavailable, and the error number behind it (0 for none).
-    Obstacle obstacle() const { return blocker; }
-    int errorNumber() const { return blockerErrno; }
+    Obstacle obstacle() const;
+    int errorNumber() const;
     // The lock file in `folder`.
     static QString lockFilePath(const QString& folder);
     // The host the lock file in `folder` names now, whoever holds it; empty when it
@@ -122,6 +149,14 @@ private:
     // Holds `fd`, the lock file in `directory` holding `record`, from now on.
     Result hold(Descriptor& directory, bool dirLocked, const QString& folder, int fd, bool canWrite,
                 const LockHolderRecord& record);
+    // Writes our record into the held file, in place.
+    bool writeOwnRecord();
+
+    // Taken again by the calls inside; a plain thread library mutex, which the thread
+    // sanitizer sees.
+    mutable std::recursive_mutex mutex;
+    // The folder of a lock lost without evidence, to be taken again (retake()).
+    QString retakeFolder;
 
     int folderFd = -1;
     bool folderLocked = false;

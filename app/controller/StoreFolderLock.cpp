@@ -107,8 +107,9 @@ void StoreFolderLock::follow(const QString& folder)
 {
     StoreLock& lock = StoreLock::ofProcess();
     // Nothing follows where nothing was held: a read-only configuration, or a start
-    // without a lock the user chose or none could be had on (the user knows).
-    if (!lock.isLocked() && !lock.holdsFolder())
+    // without a lock the user chose or none could be had on (the user knows). A lock
+    // lost without evidence, to be taken again, follows.
+    if (lock.folder().isEmpty() && !lock.holdsFolder())
         return;
     const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     StoreLock::Result result = lock.lock(path);

@@ -8,8 +8,10 @@
 #include "VorendaMain.h"
 #include "VorendaShelf.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ void StoreLossNotice::lossChanged()
             VorendaGlobal::addToLog(
                 QStringLiteral("StoreLossNotice: \"%1\" is back; what waits is saved").arg(store.folder()));
         told = StoreOwner::NoLoss;
+        withdrawNotice();
         return;
     }
     if (!telling)
@@ -44,21 +47,40 @@ void StoreLossNotice::tell()
     for (;;) {
         const StoreOwner& store = StoreOwner::ofProcess();
         const StoreOwner::Loss loss = store.loss();
-        // Each loss once: the store back and gone again is a new one.
-        if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting)
+        // Each loss once: the store back and gone again is a new one. While it is away, a
+        // new cause (a server that ended, then its mount removed) is no new loss; the bar
+        // names the cause of now. Only its being taken is told on top.
+        if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting
+            || (told != StoreOwner::NoLoss && loss != StoreOwner::Taken))
             break;
         told = loss;
         const QString folder = store.folder();
         const QString host = loss == StoreOwner::Taken ? store.lockHolderHost() : QString();
-        VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host)));
+        const int error = store.lossReason();
+        VorendaGlobal::addToLog(
+            QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host, error)));
         if (loss == StoreOwner::Taken) {
             askAboutTakenStore(folder, host);
             break;
         }
-        MessageDialog().exec(nullptr, StoreLossText::message(loss, folder), MessageDialog::Warning,
-                             MessageDialog::OkButton);
+        shown = StoreLossText::message(loss, folder, QString(), error);
+        MessageDialog().exec(nullptr, shown, MessageDialog::Warning, MessageDialog::OkButton);
+        shown.clear();
     }
     telling = false;
+}
+
+void StoreLossNotice::withdrawNotice()
+{
+    if (shown.isEmpty())
+        return;
+    // What it said is over: the store is back, and what waited is being saved.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box && box->text() == shown)
+            box->reject();
+    }
 }
 
 void StoreLossNotice::askAboutTakenStore(const QString& folder, const QString& host)

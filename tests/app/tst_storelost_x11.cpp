@@ -1,3 +1,4 @@
+#include "LoopDrive.h"
 #include "RunningVorenda.h"
 #include "SmallFilesystem.h"
 #include "StoreListing.h"
@@ -6,9 +7,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QSysInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <sys/mount.h>
+#include <unistd.h>
 
 // A step done to the store folder at the path given; false when it could not be made.
 using StoreStep = std::function<bool(const QString&)>;
@@ -28,6 +36,20 @@ QString root()
     return TestEnvironment::instance()->root();
 }
 
+// Whether a file system is mounted at `at`.
+bool isMountedAt(const QString& at)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray point = QFile::encodeName(QDir::cleanPath(at));
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        if (line.split(' ').value(4) == point)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestStoreLostX11 : public QObject
@@ -42,8 +64,18 @@ private slots:
     void takenStoreIsKeptBesideIt();
     void quitAfterKeptCopyAsksOnlyForLaterChanges_data();
     void quitAfterKeptCopyAsksOnlyForLaterChanges();
+    void driveBackThroughAnotherDevice_data();
+    void driveBackThroughAnotherDevice();
+    void fuseServerBackIsNotTaken();
+    void diskFullAtTheStartIsNotTaken();
 
 private:
+    // Pastes a new note into `cabinet`: a change that waits for its save.
+    bool pasteNote(const QString& cabinet);
+    // Whether a window says another session holds the store.
+    bool saysTaken() const { return shows(QStringLiteral("is now in use by Vorenda")); }
+    // Starts bindfs showing `from` at `at`; empty when mounted, else why not.
+    static QString mountThroughFuse(QProcess& server, const QString& from, const QString& at);
     // Makes the store's lock file another computer's ("othercomp"), as a session there
     // that took the store writes it; ours is moved out of the store.
     bool handStoreToAnotherComputer() const;
@@ -72,6 +104,13 @@ void TestStoreLostX11::cleanup()
         mountedOn.clear();
     }
     const QString store = vorenda.store().chopped(1);
+    // What a failed test left mounted or linked.
+    for (const QString& point : {store, root() + QStringLiteral("/stick")}) {
+        for (int left = 0; left < 8 && isMountedAt(point); ++left)
+            ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+    }
+    if (QFileInfo(store).isSymLink())
+        QFile::remove(store);
     if (QFileInfo::exists(root() + QStringLiteral("/away")))
         QDir().rename(root() + QStringLiteral("/away"), store);
 }
@@ -125,6 +164,17 @@ void TestStoreLostX11::changesWaitForTheStore_data()
         << StoreStep(
                [drive](const QString& store) { return SmallFilesystem::bind(drive, store); })
         << QStringLiteral("its drive was unmounted or disconnected") << waits << true;
+    QTest::newRow("another folder mounted over it")
+        << QString()
+        << StoreStep([](const QString& store) {
+               const QString other = root() + QStringLiteral("/other");
+               return QDir().mkpath(other) && SmallFilesystem::bind(other, store);
+           })
+        << StoreStep([](const QString& store) {
+               SmallFilesystem::unmount(store);
+               return true;
+           })
+        << QStringLiteral("Another folder stands in the place of the Store Folder") << waits << true;
     QTest::newRow("folder renamed away")
         << QString()
         << StoreStep([away](const QString& store) { return QDir().rename(store, away); })
@@ -294,6 +344,170 @@ void TestStoreLostX11::quitAfterKeptCopyAsksOnlyForLaterChanges()
     // Without a question, the quit ends the program by itself.
     QVERIFY(vorenda.waitForExit(60000));
     QCOMPARE(storeContents(store), before);
+}
+
+bool TestStoreLostX11::pasteNote(const QString& cabinet)
+{
+    const QString target = root() + QStringLiteral("/note.txt");
+    QFile note(target);
+    if (!note.open(QIODevice::WriteOnly) || note.write("note\n") != 5)
+        return false;
+    note.close();
+    return vorenda.holdOnClipboard({QUrl::fromLocalFile(target)}) && RunningVorenda::pasteInto(cabinet);
+}
+
+QString TestStoreLostX11::mountThroughFuse(QProcess& server, const QString& from, const QString& at)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("a FUSE mount needs root");
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return QStringLiteral("no /dev/fuse");
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty())
+        return QStringLiteral("bindfs is not installed");
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    server.start(bindfs, {QStringLiteral("-f"), from, at});
+    static_cast<void>(
+        QTest::qWaitFor([&] { return isMountedAt(at) || server.state() == QProcess::NotRunning; }, 60000));
+    return isMountedAt(at) ? QString() : QStringLiteral("bindfs did not mount");
+}
+
+void TestStoreLostX11::driveBackThroughAnotherDevice_data()
+{
+    QTest::addColumn<bool>("inFolder");
+    QTest::newRow("store at the drive's root") << false;
+    QTest::newRow("store in a folder on the drive") << true;
+}
+
+// The store on a stick, pulled out while a change waits (unmounted lazily, as a desktop
+// does when a stick goes) and plugged in again: it comes back through a new loop device,
+// as the old one is still held. While away the user is told its drive is not mounted;
+// once back, the change is written with no further change, the bar stops saying it is
+// not saved, the message goes, and no window says another computer holds the store.
+void TestStoreLostX11::driveBackThroughAnotherDevice()
+{
+    QFETCH(bool, inFolder);
+    const QString store = vorenda.store().chopped(1);
+    QDir(store).removeRecursively();
+    const QString mountPoint = inFolder ? root() + QStringLiteral("/stick") : store;
+    QVERIFY(QDir().mkpath(mountPoint));
+    LoopDrive stick(root() + QStringLiteral("/stick.img"));
+    if (!stick.plugIn(mountPoint))
+        QSKIP(qPrintable(QStringLiteral("no loop drive: ") + stick.reason()));
+    // In a folder on the drive, reached through a link where the program looks for it.
+    const auto unlink = qScopeGuard([&] {
+        vorenda.stop();
+        if (QFileInfo(store).isSymLink())
+            QFile::remove(store);
+    });
+    if (inFolder) {
+        const QString onDrive = mountPoint + QStringLiteral("/Documents/vorenda-store");
+        QVERIFY(QDir().mkpath(onDrive) && QFile::link(onDrive, store));
+    }
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    const QString firstDevice = stick.device();
+
+    stick.pullOut();
+    QVERIFY(pasteNote(cabinet));
+    const QString told = QStringLiteral("its drive was unmounted or disconnected");
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told) || saysTaken(); }, 60000), qPrintable(told));
+    QVERIFY(!saysTaken());
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("Not saved: ")); }, 60000));
+
+    // The message is left waiting for its OK: once the store is back, it goes by itself.
+    QVERIFY2(stick.plugIn(mountPoint), qPrintable(stick.reason()));
+    QVERIFY(stick.device() != firstDevice);
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size() == 1; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return !shows(QStringLiteral("Not saved: ")) && !shows(told); }, 60000));
+    QVERIFY(!saysTaken());
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size(), 1);
+    // Ended as a holder ends: its lock file is gone.
+    QVERIFY(!QFileInfo::exists(vorenda.store() + QStringLiteral(".vorenda.lock")));
+}
+
+// A store on a FUSE mount whose server ends (every call answers "not connected") and is
+// started again: the store could not be reached, with the system's reason, and is not
+// another session's; the waiting change is written once it is back.
+void TestStoreLostX11::fuseServerBackIsNotTaken()
+{
+    const QString store = vorenda.store().chopped(1);
+    const QString backing = root() + QStringLiteral("/backing");
+    QDir(store).removeRecursively();
+    QDir(backing).removeRecursively();
+    QVERIFY(QDir().mkpath(store) && QDir().mkpath(backing));
+    QProcess server;
+    const QString why = mountThroughFuse(server, backing, store);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const auto unmount = qScopeGuard([&] {
+        vorenda.stop();
+        ::umount2(QFile::encodeName(store).constData(), MNT_DETACH);
+        if (!server.waitForFinished(30000))
+            server.kill();
+        server.waitForFinished();
+    });
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+
+    server.kill();
+    QVERIFY(server.waitForFinished(30000));
+    QVERIFY(pasteNote(cabinet));
+    const QString told = QString::fromLocal8Bit(std::strerror(ENOTCONN));
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told) || saysTaken(); }, 60000), qPrintable(told));
+    QVERIFY(!saysTaken());
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
+
+    // The dead mount is removed and the server started again, at the same path.
+    QCOMPARE(::umount2(QFile::encodeName(store).constData(), MNT_DETACH), 0);
+    const QString again = mountThroughFuse(server, backing, store);
+    QVERIFY2(again.isEmpty(), qPrintable(again));
+    const QString dataFile = backing + QStringLiteral("/Data/") + CabinetId + QStringLiteral(".dat");
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::itemsOf(dataFile).size() == 1; }, 60000));
+    QVERIFY(!saysTaken());
+    QVERIFY(vorenda.terminate());
+    QCOMPARE(RunningVorenda::itemsOf(dataFile).size(), 1);
+}
+
+// A store on a disk full at the start: the lock file could only be made empty. That is no
+// other session's: the save fails for want of room, and once there is room again the
+// lock file gets the holder's record and the change is saved by itself.
+void TestStoreLostX11::diskFullAtTheStartIsNotTaken()
+{
+    const QString store = vorenda.store().chopped(1);
+    QDir(store).removeRecursively();
+    QVERIFY(QDir().mkpath(store));
+    if (!SmallFilesystem::mount(store, 512 * 1024))
+        QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
+    mountedOn = store;
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    QVERIFY(vorenda.runOnce());
+    QVERIFY(SmallFilesystem::fill(store));
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");
+    QCOMPARE(QFileInfo(lockFile).size(), 0);
+
+    QVERIFY(pasteNote(cabinet));
+    const QString told = QStringLiteral("Vorenda could not save the cabinet \"Mine\"");
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told) || saysTaken(); }, 60000), qPrintable(told));
+    QVERIFY(!saysTaken());
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
+
+    QVERIFY(QFile::remove(vorenda.store() + QStringLiteral("filler")));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::itemsOf(vorenda.dataFile(CabinetId)).size() == 1; }, 60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QFile file(lockFile);
+            return file.open(QIODevice::ReadOnly)
+                && file.readAll().split('\n').value(2) == QSysInfo::machineHostName().toUtf8();
+        },
+        60000));
+    QVERIFY(!saysTaken());
+    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreLostX11)

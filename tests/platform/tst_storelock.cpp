@@ -37,6 +37,8 @@ private slots:
     void recordOfAnotherComputerIsTakenOnlyWhenItStoodStill();
     void lockTakenAwayIsNeverWrittenAgain_data();
     void lockTakenAwayIsNeverWrittenAgain();
+    void lockIsLostOnlyToAnotherHoldersRecord_data();
+    void lockIsLostOnlyToAnotherHoldersRecord();
     void leftLockOfAnotherUserIsTakenOver_data();
     void leftLockOfAnotherUserIsTakenOver();
     void followsTheStoreAndFreesTheOldOne();
@@ -460,6 +462,60 @@ void TestStoreLock::leftLockOfAnotherUserIsTakenOver()
         QCOMPARE(standing(lockFile()), before);
         QCOMPARE(contentsOf(lockFile()), left.text());
     }
+}
+
+void TestStoreLock::lockIsLostOnlyToAnotherHoldersRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("standing");
+    QTest::newRow("emptied, as on a disk full at the start") << QStringLiteral("empty") << int(StoreLock::Ours);
+    QTest::newRow("cut short") << QStringLiteral("cut short") << int(StoreLock::Ours);
+    QTest::newRow("removed") << QStringLiteral("removed") << int(StoreLock::Unsure);
+    QTest::newRow("a pipe in its place") << QStringLiteral("pipe") << int(StoreLock::Unsure);
+    QTest::newRow("another holder's record") << QStringLiteral("other") << int(StoreLock::Taken);
+}
+
+// The held lock file, emptied or cut short, is still ours and gets our record again;
+// one removed or replaced by something that is no record is no longer held, but not
+// lost for good: taken again, it is refreshed as before. Only another holder's whole
+// record ends the refreshes.
+void TestStoreLock::lockIsLostOnlyToAnotherHoldersRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, standing);
+    StoreLock lock;
+    QCOMPARE(lock.lock(store()), StoreLock::Locked);
+    const QByteArray ours = contentsOf(lockFile());
+    if (kind == QLatin1String("empty") || kind == QLatin1String("cut short")) {
+        QFile file(lockFile());
+        QVERIFY(file.resize(kind == QLatin1String("empty") ? 0 : file.size() / 2));
+    } else if (kind == QLatin1String("other")) {
+        LockHolderRecord other = liveHolder();
+        other.host = QStringLiteral("other-computer");
+        writeLockFile(other.text(), QDateTime::currentSecsSinceEpoch());
+    } else {
+        QVERIFY(QFile::remove(lockFile()));
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(lockFile()).constData(), 0644), 0);
+    }
+    QCOMPARE(int(lock.standing()), standing);
+    if (standing == StoreLock::Ours) {
+        QCOMPARE(contentsOf(lockFile()), ours);
+        QVERIFY(lock.refresh());
+        return;
+    }
+    QVERIFY(!lock.refresh());
+    if (standing == StoreLock::Taken) {
+        QVERIFY(!lock.refresh());
+        QVERIFY(lock.retake() != StoreLock::Locked); // watched, as at a start
+        QCOMPARE(lock.holderHost(), QStringLiteral("other-computer"));
+        return;
+    }
+    QFile::remove(lockFile());
+    QCOMPARE(lock.retake(), StoreLock::Locked);
+    QVERIFY(lock.isStillHeld());
+    QVERIFY(lock.refresh());
+    QCOMPARE(LockHolderRecord::parse(contentsOf(lockFile())).pid, qint64(QCoreApplication::applicationPid()));
 }
 
 void TestStoreLock::followsTheStoreAndFreesTheOldOne()
