@@ -1803,43 +1803,6 @@ Vorenda observa durante %n segundos si todavía se ejecuta allí, e inicia en cu
     </message>
 </context>
 <context>
-    <name>StoreThereQuestion</name>
-    <message numerus="yes">
-        <source>Its list of cabinets was last saved on %1 and names %n cabinet(s).</source>
-        <comment>the date and time the list was saved</comment>
-        <translation>
-            <numerusform>Su lista de armarios se guardó por última vez el %1 y nombra %n armario.</numerusform>
-            <numerusform>Su lista de armarios se guardó por última vez el %1 y nombra %n armarios.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Its list of cabinets cannot be read: %1</source>
-        <comment>why it cannot be read</comment>
-        <translation>Su lista de armarios no se puede leer: %1</translation>
-    </message>
-    <message>
-        <source>its drive does not answer.</source>
-        <translation>su unidad no responde.</translation>
-    </message>
-    <message>
-        <source>The folder %1 holds a store of its own. %2
-
-From the next start Vorenda shows the cabinets of that store in place of the ones shown now. The cabinets shown now are neither copied nor removed: they stay in the current Store Folder %3.</source>
-        <comment>the chosen folder, what its list of cabinets says, the current store folder</comment>
-        <translation>La carpeta %1 contiene un almacenamiento propio. %2
-
-A partir del próximo inicio, Vorenda muestra los armarios de ese almacenamiento en lugar de los que se muestran ahora. Los armarios que se muestran ahora no se copian ni se eliminan: permanecen en la carpeta de almacenamiento actual %3.</translation>
-    </message>
-    <message>
-        <source>Use That Store</source>
-        <translation>Usar ese almacenamiento</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>StoreLossNotice</name>
     <message>
         <source>Keep a Copy</source>
@@ -1928,6 +1891,43 @@ This Vorenda saves nothing into it any more, so that neither writes over the cha
         <translation>Vorenda está usando ahora la carpeta de almacenamiento %1 %2: la tomó mientras este Vorenda no podía conservarla (en suspensión o sin conexión a la red).
 
 Este Vorenda ya no guarda nada en ella, para que ninguno sobrescriba los cambios del otro. Puede guardar sus armarios, tal como están aquí, en una carpeta nueva junto a la carpeta de almacenamiento, o salir.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreThereQuestion</name>
+    <message numerus="yes">
+        <source>Its list of cabinets was last saved on %1 and names %n cabinet(s).</source>
+        <comment>the date and time the list was saved</comment>
+        <translation>
+            <numerusform>Su lista de armarios se guardó por última vez el %1 y nombra %n armario.</numerusform>
+            <numerusform>Su lista de armarios se guardó por última vez el %1 y nombra %n armarios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its list of cabinets cannot be read: %1</source>
+        <comment>why it cannot be read</comment>
+        <translation>Su lista de armarios no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its drive does not answer.</source>
+        <translation>su unidad no responde.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds a store of its own. %2
+
+From the next start Vorenda shows the cabinets of that store in place of the ones shown now. The cabinets shown now are neither copied nor removed: they stay in the current Store Folder %3.</source>
+        <comment>the chosen folder, what its list of cabinets says, the current store folder</comment>
+        <translation>La carpeta %1 contiene un almacenamiento propio. %2
+
+A partir del próximo inicio, Vorenda muestra los armarios de ese almacenamiento en lugar de los que se muestran ahora. Los armarios que se muestran ahora no se copian ni se eliminan: permanecen en la carpeta de almacenamiento actual %3.</translation>
+    </message>
+    <message>
+        <source>Use That Store</source>
+        <translation>Usar ese almacenamiento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
