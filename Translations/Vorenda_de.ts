@@ -1920,6 +1920,43 @@ Dieses Vorenda speichert nichts mehr darin, damit keines die Änderungen des and
     </message>
 </context>
 <context>
+    <name>StoreThereQuestion</name>
+    <message numerus="yes">
+        <source>Its list of cabinets was last saved on %1 and names %n cabinet(s).</source>
+        <comment>the date and time the list was saved</comment>
+        <translation>
+            <numerusform>Seine Schrankliste wurde zuletzt am %1 gespeichert und nennt %n Schrank.</numerusform>
+            <numerusform>Seine Schrankliste wurde zuletzt am %1 gespeichert und nennt %n Schränke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its list of cabinets cannot be read: %1</source>
+        <comment>why it cannot be read</comment>
+        <translation>Seine Schrankliste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its drive does not answer.</source>
+        <translation>sein Laufwerk antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds a store of its own. %2
+
+From the next start Vorenda shows the cabinets of that store in place of the ones shown now. The cabinets shown now are neither copied nor removed: they stay in the current Store Folder %3.</source>
+        <comment>the chosen folder, what its list of cabinets says, the current store folder</comment>
+        <translation>Der Ordner %1 enthält eine eigene Ablage. %2
+
+Ab dem nächsten Start zeigt Vorenda die Schränke dieser Ablage anstelle der jetzt gezeigten. Die jetzt gezeigten Schränke werden weder kopiert noch entfernt: Sie bleiben im aktuellen Ablageordner %3.</translation>
+    </message>
+    <message>
+        <source>Use That Store</source>
+        <translation>Diese Ablage verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>StyleSwatchNames</name>
     <message>
         <source>Aliceblue</source>

@@ -29,6 +29,17 @@ Vorenda watches for %n seconds whether it still runs there, and starts once it s
     </message>
 </context>
 <context>
+    <name>StoreThereQuestion</name>
+    <message numerus="yes">
+        <source>Its list of cabinets was last saved on %1 and names %n cabinet(s).</source>
+        <comment>the date and time the list was saved</comment>
+        <translation>
+            <numerusform>Its list of cabinets was last saved on %1 and names %n cabinet.</numerusform>
+            <numerusform>Its list of cabinets was last saved on %1 and names %n cabinets.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VorendaMain</name>
     <message numerus="yes">
         <source>The list of cabinets did not name every cabinet in the store folder. These are shown again: %1, and %n more.</source>

@@ -1920,6 +1920,43 @@ Este Vorenda ya no guarda nada en ella, para que ninguno sobrescriba los cambios
     </message>
 </context>
 <context>
+    <name>StoreThereQuestion</name>
+    <message numerus="yes">
+        <source>Its list of cabinets was last saved on %1 and names %n cabinet(s).</source>
+        <comment>the date and time the list was saved</comment>
+        <translation>
+            <numerusform>Su lista de armarios se guardó por última vez el %1 y nombra %n armario.</numerusform>
+            <numerusform>Su lista de armarios se guardó por última vez el %1 y nombra %n armarios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its list of cabinets cannot be read: %1</source>
+        <comment>why it cannot be read</comment>
+        <translation>Su lista de armarios no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its drive does not answer.</source>
+        <translation>su unidad no responde.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds a store of its own. %2
+
+From the next start Vorenda shows the cabinets of that store in place of the ones shown now. The cabinets shown now are neither copied nor removed: they stay in the current Store Folder %3.</source>
+        <comment>the chosen folder, what its list of cabinets says, the current store folder</comment>
+        <translation>La carpeta %1 contiene un almacenamiento propio. %2
+
+A partir del próximo inicio, Vorenda muestra los armarios de ese almacenamiento en lugar de los que se muestran ahora. Los armarios que se muestran ahora no se copian ni se eliminan: permanecen en la carpeta de almacenamiento actual %3.</translation>
+    </message>
+    <message>
+        <source>Use That Store</source>
+        <translation>Usar ese almacenamiento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>StyleSwatchNames</name>
     <message>
         <source>Aliceblue</source>

@@ -211,13 +211,44 @@ void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources, const QLi
         return;
     }
     KillPoint::reached("moved-items-saved-at-target");
+    // What the sources keep for a cut of their own is no part of this move.
     for (ShelfDataFile* source : sources) {
-        if (source == this)
-            continue;
-        source->cutItems.reset();
-        source->save();
+        if (source != this)
+            source->save();
     }
     KillPoint::reached("moved-items-saved");
+}
+
+void ShelfDataFile::fileCommitted(int save)
+{
+    QList<MoveIn> done;
+    for (auto it = movesIn.begin(); it != movesIn.end();) {
+        if (it->afterSave < save) {
+            done << *it;
+            it = movesIn.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (done.isEmpty())
+        return;
+    KillPoint::reached("moved-items-saved-at-target");
+    for (const MoveIn& move : qAsConst(done)) {
+        if (move.source && move.source != &shelf)
+            ShelfParts::of(*move.source).dataFile.releaseCut(move.cut, move.entries);
+    }
+    KillPoint::reached("moved-items-saved");
+}
+
+void ShelfDataFile::releaseCut(quint64 cut, const QList<int>& entries)
+{
+    // A cut that gave way to another, or left with the clipboard, keeps nothing any more.
+    if (!cutItems || cutItems->serial() != cut)
+        return;
+    cutItems->release(entries);
+    if (cutItems->allReleased())
+        cutItems.reset();
+    save();
 }
 
 void ShelfDataFile::keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData)
@@ -259,6 +290,14 @@ void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems, const QList<Ab
     }
     if (sources.isEmpty())
         return;
+    // Each cut item this cabinet holds now, pasted or standing here before (a paste skips
+    // those), leaves its source once this file holds it on disk, whichever save gets it
+    // there.
+    for (ShelfDataFile* source : qAsConst(sources)) {
+        const QList<int> held = source->cutItems->heldBy(*shelf.view);
+        if (!held.isEmpty())
+            movesIn.append({&source->shelf, source->cutItems->serial(), held, savesBegun});
+    }
     // Where each pasted item stood when it was cut, should it have to go back.
     QList<ItemsSentBack::Return> arrived;
     QList<const CutItems::Entry*> matched;
@@ -275,8 +314,11 @@ void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems, const QList<Ab
             break;
         }
     }
-    saveArrivals(sources, arrived);
-    // Back in their cabinets' views, they are saved from there.
+    if (saveNow())
+        return;
+    // Not on disk here: they go back to the files that still hold them, and are saved
+    // from their cabinets' views.
+    ItemsSentBack::send(shelf, arrived);
     for (const ItemsSentBack::Return& arrival : qAsConst(arrived)) {
         if (arrival.item && arrival.home && arrival.item->getView() == arrival.home->view)
             ShelfParts::of(*arrival.home).dataFile.cutItems.reset();
@@ -397,7 +439,7 @@ bool ShelfDataFile::saveNow()
     if (!store.makeFolder(folder)) {
         ShelfLog::write(shelf, QStringLiteral("Saving failed: cannot create the folder %1").arg(folder));
         saveError = FailedSaves::folderNotMade(folder);
-    } else if (save(file)) {
+    } else if (const int number = ++savesBegun; save(file)) {
         // The rename stays on the disk through a power cut.
         store.syncFolderOf(file);
         ShelfLog::write(shelf, QStringLiteral("Done!"));
@@ -406,6 +448,7 @@ bool ShelfDataFile::saveNow()
             // The label said it was not saved.
             shelf.updateStatusLabel();
         }
+        fileCommitted(number);
         return true;
     } else {
         ShelfLog::write(shelf, QStringLiteral("Saving failed!"));

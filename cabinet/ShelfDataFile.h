@@ -53,9 +53,9 @@ public:
     void scheduleSave();
     // True while a change waits for its save.
     bool isSavePending() const { return saveTimer.isActive() || saveWanted; }
-    // Items of the clipboard's form were pasted here as `pasted`: a cabinet they were cut
-    // from keeps them in its file until this one holds them on disk, and takes them back
-    // when this file cannot be saved.
+    // Items of the clipboard's form were pasted here as `pasted` (none where the cabinet
+    // held them all already): a cabinet they were cut from keeps them in its file until
+    // this one holds them on disk, and takes them back when this file cannot be saved.
     void itemsPasted(const QByteArray& clipboardItems, const QList<AbstractThumbnailItem*>& pasted);
     // The cabinet forgets the items it keeps for a paste, as an orderly quit does: they
     // leave with the clipboard.
@@ -86,6 +86,11 @@ public:
 
     void save();
     bool save(const QString& path);
+    // The file holds on disk what the cabinet held when its save `save` began (saves are
+    // numbered as they begin): the moves into it made before then are done, and their
+    // sources let go of the items they kept. Whatever wrote the file calls it once the
+    // file is on disk, at a save tick, a paste's own save, a quit or a termination alike.
+    void fileCommitted(int save);
     // save(), true when the file holds the cabinet as it is now.
     bool saveNow();
     bool load(const QString& path);
@@ -102,6 +107,9 @@ private:
     void writeCategory(ShelfDataWriter& writer, CategoryHeaderItem* header, int parentKey,
                        const QList<AbstractThumbnailItem*>& items);
     void keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData);
+    // Lets go of the entries `entries` of the cut `cut`, which another file holds on disk
+    // now, and saves the file without them.
+    void releaseCut(quint64 cut, const QList<int>& entries);
     void clipboardChanged(QClipboard::Mode mode);
     void modelReset();
     void itemMoved(AbstractThumbnailItem* item, int oldCategoryKey, AbstractThumbnailView* oldView, int oldPos,
@@ -168,6 +176,18 @@ private:
     QTimer saveTimer;
     // Items cut from the cabinet that its file keeps until they are pasted elsewhere.
     std::unique_ptr<CutItems> cutItems;
+    // Items cut elsewhere that this cabinet holds since a paste: their sources keep them
+    // until this file holds them on disk, from a save begun after save `afterSave`.
+    struct MoveIn
+    {
+        QPointer<VorendaShelf> source;
+        quint64 cut = 0;
+        QList<int> entries;
+        int afterSave = 0;
+    };
+    QList<MoveIn> movesIn;
+    // The saves of the file begun so far.
+    int savesBegun = 0;
     // The items dropped here from other cabinets since the last change of the model.
     QList<ItemsSentBack::Return> arrivals;
     // The floating window's place as last saved or read.

@@ -281,8 +281,9 @@ void ShelfPaste::pasteOffered(const QStringList& formats, const QByteArray& brow
         if (!before.contains(item))
             pasted << item;
     }
-    if (!pasted.isEmpty())
-        ShelfParts::of(shelf).dataFile.itemsPasted(items, pasted);
+    // Also when it added none: items the cabinet held already are where the paste puts
+    // them, and leave the cabinet they were cut from all the same.
+    ShelfParts::of(shelf).dataFile.itemsPasted(items, pasted);
 }
 
 void ShelfPaste::clipboardChanged(QClipboard::Mode mode)

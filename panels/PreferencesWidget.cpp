@@ -18,6 +18,7 @@
 #include "StoreFolderCopyDialog.h"
 #include "StoreFolderCopyThread.h"
 #include "StoreOwner.h"
+#include "StoreThereQuestion.h"
 #include "StorePaths.h"
 #include "VorendaGlobal.h"
 
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <algorithm>
@@ -347,7 +349,7 @@ void PreferencesWidget::onShowStoreFolder()
 
 void PreferencesWidget::onChangeStoreFolder()
 {
-    if (copyDialog)
+    if (copyDialog || askingAboutStore)
         return;
     const QString oldRoot = VorendaGlobal::getRootLocation();
     const QString chosen =
@@ -370,9 +372,16 @@ void PreferencesWidget::onChangeStoreFolder()
     const QString newRoot = addTrailingSeparator(QFileInfo(target).absoluteFilePath());
 
     // A folder holding a store of its own (a copy's counts once the settings named it)
-    // is taken as it stands from the next start; nothing is copied over it, and this run
-    // keeps saving into the old folder.
+    // is taken as it stands from the next start, once the user knows what it holds;
+    // nothing is copied over it, and this run keeps saving into the old folder.
     if (StoreFolderCopy::holdsStore(newRoot)) {
+        const QScopedValueRollback<bool> asking(askingAboutStore, true);
+        if (!StoreThereQuestion::ask(this, oldRoot, newRoot)) {
+            VorendaGlobal::addToLog(
+                QStringLiteral("PreferencesWidget: \"%1\" holds a store folder; the user kept the current one")
+                    .arg(newRoot));
+            return;
+        }
         if (!recordStoreFolder(oldRoot, newRoot))
             return;
         VorendaGlobal::addToLog(

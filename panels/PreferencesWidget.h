@@ -84,6 +84,8 @@ private:
     QPushButton* busyButton = nullptr;
     HotkeyFieldsCheck* hotkeyCheck = nullptr;
     StoreFolderCopyDialog* copyDialog = nullptr;
+    // Set while the user is asked about a chosen folder that holds a store.
+    bool askingAboutStore = false;
 
     static PreferencesWidget* widgetInstance;
 };

@@ -15,4 +15,7 @@ public:
     static void report(bool written);
     // Why the settings file at `path` cannot be written now, as the system says it.
     static QString reason(const QString& path);
+    // How many bytes the settings file takes as QSettings writes what the program's
+    // settings hold now (its changes not yet written too).
+    static qint64 writtenSize();
 };

@@ -231,9 +231,12 @@ void TestCrashSafetyX11::categoryNameTypedInPlaceIsSaved()
 void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile_data()
 {
     QTest::addColumn<QString>("moment");
-    QTest::newRow("killed after the cut's save") << QStringLiteral("cut saved");
-    QTest::newRow("killed between the target's save and the source's") << QStringLiteral("moved-items-saved-at-target");
-    QTest::newRow("killed after both saves") << QStringLiteral("both saved");
+    QTest::addColumn<bool>("standingThere"); // the target holds them already: the paste adds none
+    QTest::newRow("killed after the cut's save") << QStringLiteral("cut saved") << false;
+    QTest::newRow("killed between the target's save and the source's") << QStringLiteral("moved-items-saved-at-target")
+                                                                       << false;
+    QTest::newRow("killed after both saves") << QStringLiteral("both saved") << false;
+    QTest::newRow("standing there already, killed after both saves") << QStringLiteral("moved-items-saved") << true;
 }
 
 // Five items cut in one cabinet (Remove answered) and pasted into another: whenever the
@@ -241,11 +244,13 @@ void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile_data()
 void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile()
 {
     QFETCH(QString, moment);
+    QFETCH(bool, standingThere);
     const QStringList moved{QStringLiteral("One 1"), QStringLiteral("One 2"), QStringLiteral("One 3"),
                             QStringLiteral("One 4"), QStringLiteral("One 5")};
+    const QByteArray twins = standingThere ? items(QStringLiteral("One"), 5) : QByteArray();
     QVERIFY(seed({QStringLiteral("One"), QStringLiteral("Two")},
                  {"<Uncategorized>\n" + items(QStringLiteral("One"), 5) + "</Uncategorized>\n",
-                  "<Uncategorized>\n" + items(QStringLiteral("Two"), 1) + "</Uncategorized>\n"}));
+                  "<Uncategorized>\n" + twins + items(QStringLiteral("Two"), 1) + "</Uncategorized>\n"}));
     const bool killPoint = moment.startsWith(QLatin1String("moved-"));
     if (killPoint)
         vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), moment);
@@ -274,7 +279,8 @@ void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile()
     QVERIFY(RunningVorenda::pasteInto(windows.at(1)));
     if (killPoint) {
         QVERIFY(vorenda.waitForKill());
-        QCOMPARE(savedNames(0), moved);
+        // Killed once both files were saved: the source holds them no more.
+        QCOMPARE(savedNames(0), moment == QLatin1String("moved-items-saved") ? QStringList() : moved);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(savedNames(0).isEmpty(), 30000);
         vorenda.stop();

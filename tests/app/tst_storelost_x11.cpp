@@ -62,6 +62,7 @@ private slots:
     void changesWaitForTheStore_data();
     void changesWaitForTheStore();
     void takenStoreIsKeptBesideIt();
+    void copyKilledWhileKeptLooksUnfinished();
     void quitAfterKeptCopyAsksOnlyForLaterChanges_data();
     void quitAfterKeptCopyAsksOnlyForLaterChanges();
     void driveBackThroughAnotherDevice_data();
@@ -291,6 +292,45 @@ void TestStoreLostX11::takenStoreIsKeptBesideIt()
     QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
     QVERIFY(vorenda.terminate());
     QCOMPARE(storeContents(store), before);
+}
+
+// A kill while the copy is written (a power cut alike) leaves no folder named like a
+// finished copy: only a hidden one, which the next keep removes.
+void TestStoreLostX11::copyKilledWhileKeptLooksUnfinished()
+{
+    const QString store = vorenda.store().chopped(1);
+    QDir(store).removeRecursively();
+    QVERIFY(QDir().mkpath(store));
+    const auto besideStore = [] {
+        return QDir(root()).entryList({QStringLiteral("vorenda-store (kept on *"), QStringLiteral(".vorenda-store.*")},
+                                      QDir::Dirs | QDir::Hidden);
+    };
+    for (const QString& name : besideStore())
+        QVERIFY(QDir(root() + QLatin1Char('/') + name).removeRecursively());
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QStringLiteral("kept-copy-cabinets-written"));
+    const auto reset = qScopeGuard([&] { vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), QString()); });
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(handStoreToAnotherComputer());
+
+    QVERIFY(vorenda.holdOnClipboard({QUrl::fromLocalFile(root())}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Keep a Copy"), 60000);
+    QVERIFY(!question.isNull());
+    // Pressed again until it is taken: the program ends at the kill point.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            RunningVorenda::clickAt(question.rectOf(QStringLiteral("Keep a Copy")).center());
+            return vorenda.waitForKill(2000);
+        },
+        60000));
+    const QStringList left = besideStore();
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(QStringLiteral(".vorenda-store.partial-")), qPrintable(left.first()));
+    // The cabinets were written there when the kill came.
+    QVERIFY(QFileInfo::exists(root() + QLatin1Char('/') + left.first() + QStringLiteral("/Data/") + CabinetId
+                              + QStringLiteral(".dat")));
 }
 
 // Once the cabinets were kept beside a store another session took, a quit asks about

@@ -188,6 +188,9 @@ private slots:
     void cutItemsStayInTheirFileUntilPastedElsewhere_data();
     void cutItemsStayInTheirFileUntilPastedElsewhere();
     void cutItemsLeaveWithTheClipboard();
+    void cutItemsLeaveOnceTheTargetHoldsThem_data();
+    void cutItemsLeaveOnceTheTargetHoldsThem();
+    void cutItemsStayThroughADragToAnotherCabinet();
     void itemsDroppedOnAnotherCabinetAreSavedThereFirst();
     void movedItemsStayWhereTheTargetCannotSaveThem_data();
     void movedItemsStayWhereTheTargetCannotSaveThem();
@@ -366,6 +369,101 @@ void TestSavedChanges::cutItemsLeaveWithTheClipboard()
     QStringList left = all;
     left.removeOne(QStringLiteral("Source 1"));
     QCOMPARE(savedNames(*source), left);
+}
+
+void TestSavedChanges::cutItemsLeaveOnceTheTargetHoldsThem_data()
+{
+    QTest::addColumn<QStringList>("standingThere"); // the cut items the target holds before the paste
+    QTest::addColumn<bool>("savedAtATick"); // the paste's own save fails, a later one holds them
+    const QStringList moved{QStringLiteral("Source 4"), QStringLiteral("Source 8")};
+    QTest::newRow("all standing there already") << moved << false;
+    QTest::newRow("one standing there already") << QStringList{QStringLiteral("Source 8")} << false;
+    QTest::newRow("all standing there already, saved at a tick") << moved << true;
+}
+
+// Cut items leave their cabinet's file once the cabinet they were pasted into holds them
+// on disk, whichever save puts them there: also those the paste skipped because the
+// target held them already, and never while its file does not hold them.
+void TestSavedChanges::cutItemsLeaveOnceTheTargetHoldsThem()
+{
+    QFETCH(QStringList, standingThere);
+    QFETCH(bool, savedAtATick);
+    const FailedSavesHold noMessages;
+    auto source = savedCabinet(QStringLiteral("Source"));
+    auto target = savedCabinet(QStringLiteral("Target"));
+    // Copied there before, where a paste puts them.
+    if (!standingThere.isEmpty()) {
+        source->view->clearSelection();
+        for (AbstractThumbnailItem* item : source->view->getAllItems())
+            item->setSelected(standingThere.contains(static_cast<MyThumbnailItem*>(item)->properties.name));
+        source->view->copy();
+        target->onPaste();
+        QTRY_COMPARE(target->view->getAllItems().size(), 10 + standingThere.size());
+        dataFile(*target).save();
+    }
+    const QStringList all = savedNames(*source);
+    const QStringList moved{QStringLiteral("Source 4"), QStringLiteral("Source 8")};
+    QStringList expected = savedNames(*target);
+    for (const QString& name : moved) {
+        if (!standingThere.contains(name))
+            expected << name;
+    }
+    expected.sort();
+    QStringList left = all;
+    for (const QString& name : moved)
+        left.removeOne(name);
+
+    cut(*source, moved);
+    dataFile(*source).save();
+    QCOMPARE(savedNames(*source), all);
+    const QString path = ShelfDataFile::path(*target);
+    if (savedAtATick) {
+        // A folder in the file's place: the paste's own save fails.
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+    }
+    target->onPaste();
+    if (savedAtATick) {
+        // Held by no file there: the source keeps them through its own saves.
+        QTRY_COMPARE(source->view->getAllItems().size(), 10 - standingThere.size());
+        QCOMPARE(savedNames(*source), all);
+        dataFile(*source).save();
+        QCOMPARE(savedNames(*source), all);
+        QVERIFY(QDir(path).removeRecursively());
+        dataFile(*target).save();
+    }
+    QTRY_COMPARE(savedNames(*target), expected);
+    QCOMPARE(savedNames(*source), left);
+    // And so they stay while the clipboard still holds them.
+    dataFile(*source).save();
+    QCOMPARE(savedNames(*source), left);
+}
+
+// A drag from a cabinet that keeps a cut for its paste leaves that cut in its file.
+void TestSavedChanges::cutItemsStayThroughADragToAnotherCabinet()
+{
+    auto source = savedCabinet(QStringLiteral("Source"));
+    auto target = savedCabinet(QStringLiteral("Target"));
+    for (VorendaShelf* shelf : {source.get(), target.get()}) {
+        static_cast<QWidget&>(*shelf).show();
+        QVERIFY(QTest::qWaitForWindowExposed(shelf));
+    }
+    const QString cutName = QStringLiteral("Source 4");
+    cut(*source, {cutName});
+    dataFile(*source).save();
+    QVERIFY(savedNames(*source).contains(cutName));
+    AbstractThumbnailItem* dragged = nullptr;
+    for (AbstractThumbnailItem* item : source->view->getAllItems()) {
+        if (static_cast<MyThumbnailItem*>(item)->properties.name != cutName)
+            dragged = item;
+    }
+    QVERIFY(dragged);
+    const QString name = static_cast<MyThumbnailItem*>(dragged)->properties.name;
+    std::unique_ptr<QMimeData> data(source->view->getDragMimeData({dragged}));
+    dropLow(*target->view, data.get());
+
+    QVERIFY(savedNames(*target).contains(name));
+    QVERIFY(!savedNames(*source).contains(name));
+    QVERIFY(savedNames(*source).contains(cutName));
 }
 
 void TestSavedChanges::itemsDroppedOnAnotherCabinetAreSavedThereFirst()

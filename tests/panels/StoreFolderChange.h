@@ -4,6 +4,7 @@
 #include "QuestionDriver.h"
 #include "StoreCopyFixtures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -15,9 +16,10 @@
 
 // The panel's "Change Store Folder..." as the user runs it: the folder chooser answered
 // with `folder`, the copy (when one starts) waited for, then every message box answered
-// with OK. Returns the texts of those messages; `chooserShown` says whether the chooser
-// came up at all.
-inline QStringList changeStoreFolderTo(PreferencesWidget* panel, const QString& folder, bool* chooserShown)
+// with OK, a question by its button `answer` (its access letter aside). Returns the texts of those messages;
+// `chooserShown` says whether the chooser came up at all.
+inline QStringList changeStoreFolderTo(PreferencesWidget* panel, const QString& folder, bool* chooserShown,
+                                       const QString& answer = QStringLiteral("Use That Store"))
 {
     const QFileInfo chosen(folder);
     QuestionDriver chooser(QuestionDriver::visible<QFileDialog>(), [chosen](QWidget* window) {
@@ -28,11 +30,19 @@ inline QStringList changeStoreFolderTo(PreferencesWidget* panel, const QString& 
     });
     QStringList messages;
     QTimer answers;
-    QObject::connect(&answers, &QTimer::timeout, [&messages] {
+    QObject::connect(&answers, &QTimer::timeout, [&messages, &answer] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible())
+                continue;
+            QAbstractButton* pressed = box->button(QMessageBox::Ok);
+            for (QAbstractButton* button : box->buttons()) {
+                if (!pressed && QString(button->text()).remove(QLatin1Char('&')) == answer)
+                    pressed = button;
+            }
+            if (pressed) {
                 messages << box->text();
-                box->button(QMessageBox::Ok)->click();
+                pressed->click();
             }
         }
     });

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
@@ -75,6 +76,8 @@ private slots:
     void showStoreFolderOpensTheFileManager();
     void showStoreFolderMakesNoStoreWhereOneWent();
     void targetHoldingAStoreIsTakenFromTheNextStart();
+    void targetHoldingAStoreIsNamedBeforeItIsChosen_data();
+    void targetHoldingAStoreIsNamedBeforeItIsChosen();
     void storeFolderMovesWithItsStyles();
     void targetInsideTheStoreIsRefused_data();
     void targetInsideTheStoreIsRefused();
@@ -87,7 +90,7 @@ private:
     VorendaShelf* newShelf();
     // Answers the folder chooser with `folder`, then every message box with OK,
     // noting their texts.
-    void changeStoreFolderTo(const QString& folder);
+    void changeStoreFolderTo(const QString& folder, const QString& answer = QStringLiteral("Use That Store"));
     static QString makeFolder(const QString& path);
     static QByteArray readFile(const QString& path);
 
@@ -199,10 +202,10 @@ QByteArray TestPreferencesWidget::readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void TestPreferencesWidget::changeStoreFolderTo(const QString& folder)
+void TestPreferencesWidget::changeStoreFolderTo(const QString& folder, const QString& answer)
 {
     bool chooserShown = false;
-    messages = ::changeStoreFolderTo(panel(), folder, &chooserShown);
+    messages = ::changeStoreFolderTo(panel(), folder, &chooserShown, answer);
     QVERIFY(chooserShown);
 }
 
@@ -563,8 +566,9 @@ void TestPreferencesWidget::targetHoldingAStoreIsTakenFromTheNextStart()
 
     // Nothing is copied over it, and this run goes on in the old folder.
     const QString newRoot = target + QLatin1Char('/');
-    QCOMPARE(messages, QStringList{QStringLiteral("Please restart the application to use the configuration from the "
-                                                  "selected Store Folder.")});
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.last(), QStringLiteral("Please restart the application to use the configuration from the "
+                                             "selected Store Folder."));
     QCOMPARE(VorendaGlobal::storeFolder, originalStore);
     QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(), newRoot);
     QCOMPARE(readFile(target + QStringLiteral("/Vorenda.dat")), other);
@@ -582,6 +586,53 @@ void TestPreferencesWidget::targetHoldingAStoreIsTakenFromTheNextStart()
     controller = std::make_unique<VorendaMain>(nullptr);
     QCOMPARE(VorendaGlobal::shelves.size(), 1);
     QCOMPARE(VorendaGlobal::shelves.first()->id, otherCabinet);
+}
+
+void TestPreferencesWidget::targetHoldingAStoreIsNamedBeforeItIsChosen_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("used") << QStringLiteral("Use That Store");
+    QTest::newRow("cancelled") << QStringLiteral("Cancel");
+}
+
+// Before a folder that holds a store is chosen, the user is told what becomes of the
+// cabinets shown now and which ones take their place: when that store's list was saved
+// and how many cabinets it names. Cancel keeps everything as it was.
+void TestPreferencesWidget::targetHoldingAStoreIsNamedBeforeItIsChosen()
+{
+    QFETCH(QString, answer);
+    const QString target = makeFolder(TestEnvironment::instance()->root() + QStringLiteral("/older store"));
+    QByteArray list = "<?xml version=\"1.0\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets>";
+    for (const char* id : {"0123456789abcdef0123456789abcdef", "1123456789abcdef0123456789abcdef",
+                           "2123456789abcdef0123456789abcdef"})
+        list += QByteArray("<Cabinet id=\"") + id + "\"/>";
+    list += "</Cabinets></Root>\n";
+    const QString listFile = target + QStringLiteral("/Vorenda.dat");
+    QVERIFY(writeFile(listFile, list));
+    const QDateTime saved(QDate(2025, 3, 14), QTime(9, 26));
+    {
+        QFile file(listFile);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(saved, QFileDevice::FileModificationTime));
+    }
+    panel()->show(controller.get(), 0);
+    changeStoreFolderTo(target, answer);
+
+    QVERIFY(!messages.isEmpty());
+    const QString question = messages.first();
+    QVERIFY2(question.startsWith(QStringLiteral("The folder %1 holds a store of its own.").arg(target)),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("last saved on %1 and names 3 cabinet")
+                                   .arg(QLocale().toString(saved, QLocale::ShortFormat))),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("they stay in the current Store Folder %1.")
+                                   .arg(QDir::cleanPath(originalStore))),
+             qPrintable(question));
+    const bool used = answer == QLatin1String("Use That Store");
+    QCOMPARE(messages.size(), used ? 2 : 1);
+    QCOMPARE(QSettings().value(QStringLiteral("Main/StoreFolder")).toString(),
+             used ? target + QLatin1Char('/') : originalStore);
+    QCOMPARE(VorendaGlobal::storeFolder, originalStore);
+    QCOMPARE(readFile(listFile), list);
 }
 
 void TestPreferencesWidget::storeFolderMovesWithItsStyles()
@@ -738,11 +789,11 @@ void TestPreferencesWidget::targetHoldingAStoreTellsWhatIsUnsaved()
     panel()->show(controller.get(), 0);
     changeStoreFolderTo(target);
 
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().startsWith(QStringLiteral("Please restart the application")), qPrintable(messages.first()));
-    QVERIFY2(messages.first().contains(QStringLiteral("the cabinet \"Work\" (%1): No space left on device").arg(failing)),
-             qPrintable(messages.first()));
-    QVERIFY2(messages.first().contains(QStringLiteral("if you quit before, they are lost.")), qPrintable(messages.first()));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages.last().startsWith(QStringLiteral("Please restart the application")), qPrintable(messages.last()));
+    QVERIFY2(messages.last().contains(QStringLiteral("the cabinet \"Work\" (%1): No space left on device").arg(failing)),
+             qPrintable(messages.last()));
+    QVERIFY2(messages.last().contains(QStringLiteral("if you quit before, they are lost.")), qPrintable(messages.last()));
     QCOMPARE(VorendaGlobal::storeFolder, originalStore);
 }
 
