@@ -117,6 +117,8 @@ bool RunningVorenda::start()
     }
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         started.insert(it.key(), it.value());
+    for (const QString& name : qAsConst(unset))
+        started.remove(name);
     vorenda->setProcessEnvironment(started);
     // Qt leaves a file for standard error unused when that channel is forwarded.
     vorenda->setProcessChannelMode(errorFile.isEmpty() ? QProcess::ForwardedChannels
@@ -342,6 +344,11 @@ bool RunningVorenda::terminate(int timeout)
         return false;
     }
     return exitedCleanly();
+}
+
+qint64 RunningVorenda::processId() const
+{
+    return vorenda && vorenda->state() != QProcess::NotRunning ? vorenda->processId() : 0;
 }
 
 QStringList RunningVorenda::helpersRunning() const

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -76,6 +77,8 @@ public:
     // Sets `name` to `value` in the environment of the next starts; an empty value
     // removes it again.
     void setEnvironment(const QString& name, const QString& value);
+    // Leaves `name` out of the environment of the next starts, whatever the test's own holds.
+    void unsetEnvironment(const QString& name) { unset.insert(name); }
     // Makes the next starts append the program's standard error (its helpers' lines
     // among it) to the file at `path`, where the test can read it; empty for the test's
     // own standard error again.
@@ -102,6 +105,8 @@ public:
     // /proc maps): the libraries of the formats only the helpers read, and every image
     // plug-in but JPEG's. Empty when it runs no more.
     QStringList mappedOutsideDecoders() const;
+    // The running program's process id; 0 when it runs no more.
+    qint64 processId() const;
     // The names of the program's child processes: the thumbnail helpers it runs.
     QStringList helpersRunning() const;
     // Waits until the program runs no helper, within `timeout` milliseconds.
@@ -248,6 +253,7 @@ private:
     std::unique_ptr<QProcess> clipboard;
     const TextProbe* textProbe = nullptr;
     QHash<QString, QString> environment;
+    QSet<QString> unset;
     QString errorFile;
     QString program = QStringLiteral(VORENDA_BIN_DIR "/vorenda");
 };
