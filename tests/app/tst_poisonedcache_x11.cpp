@@ -115,6 +115,12 @@ void TestPoisonedCacheX11::oversizedThumbnailsAreNotDecoded()
     QTRY_COMPARE_WITH_TIMEOUT(oversizedLeft(), 0, 60000);
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
+    // Every picture library in the program, Qt's and the X libraries' among them, and why
+    // each may be there; none reads the user's files.
+    const QStringList libraries = vorenda.mappedPictureLibraries();
+    QVERIFY(!libraries.filter(QStringLiteral("libQt5Gui")).isEmpty());
+    for (const QString& library : libraries)
+        qInfo("%s: %s", qPrintable(library), qPrintable(RunningVorenda::whyPictureLibraryIsAllowed(library)));
     const QStringList decoders = vorenda.mappedOutsideDecoders();
     QVERIFY2(decoders.isEmpty(), qPrintable(decoders.join(QLatin1Char(' '))));
     QVERIFY(vorenda.terminate(30000));

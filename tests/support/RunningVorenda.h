@@ -101,9 +101,16 @@ public:
     // The most memory the running program has held so far, in bytes; -1 when it runs
     // no more.
     qint64 peakResidentBytes() const;
-    // The image decoders of other projects mapped into the running program (from its
-    // /proc maps): the libraries of the formats only the helpers read, and every image
-    // plug-in but JPEG's. Empty when it runs no more.
+    // Every picture library mapped into the running program (from its /proc maps): image
+    // plug-ins, the libraries of picture formats, Qt's own readers and the X cursor
+    // library. Empty when it runs no more.
+    QStringList mappedPictureLibraries() const;
+    // Why the picture library at `path` may be mapped into the program; empty when it
+    // may not: its decoders would read the user's files.
+    static QString whyPictureLibraryIsAllowed(const QString& path);
+    // The picture libraries mapped into the running program that may not be: decoders
+    // of formats only the helpers read, every image plug-in but JPEG's. Empty when it
+    // runs no more.
     QStringList mappedOutsideDecoders() const;
     // The running program's process id; 0 when it runs no more.
     qint64 processId() const;
