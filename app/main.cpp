@@ -1,5 +1,6 @@
 #include "CommandLineCheck.h"
 #include "FocusRingStyle.h"
+#include "HelperParent.h"
 #include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     if (!InstanceStart::take(argc, argv, exitStatus))
         return exitStatus;
     StartUp::preferX11();
+    // The thumbnail helpers it starts end with it, however it ends.
+    HelperParent::announce();
     // Pictures drawn twice as large stand in for their own on a sharp screen.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Loads only the image plug-ins of the program's own pictures, gives Qt no icon folder

@@ -1,9 +1,11 @@
 #pragma once
 
 // The folders the X cursor library takes cursor themes from, which Qt's X11 platform
-// loads into this process: kept to folders only root can change, so that no cursor file
-// of the user's own themes is decoded here. The user's setting still reaches the programs
-// this one starts. Set before the application object connects to the display.
+// loads into this process: kept to folders only root can change, and the theme to a
+// plain name whose folders, and those of the themes it inherits, lie in them, so that
+// no cursor file of the user's own themes is decoded here. The user's setting still
+// reaches the programs this one starts. Set before the application object connects to
+// the display.
 namespace CursorThemeFolders {
 
 void keepToSystemFolders();

@@ -995,8 +995,10 @@ void ShelfDataFile::addItem(const ItemRecord& record, int categoryKey)
     // Measured now, while the reader threads read ahead, rather than all at once by the
     // layout at the end, which then finds the size known.
     item->boundingRect();
+    // A helper's picture of a file that changed since is made again.
+    const bool madeOfTarget = hasThumbnailJob(type) && !custom && QDir::isAbsolutePath(target);
     if (cached)
-        pictureLoader->enqueue(item, path);
+        pictureLoader->enqueue(item, path, madeOfTarget ? target : QString());
     else
         deferredIcons->enqueue(item, path);
 

@@ -3,6 +3,7 @@
 #include "CachedPng.h"
 #include "ItemKinds.h"
 #include "MyThumbnailItem.h"
+#include "PictureSourceAge.h"
 #include "SharedDecodedPictures.h"
 #include "VorendaShelf.h"
 #include "VorendaGlobal.h"
@@ -95,7 +96,7 @@ QImage ShelfPictureLoader::read(QIODevice* file)
                                                          : QImage::Format_RGB32);
 }
 
-void ShelfPictureLoader::enqueue(MyThumbnailItem* item, const QString& path)
+void ShelfPictureLoader::enqueue(MyThumbnailItem* item, const QString& path, const QString& source)
 {
     const auto known = queuedPaths.constFind(path);
     if (known != queuedPaths.cend()) {
@@ -103,7 +104,7 @@ void ShelfPictureLoader::enqueue(MyThumbnailItem* item, const QString& path)
         return;
     }
     queuedPaths.insert(path, queued.size());
-    queued.append(LoadedPicture{{item}, path, QImage(), QPixmap()});
+    queued.append(LoadedPicture{{item}, path, source, QImage(), QPixmap()});
 }
 
 void ShelfPictureLoader::start()
@@ -123,6 +124,8 @@ void ShelfPictureLoader::start()
             for (LoadedPicture& picture : batch) {
                 if (stop->load())
                     return;
+                if (!picture.source.isEmpty() && PictureSourceAge::changedSince(picture.source, picture.path))
+                    continue;
                 picture.image = shared->decode(picture.path, &ShelfPictureLoader::read);
             }
             // Posted as low as a repaint is, so the batches that keep arriving wait their

@@ -24,6 +24,8 @@ struct LoadedPicture
     // decoded once, and they share the picture.
     QList<QPointer<MyThumbnailItem>> items;
     QString path;
+    // The file a helper made the picture of; empty for a picture of another kind.
+    QString source;
     // Null when the file could not be decoded.
     QImage image;
     // The image as items keep it (normalised), once taken.
@@ -57,8 +59,9 @@ public:
     void stop();
 
     // Queues one item's picture, joining an item queued with the same file; start()
-    // sends what is queued to the workers.
-    void enqueue(MyThumbnailItem* item, const QString& path);
+    // sends what is queued to the workers. A picture made of the file `source` that
+    // changed since is not decoded: the item asks for it again (see PictureSourceAge).
+    void enqueue(MyThumbnailItem* item, const QString& path, const QString& source = QString());
     void start();
     bool isBusy() const { return pending > 0; }
 

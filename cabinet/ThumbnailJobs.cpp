@@ -328,7 +328,7 @@ void ThumbnailJobs::setCustomThumbnail(MyThumbnailItem* item, const QString& fil
     // Known at once for a file that is gone or no regular file, and for one refused before.
     const PictureRefusal refusal = outside.refusal(file, box);
     if (!refusal.isNull()) {
-        customPictureRefused(file, refusal);
+        customPictureRefused({item}, file, refusal);
         return;
     }
     customWaiting.append(CustomPicture{item, file});
@@ -497,14 +497,16 @@ void ThumbnailJobs::outsidePictureRefused(const QString& source, int box, const 
     if (box != VorendaGlobal::SHELF_THUMBSIZE)
         return;
     bool waited = false;
+    QList<MyThumbnailItem*> items;
     for (int i = customWaiting.size() - 1; i >= 0; --i) {
         if (customWaiting.at(i).source == source) {
-            customWaiting.removeAt(i);
+            if (MyThumbnailItem* item = customWaiting.takeAt(i).item)
+                items << item;
             waited = true;
         }
     }
     if (waited)
-        customPictureRefused(source, reason);
+        customPictureRefused(items, source, reason);
 }
 
 void ThumbnailJobs::stylePatternsTaken(const ShelfStyle& before)
@@ -519,12 +521,19 @@ void ThumbnailJobs::stylePatternsTaken(const ShelfStyle& before)
     }
 }
 
-void ThumbnailJobs::customPictureRefused(const QString& source, const PictureRefusal& reason)
+void ThumbnailJobs::customPictureRefused(const QList<MyThumbnailItem*>& items, const QString& source,
+                                         const PictureRefusal& reason)
 {
     VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(source, reason.detail()));
     const QString name = QFileInfo(source).fileName();
-    ShelfStatusBar(shelf).showMessageUntilSeen(
-        VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2").arg(name, reason.text()), name);
+    const QString told = VorendaShelf::tr("The picture %1 cannot be used as a thumbnail: %2").arg(name, reason.text());
+    // The items keep the picture they showed; their tooltips and Properties say why it stays.
+    for (MyThumbnailItem* item : items) {
+        item->setPictureRefusal(reason.text(), told);
+        if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
+            ItemPropertiesDialog::instance()->updateSettings();
+    }
+    ShelfStatusBar(shelf).showMessageUntilSeen(told, name);
 }
 
 void ThumbnailJobs::refreshThumbnail(MyThumbnailItem* item)

@@ -75,8 +75,10 @@ private:
     // Says on the item (its tooltip and Properties), in the log and once on the bar why
     // no picture of its `file` can be shown.
     void tellRefusal(MyThumbnailItem* item, const QString& file, const PictureRefusal& reason);
-    // Says in the log and the cabinet's bar why the user's picture is not used.
-    void customPictureRefused(const QString& source, const PictureRefusal& reason);
+    // Says in the log, on the cabinet's bar and on the items chosen for it (their
+    // tooltips and Properties) why the user's picture is not used.
+    void customPictureRefused(const QList<MyThumbnailItem*>& items, const QString& source,
+                              const PictureRefusal& reason);
     // The icons made meanwhile, shown a few at a time: the helper reports many at once,
     // and each is read and stored for its items.
     void showMadeIcons();

@@ -3,6 +3,7 @@
 #include "CursorThemeFolders.h"
 #include "ImagePluginAllowList.h"
 #include "QtIconFolders.h"
+#include "SessionBus.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 
@@ -28,6 +29,8 @@ int& MyQApplication::withSafeStartState(int& argc)
     // decoders: Qt's choosers use only what Qt was given.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     CursorThemeFolders::keepToSystemFolders();
+    // Qt's platform theme and accessibility reach for the session bus as it starts.
+    SessionBus::useOnlyAnExistingOne();
     return argc;
 }
 

@@ -8,9 +8,11 @@ class TerminationSignals;
 
 // The application object of every process of vorenda, the main one and a second start's
 // message alike: it loads only the image plug-ins vorenda's own pictures need, gives Qt
-// no icon folder to find a user's icon in, and ends the process the orderly way on
-// SIGTERM, SIGHUP and SIGINT, all before any window can exist. It owns the
-// single-instance lock and keeps a thrown text from ending the program.
+// no icon folder to find a user's icon in, takes cursors only from root's folders by a
+// plain theme name, uses a session bus only where one exists (none is started for it),
+// and ends the process the orderly way on SIGTERM, SIGHUP and SIGINT, all before any
+// window can exist. It owns the single-instance lock and keeps a thrown text from ending
+// the program.
 class MyQApplication : public QApplication
 {
     Q_OBJECT

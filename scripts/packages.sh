@@ -33,9 +33,13 @@ VORENDA_PACKAGES=(
 # window an application asks for less readily; xfwm4 keeps full-screen windows in a layer above).
 # bindfs: a FUSE mount of a store that grants every lock, as a file system without lock
 # forwarding does.
+# dbus-x11: dbus-launch, which the D-Bus library starts a session bus with where none is named;
+# a test shows the program starts none (the tests themselves name a disabled bus).
+# x11-xserver-utils also brings xrdb and xsetroot: a cursor theme named by the display's
+# resources, and a plain X client that reads a cursor theme.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
-    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4)
+    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4 dbus-x11)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

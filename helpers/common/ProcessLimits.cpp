@@ -1,6 +1,7 @@
 #include "ProcessLimits.h"
 
 #include "AddressSanitizerBuild.h"
+#include "HelperParent.h"
 
 #include <QtGlobal>
 
@@ -112,6 +113,16 @@ bool dieWithParent(qint64 expectedParent)
         return false;
     // The parent may have ended before the request took effect.
     return qint64(getppid()) == expectedParent;
+}
+
+bool endWithProgram()
+{
+    bool named = false;
+    const qint64 program = qEnvironmentVariableIntValue(HelperParent::VARIABLE, &named);
+    // The name passes on to what the helper starts: only the program's own child takes it.
+    if (!named || (program != qint64(getppid()) && kill(pid_t(program), 0) == 0))
+        return true;
+    return dieWithParent(program);
 }
 
 static void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)

@@ -33,6 +33,11 @@ void disableCoreDumps();
 // gone (it is no longer `expectedParent`).
 bool dieWithParent(qint64 expectedParent);
 
+// For a helper the program started: killed when the program that named itself in the
+// environment (HelperParent) ends. False when that program is gone already; true, and
+// nothing done, for a helper started by another program.
+bool endWithProgram();
+
 // For a helper that writes nothing on standard error: Qt's messages, and those of the
 // libraries it reports through Qt, are dropped unless `verboseVariable` is set.
 void silenceMessages(const char* verboseVariable);

@@ -1,4 +1,5 @@
 #include "HostileImages.h"
+#include "RootOnlyTemporaryFolder.h"
 #include "RunningVorenda.h"
 #include "StoreListing.h"
 #include "TestEnvironment.h"
@@ -99,6 +100,14 @@ public:
         StoreCannotBeLocked,
     };
     Q_ENUM(Situation)
+    // How the cursor theme is named to the program.
+    enum ThemeRoute {
+        ThemeByName,         // XCURSOR_THEME, a plain name
+        ThemeClimbingOut,    // XCURSOR_THEME, a name that climbs out of every folder
+        ResourceClimbingOut, // the display's Xcursor.theme resource, climbing out
+        InheritsClimbingOut, // a plain name whose index.theme inherits one climbing out
+    };
+    Q_ENUM(ThemeRoute)
 
 private slots:
     void initTestCase();
@@ -131,6 +140,9 @@ private:
     // Starts the program afresh, waits until it listens for later starts, shows its cabinet
     // and its helpers ended, and stops it.
     bool startAndStopTheProgram();
+    // Sets the display's Xcursor.theme resource as xrdb does; an empty name removes the
+    // display's resources.
+    static bool setCursorResource(const QString& theme);
 
     RunningVorenda first;
     TextProbe probe;
@@ -400,16 +412,23 @@ void TestOwnWindowsAndUserIconsX11::secondStartWaitingForTheAnswerEndsOnSignal()
 
 void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead_data()
 {
+    QTest::addColumn<ThemeRoute>("route");
     QTest::addColumn<bool>("pathGiven");
-    QTest::newRow("the cursor library's own folders") << false;
-    QTest::newRow("the user's folders named in XCURSOR_PATH") << true;
+    QTest::newRow("the cursor library's own folders") << ThemeByName << false;
+    QTest::newRow("the user's folders named in XCURSOR_PATH") << ThemeByName << true;
+    QTest::newRow("XCURSOR_THEME climbing out of the system's folders") << ThemeClimbingOut << false;
+    QTest::newRow("the Xcursor.theme resource climbing out") << ResourceClimbingOut << false;
+    QTest::newRow("a system theme's index.theme inheriting a name that climbs out") << InheritsClimbingOut << true;
 }
 
 // The user chose a cursor theme of their own: the program's windows show the pointer
 // over their faces and edges without reading a file of it (the X cursor library would
-// decode it in the program).
+// decode it in the program). Where the theme is named so that the library would climb
+// out of the system's folders to it, a plain X client with the same settings does read
+// it: the watch sees what the program would have done.
 void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
 {
+    QFETCH(ThemeRoute, route);
     QFETCH(bool, pathGiven);
     const QString theme = QStringLiteral("vorenda-users-cursors");
     const QStringList folders{TestEnvironment::instance()->home() + QStringLiteral("/.icons"),
@@ -428,14 +447,33 @@ void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
             QVERIFY(HostileImages::write(themeFolder + QStringLiteral("/cursors/") + QLatin1String(name), "Xcur"));
         themes << themeFolder;
     }
+    // From any folder the library was given, up to "/" and down to the user's theme.
+    const QString climbing = QStringLiteral("../").repeated(40) + themes.first().mid(1);
+    // A theme in a folder only root can change, which inherits the climbing name.
+    RootOnlyTemporaryFolder systemFolder;
+    QString themeName = route == ThemeByName ? theme : climbing;
+    QString cursorPath =
+        pathGiven ? folders.join(QLatin1Char(':')) + QStringLiteral(":/usr/share/icons") : QString();
+    if (route == InheritsClimbingOut) {
+        if (!systemFolder.isValid())
+            QSKIP(qPrintable(systemFolder.reason()));
+        themeName = QStringLiteral("vorenda-system-cursors");
+        QVERIFY(QDir().mkpath(systemFolder.filePath(themeName)));
+        QVERIFY(HostileImages::write(systemFolder.filePath(themeName + QStringLiteral("/index.theme")),
+                                     "[Icon Theme]\nName=System\nInherits=" + QFile::encodeName(climbing) + "\n"));
+        cursorPath = systemFolder.path() + QStringLiteral(":/usr/share/icons");
+    }
     first.resetToFirstStart();
-    first.setEnvironment(QStringLiteral("XCURSOR_THEME"), theme);
-    if (pathGiven)
-        first.setEnvironment(QStringLiteral("XCURSOR_PATH"), folders.join(QLatin1Char(':')) + QStringLiteral(":/usr/share/icons"));
+    if (route == ResourceClimbingOut)
+        QVERIFY(setCursorResource(themeName));
+    else
+        first.setEnvironment(QStringLiteral("XCURSOR_THEME"), themeName);
+    first.setEnvironment(QStringLiteral("XCURSOR_PATH"), cursorPath);
     const auto plain = qScopeGuard([this] {
         first.setEnvironment(QStringLiteral("XCURSOR_THEME"), QString());
         first.setEnvironment(QStringLiteral("XCURSOR_PATH"), QString());
         first.useTextProbe(nullptr);
+        setCursorResource(QString());
     });
     FileOpenWatch watch(themes);
     QVERIFY(watch.isWatching());
@@ -462,6 +500,36 @@ void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
     const QStringList opened = watch.opened();
     QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
+    if (route == ThemeByName)
+        return;
+
+    // The same settings in a plain X client: the library climbs out and opens the user's cursor.
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XCURSOR_THEME"));
+    if (route != ResourceClimbingOut)
+        environment.insert(QStringLiteral("XCURSOR_THEME"), themeName);
+    environment.insert(QStringLiteral("XCURSOR_PATH"), cursorPath.isEmpty() ? QStringLiteral("/usr/share/icons")
+                                                                             : cursorPath);
+    client.setProcessEnvironment(environment);
+    client.start(QStringLiteral("xsetroot"), {QStringLiteral("-cursor_name"), QStringLiteral("left_ptr")});
+    QVERIFY(client.waitForFinished(patience));
+    const QStringList read = watch.opened();
+    QVERIFY2(read.contains(themes.first() + QStringLiteral("/cursors/left_ptr")),
+             qPrintable(read.join(QLatin1Char('\n'))));
+}
+
+bool TestOwnWindowsAndUserIconsX11::setCursorResource(const QString& theme)
+{
+    QProcess xrdb;
+    if (theme.isEmpty()) {
+        xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-remove")});
+    } else {
+        xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
+        xrdb.write(QStringLiteral("Xcursor.theme: %1\n").arg(theme).toUtf8());
+        xrdb.closeWriteChannel();
+    }
+    return xrdb.waitForFinished(patience) && xrdb.exitStatus() == QProcess::NormalExit && xrdb.exitCode() == 0;
 }
 
 VORENDA_TEST_MAIN(TestOwnWindowsAndUserIconsX11)

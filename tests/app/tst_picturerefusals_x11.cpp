@@ -13,7 +13,7 @@
 
 // The real program on a real X server, with the real image helper, wearing a user's
 // style whose pattern cannot be used, or given a file as an item's picture that cannot
-// be: the cabinet's bar tells why once the cabinet shows, in the user's language and in
+// be: the cabinet's bar (and the item's properties) tells why once the cabinet shows, in the user's language and in
 // words a user understands, while the log keeps the helper's own words.
 class TestPictureRefusalsX11 : public QObject
 {
@@ -69,6 +69,8 @@ void TestPictureRefusalsX11::initTestCase()
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.png"))));
     QVERIFY(HostileImages::write(path(QStringLiteral("text.png")), "plain text, not a picture"));
+    // Far more pixels than any camera takes, in a few kilobytes.
+    QVERIFY(HostileImages::write(path(QStringLiteral("huge.png")), HostileImages::flatPng(20000)));
 
     // A first start makes the cabinet; it is then told to wear the user's style.
     QVERIFY(vorenda.configure(true));
@@ -150,21 +152,29 @@ void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("command"); // the menu's "Set Custom Thumbnail..."
-    QTest::addColumn<QString>("dialog");  // the file dialog's title
+    QTest::addColumn<QString>("command");    // the menu's "Set Custom Thumbnail..."
+    QTest::addColumn<QString>("dialog");     // the file dialog's title
     QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("told");       // what the item's properties say of its picture
 
     QTest::newRow("en, FIFO") << "en" << "fifo.png" << "Set Custom Thumbnail..." << "Select Image"
                               << "The picture fifo.png cannot be used as a thumbnail: it is not a file that "
-                                 "holds a picture";
+                                 "holds a picture"
+                              << "not made: it is not a file that holds a picture";
     QTest::newRow("de, link to /dev/zero")
         << "de" << "zero.png" << "Eigenes Vorschaubild festlegen..." << "Bild auswählen"
         << "Das Bild zero.png kann nicht als Vorschaubild verwendet werden: es ist keine Datei, die ein Bild "
-           "enthält";
+           "enthält"
+        << "nicht erstellt: es ist keine Datei, die ein Bild enthält";
+    QTest::newRow("en, too large") << "en" << "huge.png" << "Set Custom Thumbnail..." << "Select Image"
+                                   << "The picture huge.png cannot be used as a thumbnail: it is too large "
+                                      "(20000 × 20000 pixels)"
+                                   << "not made: it is too large (20000 × 20000 pixels)";
     QTest::newRow("es, no picture") << "es" << "text.png" << "Establecer miniatura propia..."
                                     << "Seleccionar imagen"
                                     << "No se puede usar la imagen text.png como miniatura: no es una imagen "
-                                       "que Vorenda pueda leer";
+                                       "que Vorenda pueda leer"
+                                    << "no creada: no es una imagen que Vorenda pueda leer";
 }
 
 void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
@@ -174,6 +184,7 @@ void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
     QFETCH(QString, command);
     QFETCH(QString, dialog);
     QFETCH(QString, bar);
+    QFETCH(QString, told);
 
     QVERIFY(writeStyle(QString()));
     QVERIFY(vorenda.setLanguage(language));
@@ -182,7 +193,7 @@ void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
     QVERIFY(RunningVorenda::showCabinetByHotkey());
     const QString cabinet = RunningVorenda::waitForCabinet();
     QVERIFY(!cabinet.isEmpty());
-    const QString note = path(QStringLiteral("note-%1.txt").arg(language));
+    const QString note = path(QStringLiteral("note-%1-%2.txt").arg(language, file));
     QVERIFY(HostileImages::write(note, "a note\n"));
     // Measured where the cabinet stops: one restored to its saved place may still move.
     const QRect geometry = RunningVorenda::waitForPlacedWindow(probe, cabinet);
@@ -226,6 +237,13 @@ void TestPictureRefusalsX11::customThumbnailRefusalIsToldOnTheBar()
     // Still told once the dialog is gone and the cabinet is active again.
     QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), dialog).isNull(); }, 30000));
     QVERIFY2(shows(bar), qPrintable(bar));
+    // The item's properties (F3 on the item the menu chose) say why its picture stays.
+    QVERIFY(RunningVorenda::rightClickUntilMenu([&item] { return std::optional<QPoint>(item.center()); },
+                                                [] { return RunningVorenda::waitForMenus(1, 10000); }));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    QVERIFY(RunningVorenda::waitForMenus(0));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("F3")}));
+    QVERIFY2(QTest::qWaitFor([&] { return shows(told); }, 30000), qPrintable(told));
     QVERIFY(vorenda.terminate(30000));
 }
 

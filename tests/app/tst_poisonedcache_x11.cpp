@@ -5,23 +5,39 @@
 #include <QDir>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The real program on a real X server with a cabinet whose cached thumbnails were
 // swapped for pictures far larger than any the helpers make (4096 a side, 64 KB that
 // decode to 64 MB each): it decodes none of them, shows its cabinet within 400 MB with
 // the icons of the items' kinds in their place, and maps no decoder of other projects.
+// A cached thumbnail whose file changed since it was made is made again, or refused.
 class TestPoisonedCacheX11 : public QObject
 {
     Q_OBJECT
+
+public:
+    // How a picture's file changed after its thumbnail was cached.
+    enum Change { AnotherPicture, SameSizeAndTime, Fifo, LinkToZero };
+    Q_ENUM(Change)
 
 private slots:
     void initTestCase();
     void cleanup();
     void oversizedThumbnailsAreNotDecoded();
+    void thumbnailsOfChangedFilesAreMadeAgain_data();
+    void thumbnailsOfChangedFilesAreMadeAgain();
 
 private:
     // A cabinet of `count` image items, listed in the main data file, each with its
     // own poisoned thumbnail in the cache folder.
     void seedCabinet(int count);
+    // The only cabinet, holding `items` (its data file's Item elements).
+    void writeCabinet(const QByteArray& items);
+    // The colour in the middle of the cached thumbnail of `target`; invalid when unreadable.
+    QColor thumbnailColour(const QString& target) const;
     // How many of the items' cached thumbnails are still larger than 256 a side.
     int oversizedLeft() const;
 
@@ -42,12 +58,7 @@ void TestPoisonedCacheX11::cleanup()
 
 void TestPoisonedCacheX11::seedCabinet(int count)
 {
-    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
     QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Cache")));
-    QVERIFY(HostileImages::write(vorenda.store() + QStringLiteral("Vorenda.dat"),
-                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n"
-                                 "<Root><Cabinets><Cabinet id=\"" + id.toLatin1() + "\"/></Cabinets></Root>\n"));
     const QByteArray poisoned = HostileImages::flatPng(4096, true);
     // After the signature and the header chunk.
     constexpr int afterHeader = 8 + 25;
@@ -63,6 +74,17 @@ void TestPoisonedCacheX11::seedCabinet(int count)
             + poisoned.mid(afterHeader);
         QVERIFY(HostileImages::write(vorenda.thumbnailPath(target), own));
     }
+    writeCabinet(items);
+}
+
+void TestPoisonedCacheX11::writeCabinet(const QByteArray& items)
+{
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Data")));
+    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Cache")));
+    QVERIFY(HostileImages::write(vorenda.store() + QStringLiteral("Vorenda.dat"),
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n"
+                                 "<Root><Cabinets><Cabinet id=\"" + id.toLatin1() + "\"/></Cabinets></Root>\n"));
     QVERIFY(HostileImages::write(vorenda.dataFile(id),
                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n"
                                  "<Root><Settings><Window name=\"Poisoned\"/></Settings><Uncategorized>"
@@ -93,8 +115,102 @@ void TestPoisonedCacheX11::oversizedThumbnailsAreNotDecoded()
     QTRY_COMPARE_WITH_TIMEOUT(oversizedLeft(), 0, 60000);
     const qint64 peak = vorenda.peakResidentBytes();
     QVERIFY2(peak > 0 && peak < 400 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak >> 20)));
+    // Every picture library in the program, Qt's and the X libraries' among them, and why
+    // each may be there; none reads the user's files.
+    const QStringList libraries = vorenda.mappedPictureLibraries();
+    QVERIFY(!libraries.filter(QStringLiteral("libQt5Gui")).isEmpty());
+    for (const QString& library : libraries)
+        qInfo("%s: %s", qPrintable(library), qPrintable(RunningVorenda::whyPictureLibraryIsAllowed(library)));
     const QStringList decoders = vorenda.mappedOutsideDecoders();
     QVERIFY2(decoders.isEmpty(), qPrintable(decoders.join(QLatin1Char(' '))));
+    QVERIFY(vorenda.terminate(30000));
+}
+
+QColor TestPoisonedCacheX11::thumbnailColour(const QString& target) const
+{
+    const QImage thumbnail(vorenda.thumbnailPath(target), "PNG");
+    return thumbnail.isNull() ? QColor() : thumbnail.pixelColor(thumbnail.rect().center());
+}
+
+void TestPoisonedCacheX11::thumbnailsOfChangedFilesAreMadeAgain_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("refusal"); // the log's words; empty where a picture comes
+    QTest::newRow("another picture renamed over it") << AnotherPicture << QString();
+    QTest::newRow("rewritten in place, its size and time kept") << SameSizeAndTime << QString();
+    QTest::newRow("a FIFO in its place") << Fifo << "not a regular file";
+    QTest::newRow("a link to /dev/zero in its place") << LinkToZero << "not a regular file";
+}
+
+// Two pictures whose thumbnails were cached after their files were written; one file
+// changes before the program starts. Its thumbnail is made again, or the item says why
+// none can be (a FIFO is never opened: the start goes on); the other's is kept.
+void TestPoisonedCacheX11::thumbnailsOfChangedFilesAreMadeAgain()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, refusal);
+    QDir folder(TestEnvironment::instance()->root() + QStringLiteral("/changing-%1").arg(int(change)));
+    QVERIFY(QDir().mkpath(folder.path()));
+    const QString kept = folder.filePath(QStringLiteral("kept.png"));
+    const QString changed = folder.filePath(QStringLiteral("changed.png"));
+    QImage blue(64, 48, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    // Stored unpacked: a flat picture of another colour is then as many bytes.
+    QVERIFY(blue.save(kept, "PNG", 100) && blue.save(changed, "PNG", 100));
+    // Cached after the files were written, as a helper writes them.
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(QDir().mkpath(vorenda.store() + QStringLiteral("Cache")));
+    QVERIFY(red.save(vorenda.thumbnailPath(kept), "PNG") && red.save(vorenda.thumbnailPath(changed), "PNG"));
+    QByteArray items;
+    for (const QString& target : {kept, changed})
+        items += "<Item name=\"" + QFile::encodeName(QFileInfo(target).baseName()) + "\" type=\"1\"><target>"
+            + QFile::encodeName(target) + "</target><width>64</width><height>48</height></Item>";
+    writeCabinet(items);
+    if (QTest::currentTestFailed())
+        return;
+
+    QImage green(64, 48, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QByteArray name = QFile::encodeName(changed);
+    switch (change) {
+    case AnotherPicture:
+        QVERIFY(green.save(changed + QStringLiteral(".new"), "PNG"));
+        QCOMPARE(::rename(QFile::encodeName(changed + QStringLiteral(".new")).constData(), name.constData()), 0);
+        break;
+    case SameSizeAndTime: {
+        struct stat before {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
+        QVERIFY(green.save(changed, "PNG", 100));
+        QCOMPARE(QFileInfo(changed).size(), qint64(before.st_size));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        break;
+    }
+    case Fifo:
+        QCOMPARE(::unlink(name.constData()), 0);
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case LinkToZero:
+        QCOMPARE(::unlink(name.constData()), 0);
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        break;
+    }
+
+    const int linesBefore = RunningVorenda::logLines().size();
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    if (refusal.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(thumbnailColour(changed), QColor(Qt::green), 60000);
+    } else {
+        const QString logged = QStringLiteral("Picture of '%1' not made: ").arg(changed);
+        QTRY_VERIFY_WITH_TIMEOUT(!RunningVorenda::logLines().mid(linesBefore).filter(logged).isEmpty(), 60000);
+        const QString line = RunningVorenda::logLines().mid(linesBefore).filter(logged).value(0);
+        QVERIFY2(line.contains(refusal), qPrintable(line));
+    }
+    // Asked for in the same batch as the changed one, had it been asked for.
+    QVERIFY(vorenda.waitForHelpersToEnd());
+    QCOMPARE(thumbnailColour(kept), QColor(Qt::red));
     QVERIFY(vorenda.terminate(30000));
 }
 

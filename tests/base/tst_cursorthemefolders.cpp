@@ -2,6 +2,8 @@
 
 #include "ChildEnvironment.h"
 #include "CursorThemeFolders.h"
+#include "CursorThemeName.h"
+#include "RootOnlyTemporaryFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,9 @@ class TestCursorThemeFolders : public QObject
 private slots:
     void keepsOnlyRootsFolders_data();
     void keepsOnlyRootsFolders();
+    void themeKeepsInsideRootsFolders_data();
+    void themeKeepsInsideRootsFolders();
+    void inheritedNamesAreSplitAsTheLibrarySplitsThem();
 };
 
 void TestCursorThemeFolders::keepsOnlyRootsFolders_data()
@@ -45,6 +50,56 @@ void TestCursorThemeFolders::keepsOnlyRootsFolders()
     CursorThemeFolders::keepToSystemFolders();
     QCOMPARE(qEnvironmentVariable("XCURSOR_PATH"), kept);
     QVERIFY(qEnvironmentVariableIsSet("XCURSOR_PATH"));
+}
+
+void TestCursorThemeFolders::themeKeepsInsideRootsFolders_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("a theme of root's") << QByteArray("plain") << true;
+    QTest::newRow("a name no folder holds") << QByteArray("absent") << true;
+    QTest::newRow("climbing out") << QByteArray("../../home") << false;
+    QTest::newRow("a path") << QByteArray("themes/plain") << false;
+    QTest::newRow("the folder's parent") << QByteArray("..") << false;
+    QTest::newRow("a list") << QByteArray("plain:../x") << false;
+    QTest::newRow("a control character") << QByteArray("pl\nain") << false;
+    QTest::newRow("a link to the user's folder") << QByteArray("linked") << false;
+    QTest::newRow("inheriting a name that climbs out") << QByteArray("inheriting") << false;
+    QTest::newRow("inheriting the linked one") << QByteArray("inheritsLinked") << false;
+    QTest::newRow("inheriting a theme of root's, in a loop") << QByteArray("looping") << true;
+}
+
+void TestCursorThemeFolders::themeKeepsInsideRootsFolders()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, passes);
+    RootOnlyTemporaryFolder system;
+    if (!system.isValid())
+        QSKIP(qPrintable(system.reason()));
+    const QString users = TestEnvironment::instance()->home() + QStringLiteral("/.icons/users");
+    QVERIFY(QDir().mkpath(users + QStringLiteral("/cursors")));
+    QVERIFY(QDir().mkpath(system.filePath(QStringLiteral("plain/cursors"))));
+    QVERIFY(QFile::link(users, system.filePath(QStringLiteral("linked"))));
+    const auto theme = [&system](const QString& folder, const QByteArray& inherits) {
+        QFile index(system.filePath(folder + QStringLiteral("/index.theme")));
+        return QDir().mkpath(system.filePath(folder)) && index.open(QIODevice::WriteOnly)
+            && index.write("[Icon Theme]\nInherits=" + inherits + "\n") > 0;
+    };
+    QVERIFY(theme(QStringLiteral("inheriting"), "plain, ../../home"));
+    QVERIFY(theme(QStringLiteral("inheritsLinked"), "plain;linked"));
+    QVERIFY(theme(QStringLiteral("looping"), "plain looping"));
+    const CursorThemeName::Check check =
+        CursorThemeName::check(name, {QFile::encodeName(system.path()), QByteArray("/usr/share/icons")});
+    QVERIFY2(check.passes() == passes, qPrintable(check.why));
+}
+
+void TestCursorThemeFolders::inheritedNamesAreSplitAsTheLibrarySplitsThem()
+{
+    QCOMPARE(CursorThemeName::inherited("[Icon Theme]\nName=A\nInherits = one,two; three\tfour\nInherits=five\n"),
+             (QList<QByteArray>{"one", "two", "three", "four"}));
+    QCOMPARE(CursorThemeName::inherited("[Icon Theme]\nInheritsNot=x\nInherits=../up\n"),
+             QList<QByteArray>{"../up"});
+    QVERIFY(CursorThemeName::inherited("[Icon Theme]\nName=A\n").isEmpty());
 }
 
 VORENDA_TEST_MAIN(TestCursorThemeFolders)

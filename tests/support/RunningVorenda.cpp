@@ -117,6 +117,8 @@ bool RunningVorenda::start()
     }
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         started.insert(it.key(), it.value());
+    for (const QString& name : qAsConst(unset))
+        started.remove(name);
     vorenda->setProcessEnvironment(started);
     // Qt leaves a file for standard error unused when that channel is forwarded.
     vorenda->setProcessChannelMode(errorFile.isEmpty() ? QProcess::ForwardedChannels
@@ -286,20 +288,51 @@ qint64 RunningVorenda::peakResidentBytes() const
     return -1;
 }
 
-QStringList RunningVorenda::mappedOutsideDecoders() const
+namespace {
+
+// Every picture library a process of the program may map, and why it may: each reads
+// only the program's own pictures, files root alone can change, or the PNGs its helpers
+// wrote into its cache; the user's files are made by the helpers.
+struct AllowedPictureLibrary
 {
-    QStringList decoders;
+    QLatin1String name; // the start of the file's name
+    QLatin1String why;
+};
+const AllowedPictureLibrary allowedPictureLibraries[] = {
+    {QLatin1String("libQt5Gui"), QLatin1String("Qt's own PNG, BMP, PPM, XBM and XPM readers: the program's resources, "
+                                               "the icon theme's files root alone can change, and the PNGs the helpers "
+                                               "wrote into the cache, measured from their headers first (CachedPng)")},
+    {QLatin1String("libpng16"), QLatin1String("Qt's PNG reader is built on it: the same PNGs")},
+    {QLatin1String("libqjpeg.so"), QLatin1String("the only image plug-in allowed (ImagePluginAllowList): the program's "
+                                                 "own JPEG resources")},
+    {QLatin1String("libjpeg"), QLatin1String("loaded by that plug-in: the same JPEGs")},
+    {QLatin1String("libQt5Svg"), QLatin1String("draws the program's SVG resources and the SVGs of icon themes root "
+                                                "alone can change, made safe first; opens no other file")},
+    {QLatin1String("libXcursor"), QLatin1String("Qt's X11 platform loads it for the pointer's pictures: cursor files "
+                                                 "from root's folders only, by a plain theme name (CursorThemeFolders)")},
+};
+
+// The file names of picture libraries, known by what they decode.
+bool isPictureLibrary(const QString& name)
+{
+    static const QRegularExpression picture(
+        QStringLiteral("^lib(png|jpeg|jpg|turbojpeg|gif|tiff|webp|sharpyuv|heif|de265|aom|dav1d|avif|jxl|raw|"
+                       "OpenEXR|IlmImf|Imath|openjp2|jasper|jbig|Lerc|vips|gs\\.|rsvg|gdk_pixbuf|Xpm|Xcursor|"
+                       "Qt5Svg|Qt5ImageFormats|mng|lcms|exif|kimg_|qsvg)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return picture.match(name).hasMatch();
+}
+
+} // namespace
+
+QStringList RunningVorenda::mappedPictureLibraries() const
+{
+    QStringList libraries;
     if (!vorenda || vorenda->state() != QProcess::Running)
-        return decoders;
+        return libraries;
     QFile maps(QStringLiteral("/proc/%1/maps").arg(vorenda->processId()));
     if (!maps.open(QIODevice::ReadOnly))
-        return decoders;
-    static const QStringList libraries{
-        QStringLiteral("libheif"), QStringLiteral("libde265"),  QStringLiteral("libaom"),
-        QStringLiteral("libdav1d"), QStringLiteral("libavif"),  QStringLiteral("libjxl"),
-        QStringLiteral("libraw"),  QStringLiteral("libOpenEXR"), QStringLiteral("libIlmImf"),
-        QStringLiteral("libtiff"), QStringLiteral("libwebp"),   QStringLiteral("libvips"),
-        QStringLiteral("libgs."),  QStringLiteral("libopenjp2"), QStringLiteral("libjasper")};
+        return libraries;
     // "address perms offset dev inode path": the path is the last field, if any.
     const QList<QByteArray> lines = maps.readAll().split('\n');
     for (const QByteArray& line : lines) {
@@ -308,10 +341,31 @@ QStringList RunningVorenda::mappedOutsideDecoders() const
             continue;
         const QString path = QFile::decodeName(line.mid(slash).trimmed());
         const QString name = QFileInfo(path).fileName();
-        const bool library = std::any_of(libraries.cbegin(), libraries.cend(),
-                                         [&](const QString& prefix) { return name.startsWith(prefix); });
-        const bool plugin = path.contains(QLatin1String("/imageformats/")) && name != QLatin1String("libqjpeg.so");
-        if ((library || plugin) && !decoders.contains(path))
+        const bool plugin = path.contains(QLatin1String("/imageformats/"));
+        const bool allowed = std::any_of(std::cbegin(allowedPictureLibraries), std::cend(allowedPictureLibraries),
+                                         [&](const AllowedPictureLibrary& known) { return name.startsWith(known.name); });
+        if ((plugin || allowed || isPictureLibrary(name)) && !libraries.contains(path))
+            libraries << path;
+    }
+    return libraries;
+}
+
+QString RunningVorenda::whyPictureLibraryIsAllowed(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const AllowedPictureLibrary& known : allowedPictureLibraries) {
+        if (name.startsWith(known.name))
+            return known.why;
+    }
+    return QString();
+}
+
+QStringList RunningVorenda::mappedOutsideDecoders() const
+{
+    QStringList decoders;
+    const QStringList libraries = mappedPictureLibraries();
+    for (const QString& path : libraries) {
+        if (whyPictureLibraryIsAllowed(path).isEmpty())
             decoders << path;
     }
     return decoders;
@@ -342,6 +396,11 @@ bool RunningVorenda::terminate(int timeout)
         return false;
     }
     return exitedCleanly();
+}
+
+qint64 RunningVorenda::processId() const
+{
+    return vorenda && vorenda->state() != QProcess::NotRunning ? vorenda->processId() : 0;
 }
 
 QStringList RunningVorenda::helpersRunning() const

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -76,6 +77,8 @@ public:
     // Sets `name` to `value` in the environment of the next starts; an empty value
     // removes it again.
     void setEnvironment(const QString& name, const QString& value);
+    // Leaves `name` out of the environment of the next starts, whatever the test's own holds.
+    void unsetEnvironment(const QString& name) { unset.insert(name); }
     // Makes the next starts append the program's standard error (its helpers' lines
     // among it) to the file at `path`, where the test can read it; empty for the test's
     // own standard error again.
@@ -98,10 +101,19 @@ public:
     // The most memory the running program has held so far, in bytes; -1 when it runs
     // no more.
     qint64 peakResidentBytes() const;
-    // The image decoders of other projects mapped into the running program (from its
-    // /proc maps): the libraries of the formats only the helpers read, and every image
-    // plug-in but JPEG's. Empty when it runs no more.
+    // Every picture library mapped into the running program (from its /proc maps): image
+    // plug-ins, the libraries of picture formats, Qt's own readers and the X cursor
+    // library. Empty when it runs no more.
+    QStringList mappedPictureLibraries() const;
+    // Why the picture library at `path` may be mapped into the program; empty when it
+    // may not: its decoders would read the user's files.
+    static QString whyPictureLibraryIsAllowed(const QString& path);
+    // The picture libraries mapped into the running program that may not be: decoders
+    // of formats only the helpers read, every image plug-in but JPEG's. Empty when it
+    // runs no more.
     QStringList mappedOutsideDecoders() const;
+    // The running program's process id; 0 when it runs no more.
+    qint64 processId() const;
     // The names of the program's child processes: the thumbnail helpers it runs.
     QStringList helpersRunning() const;
     // Waits until the program runs no helper, within `timeout` milliseconds.
@@ -248,6 +260,7 @@ private:
     std::unique_ptr<QProcess> clipboard;
     const TextProbe* textProbe = nullptr;
     QHash<QString, QString> environment;
+    QSet<QString> unset;
     QString errorFile;
     QString program = QStringLiteral(VORENDA_BIN_DIR "/vorenda");
 };

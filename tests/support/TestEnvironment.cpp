@@ -22,7 +22,9 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path() + QStringLiteral("/cache")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder()));
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Never the developer's session bus; and none the D-Bus library would start for the
+    // display (dbus-launch), which would outlive the test.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QStandardPaths::setTestModeEnabled(true);
 }
 

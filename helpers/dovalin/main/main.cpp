@@ -1,6 +1,7 @@
 #include "AddressSanitizerBuild.h"
 #include "DovalinProgram.h"
 #include "ImagePluginAllowList.h"
+#include "ProcessLimits.h"
 #include "ProgramInformation.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
                            "Vorenda's image thumbnail helper, started by Vorenda with a job file of pictures to scale.")
             .answered(argc, argv))
         return 0;
+    // Ends with the program that started it, however that ends.
+    if (!ProcessLimits::endWithProgram())
+        return 1;
     // The helper never shows anything, so it keeps off every display whatever the caller
     // chose. The minimal platform with fonts enabled reads the font configuration only
     // when a picture draws text; the offscreen one would read it on every exit. Both give

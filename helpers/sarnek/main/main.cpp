@@ -1,4 +1,5 @@
 #include "ImagePluginAllowList.h"
+#include "ProcessLimits.h"
 #include "ProgramInformation.h"
 #include "MediaHelperProgram.h"
 #include "SoundThumbnail.h"
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
                            "Vorenda's audio cover thumbnail helper, started by Vorenda with a job file of audio files.")
             .answered(argc, argv))
         return 0;
+    // Ends with the program that started it, however that ends.
+    if (!ProcessLimits::endWithProgram())
+        return 1;
     // The helper never shows anything: keep it off the user's display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
