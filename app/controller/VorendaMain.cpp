@@ -26,6 +26,7 @@
 #include "StoredStateSave.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
+#include "UserActivation.h"
 #include "VersionChecker.h"
 #include "VorendaMainLink.h"
 #include "VorendaGlobal.h"
@@ -40,6 +41,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -228,7 +230,9 @@ void VorendaMain::createActions()
     homePageAction = new QAction(tr("Vorenda Home Page"), this);
     connect(homePageAction, &QAction::triggered, this, &VorendaMain::onHomePage);
     showAllAction = new QAction(this);
-    connect(showAllAction, &QAction::triggered, this, &VorendaMain::showAll);
+    // Chosen in the status menu, whose click the window manager may not count as one on
+    // the cabinets: asked for as a pager asks.
+    connect(showAllAction, &QAction::triggered, this, [this] { showAllAsAsked(UserActivation::asPager()); });
     hideAllAction = new QAction(this);
     connect(hideAllAction, &QAction::triggered, this, &VorendaMain::hideAll);
     const QKeySequence quitKey = QKeySequence::fromString(tr("Ctrl+Q"), QKeySequence::PortableText);
@@ -338,7 +342,9 @@ void VorendaMain::bringCabinetsToFront(const QByteArray& token)
 {
     if (VorendaGlobal::quitting)
         return;
+    const UserActivation activation = UserActivation::forStart(token);
     if (VorendaGlobal::shelves.isEmpty()) {
+        activation.begin();
         StartupActivation::markNextWindow(token);
         onCreateNewShelf(QString(), 0, defaultStyleKey);
         return;
@@ -348,8 +354,20 @@ void VorendaMain::bringCabinetsToFront(const QByteArray& token)
         shelf->winId();
         StartupActivation::mark(shelf->windowHandle(), token);
     }
-    emit showAll();
+    showAllAsAsked(activation);
     StartupActivation::complete(token);
+}
+
+void VorendaMain::showAllAsAsked(const UserActivation& activation)
+{
+    activation.begin();
+    emit showAll();
+    QList<QWindow*> windows;
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+        if (shelf->isVisible())
+            windows << shelf->windowHandle();
+    }
+    activation.activate(windows);
 }
 
 void VorendaMain::onAboutToShowTrayIconMenu()
@@ -381,7 +399,7 @@ void VorendaMain::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
     if (allShown)
         emit hideAll();
     else
-        emit showAll();
+        showAllAsAsked(UserActivation::asPager());
 }
 
 void VorendaMain::onTrayIconMessageClicked()

@@ -389,6 +389,11 @@ bool TestMinimizedCabinetX11::takeWayBack(const QString& way, const QString& win
 {
     if (way == QLatin1String("second start"))
         return RunningVorenda::startAgain();
+    if (way == QLatin1String("second start from a launcher")) {
+        // A launcher's token carries the time of the user's click that started it.
+        const QByteArray token = "launcher-7-vorenda-0_TIME" + QByteArray::number(quint64(QX11Info::getTimestamp()));
+        return RunningVorenda::startAgain({{QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(token)}});
+    }
     if (way == QLatin1String("Show All key"))
         return RunningVorenda::xdotool({QStringLiteral("key"), showAllKeys(manager)});
     if (way == QLatin1String("Hide All key, then Show All key")) {
@@ -690,11 +695,31 @@ void TestMinimizedCabinetX11::coveredDockRisesAtItsEdge()
 
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
 {
-    addWayBackRows({Manager::Xfwm4, Manager::Openbox}, "hiddenFirst", "", "put away first");
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("hiddenFirst");
+    const char* const ways[] = {"second start", "Show All key", "status menu, Show All"};
+    for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
+        for (const char* way : ways) {
+            for (const bool hiddenFirst : {false, true})
+                QTest::addRow("%s%s, %s", way, hiddenFirst ? ", put away first" : "", qPrintable(managerName(manager)))
+                    << manager << QString::fromLatin1(way) << hiddenFirst;
+        }
+    }
+    // A second start over a full-screen window, with and without a launcher's start-up
+    // token, under window managers that keep programs from stealing the focus: it must
+    // not count as stealing.
+    for (const Manager manager : {Manager::Metacity, Manager::Marco}) {
+        for (const char* way : {"second start", "second start from a launcher"})
+            QTest::addRow("%s, full-screen window, %s", way, qPrintable(managerName(manager)))
+                << manager << QString::fromLatin1(way) << false;
+    }
 }
 
-// Another program full screen in front (xfwm4 keeps it in a layer of its own above the
-// others): the hotkey, the status menu and a second start bring the cabinet above it.
+// Another program full screen in front, the user's last click in it (xfwm4 keeps it in a
+// layer of its own above the others; metacity and marco let no program steal the focus
+// from it): the hotkey, the status menu and a second start bring the
+// cabinet above it.
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
 {
     QFETCH(Manager, manager);

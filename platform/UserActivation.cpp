@@ -1,0 +1,155 @@
+#include "UserActivation.h"
+
+#include "WindowManagerMessage.h"
+#include "X11Atoms.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QX11Info>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Waits until each of its windows is mapped (its first expose), then makes the request
+// for all of them in order, once; after a while it makes it for those mapped by then.
+class MappedWatch : public QObject
+{
+public:
+    MappedWatch(const QList<QWindow*>& windows, std::function<void(QWindow*)> request)
+        : request(std::move(request))
+    {
+        for (QWindow* window : windows) {
+            this->windows.append(window);
+            if (!window->isExposed())
+                window->installEventFilter(this);
+        }
+        // A window the window manager keeps unmapped (on another desktop) holds up no other.
+        QTimer::singleShot(2000, this, &MappedWatch::finish);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && std::all_of(windows.cbegin(), windows.cend(), [](const auto& window) {
+                return !window || window->isExposed();
+            }))
+            finish();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void finish()
+    {
+        if (done)
+            return;
+        done = true;
+        for (const QPointer<QWindow>& window : qAsConst(windows)) {
+            if (window) {
+                window->removeEventFilter(this);
+                if (window->isExposed())
+                    request(window);
+            }
+        }
+        deleteLater();
+    }
+
+    QList<QPointer<QWindow>> windows;
+    std::function<void(QWindow*)> request;
+    bool done = false;
+};
+
+// The window whose _NET_WM_USER_TIME the window manager reads: the one
+// _NET_WM_USER_TIME_WINDOW names (Qt keeps the time on a window of its own), else `window`.
+xcb_window_t userTimeWindow(xcb_connection_t* connection, xcb_window_t window)
+{
+    const QVector<quint32> named = X11Atoms::property32(
+        connection, window, X11Atoms::intern(connection, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW, 1);
+    return named.isEmpty() || named.first() == XCB_WINDOW_NONE ? window : xcb_window_t(named.first());
+}
+
+} // namespace
+
+UserActivation::UserActivation(quint32 time, Source source)
+    : at(time)
+    , from(source)
+{
+}
+
+UserActivation UserActivation::forStart(const QByteArray& token)
+{
+    const quint32 launched = timeOf(token);
+    return launched ? UserActivation(launched, Source::Application) : asPager();
+}
+
+UserActivation UserActivation::asPager()
+{
+    return UserActivation(serverTime(), Source::Pager);
+}
+
+quint32 UserActivation::timeOf(const QByteArray& token)
+{
+    const int at = token.lastIndexOf("_TIME");
+    if (at < 0)
+        return 0;
+    bool ok = false;
+    const quint32 time = token.mid(at + 5).toUInt(&ok);
+    return ok ? time : 0;
+}
+
+quint32 UserActivation::serverTime()
+{
+    return QX11Info::isPlatformX11() ? quint32(QX11Info::getTimestamp()) : 0;
+}
+
+void UserActivation::begin() const
+{
+    if (!QX11Info::isPlatformX11() || at == 0)
+        return;
+    QX11Info::setAppTime(at);
+    QX11Info::setAppUserTime(at);
+}
+
+void UserActivation::activate(QWindow* window) const
+{
+    activate(QList<QWindow*>{window});
+}
+
+void UserActivation::activate(const QList<QWindow*>& windows) const
+{
+    QList<QWindow*> wanted;
+    for (QWindow* window : windows) {
+        if (window)
+            wanted.append(window);
+    }
+    if (wanted.isEmpty() || !QX11Info::isPlatformX11())
+        return;
+    if (std::all_of(wanted.cbegin(), wanted.cend(), [](const QWindow* window) { return window->isExposed(); })) {
+        for (QWindow* window : qAsConst(wanted))
+            request(window);
+        return;
+    }
+    const UserActivation self = *this;
+    new MappedWatch(wanted, [self](QWindow* mapped) { self.request(mapped); });
+}
+
+void UserActivation::bring(QWindow* window, const std::function<void()>& show) const
+{
+    begin();
+    show();
+    activate(window);
+}
+
+void UserActivation::request(QWindow* window) const
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto id = xcb_window_t(window->winId());
+    if (at != 0) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, userTimeWindow(connection, id),
+                            X11Atoms::intern(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &at);
+    }
+    WindowManagerMessage::send(connection, xcb_window_t(QX11Info::appRootWindow()), id,
+                               X11Atoms::intern(connection, "_NET_ACTIVE_WINDOW"), {quint32(from), at, 0});
+    xcb_flush(connection);
+}
