@@ -4,6 +4,7 @@
 #include "X11Atoms.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QX11Info>
@@ -13,12 +14,14 @@
 
 namespace {
 
-// Waits until each of its windows is mapped (its first expose), then makes the request
-// for all of them in order, once; after a while it makes it for those mapped by then.
-class MappedWatch : public QObject
+// Asks for each of its windows in turn once all are mapped (their first expose); after a
+// while it asks for those mapped by then. Qt's own activation of a window it has just
+// mapped may still come after that: the focus it takes from the last window is given
+// back once, so the last ends in front with the focus as asked.
+class ActivationRun : public QObject
 {
 public:
-    MappedWatch(const QList<QWindow*>& windows, std::function<void(QWindow*)> request)
+    ActivationRun(const QList<QWindow*>& windows, std::function<void(QWindow*)> request)
         : request(std::move(request))
     {
         for (QWindow* window : windows) {
@@ -27,37 +30,65 @@ public:
                 window->installEventFilter(this);
         }
         // A window the window manager keeps unmapped (on another desktop) holds up no other.
-        QTimer::singleShot(2000, this, &MappedWatch::finish);
+        QTimer::singleShot(2000, this, &ActivationRun::end);
+        if (allMapped())
+            askForAll();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && std::all_of(windows.cbegin(), windows.cend(), [](const auto& window) {
-                return !window || window->isExposed();
-            }))
-            finish();
+        if (event->type() == QEvent::Expose && !asked && allMapped())
+            askForAll();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void finish()
+    bool allMapped() const
     {
-        if (done)
-            return;
-        done = true;
+        return std::all_of(windows.cbegin(), windows.cend(),
+                           [](const QPointer<QWindow>& window) { return !window || window->isExposed(); });
+    }
+
+    void askForAll()
+    {
+        asked = true;
         for (const QPointer<QWindow>& window : qAsConst(windows)) {
             if (window) {
                 window->removeEventFilter(this);
-                if (window->isExposed())
+                if (window->isExposed()) {
                     request(window);
+                    last = window;
+                }
             }
         }
+        if (last)
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ActivationRun::focusMoved);
+    }
+
+    void focusMoved(QWindow* focus)
+    {
+        if (!last || focus == last) {
+            deleteLater();
+            return;
+        }
+        if (windows.contains(focus) && !givenBack) {
+            givenBack = true;
+            request(last);
+        }
+    }
+
+    void end()
+    {
+        if (!asked)
+            askForAll();
         deleteLater();
     }
 
     QList<QPointer<QWindow>> windows;
+    QPointer<QWindow> last;
     std::function<void(QWindow*)> request;
-    bool done = false;
+    bool asked = false;
+    bool givenBack = false;
 };
 
 // The window whose _NET_WM_USER_TIME the window manager reads: the one
@@ -125,13 +156,8 @@ void UserActivation::activate(const QList<QWindow*>& windows) const
     }
     if (wanted.isEmpty() || !QX11Info::isPlatformX11())
         return;
-    if (std::all_of(wanted.cbegin(), wanted.cend(), [](const QWindow* window) { return window->isExposed(); })) {
-        for (QWindow* window : qAsConst(wanted))
-            request(window);
-        return;
-    }
     const UserActivation self = *this;
-    new MappedWatch(wanted, [self](QWindow* mapped) { self.request(mapped); });
+    new ActivationRun(wanted, [self](QWindow* window) { self.request(window); });
 }
 
 void UserActivation::bring(QWindow* window, const std::function<void()>& show) const
@@ -145,11 +171,14 @@ void UserActivation::request(QWindow* window) const
 {
     xcb_connection_t* connection = QX11Info::connection();
     const auto id = xcb_window_t(window->winId());
-    if (at != 0) {
+    // A pager asks with the time of its request: a window manager takes no focus change
+    // older than the last it made (Qt's own activation of a window just mapped, say).
+    const quint32 time = from == Source::Pager ? qMax(at, serverTime()) : at;
+    if (time != 0) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, userTimeWindow(connection, id),
-                            X11Atoms::intern(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &at);
+                            X11Atoms::intern(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
     }
     WindowManagerMessage::send(connection, xcb_window_t(QX11Info::appRootWindow()), id,
-                               X11Atoms::intern(connection, "_NET_ACTIVE_WINDOW"), {quint32(from), at, 0});
+                               X11Atoms::intern(connection, "_NET_ACTIVE_WINDOW"), {quint32(from), time, 0});
     xcb_flush(connection);
 }

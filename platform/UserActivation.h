@@ -33,10 +33,12 @@ public:
     // Makes the request's time the user's latest, before windows are shown or activated:
     // Qt's own activation requests and the user time of the windows it maps carry it.
     void begin() const;
-    // Asks the window manager to activate `window`: now when it is mapped, else once it is.
+    // Asks the window manager to activate `window`: now when it is mapped, else once it is;
+    // a pager's request carries the server's time when it is made.
     void activate(QWindow* window) const;
     // The same for each of `windows` in turn, once all are mapped, so that the last ends
-    // in front with the focus; a window still not mapped a while later is left out.
+    // in front with the focus (given back once should Qt's own activation of a window it
+    // has just mapped take it); a window still not mapped a while later is left out.
     void activate(const QList<QWindow*>& windows) const;
     // begin(), then `show`, which shows `window` (null: none of its own), then activate().
     void bring(QWindow* window, const std::function<void()>& show) const;

@@ -11,6 +11,7 @@
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "MyQApplication.h"
+#include "NoticeReach.h"
 #include "PersonalizationWidget.h"
 #include "PreferencesWidget.h"
 #include "QuickSearchWidget.h"
@@ -367,7 +368,8 @@ void VorendaMain::showAllAsAsked(const UserActivation& activation)
         if (shelf->isVisible())
             windows << shelf->windowHandle();
     }
-    activation.activate(windows);
+    // A notice still waiting is read before the cabinets.
+    activation.activate(windows + NoticeReach::comeForward());
 }
 
 void VorendaMain::onAboutToShowTrayIconMenu()

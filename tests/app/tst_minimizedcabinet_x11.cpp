@@ -207,6 +207,9 @@ private slots:
     void coveredDockRisesAtItsEdge();
     void everyWayBringsItAboveAFullScreenWindow_data();
     void everyWayBringsItAboveAFullScreenWindow();
+    void startNoticeIsInFrontWithTheFocus_data();
+    void startNoticeIsInFrontWithTheFocus();
+    void waitingNoticeKeepsTheStatusMenuOpenAndComesAlong();
 
 private:
     // Makes `manager` the window manager, with the test's status area over it.
@@ -232,12 +235,17 @@ private:
     static QString stateOf(const QString& window);
     // Waits until the cabinet `window` is back where it was (`before`), alone.
     bool isBack(const QString& window, const QRect& before);
+    // Waits until the notice `notice` is on the user's desktop, active and above the
+    // cabinet `cabinet`, then answers it with Return and waits until it is gone.
+    static bool inFrontAndAnsweredByReturn(const QString& notice, const QString& cabinet);
 
     std::unique_ptr<WindowManagerRun> windowManager;
     Manager manager = Manager::Openbox;
     RunningVorenda vorenda;
     TextProbe probe;
     std::unique_ptr<TrayHost> tray;
+    // Whether a start under xfwm4 closes the notice of the key it holds.
+    bool closeHotkeyNotice = true;
 };
 
 void TestMinimizedCabinetX11::initTestCase()
@@ -248,6 +256,7 @@ void TestMinimizedCabinetX11::initTestCase()
 
 void TestMinimizedCabinetX11::cleanup()
 {
+    closeHotkeyNotice = true;
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
 }
@@ -313,7 +322,7 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const QString shown = RunningVorenda::waitForCabinet();
     if (shown.isEmpty())
         return shown;
-    if (manager == Manager::Xfwm4) {
+    if (manager == Manager::Xfwm4 && closeHotkeyNotice) {
         // Xfwm4 holds Ctrl+F1, the program's Quick Start key: the program says so once, and
         // the user closes that notice.
         const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
@@ -742,6 +751,91 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
     QVERIFY(takeWayBack(way, window));
     QVERIFY2(QTest::qWaitFor([&] { return stackedBelow(other, window); }, 15000),
              qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" cabinet ") + window));
+    QVERIFY(vorenda.terminate());
+}
+
+bool TestMinimizedCabinetX11::inFrontAndAnsweredByReturn(const QString& notice, const QString& cabinet)
+{
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    const auto standing = [&] {
+        const quint32 active = X11Properties::property32(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0);
+        const quint32 desktop = desktopOf(notice);
+        return QStringLiteral("desktop %1 of %2, %3, %4")
+            .arg(desktop)
+            .arg(currentDesktop())
+            .arg(active == notice.toUInt() ? QStringLiteral("active") : QStringLiteral("inactive"),
+                 stackedBelow(cabinet, notice) ? QStringLiteral("above the cabinet")
+                                               : QStringLiteral("not above the cabinet"));
+    };
+    const QString wanted = QStringLiteral("desktop %1 of %1, active, above the cabinet").arg(currentDesktop());
+    QString now;
+    if (!QTest::qWaitFor([&] { return (now = standing()) == wanted; }, 15000)) {
+        qWarning("the notice stands at %s", qPrintable(now));
+        return false;
+    }
+    // The keyboard is the notice's: Return answers it.
+    return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Return")})
+        && QTest::qWaitFor([&] { return !RunningVorenda::cabinetWindows().contains(notice); }, 15000);
+}
+
+void TestMinimizedCabinetX11::startNoticeIsInFrontWithTheFocus_data()
+{
+    QTest::addColumn<Manager>("manager");
+    for (const Manager manager : {Manager::Openbox, Manager::Metacity})
+        QTest::newRow(qPrintable(managerName(manager))) << manager;
+}
+
+// Without a status area the cabinets show at the start; a notice told at the start (here:
+// a cabinet the list did not name was taken in) is in front of them, with the focus, so
+// Return answers it.
+void TestMinimizedCabinetX11::startNoticeIsInFrontWithTheFocus()
+{
+    QFETCH(Manager, manager);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    tray.reset();
+    vorenda.resetToFirstStart();
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"/>"));
+    QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n"
+                            "<Root><Cabinets/></Root>\n";
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate) && list.write(text) == text.size());
+    list.close();
+    QVERIFY(vorenda.start());
+    QStringList windows;
+    QString notice;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            windows = RunningVorenda::cabinetWindows();
+            for (const QString& window : qAsConst(windows)) {
+                if (!X11Properties::property32(xcb_window_t(window.toUInt()), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW)
+                         .isEmpty())
+                    notice = window;
+            }
+            return windows.size() == 2 && !notice.isEmpty();
+        },
+        30000));
+    windows.removeAll(notice);
+    QVERIFY(inFrontAndAnsweredByReturn(notice, windows.first()));
+    QVERIFY(vorenda.terminate());
+}
+
+// Xfwm4 holds Ctrl+F1, the program's Quick Start key: the notice told at the start waits
+// while the user goes to another desktop. The status icon's menu opens there all the
+// same, and its Show All brings the notice along with the cabinet, in front, with the focus.
+void TestMinimizedCabinetX11::waitingNoticeKeepsTheStatusMenuOpenAndComesAlong()
+{
+    SKIP_WITHOUT(Manager::Xfwm4);
+    closeHotkeyNotice = false;
+    QRect before;
+    const QString window = startUnder(Manager::Xfwm4, false, &before);
+    QVERIFY(!window.isEmpty());
+    const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
+    QVERIFY(!notice.isEmpty());
+    QVERIFY(switchToDesktop(1));
+
+    QVERIFY(takeWayBack(QStringLiteral("status menu, Show All"), window));
+    QVERIFY(inFrontAndAnsweredByReturn(notice, window));
     QVERIFY(vorenda.terminate());
 }
 
