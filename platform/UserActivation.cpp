@@ -21,8 +21,10 @@ namespace {
 class ActivationRun : public QObject
 {
 public:
+    // Owned by the application, so that a run still waiting when the program ends goes with it.
     ActivationRun(const QList<QWindow*>& windows, std::function<void(QWindow*)> request)
-        : request(std::move(request))
+        : QObject(qGuiApp)
+        , request(std::move(request))
     {
         for (QWindow* window : windows) {
             this->windows.append(window);
