@@ -16,8 +16,8 @@ namespace {
 
 // Asks for each of its windows in turn once all are mapped (their first expose); after a
 // while it asks for those mapped by then. Qt's own activation of a window it has just
-// mapped may still come after that: the focus it takes from the last window is given
-// back once, so the last ends in front with the focus as asked.
+// mapped may still come after that: the focus it takes from the last window meanwhile is
+// given back (twice at most), so the last ends in front with the focus as asked.
 class ActivationRun : public QObject
 {
 public:
@@ -31,8 +31,12 @@ public:
             if (!window->isExposed())
                 window->installEventFilter(this);
         }
-        // A window the window manager keeps unmapped (on another desktop) holds up no other.
-        QTimer::singleShot(2000, this, &ActivationRun::end);
+        // A window the window manager keeps unmapped (on another desktop) holds up no other;
+        // once asked, the focus is watched as long again.
+        ending.setSingleShot(true);
+        ending.setInterval(2000);
+        connect(&ending, &QTimer::timeout, this, &ActivationRun::end);
+        ending.start();
         if (allMapped())
             askForAll();
     }
@@ -41,6 +45,9 @@ public:
     {
         if (event->type() == QEvent::Expose && !asked && allMapped())
             askForAll();
+        // The user's own choice of a window is no focus to give back.
+        if (asked && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+            userActed = true;
         return QObject::eventFilter(watched, event);
     }
 
@@ -54,6 +61,7 @@ private:
     void askForAll()
     {
         asked = true;
+        ending.start();
         for (const QPointer<QWindow>& window : qAsConst(windows)) {
             if (window) {
                 window->removeEventFilter(this);
@@ -63,34 +71,36 @@ private:
                 }
             }
         }
-        if (last)
+        if (last) {
             connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ActivationRun::focusMoved);
+            qGuiApp->installEventFilter(this);
+        }
     }
 
     void focusMoved(QWindow* focus)
     {
-        if (!last || focus == last) {
-            deleteLater();
-            return;
-        }
-        if (windows.contains(focus) && !givenBack) {
-            givenBack = true;
+        if (last && focus != last && windows.contains(focus) && !userActed && givenBack < 2) {
+            ++givenBack;
             request(last);
         }
     }
 
     void end()
     {
-        if (!asked)
-            askForAll();
-        deleteLater();
+        if (asked) {
+            deleteLater();
+            return;
+        }
+        askForAll();
     }
 
     QList<QPointer<QWindow>> windows;
     QPointer<QWindow> last;
+    QTimer ending;
     std::function<void(QWindow*)> request;
     bool asked = false;
-    bool givenBack = false;
+    bool userActed = false;
+    int givenBack = 0;
 };
 
 // The window whose _NET_WM_USER_TIME the window manager reads: the one

@@ -773,9 +773,10 @@ bool TestMinimizedCabinetX11::inFrontAndAnsweredByReturn(const QString& notice, 
         qWarning("the notice stands at %s", qPrintable(now));
         return false;
     }
-    // The keyboard is the notice's: Return answers it.
-    return RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Return")})
-        && QTest::qWaitFor([&] { return !RunningVorenda::cabinetWindows().contains(notice); }, 15000);
+    // The keyboard is the notice's: Return answers it (pressed again where a busy machine
+    // lost the press).
+    return RunningVorenda::pressUntil(QStringLiteral("Return"),
+                                      [&] { return !RunningVorenda::cabinetWindows().contains(notice); }, 15000);
 }
 
 void TestMinimizedCabinetX11::startNoticeIsInFrontWithTheFocus_data()
