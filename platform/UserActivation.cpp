@@ -21,9 +21,9 @@ namespace {
 class ActivationRun : public QObject
 {
 public:
-    // Owned by the application, so that a run still waiting when the program ends goes with it.
+    // Owned by the last window, with which it goes, also when the program ends meanwhile.
     ActivationRun(const QList<QWindow*>& windows, std::function<void(QWindow*)> request)
-        : QObject(qGuiApp)
+        : QObject(windows.last())
         , request(std::move(request))
     {
         for (QWindow* window : windows) {
