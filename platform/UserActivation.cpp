@@ -3,6 +3,7 @@
 #include "WindowManagerMessage.h"
 #include "X11Atoms.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -10,7 +11,10 @@
 #include <QX11Info>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+
+#include <poll.h>
 
 namespace {
 
@@ -143,7 +147,44 @@ quint32 UserActivation::timeOf(const QByteArray& token)
 
 quint32 UserActivation::serverTime()
 {
-    return QX11Info::isPlatformX11() ? quint32(QX11Info::getTimestamp()) : 0;
+    if (!QX11Info::isPlatformX11())
+        return 0;
+    // A connection and a window of its own, whose events no one else reads: Qt's own way
+    // waits on its event queue without end, also while that queue is being handled.
+    static xcb_connection_t* connection = nullptr;
+    static xcb_window_t window = XCB_WINDOW_NONE;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (!connection) {
+        connection = xcb_connect(nullptr, nullptr);
+        const xcb_setup_t* setup = xcb_get_setup(connection);
+        if (xcb_connection_has_error(connection) || !setup) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+            return 0;
+        }
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+        window = xcb_generate_id(connection);
+        const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        atom = X11Atoms::intern(connection, "_VORENDA_TIME");
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    xcb_flush(connection);
+    // The server answers at once; a server that does not is given a second.
+    const QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired() && !xcb_connection_has_error(connection)) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const bool notified = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            const quint32 time = notified ? reinterpret_cast<xcb_property_notify_event_t*>(event)->time : 0;
+            std::free(event);
+            if (notified)
+                return time;
+        }
+        pollfd wanted{xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::poll(&wanted, 1, int(qMax<qint64>(1, deadline.remainingTime())));
+    }
+    return 0;
 }
 
 void UserActivation::begin() const
@@ -185,7 +226,8 @@ void UserActivation::request(QWindow* window) const
     const auto id = xcb_window_t(window->winId());
     // A pager asks with the time of its request: a window manager takes no focus change
     // older than the last it made (Qt's own activation of a window just mapped, say).
-    const quint32 time = from == Source::Pager ? qMax(at, serverTime()) : at;
+    const quint32 now = from == Source::Pager ? serverTime() : 0;
+    const quint32 time = now != 0 ? now : at;
     if (time != 0) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, userTimeWindow(connection, id),
                             X11Atoms::intern(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
