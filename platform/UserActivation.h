@@ -2,9 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QWindow>
 
 #include <functional>
+
+class QWindow;
 
 // A request of the user's that reached the program without an input event of its own (a
 // second start, a touch at a covered dock's edge, a click in the status area's menu),
@@ -37,14 +38,11 @@ public:
     // a pager's request carries the server's time when it is made.
     void activate(QWindow* window) const;
     // The same for each of `windows` in turn, once all are mapped, so that the last ends
-    // in front with the focus (given back once should Qt's own activation of a window it
-    // has just mapped take it); a window still not mapped a while later is left out.
+    // in front with the focus (given back should Qt's own activation of a window it has
+    // just mapped take it); a window still not mapped a while later is left out.
     void activate(const QList<QWindow*>& windows) const;
     // begin(), then `show`, which shows `window` (null: none of its own), then activate().
     void bring(QWindow* window, const std::function<void()>& show) const;
-
-    quint32 time() const { return at; }
-    Source source() const { return from; }
 
 private:
     UserActivation(quint32 time, Source source);
