@@ -4,6 +4,7 @@
 #include "InstanceStart.h"
 #include "MenuAccessLetterFilter.h"
 #include "MyQApplication.h"
+#include "NoticeReach.h"
 #include "ProgramInformation.h"
 #include "RefusedHotkeyNotice.h"
 #include "ShowRequestListener.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     // and answers termination signals (MyQApplication).
     MyQApplication app(argc, argv);
     MenuAccessLetterFilter::install();
+    // Every notice and question has a letter on each button and comes to the user.
+    NoticeReach::install();
     FocusRingStyle::install();
     // A panel whose monitor goes away comes onto one still there.
     WindowsKeptOnScreens keptOnScreens;

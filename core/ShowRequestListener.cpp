@@ -83,8 +83,11 @@ void ShowRequestListener::answer(QLocalSocket* socket)
     const QByteArray line = socket->readLine(longestRequest);
     // The answer tells the start that this program took its request; the socket closes
     // once it is written.
-    if (socket->state() == QLocalSocket::ConnectedState)
+    // Written out now: the start waits for nothing that bringing the windows forward does.
+    if (socket->state() == QLocalSocket::ConnectedState) {
         socket->write("shown\n");
+        socket->flush();
+    }
     socket->disconnectFromServer();
     if (socket->state() == QLocalSocket::UnconnectedState)
         socket->deleteLater();

@@ -123,6 +123,9 @@ void RefusedHotkeyNotice::tell()
                                 QMessageBox::Ok);
     box->setObjectName(QStringLiteral("refusedHotkeyNotice"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing waits for the answer: the status menu and the cabinets stay usable meanwhile
+    // (a message box is modal unless told otherwise).
+    box->setModal(false);
     // Still open when the session ends, it goes with it.
     connect(qApp, &QCoreApplication::aboutToQuit, box, &QObject::deleteLater);
     box->show();

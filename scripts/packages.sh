@@ -31,6 +31,9 @@ VORENDA_PACKAGES=(
 # fluxbox: a window manager whose stock keys hold Ctrl+F1 to Ctrl+F12, the program's own defaults.
 # icewm, xfwm4: window managers with virtual desktops of their own ways (icewm activates a
 # window an application asks for less readily; xfwm4 keeps full-screen windows in a layer above).
+# metacity, marco, mate-settings-daemon-common (the settings marco reads at its start):
+# window managers that keep programs from stealing the focus, which a way back to the
+# cabinets without a key press of the program's own must not count as stealing.
 # bindfs: a FUSE mount of a store that grants every lock, as a file system without lock
 # forwarding does.
 # dbus-x11: dbus-launch, which the D-Bus library starts a session bus with where none is named;
@@ -39,7 +42,8 @@ VORENDA_PACKAGES=(
 # resources, and a plain X client that reads a cursor theme.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
-    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4 dbus-x11)
+    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4 dbus-x11
+    metacity marco mate-settings-daemon-common)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

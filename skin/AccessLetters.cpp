@@ -1,5 +1,6 @@
 #include "AccessLetters.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 
@@ -80,28 +81,53 @@ QString withLetter(const QString& text, QSet<QChar>& taken)
     return plain.left(chosen) + QLatin1Char('&') + plain.mid(chosen) + key;
 }
 
+namespace {
+
+// Gives each of `items` (text, setter) a letter: those that mark one of their own keep it
+// before the others choose.
+template<typename Item, typename Text, typename SetText>
+void assignAll(const QList<Item*>& items, Text text, SetText setText)
+{
+    QSet<QChar> taken;
+    QList<Item*> rest;
+    for (Item* item : items) {
+        const QChar marked = letterOf(text(item));
+        if (!marked.isNull() && !taken.contains(marked))
+            taken.insert(marked);
+        else
+            rest.append(item);
+    }
+    for (Item* item : qAsConst(rest)) {
+        const QString lettered = withLetter(text(item), taken);
+        if (lettered != text(item))
+            setText(item, lettered);
+    }
+}
+
+} // namespace
+
 void assign(QMenu* menu)
 {
     if (!menu)
         return;
-    QSet<QChar> taken;
-    // Entries that mark their own letter keep it before the others choose.
-    const QList<QAction*> actions = menu->actions();
-    QList<QAction*> rest;
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isVisible() || action->text().isEmpty())
-            continue;
-        const QChar marked = letterOf(action->text());
-        if (!marked.isNull() && !taken.contains(marked))
-            taken.insert(marked);
-        else
-            rest.append(action);
+    QList<QAction*> entries;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible() && !action->text().isEmpty())
+            entries.append(action);
     }
-    for (QAction* action : qAsConst(rest)) {
-        const QString lettered = withLetter(action->text(), taken);
-        if (lettered != action->text())
-            action->setText(lettered);
+    assignAll(entries, [](const QAction* action) { return action->text(); },
+              [](QAction* action, const QString& text) { action->setText(text); });
+}
+
+void assign(const QList<QAbstractButton*>& buttons)
+{
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* button : buttons) {
+        if (button && !button->isHidden() && !button->text().isEmpty())
+            shown.append(button);
     }
+    assignAll(shown, [](const QAbstractButton* button) { return button->text(); },
+              [](QAbstractButton* button, const QString& text) { button->setText(text); });
 }
 
 } // namespace AccessLetters

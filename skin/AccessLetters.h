@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
+class QAbstractButton;
 class QMenu;
 
 // Access letters of menus and their entries, chosen as the texts are shown, in whatever
@@ -21,5 +23,7 @@ QChar letterOf(const QString& text);
 
 // Gives every entry of `menu` a letter of its own.
 void assign(QMenu* menu);
+// Gives every shown button of `buttons` (those of one window) a letter of its own.
+void assign(const QList<QAbstractButton*>& buttons);
 
 } // namespace AccessLetters

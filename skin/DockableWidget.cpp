@@ -6,6 +6,7 @@
 #include "ScreenChangesSettle.h"
 #include "ScreenFunctions.h"
 #include "ShowDesktopMode.h"
+#include "UserActivation.h"
 #include "VirtualDesktop.h"
 #include "WindowHidingState.h"
 
@@ -789,7 +790,7 @@ void DockableWidget::checkMousePos()
 void DockableWidget::readyToShow()
 {
     if (cursorAtHiddenEdge())
-        show();
+        UserActivation::asPager().bring(topLevel ? widget->windowHandle() : nullptr, [this] { show(); });
 }
 
 bool DockableWidget::isShown() const

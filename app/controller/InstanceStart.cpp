@@ -3,6 +3,7 @@
 #include "FileErrorText.h"
 #include "MessageDialog.h"
 #include "MyQApplication.h"
+#include "NoticeReach.h"
 #include "StartUp.h"
 #include "StartupActivation.h"
 #include "TerminationSignals.h"
@@ -107,6 +108,7 @@ void InstanceStart::tell(int& argc, char** argv, const QString& line, const std:
     MyQApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
+    NoticeReach::install();
     StartUp::nameProgram();
     VorendaGlobal::initialize();
     QTranslator qtTranslator;

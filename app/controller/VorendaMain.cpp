@@ -11,6 +11,7 @@
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "MyQApplication.h"
+#include "NoticeReach.h"
 #include "PersonalizationWidget.h"
 #include "PreferencesWidget.h"
 #include "QuickSearchWidget.h"
@@ -26,6 +27,7 @@
 #include "StoredStateSave.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
+#include "UserActivation.h"
 #include "VersionChecker.h"
 #include "VorendaMainLink.h"
 #include "VorendaGlobal.h"
@@ -40,6 +42,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -228,7 +231,9 @@ void VorendaMain::createActions()
     homePageAction = new QAction(tr("Vorenda Home Page"), this);
     connect(homePageAction, &QAction::triggered, this, &VorendaMain::onHomePage);
     showAllAction = new QAction(this);
-    connect(showAllAction, &QAction::triggered, this, &VorendaMain::showAll);
+    // Chosen in the status menu, whose click the window manager may not count as one on
+    // the cabinets: asked for as a pager asks.
+    connect(showAllAction, &QAction::triggered, this, [this] { showAllAsAsked(UserActivation::asPager()); });
     hideAllAction = new QAction(this);
     connect(hideAllAction, &QAction::triggered, this, &VorendaMain::hideAll);
     const QKeySequence quitKey = QKeySequence::fromString(tr("Ctrl+Q"), QKeySequence::PortableText);
@@ -338,7 +343,9 @@ void VorendaMain::bringCabinetsToFront(const QByteArray& token)
 {
     if (VorendaGlobal::quitting)
         return;
+    const UserActivation activation = UserActivation::forStart(token);
     if (VorendaGlobal::shelves.isEmpty()) {
+        activation.begin();
         StartupActivation::markNextWindow(token);
         onCreateNewShelf(QString(), 0, defaultStyleKey);
         return;
@@ -348,8 +355,21 @@ void VorendaMain::bringCabinetsToFront(const QByteArray& token)
         shelf->winId();
         StartupActivation::mark(shelf->windowHandle(), token);
     }
-    emit showAll();
+    showAllAsAsked(activation);
     StartupActivation::complete(token);
+}
+
+void VorendaMain::showAllAsAsked(const UserActivation& activation)
+{
+    activation.begin();
+    emit showAll();
+    QList<QWindow*> windows;
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+        if (shelf->isVisible())
+            windows << shelf->windowHandle();
+    }
+    // A notice still waiting is read before the cabinets.
+    activation.activate(windows + NoticeReach::comeForward());
 }
 
 void VorendaMain::onAboutToShowTrayIconMenu()
@@ -381,7 +401,7 @@ void VorendaMain::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
     if (allShown)
         emit hideAll();
     else
-        emit showAll();
+        showAllAsAsked(UserActivation::asPager());
 }
 
 void VorendaMain::onTrayIconMessageClicked()

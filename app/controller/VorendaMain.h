@@ -17,6 +17,7 @@ class DynamicAction;
 class FailedSavesHold;
 class QAction;
 class QMenu;
+class UserActivation;
 class QMenuBar;
 class QXmlStreamReader;
 class VersionChecker;
@@ -155,6 +156,9 @@ private slots:
     void onCheckFailed(HttpRequest::Error error);
 
 private:
+    // Shows every cabinet and asks the window manager to bring them forward as `activation`
+    // says: for the ways back that come without a key press of the program's own.
+    void showAllAsAsked(const UserActivation& activation);
     void createActions();
     void createTrayMenu();
     void createMenuBar();

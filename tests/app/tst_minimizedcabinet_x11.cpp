@@ -207,6 +207,9 @@ private slots:
     void coveredDockRisesAtItsEdge();
     void everyWayBringsItAboveAFullScreenWindow_data();
     void everyWayBringsItAboveAFullScreenWindow();
+    void startNoticeIsInFrontWithTheFocus_data();
+    void startNoticeIsInFrontWithTheFocus();
+    void waitingNoticeKeepsTheStatusMenuOpenAndComesAlong();
 
 private:
     // Makes `manager` the window manager, with the test's status area over it.
@@ -232,12 +235,17 @@ private:
     static QString stateOf(const QString& window);
     // Waits until the cabinet `window` is back where it was (`before`), alone.
     bool isBack(const QString& window, const QRect& before);
+    // Waits until the notice `notice` is on the user's desktop, active and above the
+    // cabinet `cabinet`, then answers it with Return and waits until it is gone.
+    static bool inFrontAndAnsweredByReturn(const QString& notice, const QString& cabinet);
 
     std::unique_ptr<WindowManagerRun> windowManager;
     Manager manager = Manager::Openbox;
     RunningVorenda vorenda;
     TextProbe probe;
     std::unique_ptr<TrayHost> tray;
+    // Whether a start under xfwm4 closes the notice of the key it holds.
+    bool closeHotkeyNotice = true;
 };
 
 void TestMinimizedCabinetX11::initTestCase()
@@ -248,6 +256,7 @@ void TestMinimizedCabinetX11::initTestCase()
 
 void TestMinimizedCabinetX11::cleanup()
 {
+    closeHotkeyNotice = true;
     vorenda.stop();
     vorenda.useTextProbe(nullptr);
 }
@@ -313,7 +322,7 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const QString shown = RunningVorenda::waitForCabinet();
     if (shown.isEmpty())
         return shown;
-    if (manager == Manager::Xfwm4) {
+    if (manager == Manager::Xfwm4 && closeHotkeyNotice) {
         // Xfwm4 holds Ctrl+F1, the program's Quick Start key: the program says so once, and
         // the user closes that notice.
         const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
@@ -389,6 +398,11 @@ bool TestMinimizedCabinetX11::takeWayBack(const QString& way, const QString& win
 {
     if (way == QLatin1String("second start"))
         return RunningVorenda::startAgain();
+    if (way == QLatin1String("second start from a launcher")) {
+        // A launcher's token carries the time of the user's click that started it.
+        const QByteArray token = "launcher-7-vorenda-0_TIME" + QByteArray::number(quint64(QX11Info::getTimestamp()));
+        return RunningVorenda::startAgain({{QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(token)}});
+    }
     if (way == QLatin1String("Show All key"))
         return RunningVorenda::xdotool({QStringLiteral("key"), showAllKeys(manager)});
     if (way == QLatin1String("Hide All key, then Show All key")) {
@@ -690,11 +704,31 @@ void TestMinimizedCabinetX11::coveredDockRisesAtItsEdge()
 
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
 {
-    addWayBackRows({Manager::Xfwm4, Manager::Openbox}, "hiddenFirst", "", "put away first");
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("hiddenFirst");
+    const char* const ways[] = {"second start", "Show All key", "status menu, Show All"};
+    for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
+        for (const char* way : ways) {
+            for (const bool hiddenFirst : {false, true})
+                QTest::addRow("%s%s, %s", way, hiddenFirst ? ", put away first" : "", qPrintable(managerName(manager)))
+                    << manager << QString::fromLatin1(way) << hiddenFirst;
+        }
+    }
+    // A second start over a full-screen window, with and without a launcher's start-up
+    // token, under window managers that keep programs from stealing the focus: it must
+    // not count as stealing.
+    for (const Manager manager : {Manager::Metacity, Manager::Marco}) {
+        for (const char* way : {"second start", "second start from a launcher"})
+            QTest::addRow("%s, full-screen window, %s", way, qPrintable(managerName(manager)))
+                << manager << QString::fromLatin1(way) << false;
+    }
 }
 
-// Another program full screen in front (xfwm4 keeps it in a layer of its own above the
-// others): the hotkey, the status menu and a second start bring the cabinet above it.
+// Another program full screen in front, the user's last click in it (xfwm4 keeps it in a
+// layer of its own above the others; metacity and marco let no program steal the focus
+// from it): the hotkey, the status menu and a second start bring the
+// cabinet above it.
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
 {
     QFETCH(Manager, manager);
@@ -717,6 +751,92 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
     QVERIFY(takeWayBack(way, window));
     QVERIFY2(QTest::qWaitFor([&] { return stackedBelow(other, window); }, 15000),
              qPrintable(X11Properties::stackingOrder().join(QLatin1Char(' ')) + QStringLiteral(" cabinet ") + window));
+    QVERIFY(vorenda.terminate());
+}
+
+bool TestMinimizedCabinetX11::inFrontAndAnsweredByReturn(const QString& notice, const QString& cabinet)
+{
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    const auto standing = [&] {
+        const quint32 active = X11Properties::property32(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0);
+        const quint32 desktop = desktopOf(notice);
+        return QStringLiteral("desktop %1 of %2, %3, %4")
+            .arg(desktop)
+            .arg(currentDesktop())
+            .arg(active == notice.toUInt() ? QStringLiteral("active") : QStringLiteral("inactive"),
+                 stackedBelow(cabinet, notice) ? QStringLiteral("above the cabinet")
+                                               : QStringLiteral("not above the cabinet"));
+    };
+    const QString wanted = QStringLiteral("desktop %1 of %1, active, above the cabinet").arg(currentDesktop());
+    QString now;
+    if (!QTest::qWaitFor([&] { return (now = standing()) == wanted; }, 15000)) {
+        qWarning("the notice stands at %s", qPrintable(now));
+        return false;
+    }
+    // The keyboard is the notice's: Return answers it (pressed again where a busy machine
+    // lost the press).
+    return RunningVorenda::pressUntil(QStringLiteral("Return"),
+                                      [&] { return !RunningVorenda::cabinetWindows().contains(notice); }, 15000);
+}
+
+void TestMinimizedCabinetX11::startNoticeIsInFrontWithTheFocus_data()
+{
+    QTest::addColumn<Manager>("manager");
+    for (const Manager manager : {Manager::Openbox, Manager::Metacity})
+        QTest::newRow(qPrintable(managerName(manager))) << manager;
+}
+
+// Without a status area the cabinets show at the start; a notice told at the start (here:
+// a cabinet the list did not name was taken in) is in front of them, with the focus, so
+// Return answers it.
+void TestMinimizedCabinetX11::startNoticeIsInFrontWithTheFocus()
+{
+    QFETCH(Manager, manager);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    tray.reset();
+    vorenda.resetToFirstStart();
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"/>"));
+    QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n"
+                            "<Root><Cabinets/></Root>\n";
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate) && list.write(text) == text.size());
+    list.close();
+    QVERIFY(vorenda.start());
+    QStringList windows;
+    QString notice;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            windows = RunningVorenda::cabinetWindows();
+            for (const QString& window : qAsConst(windows)) {
+                if (!X11Properties::property32(xcb_window_t(window.toUInt()), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW)
+                         .isEmpty())
+                    notice = window;
+            }
+            return windows.size() == 2 && !notice.isEmpty();
+        },
+        30000));
+    windows.removeAll(notice);
+    QVERIFY(inFrontAndAnsweredByReturn(notice, windows.first()));
+    QVERIFY(vorenda.terminate());
+}
+
+// Xfwm4 holds Ctrl+F1, the program's Quick Start key: the notice told at the start waits
+// while the user goes to another desktop. The status icon's menu opens there all the
+// same, and its Show All brings the notice along with the cabinet, in front, with the focus.
+void TestMinimizedCabinetX11::waitingNoticeKeepsTheStatusMenuOpenAndComesAlong()
+{
+    SKIP_WITHOUT(Manager::Xfwm4);
+    closeHotkeyNotice = false;
+    QRect before;
+    const QString window = startUnder(Manager::Xfwm4, false, &before);
+    QVERIFY(!window.isEmpty());
+    const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
+    QVERIFY(!notice.isEmpty());
+    QVERIFY(switchToDesktop(1));
+
+    QVERIFY(takeWayBack(QStringLiteral("status menu, Show All"), window));
+    QVERIFY(inFrontAndAnsweredByReturn(notice, window));
     QVERIFY(vorenda.terminate());
 }
 

@@ -152,6 +152,9 @@ void TestRefusedHotkeyNotice::toldOnceWithKeyAndAction()
     QApplication::removeTranslator(&translator);
     QApplication::removeTranslator(&qtTranslator);
     QCOMPARE(box->windowTitle(), title);
+    // Nothing waits for it: it blocks neither the status menu nor the cabinets.
+    QVERIFY(!box->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
     for (const QString& line : lines)
         QVERIFY2(box->text().contains(line), qPrintable(box->text()));
     QVERIFY(!box->text().contains(QLatin1String("F12")));

@@ -37,6 +37,10 @@ QString WindowManagerRun::name(Kind kind)
         return QStringLiteral("icewm");
     case Kind::Xfwm4:
         return QStringLiteral("xfwm4");
+    case Kind::Metacity:
+        return QStringLiteral("metacity");
+    case Kind::Marco:
+        return QStringLiteral("marco");
     default:
         return QStringLiteral("openbox");
     }
@@ -165,6 +169,12 @@ bool WindowManagerRun::start(QString* error)
         process.setArguments({QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                               QStringLiteral("echo $$; exec xfwm4 --replace --compositor=off")});
         process.setProcessChannelMode(QProcess::SeparateChannels);
+    } else if (kind == Kind::Metacity || kind == Kind::Marco) {
+        process.setProgram(name(kind));
+        process.setArguments({QStringLiteral("--replace"), QStringLiteral("--sm-disable"),
+                              kind == Kind::Metacity ? QStringLiteral("--compositor=none")
+                                                     : QStringLiteral("--no-composite")});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     } else {
         process.setProgram(QStringLiteral("openbox"));
         process.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--replace")});

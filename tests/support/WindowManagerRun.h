@@ -19,6 +19,10 @@ public:
         // Xfwm4 with its settings daemon on a session bus of its own; it keeps a full-screen
         // window in a layer above the others.
         Xfwm4,
+        // Metacity and Marco (GNOME's and MATE's), without compositing: they keep programs
+        // from stealing the focus by comparing times with the user's last use.
+        Metacity,
+        Marco,
     };
 
     explicit WindowManagerRun(Kind kind = Kind::Openbox);
