@@ -76,7 +76,11 @@ QImage ShelfPictureLoader::read(QIODevice* file)
 {
     // The helpers fit every item's picture into SHELF_THUMBSIZE; a larger file is no
     // picture this program asked for, and the item asks for it again.
-    QImage image = CachedPng::read(file, VorendaGlobal::SHELF_THUMBSIZE);
+    return kept(CachedPng::read(file, VorendaGlobal::SHELF_THUMBSIZE));
+}
+
+QImage ShelfPictureLoader::kept(QImage image)
+{
     if (image.isNull())
         return image;
     const int largest = VorendaGlobal::SHELF_MAXTHUMBSIZE;

@@ -53,6 +53,8 @@ public:
     // VorendaShelf::normalizeImage), in the format a pixmap takes without converting; a null image when the
     // file is no PNG a helper could have written (see CachedPng), larger ones included.
     static QImage read(QIODevice* file);
+    // A decoded cached picture as an item keeps it, as read() gives it.
+    static QImage kept(QImage image);
 
     // Drops what is queued and waits for the pictures being decoded; nothing is
     // decoded afterwards. The program's end must not find workers still decoding.

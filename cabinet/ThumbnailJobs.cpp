@@ -80,6 +80,8 @@ bool isRenderedAddress(const QString& target)
 
 ThumbnailJobs::ThumbnailJobs(VorendaShelf& shelf)
     : shelf(shelf)
+    , madePictures([this](MyThumbnailItem* item, const QString& path, const QPixmap& picture,
+                          const QString& error) { showMadePicture(item, path, picture, error); })
 {
 }
 
@@ -108,6 +110,7 @@ void ThumbnailJobs::setUp()
 
 void ThumbnailJobs::abort()
 {
+    madePictures.stop();
     shelf.kestrimClient->abort();
     shelf.dovalinClient->abort();
     shelf.sarnekClient->abort();
@@ -167,9 +170,21 @@ void ThumbnailJobs::showJobPicture(MyThumbnailItem* item, const QString& key)
     if (item->properties.customthumb)
         return;
     const QString path = ThumbnailCache::getCachePath(QStringLiteral("%1.%2").arg(key, VorendaGlobal::THUMBEXT));
-    const QPixmap picture = ThumbnailCache::readPicture(path);
-    if (picture.isNull())
+    // Decoded and fitted on a worker: a helper reports hundreds at once.
+    madePictures.enqueue(item, path, VorendaGlobal::getCacheLocation());
+}
+
+void ThumbnailJobs::showMadePicture(MyThumbnailItem* item, const QString& path, const QPixmap& picture,
+                                    const QString& error)
+{
+    // A picture the user chose while this one was read stays too.
+    if (item->properties.customthumb)
         return;
+    if (picture.isNull()) {
+        if (!error.isEmpty())
+            VorendaGlobal::addToLog(QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(path, error));
+        return;
+    }
     replaceThumbnail(item, path);
     showItemPicture(item,
                     picture,

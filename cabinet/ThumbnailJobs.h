@@ -3,6 +3,7 @@
 #include "AwaitedIcons.h"
 #include "DovalinnailClient.h"
 #include "KestrimnailClient.h"
+#include "MadePictureQueue.h"
 #include "SarneknailClient.h"
 #include "ShelfStyle.h"
 #include "TulmarnailClient.h"
@@ -66,6 +67,8 @@ public:
     // here, and a refusal of them is told on this cabinet's bar.
     void adoptAwaited(MyThumbnailItem* item);
     const AwaitedIcons& awaitedIcons() const { return awaited; }
+    // Whether pictures the helpers made are still being read or shown.
+    bool showingPictures() const { return madePictures.isBusy(); }
 
 private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
@@ -91,8 +94,9 @@ private:
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
     // Sets the cache file an item's picture is kept in.
     void replaceThumbnail(MyThumbnailItem* item, const QString& path);
-    // Shows the picture a helper cached for the job `key` on the item.
+    // Shows the picture a helper cached for the job `key` on the item, once it is read.
     void showJobPicture(MyThumbnailItem* item, const QString& key);
+    void showMadePicture(MyThumbnailItem* item, const QString& path, const QPixmap& picture, const QString& error);
     // Puts a picture on an item by the fitting rule and refreshes what shows it.
     void showItemPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
     // The same for a picture as items keep it, or an icon standing in for one (see
@@ -111,4 +115,6 @@ private:
     QTimer madeIconTimer;
     // The icon files whose refusal the bar told.
     QSet<QString> iconRefusalsTold;
+    // Last: it stops, and calls back no more, before the rest goes.
+    MadePictureQueue madePictures;
 };

@@ -428,6 +428,7 @@ void TestThumbnailJobs::resultWithoutAPictureStillTellsTheKind()
     shelf.onDovalinCreated(&data);
     QCOMPARE(item->properties.type, int(ThumbPhoto));
     QCOMPARE(QSize(item->properties.width, item->properties.height), QSize(3000, 2000));
+    QTRY_VERIFY(!ShelfParts::of(shelf).jobs.showingPictures());
     QCOMPARE(item->properties.thumbnail, firstPicture);
     QCOMPARE(item->getImage().toImage(), shown);
 
@@ -462,7 +463,7 @@ void TestThumbnailJobs::mediaResultsFillTheFacts()
     shelf.onTulmarCreated(&frame);
     const MyThumbnailItem::Properties& v = video->properties;
     QCOMPARE(QList<int>({v.length, v.width, v.height, v.bitrate, v.framerate}), QList<int>({95, 1920, 1080, 4500, 25}));
-    QCOMPARE(v.thumbnail, cacheFile(clip));
+    QTRY_COMPARE(v.thumbnail, cacheFile(clip));
     QCOMPARE(video->getImage().size(), QSize(128, 72));
 
     // A recording without a cover: its numbers, and its icon stays.
@@ -478,13 +479,14 @@ void TestThumbnailJobs::mediaResultsFillTheFacts()
     const MyThumbnailItem::Properties& a = audio->properties;
     QCOMPARE(QList<int>({a.length, a.bitrate, a.channels, a.samplerate, a.bitdepth}),
              QList<int>({181, 1411, 2, 44100, 16}));
+    QTRY_VERIFY(!ShelfParts::of(shelf).jobs.showingPictures());
     QCOMPARE(a.thumbnail, audioIcon);
 
     // With a cover it shows, no larger than an icon.
     VorendaGlobal::SHELF_ICONSIZE = 64;
     QVERIFY(QPixmap::fromImage(TestPictures::gradient(256, 256)).save(cacheFile(song), "PNG"));
     shelf.onSarnekCreated(&sound);
-    QCOMPARE(a.thumbnail, cacheFile(song));
+    QTRY_COMPARE(a.thumbnail, cacheFile(song));
     QCOMPARE(audio->getImageSize(), QSize(64, 64));
 
     // Results for items that are gone, or for what is no item, change nothing.
@@ -520,6 +522,7 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
     data.imageSize = QSize(400, 300);
     shelf.onDovalinCreated(&data);
     QCOMPARE(QSize(item->properties.width, item->properties.height), QSize(400, 300));
+    QTRY_VERIFY(!ShelfParts::of(shelf).jobs.showingPictures());
     QVERIFY(item->properties.customthumb);
     QCOMPARE(item->properties.thumbnail, chosen);
     QCOMPARE(item->getImage().toImage(), shown);

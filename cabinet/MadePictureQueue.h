@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class MyThumbnailItem;
+
+// The pictures the thumbnail helpers wrote into the cache, on their way to their items:
+// read and fitted as items keep them on a worker, in the order they came, and put on
+// the items on the GUI thread a few milliseconds at a time, so that a cold start's
+// thousands of pictures never keep the event loop waiting. Few decoded pictures wait at
+// once (`capacity`): the worker waits for the GUI thread to take them, so memory holds
+// what the items show plus that many.
+class MadePictureQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Puts a decoded picture on its item; `error` says why a picture could not be
+    // read, the picture null then.
+    using Show = std::function<void(MyThumbnailItem* item, const QString& path, const QPixmap& picture,
+                                    const QString& error)>;
+
+    static constexpr int capacity = 32;
+    // The GUI thread's time for pictures before it returns to its event loop.
+    static constexpr int sliceMs = 5;
+
+    explicit MadePictureQueue(Show show, QObject* parent = nullptr);
+    // Drops what waits and waits for the picture being read.
+    ~MadePictureQueue() override;
+
+    // Queues the picture at `path`, a file directly inside `folder`, for `item`.
+    void enqueue(MyThumbnailItem* item, const QString& path, const QString& folder);
+    // Drops every picture still waiting, read or not, and waits only for the one being read.
+    void stop();
+    // Pictures queued and not yet shown.
+    bool isBusy() const;
+
+private:
+    struct Picture
+    {
+        QPointer<MyThumbnailItem> item;
+        QString path;
+        QString folder;
+        QImage image;
+        QString error;
+    };
+
+    // On the worker: reads the queued pictures until none is left or the queue stops.
+    void work();
+    static void read(Picture& picture);
+    // On the GUI thread: shows decoded pictures for one slice.
+    void showSlice();
+
+    Show show;
+    QThreadPool worker;
+    QTimer sliceTimer;
+    mutable std::mutex mutex;
+    std::condition_variable taken;
+    QList<Picture> waiting; // not read yet
+    QList<Picture> decoded; // read, at most `capacity`
+    bool working = false;
+    bool stopping = false;
+    // Whether the GUI thread was asked to show decoded pictures and has not yet.
+    bool wakeQueued = false;
+};

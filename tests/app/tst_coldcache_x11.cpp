@@ -1,0 +1,114 @@
+#include "RunningVorenda.h"
+#include "TestEnvironment.h"
+#include "WindowManagerPing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <future>
+
+// The real program on a real X server with a cabinet of a thousand pictures and an empty
+// picture cache, pinged from outside as a window manager pings it: while the pictures its
+// image helper made come in by the hundred, it answers the ping, a second start and
+// SIGTERM before it has shown them all.
+class TestColdCacheX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void answersWhileMadePicturesAreShown();
+
+private:
+    // A kiosk cabinet of `count` pictures, none of them in the cache.
+    void seedCabinet(int count);
+    // How many of the items' thumbnails the image helper has written.
+    int thumbnailsMade() const;
+
+    RunningVorenda vorenda;
+    QStringList targets;
+};
+
+void TestColdCacheX11::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (run under xvfb-run)");
+    QVERIFY(vorenda.configure());
+}
+
+void TestColdCacheX11::cleanup()
+{
+    vorenda.stop();
+}
+
+void TestColdCacheX11::seedCabinet(int count)
+{
+    // Noise, so that each thumbnail costs a real decode; the helper makes one of each file.
+    QImage noise(300, 300, QImage::Format_RGB32);
+    QRandomGenerator random(96);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xff000000u);
+    const QString folder = TestEnvironment::instance()->root() + QStringLiteral("/pictures");
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = folder + QStringLiteral("/picture-0.png");
+    QVERIFY(noise.save(first, "PNG"));
+    QByteArray items;
+    for (int i = 0; i < count; ++i) {
+        const QString target = folder + QStringLiteral("/picture-%1.png").arg(i);
+        QVERIFY(i == 0 || QFile::copy(first, target));
+        targets << target;
+        items += "<Item name=\"picture " + QByteArray::number(i) + "\" type=\"1\"><target>"
+            + QFile::encodeName(target) + "</target></Item>";
+    }
+    QVERIFY(vorenda.seedCabinet("0123456789abcdef0123456789abcdef", "<Window name=\"Pictures\" kiosk=\"1\"/>", items));
+}
+
+int TestColdCacheX11::thumbnailsMade() const
+{
+    int made = 0;
+    for (const QString& target : targets)
+        made += QFileInfo::exists(vorenda.thumbnailPath(target)) ? 1 : 0;
+    return made;
+}
+
+void TestColdCacheX11::answersWhileMadePicturesAreShown()
+{
+    // As many as the lines of the image helper that its pipe holds: they come at once.
+    constexpr int count = 900;
+    seedCabinet(count);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    const QString cabinet = RunningVorenda::waitForCabinet(120000);
+    QVERIFY(!cabinet.isEmpty());
+    // The first item goes to the helper alone; the rest follow in one batch once it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsMade() >= 2, 120000);
+
+    // The program stands still while the helper makes the rest: their lines then come
+    // together, as they do where the helper is faster than the program.
+    QVERIFY(vorenda.pause());
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnailsMade(), count, 300000);
+    WindowManagerPing ping;
+    QVERIFY(ping.usable());
+    std::future<bool> second = std::async(std::launch::async, [] { return RunningVorenda::startAgain(); });
+    QVERIFY(vorenda.resume());
+    QVERIFY2(ping.roundTrip(xcb_window_t(cabinet.toULong()), 120000), "the ping went unanswered");
+    QVERIFY2(second.get(), "the second start was not answered");
+    QVERIFY(vorenda.terminate());
+
+    // Each answer came while pictures were still to be shown: the end found some not shown.
+    int shown = 0;
+    const QList<RunningVorenda::SavedItem> saved = vorenda.savedItems();
+    QCOMPARE(saved.size(), count);
+    for (const RunningVorenda::SavedItem& item : saved)
+        shown += QFileInfo(item.thumbnail).fileName() == QFileInfo(vorenda.thumbnailPath(item.target)).fileName();
+    qInfo("%d of %d pictures shown when the program ended", shown, count);
+    QVERIFY2(shown < count, "every picture was shown before the program answered");
+}
+
+VORENDA_TEST_MAIN(TestColdCacheX11)
+#include "tst_coldcache_x11.moc"
