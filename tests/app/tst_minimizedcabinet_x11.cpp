@@ -128,8 +128,7 @@ void askWindowManager(xcb_window_t window, const char* type, std::initializer_li
 
 quint32 currentDesktop()
 {
-    const auto root = xcb_window_t(QX11Info::appRootWindow());
-    return X11Properties::property32(root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, allDesktops - 1);
+    return WindowManagerRun::currentDesktop();
 }
 
 // The desktop `window` is on; 0xFFFFFFFE when it says none.
@@ -137,14 +136,6 @@ quint32 desktopOf(const QString& window)
 {
     return X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL)
         .value(0, allDesktops - 1);
-}
-
-// The user goes to `desktop`, as a pager or wmctrl -s takes them.
-bool switchToDesktop(quint32 desktop)
-{
-    askWindowManager(xcb_window_t(QX11Info::appRootWindow()), "_NET_CURRENT_DESKTOP",
-                     {desktop, quint32(QX11Info::getTimestamp())});
-    return QTest::qWaitFor([&] { return currentDesktop() == desktop; }, 10000);
 }
 
 // The rows of a test of the ways back that work under every window manager with a status
@@ -168,6 +159,27 @@ void addWayBackRows(std::initializer_list<Manager> managers, const char* variant
             }
         }
     }
+}
+
+// Whether `window` is on every desktop: its desktop 0xFFFFFFFF or sticky (bspwm and awesome
+// keep the number of the desktop a sticky window is shown on).
+bool onEveryDesktop(const QString& window)
+{
+    return desktopOf(window) == allDesktops
+        || X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_STATE", XCB_ATOM_ATOM)
+               .contains(X11Properties::atom("_NET_WM_STATE_STICKY"));
+}
+
+// Where `window` is, for a failure's message.
+QString desktopsOf(const QString& window)
+{
+    const QVector<quint32> states
+        = X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return QStringLiteral("on desktop %1 of the user's %2, %3sticky, shown: %4")
+        .arg(qint32(desktopOf(window)))
+        .arg(currentDesktop())
+        .arg(states.contains(X11Properties::atom("_NET_WM_STATE_STICKY")) ? QString() : QStringLiteral("not "))
+        .arg(RunningVorenda::cabinetWindows().join(QLatin1Char(' ')));
 }
 
 // Whether the window manager stacks `lower` below `upper`.
@@ -233,6 +245,9 @@ private:
     // Waits until the cabinet `window` is back where it was (`before`), alone.
     bool isBack(const QString& window, const QRect& before);
 
+    // The user goes to `desktop`, as a pager or wmctrl -s takes them (i3: its own command).
+    bool switchToDesktop(quint32 desktop) { return windowManager && windowManager->switchToDesktop(desktop); }
+
     std::unique_ptr<WindowManagerRun> windowManager;
     Manager manager = Manager::Openbox;
     RunningVorenda vorenda;
@@ -264,8 +279,8 @@ bool TestMinimizedCabinetX11::useWindowManager(Manager wanted)
             qWarning("%s", qPrintable(error));
             return false;
         }
-        // Fluxbox has a status area of its own, in its toolbar.
-        if (wanted != Manager::Fluxbox) {
+        // Fluxbox has a status area of its own, in its toolbar, awesome in its bar.
+        if (!WindowManagerRun::hasOwnStatusArea(wanted)) {
             tray = std::make_unique<TrayHost>();
             if (!QTest::qWaitFor([&] { return tray->isReady(); }, 10000)) {
                 qWarning("the test's status area did not take the tray selection");
@@ -330,7 +345,11 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const bool settled = QTest::qWaitFor(
         [&] {
             const QRect now = RunningVorenda::windowGeometry(shown);
-            const bool inPlace = !docked || now.right() == QGuiApplication::primaryScreen()->geometry().right();
+            // Framed by a border (bspwm, awesome), the frame's edge lies at the screen's; with
+            // no title bar above it.
+            const bool inPlace = !docked
+                || (qAbs(now.right() - QGuiApplication::primaryScreen()->geometry().right()) <= 2
+                    && qAbs(now.top() - 100) <= 2);
             place = now;
             return inPlace && stateOf(shown).startsWith(QLatin1String("normal, shown"));
         },
@@ -338,7 +357,8 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     if (before)
         *before = place;
     if (!settled)
-        qWarning("the cabinet did not settle: %s", qPrintable(stateOf(shown)));
+        qWarning("the cabinet did not settle: %s, at %d,%d %dx%d", qPrintable(stateOf(shown)), place.x(), place.y(),
+                 place.width(), place.height());
     return settled ? shown : QString();
 }
 
@@ -593,33 +613,46 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop()
 void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop_data()
 {
     QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
     for (const Manager manager : {Manager::Openbox, Manager::Icewm})
-        QTest::newRow(qPrintable(managerName(manager))) << manager;
+        QTest::addRow("edge, %s", qPrintable(managerName(manager))) << manager << "edge";
+    // Xfwm4 takes a window off its desktops when it is hidden, and puts it on the user's
+    // desktop alone when it is mapped again. I3, bspwm and awesome tile ordinary windows or
+    // give them title bars: the dock floats at its edge.
+    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm, Manager::I3, Manager::Bspwm, Manager::Awesome})
+        QTest::addRow("Show All key, %s", qPrintable(managerName(manager))) << manager << "Show All key";
+    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm})
+        QTest::addRow("second start, %s", qPrintable(managerName(manager))) << manager << "second start";
 }
 
-// A docked cabinet is on every desktop, as docks and panels are: it stays where it is
-// when the user goes to another desktop, and slides out and in there.
+// A docked cabinet is on every desktop, as docks and panels are, and at its edge: it stays
+// where it is when the user goes to another desktop, and slides out and comes back there.
 void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop()
 {
     QFETCH(Manager, manager);
+    QFETCH(QString, way);
     SKIP_WITHOUT(manager);
     QRect before;
     const QString window = startUnder(manager, true, &before);
     QVERIFY(!window.isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return desktopOf(window) == allDesktops; }, 10000));
+    QVERIFY2(QTest::qWaitFor([&] { return onEveryDesktop(window); }, 10000), qPrintable(desktopsOf(window)));
     QVERIFY(switchToDesktop(1));
-    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY2(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 5000),
+             qPrintable(desktopsOf(window)));
     QCOMPARE(RunningVorenda::windowGeometry(window), before);
 
     // Hidden and shown again on this desktop, it is still on every one.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000));
-    QVERIFY(takeWayBack(QStringLiteral("edge"), window));
+    QVERIFY(takeWayBack(way, window));
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(window) == before; }, 15000));
     QVERIFY(isBack(window, before));
-    QCOMPARE(desktopOf(window), allDesktops);
-    QVERIFY(switchToDesktop(0));
-    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY2(QTest::qWaitFor([&] { return onEveryDesktop(window); }, 10000), qPrintable(desktopsOf(window)));
+    for (const quint32 desktop : {0u, 2u}) {
+        QVERIFY(switchToDesktop(desktop));
+        QVERIFY2(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 5000),
+                 qPrintable(QStringLiteral("desktop %1: %2").arg(desktop).arg(desktopsOf(window))));
+    }
     QVERIFY(vorenda.terminate());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 #include <QX11Info>
@@ -37,6 +38,16 @@ QString WindowManagerRun::name(Kind kind)
         return QStringLiteral("icewm");
     case Kind::Xfwm4:
         return QStringLiteral("xfwm4");
+    case Kind::Jwm:
+        return QStringLiteral("jwm");
+    case Kind::I3:
+        return QStringLiteral("i3");
+    case Kind::Bspwm:
+        return QStringLiteral("bspwm");
+    case Kind::Herbstluftwm:
+        return QStringLiteral("herbstluftwm");
+    case Kind::Awesome:
+        return QStringLiteral("awesome");
     default:
         return QStringLiteral("openbox");
     }
@@ -47,6 +58,17 @@ bool WindowManagerRun::isInstalled(Kind kind, QString* reason)
     QStringList programs{name(kind)};
     if (kind == Kind::Xfwm4)
         programs << QStringLiteral("dbus-run-session");
+    if (kind == Kind::I3)
+        programs << QStringLiteral("i3-msg");
+    if (kind == Kind::Bspwm)
+        programs << QStringLiteral("bspc");
+    const QString stock = kind == Kind::Herbstluftwm ? QStringLiteral("/etc/xdg/herbstluftwm/autostart")
+        : kind == Kind::Awesome                      ? QStringLiteral("/etc/xdg/awesome/rc.lua")
+                                                     : QString();
+    if (!stock.isEmpty() && !QFile::exists(stock)) {
+        *reason = QStringLiteral("%1 is not installed").arg(stock);
+        return false;
+    }
     for (const QString& program : qAsConst(programs)) {
         if (QStandardPaths::findExecutable(program).isEmpty()) {
             *reason = QStringLiteral("%1 is not installed").arg(program);
@@ -81,6 +103,65 @@ bool WindowManagerRun::writeIcewmConfiguration(QString* folder, QString* error)
         return false;
     }
     return true;
+}
+
+bool WindowManagerRun::hasOwnStatusArea(Kind kind)
+{
+    return kind == Kind::Fluxbox || kind == Kind::Awesome;
+}
+
+bool WindowManagerRun::writeConfiguration(const QString& name, const QByteArray& contents, QString* path,
+                                          QString* error)
+{
+    *path = TestEnvironment::instance()->home() + QLatin1Char('/') + name;
+    QFile file(*path);
+    if (!QDir().mkpath(QFileInfo(*path).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(contents) != contents.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(*path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+quint32 WindowManagerRun::currentDesktop()
+{
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    return X11Properties::property32(root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0xFFFFFFFE);
+}
+
+bool WindowManagerRun::switchToDesktop(quint32 index)
+{
+    if (kind == Kind::I3) {
+        // Its workspaces are made as the user goes to them, named by their number.
+        QProcess message;
+        message.start(QStringLiteral("i3-msg"), {QStringLiteral("workspace number %1").arg(index + 1)});
+        if (!message.waitForFinished(10000) || message.exitCode() != 0)
+            return false;
+        // Its desktops are the workspaces there are, in order: the one gone to is the last.
+        return QTest::qWaitFor(
+            [&] {
+                const auto root = xcb_window_t(QX11Info::appRootWindow());
+                const QByteArray names
+                    = X11Properties::property8(root, "_NET_DESKTOP_NAMES");
+                const QList<QByteArray> list = names.split('\0');
+                const int at = list.indexOf(QByteArray::number(index + 1));
+                return at >= 0 && currentDesktop() == quint32(at);
+            },
+            10000);
+    }
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    event.window = root;
+    event.type = X11Properties::atom("_NET_CURRENT_DESKTOP");
+    event.data.data32[0] = index;
+    event.data.data32[1] = quint32(QX11Info::getTimestamp());
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    return QTest::qWaitFor([&] { return currentDesktop() == index; }, 10000);
 }
 
 bool WindowManagerRun::writeFluxboxConfiguration(QString* initFile, QString* error)
@@ -165,6 +246,40 @@ bool WindowManagerRun::start(QString* error)
         process.setArguments({QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                               QStringLiteral("echo $$; exec xfwm4 --replace --compositor=off")});
         process.setProcessChannelMode(QProcess::SeparateChannels);
+    } else if (kind == Kind::Jwm) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".jwmrc"),
+                                "<?xml version=\"1.0\"?>\n<JWM>\n<Desktops width=\"4\" height=\"1\"/>\n</JWM>\n", &path,
+                                error))
+            return false;
+        process.setProgram(QStringLiteral("jwm"));
+        process.setArguments({QStringLiteral("-f"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::I3) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".config/i3/config"), "# i3 config file (v4)\nfont pango:monospace 8\n", &path, error))
+            return false;
+        process.setProgram(QStringLiteral("i3"));
+        process.setArguments({QStringLiteral("-c"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::Bspwm) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".config/bspwm/bspwmrc"), "#!/bin/sh\nbspc monitor -d I II III IV\n",
+                                &path, error)
+            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return false;
+        process.setProgram(QStringLiteral("bspwm"));
+        process.setArguments({QStringLiteral("-c"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::Herbstluftwm) {
+        process.setProgram(QStringLiteral("herbstluftwm"));
+        process.setArguments({QStringLiteral("--autostart"), QStringLiteral("/etc/xdg/herbstluftwm/autostart")});
+        // Its stock panel wants programs the tests have no need of, and says so.
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    } else if (kind == Kind::Awesome) {
+        process.setProgram(QStringLiteral("awesome"));
+        process.setArguments({QStringLiteral("-c"), QStringLiteral("/etc/xdg/awesome/rc.lua")});
+        process.setProcessChannelMode(QProcess::MergedChannels);
     } else {
         process.setProgram(QStringLiteral("openbox"));
         process.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
@@ -193,11 +308,14 @@ bool WindowManagerRun::start(QString* error)
         const QVector<quint32> check = X11Properties::property32(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
         return !check.isEmpty()
             && X11Properties::property32(check.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check
-            && (kind != Kind::Fluxbox || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE);
+            && (!hasOwnStatusArea(kind) || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE)
+            // Bspwm makes its desktops by its configuration, run once it has announced itself.
+            && (kind != Kind::Bspwm
+                || X11Properties::property32(root, "_NET_NUMBER_OF_DESKTOPS", XCB_ATOM_CARDINAL).value(0) == 4);
     };
     if (!QTest::qWaitFor([&] { return ready() || process.state() == QProcess::NotRunning; }, 60000) || !ready()) {
         *error = QStringLiteral("the window manager did not take the screen");
-        if (kind == Kind::Fluxbox)
+        if (process.processChannelMode() == QProcess::MergedChannels)
             *error += QStringLiteral("; it said:\n") + QString::fromLocal8Bit(process.readAll());
         return false;
     }
