@@ -31,11 +31,16 @@ VORENDA_PACKAGES=(
 # fluxbox: a window manager whose stock keys hold Ctrl+F1 to Ctrl+F12, the program's own defaults.
 # icewm, xfwm4: window managers with virtual desktops of their own ways (icewm activates a
 # window an application asks for less readily; xfwm4 keeps full-screen windows in a layer above).
+# jwm, i3-wm, bspwm, herbstluftwm, awesome: where docks must stay on every desktop and at
+# their edge (jwm; the tiling ones float a dock only by its window type, herbstluftwm keeps
+# no window on every desktop, i3 numbers only the workspaces there are). Each a few MB;
+# awesome and jwm bring some libraries (Lua, a terminal) with them.
 # bindfs: a FUSE mount of a store that grants every lock, as a file system without lock
 # forwarding does.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
-    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4)
+    libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4
+    jwm i3-wm bspwm herbstluftwm awesome)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

@@ -148,6 +148,7 @@ void addWayBackRows(std::initializer_list<Manager> managers, const char* variant
     QTest::addColumn<Manager>("manager");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>(variant);
+    QTest::addColumn<bool>("docked");
     for (const Manager manager : managers) {
         for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
             for (const bool set : {false, true}) {
@@ -155,7 +156,8 @@ void addWayBackRows(std::initializer_list<Manager> managers, const char* variant
                 if (const char* label = set ? varied : plain; *label)
                     name << QString::fromLatin1(label);
                 name << managerName(manager);
-                QTest::newRow(qPrintable(name.join(QStringLiteral(", ")))) << manager << QString::fromLatin1(way) << set;
+                QTest::newRow(qPrintable(name.join(QStringLiteral(", ")))) << manager << QString::fromLatin1(way) << set
+                                                                   << false;
             }
         }
     }
@@ -242,6 +244,10 @@ private:
     static bool minimize(const QString& window);
     // How `window` stands: "normal, shown, active" when it is back.
     static QString stateOf(const QString& window);
+    // How far from where it asked to be a window may stand: herbstluftwm frames every floating
+    // window with a title and a border of its own and places it anew whenever it maps it;
+    // bspwm and awesome frame it with a border.
+    int placeSlack() const { return manager == Manager::Herbstluftwm ? 200 : 2; }
     // Waits until the cabinet `window` is back where it was (`before`), alone.
     bool isBack(const QString& window, const QRect& before);
 
@@ -347,9 +353,10 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
             const QRect now = RunningVorenda::windowGeometry(shown);
             // Framed by a border (bspwm, awesome), the frame's edge lies at the screen's; with
             // no title bar above it.
+            const int slack = placeSlack();
             const bool inPlace = !docked
-                || (qAbs(now.right() - QGuiApplication::primaryScreen()->geometry().right()) <= 2
-                    && qAbs(now.top() - 100) <= 2);
+                || (qAbs(now.right() - QGuiApplication::primaryScreen()->geometry().right()) <= slack
+                    && qAbs(now.top() - 100) <= slack);
             place = now;
             return inPlace && stateOf(shown).startsWith(QLatin1String("normal, shown"));
         },
@@ -469,11 +476,21 @@ bool TestMinimizedCabinetX11::isBack(const QString& window, const QRect& before)
         qWarning("the cabinet is %s", qPrintable(state));
         return false;
     }
-    const QStringList shown = RunningVorenda::cabinetWindows();
-    const QRect place = RunningVorenda::windowGeometry(window);
-    if (shown != QStringList{window} || place != before) {
-        qWarning("shown: %s; at %d,%d %dx%d", qPrintable(shown.join(QLatin1Char(' '))), place.x(), place.y(),
-                 place.width(), place.height());
+    QStringList shown;
+    QRect place;
+    // A window manager may map its frame a moment after it says the window is shown.
+    const bool there = QTest::qWaitFor(
+        [&] {
+            shown = RunningVorenda::cabinetWindows();
+            place = RunningVorenda::windowGeometry(window);
+            const QPoint moved = place.topLeft() - before.topLeft();
+            return shown == QStringList{window} && place.size() == before.size() && qAbs(moved.x()) <= placeSlack()
+                && qAbs(moved.y()) <= placeSlack();
+        },
+        5000);
+    if (!there) {
+        qWarning("shown: %s; at %d,%d %dx%d, was at %d,%d", qPrintable(shown.join(QLatin1Char(' '))), place.x(),
+                 place.y(), place.width(), place.height(), before.x(), before.y());
         return false;
     }
     return true;
@@ -579,7 +596,13 @@ void TestMinimizedCabinetX11::secondStartHandsOnItsToken()
 
 void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
 {
-    addWayBackRows({Manager::Openbox, Manager::Icewm}, "sent", "user on desktop 2", "cabinet sent to desktop 2");
+    addWayBackRows({Manager::Openbox, Manager::Icewm, Manager::I3}, "sent", "user on desktop 2",
+                   "cabinet sent to desktop 2");
+    // Herbstluftwm has no windows on every desktop: a dock comes to the user's, as a floating
+    // cabinet does.
+    for (const char* way : {"second start", "Show All key", "cabinet's key"})
+        QTest::addRow("%s, docked, herbstluftwm", way) << Manager::Herbstluftwm << QString::fromLatin1(way) << false
+                                                       << true;
 }
 
 // A floating cabinet left on the first desktop while the user went to the second, or
@@ -590,23 +613,24 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop()
     QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, sent);
+    QFETCH(bool, docked);
     SKIP_WITHOUT(manager);
     QRect before;
-    const QString window = startUnder(manager, false, &before);
+    const QString window = startUnder(manager, docked, &before);
     QVERIFY(!window.isEmpty());
     QCOMPARE(desktopOf(window), 0u);
     if (sent)
-        askWindowManager(xcb_window_t(window.toUInt()), "_NET_WM_DESKTOP", {1, 2});
+        QVERIFY(windowManager->sendToDesktop(xcb_window_t(window.toUInt()), 1));
     else
         QVERIFY(switchToDesktop(1));
     const quint32 users = sent ? 0 : 1;
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
-    QCOMPARE(desktopOf(window) != users, true);
+    QCOMPARE(desktopOf(window) != currentDesktop(), true);
 
     QVERIFY(takeWayBack(way, window));
     QVERIFY(isBack(window, before));
-    QCOMPARE(desktopOf(window), users);
-    QCOMPARE(currentDesktop(), users);
+    QCOMPARE(desktopOf(window), currentDesktop());
+    QCOMPARE(windowManager->userDesktop(), users);
     QVERIFY(vorenda.terminate());
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QX11Info>
@@ -129,39 +130,65 @@ quint32 WindowManagerRun::currentDesktop()
     return X11Properties::property32(root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0xFFFFFFFE);
 }
 
-bool WindowManagerRun::switchToDesktop(quint32 index)
+namespace {
+
+// Sends the root window a window manager's client message about `window`, as pagers do.
+void askWindowManager(xcb_window_t window, const char* type, quint32 first, quint32 second)
 {
-    if (kind == Kind::I3) {
-        // Its workspaces are made as the user goes to them, named by their number.
-        QProcess message;
-        message.start(QStringLiteral("i3-msg"), {QStringLiteral("workspace number %1").arg(index + 1)});
-        if (!message.waitForFinished(10000) || message.exitCode() != 0)
-            return false;
-        // Its desktops are the workspaces there are, in order: the one gone to is the last.
-        return QTest::qWaitFor(
-            [&] {
-                const auto root = xcb_window_t(QX11Info::appRootWindow());
-                const QByteArray names
-                    = X11Properties::property8(root, "_NET_DESKTOP_NAMES");
-                const QList<QByteArray> list = names.split('\0');
-                const int at = list.indexOf(QByteArray::number(index + 1));
-                return at >= 0 && currentDesktop() == quint32(at);
-            },
-            10000);
-    }
     xcb_client_message_event_t event {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    const auto root = xcb_window_t(QX11Info::appRootWindow());
-    event.window = root;
-    event.type = X11Properties::atom("_NET_CURRENT_DESKTOP");
-    event.data.data32[0] = index;
-    event.data.data32[1] = quint32(QX11Info::getTimestamp());
+    event.window = window;
+    event.type = X11Properties::atom(type);
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
     xcb_connection_t* connection = QX11Info::connection();
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, 0, xcb_window_t(QX11Info::appRootWindow()),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
-    return QTest::qWaitFor([&] { return currentDesktop() == index; }, 10000);
+}
+
+bool askI3(const QString& command)
+{
+    QProcess message;
+    message.start(QStringLiteral("i3-msg"), {command});
+    return message.waitForFinished(10000) && message.exitStatus() == QProcess::NormalExit && message.exitCode() == 0;
+}
+
+} // namespace
+
+quint32 WindowManagerRun::userDesktop() const
+{
+    if (kind != Kind::I3)
+        return currentDesktop();
+    // I3's desktops are the workspaces there are, in order, named by their number here.
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    const QList<QByteArray> names = X11Properties::property8(root, "_NET_DESKTOP_NAMES").split('\0');
+    bool number = false;
+    const quint32 named = names.value(int(currentDesktop())).toUInt(&number);
+    return number && named > 0 ? named - 1 : 0xFFFFFFFE;
+}
+
+bool WindowManagerRun::switchToDesktop(quint32 index)
+{
+    if (kind == Kind::I3) {
+        if (!askI3(QStringLiteral("workspace number %1").arg(index + 1)))
+            return false;
+    } else {
+        askWindowManager(xcb_window_t(QX11Info::appRootWindow()), "_NET_CURRENT_DESKTOP", index,
+                         quint32(QX11Info::getTimestamp()));
+    }
+    return QTest::qWaitFor([&] { return userDesktop() == index; }, 10000);
+}
+
+bool WindowManagerRun::sendToDesktop(xcb_window_t window, quint32 index)
+{
+    if (kind == Kind::I3)
+        return askI3(QStringLiteral("[id=%1] move container to workspace number %2").arg(window).arg(index + 1));
+    // From a pager, as the user sends it.
+    askWindowManager(window, "_NET_WM_DESKTOP", index, 2);
+    return true;
 }
 
 bool WindowManagerRun::writeFluxboxConfiguration(QString* initFile, QString* error)

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <xcb/xcb.h>
+
 // A window manager on the test's X server, for behaviour that only shows where windows
 // are framed and stacked by one, or where it holds keys of its own. Started by start(),
 // which returns once it has taken the screen; ended with the object.
@@ -51,6 +53,11 @@ public:
     // Takes the user to desktop `index` (0 the first) as its pager or keys would, and waits
     // until the window manager says the user is there.
     bool switchToDesktop(quint32 index);
+    // Sends `window` to desktop `index`, as the user does from a pager (i3: by its command).
+    bool sendToDesktop(xcb_window_t window, quint32 index);
+    // The desktop the user is on, counted as switchToDesktop() counts: i3 numbers only the
+    // workspaces there are, which come and go.
+    quint32 userDesktop() const;
     // The desktop the user is on, as the window manager says; 0xFFFFFFFE for none.
     static quint32 currentDesktop();
 
