@@ -1,6 +1,6 @@
 #include "DockableWidget.h"
 
-#include "AllDesktopsWatch.h"
+#include "DesktopRequestWatch.h"
 #include "DockWindowType.h"
 #include "HotkeyManager.h"
 #include "MinimizedWindow.h"
@@ -651,7 +651,7 @@ void DockableWidget::setMode(Mode mode, bool stretch)
         if (topLevel) {
             widget->winId();
             QWindow* window = widget->windowHandle();
-            AllDesktopsWatch::keep(window, false);
+            DesktopRequestWatch::keepOnAll(window, false);
             // Off every desktop but the user's, as a floating window is.
             VirtualDesktop::setOnAll(window, false);
             // An ordinary window again: mapped anew below, so that the window manager reads it.
@@ -689,7 +689,7 @@ void DockableWidget::setMode(Mode mode, bool stretch)
         if (DockWindowType::apply(window, true) && widget->isVisible())
             widget->setVisible(false);
         VirtualDesktop::setOnAll(window, true);
-        AllDesktopsWatch::keep(window, true);
+        DesktopRequestWatch::keepOnAll(window, true);
     }
     widget->setVisible(true);
     widget->raise();
@@ -790,7 +790,7 @@ void DockableWidget::bringToFront()
         // are set here. A window manager reads a new type when the window is mapped, below.
         if (DockWindowType::apply(window, isDocked()) && widget->isVisible())
             widget->setVisible(false);
-        AllDesktopsWatch::keep(window, isDocked());
+        DesktopRequestWatch::keepOnAll(window, isDocked());
         const WindowHidingState hiding = WindowHidingState::of(window);
         // While the desktop is shown, the window manager would keep a window given back
         // out of sight as well: the mode ends first, as a task bar ends it.
@@ -810,6 +810,8 @@ void DockableWidget::bringToFront()
         } else if (elsewhere || !shown) {
             // Floating, it comes to the desktop the user is on before it is raised there.
             VirtualDesktop::moveToCurrent(window);
+            if (elsewhere)
+                DesktopRequestWatch::followMoveToCurrent(window);
         }
     }
     widget->setVisible(true);

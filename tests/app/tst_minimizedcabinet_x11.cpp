@@ -215,6 +215,8 @@ private slots:
     void secondStartHandsOnItsToken();
     void everyWayBringsItFromAnotherDesktop_data();
     void everyWayBringsItFromAnotherDesktop();
+    void everyWayBringsCabinetsFromSeveralDesktops_data();
+    void everyWayBringsCabinetsFromSeveralDesktops();
     void dockedCabinetIsOnEveryDesktop_data();
     void dockedCabinetIsOnEveryDesktop();
     void coveredDockRisesAtItsEdge_data();
@@ -631,6 +633,67 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop()
     QVERIFY(isBack(window, before));
     QCOMPARE(desktopOf(window), currentDesktop());
     QCOMPARE(windowManager->userDesktop(), users);
+    QVERIFY(vorenda.terminate());
+}
+
+void TestMinimizedCabinetX11::everyWayBringsCabinetsFromSeveralDesktops_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    for (const Manager manager : {Manager::I3, Manager::Icewm}) {
+        for (const char* way : {"second start", "Show All key", "status menu, Show All"})
+            QTest::addRow("%s, %s", way, qPrintable(managerName(manager))) << manager << QString::fromLatin1(way);
+    }
+}
+
+// Two floating cabinets, each alone on a desktop before the user's: every way back brings
+// both. I3 numbers only the workspaces there are: the first cabinet brought empties its
+// workspace, which goes, and the user's desktop takes a lower number.
+void TestMinimizedCabinetX11::everyWayBringsCabinetsFromSeveralDesktops()
+{
+    QFETCH(Manager, manager);
+    QFETCH(QString, way);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    vorenda.resetToFirstStart();
+    const QByteArray second = "fedcba9876543210fedcba9876543210";
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>"));
+    QFile secondData(vorenda.dataFile(QString::fromLatin1(second)));
+    const QByteArray secondText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                                  "<Window name=\"Other\"><Hotkeys show=\"Ctrl+2\"/></Window></Settings></Root>\n";
+    QVERIFY(secondData.open(QIODevice::WriteOnly) && secondData.write(secondText) == secondText.size());
+    secondData.close();
+    QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    const QByteArray listText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets>"
+                                "<Cabinet id=\"" + cabinetId + "\"/><Cabinet id=\"" + second + "\"/></Cabinets></Root>\n";
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate) && list.write(listText) == listText.size());
+    list.close();
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(!tray || QTest::qWaitFor([this] { return !tray->icons().isEmpty(); }, 30000));
+    QVERIFY(RunningVorenda::pressUntil(showAllKeys(manager), [] { return RunningVorenda::cabinetWindows().size() == 2; }));
+    QStringList windows = RunningVorenda::cabinetWindows();
+    windows.sort();
+    QVERIFY(QTest::qWaitFor([&] { return stateOf(windows.at(1)).startsWith(QLatin1String("normal, shown")); }, 10000));
+
+    QVERIFY(windowManager->sendToDesktop(xcb_window_t(windows.at(1).toUInt()), 1));
+    QVERIFY(switchToDesktop(2));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
+
+    QVERIFY(takeWayBack(way, windows.first()));
+    QStringList shown;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     shown = RunningVorenda::cabinetWindows();
+                     shown.sort();
+                     return shown == windows;
+                 },
+                 15000),
+             qPrintable(QStringLiteral("shown: %1 of %2").arg(shown.join(QLatin1Char(' ')), windows.join(QLatin1Char(' ')))));
+    for (const QString& window : qAsConst(windows))
+        QCOMPARE(desktopOf(window), currentDesktop());
+    QCOMPARE(windowManager->userDesktop(), 2u);
     QVERIFY(vorenda.terminate());
 }
 
