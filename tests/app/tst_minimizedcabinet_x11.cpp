@@ -354,11 +354,13 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
         [&] {
             const QRect now = RunningVorenda::windowGeometry(shown);
             // Framed by a border (bspwm, awesome), the frame's edge lies at the screen's; with
-            // no title bar above it.
+            // no title bar above it. Bspwm maps it a border's width further out at first, and
+            // the program takes it back: there it stands wholly on the screen.
             const int slack = placeSlack();
+            const int right = QGuiApplication::primaryScreen()->geometry().right();
+            const int beyond = manager == Manager::Bspwm ? 0 : slack;
             const bool inPlace = !docked
-                || (qAbs(now.right() - QGuiApplication::primaryScreen()->geometry().right()) <= slack
-                    && qAbs(now.top() - 100) <= slack);
+                || (now.right() <= right + beyond && now.right() >= right - slack && qAbs(now.top() - 100) <= slack);
             place = now;
             return inPlace && stateOf(shown).startsWith(QLatin1String("normal, shown"));
         },
