@@ -737,7 +737,7 @@ void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop()
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(window) == before; }, 15000));
     QVERIFY(isBack(window, before));
     QVERIFY2(QTest::qWaitFor([&] { return onEveryDesktop(window); }, 10000), qPrintable(desktopsOf(window)));
-    for (const quint32 desktop : {0u, 2u}) {
+    for (const quint32 desktop : {2u, 0u}) {
         QVERIFY(switchToDesktop(desktop));
         QVERIFY2(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 5000),
                  qPrintable(QStringLiteral("desktop %1: %2").arg(desktop).arg(desktopsOf(window))));

@@ -336,9 +336,10 @@ bool WindowManagerRun::start(QString* error)
         return !check.isEmpty()
             && X11Properties::property32(check.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check
             && (!hasOwnStatusArea(kind) || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE)
-            // Bspwm makes its desktops by its configuration, run once it has announced itself.
-            && (kind != Kind::Bspwm
-                || X11Properties::property32(root, "_NET_NUMBER_OF_DESKTOPS", XCB_ATOM_CARDINAL).value(0) == 4);
+            // Bspwm and herbstluftwm make their desktops by their configuration, run once they
+            // have announced themselves.
+            && ((kind != Kind::Bspwm && kind != Kind::Herbstluftwm)
+                || X11Properties::property32(root, "_NET_NUMBER_OF_DESKTOPS", XCB_ATOM_CARDINAL).value(0) >= 4);
     };
     if (!QTest::qWaitFor([&] { return ready() || process.state() == QProcess::NotRunning; }, 60000) || !ready()) {
         *error = QStringLiteral("the window manager did not take the screen");
