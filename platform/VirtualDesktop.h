@@ -8,9 +8,10 @@ class QWindow;
 // no window manager keeps desktops.
 namespace VirtualDesktop {
 
-// Puts `window` on every desktop, as docks and panels are, or on the user's one alone.
+// Puts `window` on every desktop, as docks and panels are, by both ways window managers
+// know (the desktop number 0xFFFFFFFF and the sticky state), or on the user's one alone.
 void setOnAll(QWindow* window, bool all);
-// Brings `window` to the desktop the user is on.
+// Brings `window` to the desktop the user is on; its sticky state stays as it is.
 void moveToCurrent(QWindow* window);
 
 } // namespace VirtualDesktop

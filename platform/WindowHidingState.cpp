@@ -27,7 +27,7 @@ constexpr quint32 mostWindows = 4096;
 
 struct Atoms
 {
-    xcb_atom_t wmState, netWmState, hidden, wmDesktop, showingDesktop, supportingCheck, currentDesktop, stacking;
+    xcb_atom_t wmState, netWmState, hidden, wmDesktop, showingDesktop, supportingCheck, currentDesktop, stacking, sticky;
 };
 
 // Asked of the server once: atoms do not change while it runs.
@@ -36,7 +36,7 @@ const Atoms& atoms(xcb_connection_t* connection)
     static const Atoms known = [connection] {
         const char* names[] = {"WM_STATE",          "_NET_WM_STATE",        "_NET_WM_STATE_HIDDEN",
                                "_NET_WM_DESKTOP",   "_NET_SHOWING_DESKTOP", "_NET_SUPPORTING_WM_CHECK",
-                               "_NET_CURRENT_DESKTOP", "_NET_CLIENT_LIST_STACKING"};
+                               "_NET_CURRENT_DESKTOP", "_NET_CLIENT_LIST_STACKING", "_NET_WM_STATE_STICKY"};
         constexpr int count = int(sizeof names / sizeof names[0]);
         xcb_intern_atom_cookie_t cookies[count];
         for (int i = 0; i < count; ++i)
@@ -47,7 +47,7 @@ const Atoms& atoms(xcb_connection_t* connection)
             values[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
             std::free(reply);
         }
-        return Atoms{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
+        return Atoms{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8]};
     }();
     return known;
 }
@@ -174,15 +174,18 @@ WindowHidingState read(xcb_connection_t* connection, xcb_window_t id)
     const auto current = askProperty(connection, root, atom.currentDesktop, XCB_ATOM_CARDINAL, 1);
     const auto stacking = askProperty(connection, root, atom.stacking, XCB_ATOM_WINDOW, mostWindows);
     const PlaceQuestion ownPlace = askPlace(connection, id, root);
+    const auto ownAttributes = xcb_get_window_attributes(connection, id);
 
+    const QVector<quint32> netStates = X11Atoms::property32(connection, netState, XCB_ATOM_ATOM);
     state.minimized = X11Atoms::property32(connection, wmState, atom.wmState).value(0) == iconicState
-                      || X11Atoms::property32(connection, netState, XCB_ATOM_ATOM).contains(atom.hidden);
+                      || netStates.contains(atom.hidden);
     const QVector<quint32> desktopValue = X11Atoms::property32(connection, desktop, XCB_ATOM_CARDINAL);
     const bool showingFlag = X11Atoms::property32(connection, showing, XCB_ATOM_CARDINAL).value(0) != 0;
     const QVector<quint32> checkWindow = X11Atoms::property32(connection, check, XCB_ATOM_WINDOW);
     const QVector<quint32> currentDesktop = X11Atoms::property32(connection, current, XCB_ATOM_CARDINAL);
     const QVector<quint32> order = X11Atoms::property32(connection, stacking, XCB_ATOM_WINDOW);
     const QRect own = place(connection, ownPlace);
+    const auto attributes = take(xcb_get_window_attributes_reply(connection, ownAttributes, nullptr));
 
     // The window manager runs while the window it names names itself too (EWMH).
     if (showingFlag && !checkWindow.isEmpty()) {
@@ -190,12 +193,17 @@ WindowHidingState read(xcb_connection_t* connection, xcb_window_t id)
                                       XCB_ATOM_WINDOW, 1);
         state.desktopShown = X11Atoms::property32(connection, self, XCB_ATOM_WINDOW).value(0) == checkWindow.first();
     }
-    state.onAllDesktops = desktopValue.value(0) == allDesktops;
+    // Sticky, a window manager may keep the number of the desktop it is shown on.
+    state.onAllDesktops = desktopValue.value(0) == allDesktops || netStates.contains(atom.sticky);
     state.onOtherDesktop = !desktopValue.isEmpty() && !currentDesktop.isEmpty() && !state.onAllDesktops
                            && desktopValue.first() != currentDesktop.first();
+    // The program mapped it, yet the window manager keeps it unmapped: on no desktop the user
+    // is on, whatever the window says (a tiling one's other workspace, or one that took it
+    // off a desktop it should be on every one of).
+    state.unmappedByManager = attributes && attributes->map_state != XCB_MAP_STATE_VIEWABLE && !state.minimized;
     if (own.isValid())
         state.offScreens = !monitors().intersects(own);
-    if (!own.isValid() || state.minimized || state.onOtherDesktop)
+    if (!own.isValid() || state.minimized || state.onOtherDesktop || state.unmappedByManager)
         return state;
 
     // The windows above it that the user sees: mapped, not minimized, on this desktop.

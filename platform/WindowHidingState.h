@@ -25,12 +25,18 @@ public:
     bool desktopShown = false;
     // On a virtual desktop other than the one the user is on.
     bool onOtherDesktop = false;
-    // On every virtual desktop (_NET_WM_DESKTOP 0xFFFFFFFF), as docks and panels are.
+    // On every virtual desktop (_NET_WM_DESKTOP 0xFFFFFFFF, or sticky), as docks and panels are.
     bool onAllDesktops = false;
+    // Mapped by the program but kept unmapped by the window manager (not minimized): it is
+    // on none of the desktops the user sees, whatever its desktop number says.
+    bool unmappedByManager = false;
     // Other programs' windows above it cover at least half of it.
     bool covered = false;
     // No monitor shows any of it.
     bool offScreens = false;
 
-    bool outOfSight() const { return minimized || desktopShown || onOtherDesktop || covered || offScreens; }
+    bool outOfSight() const
+    {
+        return minimized || desktopShown || onOtherDesktop || unmappedByManager || covered || offScreens;
+    }
 };

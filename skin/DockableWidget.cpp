@@ -1,5 +1,7 @@
 #include "DockableWidget.h"
 
+#include "DesktopRequestWatch.h"
+#include "DockWindowType.h"
 #include "HotkeyManager.h"
 #include "MinimizedWindow.h"
 #include "ObjectEventFilter.h"
@@ -248,6 +250,17 @@ QRect DockableWidget::screenGeometry(int screen) const
     return primary ? primary->geometry() : QRect();
 }
 
+QRect DockableWidget::maximizedGeometry(const QScreen* screen) const
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect();
+    // Floating, it leaves the panels their reserved room, as a maximized window does; docked,
+    // it fills its monitor, at whose edge it slides.
+    return isDocked() ? screen->geometry() : screen->availableGeometry();
+}
+
 int DockableWidget::screenNumber() const
 {
     if (!widget)
@@ -431,8 +444,9 @@ void DockableWidget::widgetResized(QEvent* event)
     // keeps windows on the screens put a frame that lay on no monitor on the nearest one, or
     // a place asked for earlier comes back late. Neither is the user's: shown, the frame
     // stays where it was put, along its own monitor.
-    if (event && event->type() == QEvent::Move && event->spontaneous() && slideState == Shown
-        && shownGeometry.isValid())
+    const bool movedAway = event && event->type() == QEvent::Move && event->spontaneous() && slideState == Shown
+                           && shownGeometry.isValid();
+    if (movedAway)
         placed.moveTopLeft(shownGeometry.topLeft());
     const QPoint position = dockedPosition(placed);
     const auto screens = QGuiApplication::screens();
@@ -448,6 +462,13 @@ void DockableWidget::widgetResized(QEvent* event)
         }
     }
     followFrame(position.x(), position.y());
+    // A window manager that places the windows it maps by itself (a tiling one's floating
+    // ones) put the shown frame away from its edge: it goes back, a few times at most, in
+    // case the window manager insists.
+    if (movedAway && frame.topLeft() != shownGeometry.topLeft() && placesTakenBack < mostPlacesTakenBack) {
+        ++placesTakenBack;
+        widget->move(shownGeometry.topLeft());
+    }
 }
 
 void DockableWidget::parentResized(QEvent* event)
@@ -514,8 +535,8 @@ void DockableWidget::fillItsScreen()
         return;
     if (isDocked())
         keepEdgeMonitor(screen);
-    if (widget->geometry() != screen->geometry())
-        widget->setGeometry(screen->geometry());
+    if (widget->geometry() != maximizedGeometry(screen))
+        widget->setGeometry(maximizedGeometry(screen));
     if (!isDocked())
         return;
     // It slides at that screen's edge; hidden, it waits there.
@@ -628,9 +649,16 @@ void DockableWidget::setMode(Mode mode, bool stretch)
             if (!isValid(undockedGeometry, Undocked))
                 ::centerOnScreen(undockedGeometry);
         }
-        // Off every desktop but the user's, as a floating window is.
-        if (topLevel && widget->isVisible())
-            VirtualDesktop::setOnAll(widget->windowHandle(), false);
+        if (topLevel) {
+            widget->winId();
+            QWindow* window = widget->windowHandle();
+            DesktopRequestWatch::keepOnAll(window, false);
+            // Off every desktop but the user's, as a floating window is.
+            VirtualDesktop::setOnAll(window, false);
+            // An ordinary window again: mapped anew below, so that the window manager reads it.
+            if (DockWindowType::apply(window, false) && widget->isVisible())
+                widget->setVisible(false);
+        }
         if (maximized) {
             showNormal();
             return;
@@ -641,6 +669,7 @@ void DockableWidget::setMode(Mode mode, bool stretch)
     }
 
     slideState = Shown;
+    placesTakenBack = 0;
     if (topLevel) {
         // A maximised widget keeps the stretch for showNormal().
         stretched = stretch;
@@ -654,9 +683,14 @@ void DockableWidget::setMode(Mode mode, bool stretch)
         parentResized(nullptr);
     }
     if (topLevel) {
-        // On every desktop, as docks and panels are.
+        // On every desktop, as docks and panels are, and kept there; under a window manager
+        // that tiles, floating as they do: mapped anew below, so that it reads the new type.
         widget->winId();
-        VirtualDesktop::setOnAll(widget->windowHandle(), true);
+        QWindow* window = widget->windowHandle();
+        if (DockWindowType::apply(window, true) && widget->isVisible())
+            widget->setVisible(false);
+        VirtualDesktop::setOnAll(window, true);
+        DesktopRequestWatch::keepOnAll(window, true);
     }
     widget->setVisible(true);
     widget->raise();
@@ -748,22 +782,38 @@ void DockableWidget::restoreFromMinimized()
 
 void DockableWidget::bringToFront()
 {
+    placesTakenBack = 0;
     if (topLevel) {
         // Made now, so that what a window manager reads when it maps the window is set first.
         widget->winId();
         QWindow* window = widget->windowHandle();
+        // Docked from a saved frame, it was never docked by setMode(): its type and its watch
+        // are set here. A window manager reads a new type when the window is mapped, below.
+        if (DockWindowType::apply(window, isDocked()) && widget->isVisible())
+            widget->setVisible(false);
+        DesktopRequestWatch::keepOnAll(window, isDocked());
         const WindowHidingState hiding = WindowHidingState::of(window);
         // While the desktop is shown, the window manager would keep a window given back
         // out of sight as well: the mode ends first, as a task bar ends it.
         if (hiding.desktopShown)
             ShowDesktopMode::end();
         restoreFromMinimized();
-        // Docked, it is on every desktop, as docks and panels are; floating, it comes to
-        // the desktop the user is on before it is raised there.
-        if (isDocked() && !hiding.onAllDesktops)
-            VirtualDesktop::setOnAll(window, true);
-        else if (!isDocked() && (hiding.onOtherDesktop || !widget->isVisible()))
+        const bool shown = widget->isVisible();
+        const bool elsewhere = shown && (hiding.onOtherDesktop || hiding.unmappedByManager);
+        if (isDocked()) {
+            // On every desktop, as docks and panels are. Where the window manager kept it off
+            // the user's desktop anyway (one without windows on every desktop, or one that
+            // hid it all the same), it comes to the user's desktop first, as a floating one does.
+            if (elsewhere)
+                VirtualDesktop::moveToCurrent(window);
+            if (elsewhere || !hiding.onAllDesktops)
+                VirtualDesktop::setOnAll(window, true);
+        } else if (elsewhere || !shown) {
+            // Floating, it comes to the desktop the user is on before it is raised there.
             VirtualDesktop::moveToCurrent(window);
+            if (elsewhere)
+                DesktopRequestWatch::followMoveToCurrent(window);
+        }
     }
     widget->setVisible(true);
     widget->raise();
@@ -816,12 +866,13 @@ void DockableWidget::show()
         return;
     }
     if (slideState != Hidden && slideState != Hiding) {
-        // Given back from minimized or covered where it showed: its auto-hide delay
-        // starts afresh.
-        if (wasOutOfSight) {
+        // Shown again (given back from minimized or covered, or asked for while in sight):
+        // its auto-hide delay starts afresh, or it would slide away at once when asked for
+        // late in the delay. Sliding in, the delay starts when the slide ends.
+        if (slideState == Shown)
             autoHideTimer->start(hideDelay);
+        if (wasOutOfSight)
             emit shown();
-        }
         return;
     }
     showDelayTimer->stop();
@@ -930,7 +981,7 @@ void DockableWidget::showMaximized()
         savedUndockedRect = undockedGeometry;
         maximizedMode = dockMode;
         maximized = true;
-        widget->setGeometry(screenGeometry(screenNumber()));
+        widget->setGeometry(maximizedGeometry(QGuiApplication::screens().value(screenNumber())));
     }
     bringToFront();
     emit shown();

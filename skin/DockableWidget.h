@@ -140,6 +140,8 @@ private:
     bool isDocked() const { return dockMode != Undocked; }
     bool slides() const { return slideState == Hiding || slideState == Showing; }
     QRect screenGeometry(int screen) const;
+    // The area a maximized frame fills on `screen` (none: the primary screen's).
+    QRect maximizedGeometry(const QScreen* screen) const;
     // Of `screens`, the one a docked frame at `frame` slides in on: full screen, the monitor it
     // fills; else its own monitor while that is there and nothing lies beyond its edge where
     // the frame waits, else edgeScreen()'s.
@@ -214,6 +216,9 @@ private:
     QRect edgeMonitorGeometry;
     // The screens changed while the frame slid: it is placed again when the slide ends.
     bool placeAfterSlide = false;
+    // How often the shown frame was taken back to its edge from where a window manager put it.
+    static constexpr int mostPlacesTakenBack = 3;
+    int placesTakenBack = 0;
     int visible;
     int hideDelay = defaultAutoHideDelay;
     int revealDelay = 0;

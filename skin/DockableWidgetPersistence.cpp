@@ -7,6 +7,7 @@
 #include "VorendaGlobal.h"
 #include "XmlAttributes.h"
 
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -264,7 +265,7 @@ bool DockableWidget::placeRestored(bool rectsRead, bool fromSettings)
             savedShownRect = shownGeometry;
             savedUndockedRect = undockedGeometry;
             maximizedMode = Undocked;
-            widget->setGeometry(screenGeometry(screenNumber()));
+            widget->setGeometry(maximizedGeometry(QGuiApplication::screens().value(screenNumber())));
         }
         // A window waits for its owner to show it.
         if (!topLevel)

@@ -128,8 +128,7 @@ void askWindowManager(xcb_window_t window, const char* type, std::initializer_li
 
 quint32 currentDesktop()
 {
-    const auto root = xcb_window_t(QX11Info::appRootWindow());
-    return X11Properties::property32(root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, allDesktops - 1);
+    return WindowManagerRun::currentDesktop();
 }
 
 // The desktop `window` is on; 0xFFFFFFFE when it says none.
@@ -137,14 +136,6 @@ quint32 desktopOf(const QString& window)
 {
     return X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL)
         .value(0, allDesktops - 1);
-}
-
-// The user goes to `desktop`, as a pager or wmctrl -s takes them.
-bool switchToDesktop(quint32 desktop)
-{
-    askWindowManager(xcb_window_t(QX11Info::appRootWindow()), "_NET_CURRENT_DESKTOP",
-                     {desktop, quint32(QX11Info::getTimestamp())});
-    return QTest::qWaitFor([&] { return currentDesktop() == desktop; }, 10000);
 }
 
 // The rows of a test of the ways back that work under every window manager with a status
@@ -157,6 +148,7 @@ void addWayBackRows(std::initializer_list<Manager> managers, const char* variant
     QTest::addColumn<Manager>("manager");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>(variant);
+    QTest::addColumn<bool>("docked");
     for (const Manager manager : managers) {
         for (const char* way : {"second start", "Show All key", "status menu, Show All"}) {
             for (const bool set : {false, true}) {
@@ -164,10 +156,32 @@ void addWayBackRows(std::initializer_list<Manager> managers, const char* variant
                 if (const char* label = set ? varied : plain; *label)
                     name << QString::fromLatin1(label);
                 name << managerName(manager);
-                QTest::newRow(qPrintable(name.join(QStringLiteral(", ")))) << manager << QString::fromLatin1(way) << set;
+                QTest::newRow(qPrintable(name.join(QStringLiteral(", ")))) << manager << QString::fromLatin1(way) << set
+                                                                   << false;
             }
         }
     }
+}
+
+// Whether `window` is on every desktop: its desktop 0xFFFFFFFF or sticky (bspwm and awesome
+// keep the number of the desktop a sticky window is shown on).
+bool onEveryDesktop(const QString& window)
+{
+    return desktopOf(window) == allDesktops
+        || X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_STATE", XCB_ATOM_ATOM)
+               .contains(X11Properties::atom("_NET_WM_STATE_STICKY"));
+}
+
+// Where `window` is, for a failure's message.
+QString desktopsOf(const QString& window)
+{
+    const QVector<quint32> states
+        = X11Properties::property32(xcb_window_t(window.toUInt()), "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return QStringLiteral("on desktop %1 of the user's %2, %3sticky, shown: %4")
+        .arg(qint32(desktopOf(window)))
+        .arg(currentDesktop())
+        .arg(states.contains(X11Properties::atom("_NET_WM_STATE_STICKY")) ? QString() : QStringLiteral("not "))
+        .arg(RunningVorenda::cabinetWindows().join(QLatin1Char(' ')));
 }
 
 // Whether the window manager stacks `lower` below `upper`.
@@ -201,6 +215,8 @@ private slots:
     void secondStartHandsOnItsToken();
     void everyWayBringsItFromAnotherDesktop_data();
     void everyWayBringsItFromAnotherDesktop();
+    void everyWayBringsCabinetsFromSeveralDesktops_data();
+    void everyWayBringsCabinetsFromSeveralDesktops();
     void dockedCabinetIsOnEveryDesktop_data();
     void dockedCabinetIsOnEveryDesktop();
     void coveredDockRisesAtItsEdge_data();
@@ -233,11 +249,18 @@ private:
     static bool minimize(const QString& window);
     // How `window` stands: "normal, shown, active" when it is back.
     static QString stateOf(const QString& window);
+    // How far from where it asked to be a window may stand: herbstluftwm frames every floating
+    // window with a title and a border of its own and places it anew whenever it maps it;
+    // bspwm and awesome frame it with a border.
+    int placeSlack() const { return manager == Manager::Herbstluftwm ? 200 : 2; }
     // Waits until the cabinet `window` is back where it was (`before`), alone.
     bool isBack(const QString& window, const QRect& before);
     // Waits until the notice `notice` is on the user's desktop, active and above the
     // cabinet `cabinet`, then answers it with Return and waits until it is gone.
     static bool inFrontAndAnsweredByReturn(const QString& notice, const QString& cabinet);
+
+    // The user goes to `desktop`, as a pager or wmctrl -s takes them (i3: its own command).
+    bool switchToDesktop(quint32 desktop) { return windowManager && windowManager->switchToDesktop(desktop); }
 
     std::unique_ptr<WindowManagerRun> windowManager;
     Manager manager = Manager::Openbox;
@@ -273,8 +296,8 @@ bool TestMinimizedCabinetX11::useWindowManager(Manager wanted)
             qWarning("%s", qPrintable(error));
             return false;
         }
-        // Fluxbox has a status area of its own, in its toolbar.
-        if (wanted != Manager::Fluxbox) {
+        // Fluxbox has a status area of its own, in its toolbar, awesome in its bar.
+        if (!WindowManagerRun::hasOwnStatusArea(wanted)) {
             tray = std::make_unique<TrayHost>();
             if (!QTest::qWaitFor([&] { return tray->isReady(); }, 10000)) {
                 qWarning("the test's status area did not take the tray selection");
@@ -339,7 +362,14 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const bool settled = QTest::qWaitFor(
         [&] {
             const QRect now = RunningVorenda::windowGeometry(shown);
-            const bool inPlace = !docked || now.right() == QGuiApplication::primaryScreen()->geometry().right();
+            // Framed by a border (bspwm, awesome), the frame's edge lies at the screen's; with
+            // no title bar above it. Bspwm maps it a border's width further out at first, and
+            // the program takes it back: there it stands wholly on the screen.
+            const int slack = placeSlack();
+            const int right = QGuiApplication::primaryScreen()->geometry().right();
+            const int beyond = manager == Manager::Bspwm ? 0 : slack;
+            const bool inPlace = !docked
+                || (now.right() <= right + beyond && now.right() >= right - slack && qAbs(now.top() - 100) <= slack);
             place = now;
             return inPlace && stateOf(shown).startsWith(QLatin1String("normal, shown"));
         },
@@ -347,7 +377,8 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     if (before)
         *before = place;
     if (!settled)
-        qWarning("the cabinet did not settle: %s", qPrintable(stateOf(shown)));
+        qWarning("the cabinet did not settle: %s, at %d,%d %dx%d", qPrintable(stateOf(shown)), place.x(), place.y(),
+                 place.width(), place.height());
     return settled ? shown : QString();
 }
 
@@ -463,11 +494,21 @@ bool TestMinimizedCabinetX11::isBack(const QString& window, const QRect& before)
         qWarning("the cabinet is %s", qPrintable(state));
         return false;
     }
-    const QStringList shown = RunningVorenda::cabinetWindows();
-    const QRect place = RunningVorenda::windowGeometry(window);
-    if (shown != QStringList{window} || place != before) {
-        qWarning("shown: %s; at %d,%d %dx%d", qPrintable(shown.join(QLatin1Char(' '))), place.x(), place.y(),
-                 place.width(), place.height());
+    QStringList shown;
+    QRect place;
+    // A window manager may map its frame a moment after it says the window is shown.
+    const bool there = QTest::qWaitFor(
+        [&] {
+            shown = RunningVorenda::cabinetWindows();
+            place = RunningVorenda::windowGeometry(window);
+            const QPoint moved = place.topLeft() - before.topLeft();
+            return shown == QStringList{window} && place.size() == before.size() && qAbs(moved.x()) <= placeSlack()
+                && qAbs(moved.y()) <= placeSlack();
+        },
+        5000);
+    if (!there) {
+        qWarning("shown: %s; at %d,%d %dx%d, was at %d,%d", qPrintable(shown.join(QLatin1Char(' '))), place.x(),
+                 place.y(), place.width(), place.height(), before.x(), before.y());
         return false;
     }
     return true;
@@ -573,7 +614,13 @@ void TestMinimizedCabinetX11::secondStartHandsOnItsToken()
 
 void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
 {
-    addWayBackRows({Manager::Openbox, Manager::Icewm}, "sent", "user on desktop 2", "cabinet sent to desktop 2");
+    addWayBackRows({Manager::Openbox, Manager::Icewm, Manager::I3}, "sent", "user on desktop 2",
+                   "cabinet sent to desktop 2");
+    // Herbstluftwm has no windows on every desktop: a dock comes to the user's, as a floating
+    // cabinet does.
+    for (const char* way : {"second start", "Show All key", "cabinet's key"})
+        QTest::addRow("%s, docked, herbstluftwm", way) << Manager::Herbstluftwm << QString::fromLatin1(way) << false
+                                                       << true;
 }
 
 // A floating cabinet left on the first desktop while the user went to the second, or
@@ -584,56 +631,131 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop()
     QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, sent);
+    QFETCH(bool, docked);
     SKIP_WITHOUT(manager);
     QRect before;
-    const QString window = startUnder(manager, false, &before);
+    const QString window = startUnder(manager, docked, &before);
     QVERIFY(!window.isEmpty());
     QCOMPARE(desktopOf(window), 0u);
     if (sent)
-        askWindowManager(xcb_window_t(window.toUInt()), "_NET_WM_DESKTOP", {1, 2});
+        QVERIFY(windowManager->sendToDesktop(xcb_window_t(window.toUInt()), 1));
     else
         QVERIFY(switchToDesktop(1));
     const quint32 users = sent ? 0 : 1;
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
-    QCOMPARE(desktopOf(window) != users, true);
+    QCOMPARE(desktopOf(window) != currentDesktop(), true);
 
     QVERIFY(takeWayBack(way, window));
     QVERIFY(isBack(window, before));
-    QCOMPARE(desktopOf(window), users);
-    QCOMPARE(currentDesktop(), users);
+    QCOMPARE(desktopOf(window), currentDesktop());
+    QCOMPARE(windowManager->userDesktop(), users);
+    QVERIFY(vorenda.terminate());
+}
+
+void TestMinimizedCabinetX11::everyWayBringsCabinetsFromSeveralDesktops_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
+    for (const Manager manager : {Manager::I3, Manager::Icewm}) {
+        for (const char* way : {"second start", "Show All key", "status menu, Show All"})
+            QTest::addRow("%s, %s", way, qPrintable(managerName(manager))) << manager << QString::fromLatin1(way);
+    }
+}
+
+// Two floating cabinets, each alone on a desktop before the user's: every way back brings
+// both. I3 numbers only the workspaces there are: the first cabinet brought empties its
+// workspace, which goes, and the user's desktop takes a lower number.
+void TestMinimizedCabinetX11::everyWayBringsCabinetsFromSeveralDesktops()
+{
+    QFETCH(Manager, manager);
+    QFETCH(QString, way);
+    SKIP_WITHOUT(manager);
+    QVERIFY(useWindowManager(manager));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("mousemove"), QStringLiteral("50"), QStringLiteral("300")}));
+    vorenda.resetToFirstStart();
+    const QByteArray second = "fedcba9876543210fedcba9876543210";
+    QVERIFY(vorenda.seedCabinet(cabinetId, "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>"));
+    QFile secondData(vorenda.dataFile(QString::fromLatin1(second)));
+    const QByteArray secondText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-CabinetData>\n<Root><Settings>"
+                                  "<Window name=\"Other\"><Hotkeys show=\"Ctrl+2\"/></Window></Settings></Root>\n";
+    QVERIFY(secondData.open(QIODevice::WriteOnly) && secondData.write(secondText) == secondText.size());
+    secondData.close();
+    QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    const QByteArray listText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets>"
+                                "<Cabinet id=\"" + cabinetId + "\"/><Cabinet id=\"" + second + "\"/></Cabinets></Root>\n";
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate) && list.write(listText) == listText.size());
+    list.close();
+    vorenda.useTextProbe(&probe);
+    QVERIFY(vorenda.start());
+    QVERIFY(!tray || QTest::qWaitFor([this] { return !tray->icons().isEmpty(); }, 30000));
+    QVERIFY(RunningVorenda::pressUntil(showAllKeys(manager), [] { return RunningVorenda::cabinetWindows().size() == 2; }));
+    QStringList windows = RunningVorenda::cabinetWindows();
+    windows.sort();
+    QVERIFY(QTest::qWaitFor([&] { return stateOf(windows.at(1)).startsWith(QLatin1String("normal, shown")); }, 10000));
+
+    QVERIFY(windowManager->sendToDesktop(xcb_window_t(windows.at(1).toUInt()), 1));
+    QVERIFY(switchToDesktop(2));
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 10000));
+
+    QVERIFY(takeWayBack(way, windows.first()));
+    QStringList shown;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     shown = RunningVorenda::cabinetWindows();
+                     shown.sort();
+                     return shown == windows;
+                 },
+                 15000),
+             qPrintable(QStringLiteral("shown: %1 of %2").arg(shown.join(QLatin1Char(' ')), windows.join(QLatin1Char(' ')))));
+    for (const QString& window : qAsConst(windows))
+        QCOMPARE(desktopOf(window), currentDesktop());
+    QCOMPARE(windowManager->userDesktop(), 2u);
     QVERIFY(vorenda.terminate());
 }
 
 void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop_data()
 {
     QTest::addColumn<Manager>("manager");
+    QTest::addColumn<QString>("way");
     for (const Manager manager : {Manager::Openbox, Manager::Icewm})
-        QTest::newRow(qPrintable(managerName(manager))) << manager;
+        QTest::addRow("edge, %s", qPrintable(managerName(manager))) << manager << "edge";
+    // Xfwm4 takes a window off its desktops when it is hidden, and puts it on the user's
+    // desktop alone when it is mapped again. I3, bspwm and awesome tile ordinary windows or
+    // give them title bars: the dock floats at its edge.
+    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm, Manager::I3, Manager::Bspwm, Manager::Awesome})
+        QTest::addRow("Show All key, %s", qPrintable(managerName(manager))) << manager << "Show All key";
+    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm})
+        QTest::addRow("second start, %s", qPrintable(managerName(manager))) << manager << "second start";
 }
 
-// A docked cabinet is on every desktop, as docks and panels are: it stays where it is
-// when the user goes to another desktop, and slides out and in there.
+// A docked cabinet is on every desktop, as docks and panels are, and at its edge: it stays
+// where it is when the user goes to another desktop, and slides out and comes back there.
 void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop()
 {
     QFETCH(Manager, manager);
+    QFETCH(QString, way);
     SKIP_WITHOUT(manager);
     QRect before;
     const QString window = startUnder(manager, true, &before);
     QVERIFY(!window.isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return desktopOf(window) == allDesktops; }, 10000));
+    QVERIFY2(QTest::qWaitFor([&] { return onEveryDesktop(window); }, 10000), qPrintable(desktopsOf(window)));
     QVERIFY(switchToDesktop(1));
-    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY2(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 5000),
+             qPrintable(desktopsOf(window)));
     QCOMPARE(RunningVorenda::windowGeometry(window), before);
 
     // Hidden and shown again on this desktop, it is still on every one.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000));
-    QVERIFY(takeWayBack(QStringLiteral("edge"), window));
+    QVERIFY(takeWayBack(way, window));
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::windowGeometry(window) == before; }, 15000));
     QVERIFY(isBack(window, before));
-    QCOMPARE(desktopOf(window), allDesktops);
-    QVERIFY(switchToDesktop(0));
-    QCOMPARE(RunningVorenda::cabinetWindows(), QStringList{window});
+    QVERIFY2(QTest::qWaitFor([&] { return onEveryDesktop(window); }, 10000), qPrintable(desktopsOf(window)));
+    for (const quint32 desktop : {2u, 0u}) {
+        QVERIFY(switchToDesktop(desktop));
+        QVERIFY2(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows() == QStringList{window}; }, 5000),
+                 qPrintable(QStringLiteral("desktop %1: %2").arg(desktop).arg(desktopsOf(window))));
+    }
     QVERIFY(vorenda.terminate());
 }
 

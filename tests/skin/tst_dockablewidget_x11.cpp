@@ -1,12 +1,15 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
+#include "X11Properties.h"
 
 #include "DockableWidget.h"
 #include "GlobalHotkeyBackend.h"
 #include "HotkeyManager.h"
 
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QX11Info>
 
 // Runs on a 1440x900 screen with no window manager.
 class TestDockableWidget : public QObject
@@ -22,6 +25,7 @@ private slots:
     void stretchedDockFillsTheEdge();
     void switchingStretchAtOneEdgeTakesEffect();
     void showNormalAfterDockingMaximisedKeepsSize();
+    void maximizedFloatingFrameFillsTheWorkArea();
     void floatingFrameComesWhollyOnTheScreenWhenShown_data();
     void floatingFrameComesWhollyOnTheScreenWhenShown();
     void mouseAtEdgeShowsAndLeavingHides();
@@ -29,6 +33,7 @@ private slots:
     void leftoverAutoHideNeverHidesFreshlyShownFrame();
     void vetoKeepsFrameShownUntilAllowed();
     void hideActsOnlyFromShownOrShowing();
+    void showingAShownDockRestartsItsHideDelay();
     void showModifiersGateTheMouse();
     void showHotkeySlidesFrameIn();
     void stayOnTopKeepsWindowVisible();
@@ -53,6 +58,38 @@ void dockHidden(DockableWidget& frame)
     frame.hide();
     QTRY_COMPARE(frame.state(), DockableWidget::Hidden);
 }
+
+// The frame's auto-hide timer: the one single-shot timer of `delay` milliseconds.
+QTimer* autoHideTimer(const DockableWidget& frame, int delay)
+{
+    for (QTimer* timer : frame.findChildren<QTimer*>()) {
+        if (timer->isSingleShot() && timer->interval() == delay)
+            return timer;
+    }
+    return nullptr;
+}
+
+// The work area a window manager announces on the root window (_NET_WORKAREA), as it does
+// for a panel's reserved room; removed again with the object.
+class AnnouncedWorkArea
+{
+public:
+    explicit AnnouncedWorkArea(const QRect& area)
+    {
+        const quint32 values[] = {quint32(area.x()), quint32(area.y()), quint32(area.width()), quint32(area.height())};
+        xcb_change_property(QX11Info::connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(QX11Info::appRootWindow()),
+                            X11Properties::atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 32, 4, values);
+        xcb_flush(QX11Info::connection());
+    }
+    ~AnnouncedWorkArea()
+    {
+        xcb_delete_property(QX11Info::connection(), xcb_window_t(QX11Info::appRootWindow()),
+                            X11Properties::atom("_NET_WORKAREA"));
+        xcb_flush(QX11Info::connection());
+        if (!QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->availableGeometry() == QRect(0, 0, 1440, 900); }))
+            qWarning("the work area stays announced");
+    }
+};
 
 } // namespace
 
@@ -162,6 +199,25 @@ void TestDockableWidget::showNormalAfterDockingMaximisedKeepsSize()
 
     frame->setMode(DockableWidget::Undocked);
     QCOMPARE(widget->geometry(), QRect(100, 100, 400, 300));
+}
+
+// Maximized floating, the frame leaves a panel's reserved room (a bottom panel here) free,
+// as a window the window manager maximizes does; docked it fills the monitor it slides at.
+void TestDockableWidget::maximizedFloatingFrameFillsTheWorkArea()
+{
+    const QRect workArea(0, 0, 1440, 868);
+    AnnouncedWorkArea panel(workArea);
+    QTRY_COMPARE(QGuiApplication::primaryScreen()->availableGeometry(), workArea);
+    QWidget* widget = window(QRect(100, 100, 400, 300));
+    auto* frame = new DockableWidget(widget, 0);
+    frame->showMaximized();
+    QCOMPARE(widget->geometry(), workArea);
+    frame->showNormal();
+    QCOMPARE(widget->geometry(), QRect(100, 100, 400, 300));
+
+    frame->setMode(DockableWidget::DockedLeft);
+    frame->showMaximized();
+    QCOMPARE(widget->geometry(), QRect(0, 0, 1440, 900));
 }
 
 void TestDockableWidget::floatingFrameComesWhollyOnTheScreenWhenShown_data()
@@ -300,6 +356,25 @@ void TestDockableWidget::hideActsOnlyFromShownOrShowing()
     QCOMPARE(frame->state(), DockableWidget::Showing);
     QTRY_COMPARE(frame->state(), DockableWidget::Shown);
     QCOMPARE(widget->x(), 0);
+}
+
+// Shown again late in its auto-hide delay (by Show All or a second start), a dock already
+// shown waits the whole delay again rather than slide away at once.
+void TestDockableWidget::showingAShownDockRestartsItsHideDelay()
+{
+    QWidget* widget = window(QRect(500, 300, 300, 200));
+    auto* frame = new DockableWidget(widget, 0);
+    frame->setAutoHideDelay(10000);
+    frame->setMode(DockableWidget::DockedLeft);
+    QTimer* delay = autoHideTimer(*frame, 10000);
+    QVERIFY(delay && delay->isActive());
+    // A second of it gone: late enough to tell a fresh delay from the first.
+    QTRY_VERIFY_WITH_TIMEOUT(delay->remainingTime() < 9000, 10000);
+    QCOMPARE(frame->state(), DockableWidget::Shown);
+
+    frame->show();
+    QCOMPARE(frame->state(), DockableWidget::Shown);
+    QVERIFY2(delay->remainingTime() > 9000, qPrintable(QString::number(delay->remainingTime())));
 }
 
 void TestDockableWidget::showModifiersGateTheMouse()

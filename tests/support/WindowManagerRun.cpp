@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QX11Info>
@@ -41,6 +43,16 @@ QString WindowManagerRun::name(Kind kind)
         return QStringLiteral("metacity");
     case Kind::Marco:
         return QStringLiteral("marco");
+    case Kind::Jwm:
+        return QStringLiteral("jwm");
+    case Kind::I3:
+        return QStringLiteral("i3");
+    case Kind::Bspwm:
+        return QStringLiteral("bspwm");
+    case Kind::Herbstluftwm:
+        return QStringLiteral("herbstluftwm");
+    case Kind::Awesome:
+        return QStringLiteral("awesome");
     default:
         return QStringLiteral("openbox");
     }
@@ -51,6 +63,17 @@ bool WindowManagerRun::isInstalled(Kind kind, QString* reason)
     QStringList programs{name(kind)};
     if (kind == Kind::Xfwm4)
         programs << QStringLiteral("dbus-run-session");
+    if (kind == Kind::I3)
+        programs << QStringLiteral("i3-msg");
+    if (kind == Kind::Bspwm)
+        programs << QStringLiteral("bspc");
+    const QString stock = kind == Kind::Herbstluftwm ? QStringLiteral("/etc/xdg/herbstluftwm/autostart")
+        : kind == Kind::Awesome                      ? QStringLiteral("/etc/xdg/awesome/rc.lua")
+                                                     : QString();
+    if (!stock.isEmpty() && !QFile::exists(stock)) {
+        *reason = QStringLiteral("%1 is not installed").arg(stock);
+        return false;
+    }
     for (const QString& program : qAsConst(programs)) {
         if (QStandardPaths::findExecutable(program).isEmpty()) {
             *reason = QStringLiteral("%1 is not installed").arg(program);
@@ -84,6 +107,91 @@ bool WindowManagerRun::writeIcewmConfiguration(QString* folder, QString* error)
         *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
         return false;
     }
+    return true;
+}
+
+bool WindowManagerRun::hasOwnStatusArea(Kind kind)
+{
+    return kind == Kind::Fluxbox || kind == Kind::Awesome;
+}
+
+bool WindowManagerRun::writeConfiguration(const QString& name, const QByteArray& contents, QString* path,
+                                          QString* error)
+{
+    *path = TestEnvironment::instance()->home() + QLatin1Char('/') + name;
+    QFile file(*path);
+    if (!QDir().mkpath(QFileInfo(*path).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(contents) != contents.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(*path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+quint32 WindowManagerRun::currentDesktop()
+{
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    return X11Properties::property32(root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0xFFFFFFFE);
+}
+
+namespace {
+
+// Sends the root window a window manager's client message about `window`, as pagers do.
+void askWindowManager(xcb_window_t window, const char* type, quint32 first, quint32 second)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = X11Properties::atom(type);
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_send_event(connection, 0, xcb_window_t(QX11Info::appRootWindow()),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+bool askI3(const QString& command)
+{
+    QProcess message;
+    message.start(QStringLiteral("i3-msg"), {command});
+    return message.waitForFinished(10000) && message.exitStatus() == QProcess::NormalExit && message.exitCode() == 0;
+}
+
+} // namespace
+
+quint32 WindowManagerRun::userDesktop() const
+{
+    if (kind != Kind::I3)
+        return currentDesktop();
+    // I3's desktops are the workspaces there are, in order, named by their number here.
+    const auto root = xcb_window_t(QX11Info::appRootWindow());
+    const QList<QByteArray> names = X11Properties::property8(root, "_NET_DESKTOP_NAMES").split('\0');
+    bool number = false;
+    const quint32 named = names.value(int(currentDesktop())).toUInt(&number);
+    return number && named > 0 ? named - 1 : 0xFFFFFFFE;
+}
+
+bool WindowManagerRun::switchToDesktop(quint32 index)
+{
+    if (kind == Kind::I3) {
+        if (!askI3(QStringLiteral("workspace number %1").arg(index + 1)))
+            return false;
+    } else {
+        askWindowManager(xcb_window_t(QX11Info::appRootWindow()), "_NET_CURRENT_DESKTOP", index,
+                         quint32(QX11Info::getTimestamp()));
+    }
+    return QTest::qWaitFor([&] { return userDesktop() == index; }, 10000);
+}
+
+bool WindowManagerRun::sendToDesktop(xcb_window_t window, quint32 index)
+{
+    if (kind == Kind::I3)
+        return askI3(QStringLiteral("[id=%1] move container to workspace number %2").arg(window).arg(index + 1));
+    // From a pager, as the user sends it.
+    askWindowManager(window, "_NET_WM_DESKTOP", index, 2);
     return true;
 }
 
@@ -175,6 +283,40 @@ bool WindowManagerRun::start(QString* error)
                               kind == Kind::Metacity ? QStringLiteral("--compositor=none")
                                                      : QStringLiteral("--no-composite")});
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::Jwm) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".jwmrc"),
+                                "<?xml version=\"1.0\"?>\n<JWM>\n<Desktops width=\"4\" height=\"1\"/>\n</JWM>\n", &path,
+                                error))
+            return false;
+        process.setProgram(QStringLiteral("jwm"));
+        process.setArguments({QStringLiteral("-f"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::I3) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".config/i3/config"), "# i3 config file (v4)\nfont pango:monospace 8\n", &path, error))
+            return false;
+        process.setProgram(QStringLiteral("i3"));
+        process.setArguments({QStringLiteral("-c"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::Bspwm) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".config/bspwm/bspwmrc"), "#!/bin/sh\nbspc monitor -d I II III IV\n",
+                                &path, error)
+            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return false;
+        process.setProgram(QStringLiteral("bspwm"));
+        process.setArguments({QStringLiteral("-c"), path});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else if (kind == Kind::Herbstluftwm) {
+        process.setProgram(QStringLiteral("herbstluftwm"));
+        process.setArguments({QStringLiteral("--autostart"), QStringLiteral("/etc/xdg/herbstluftwm/autostart")});
+        // Its stock panel wants programs the tests have no need of, and says so.
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    } else if (kind == Kind::Awesome) {
+        process.setProgram(QStringLiteral("awesome"));
+        process.setArguments({QStringLiteral("-c"), QStringLiteral("/etc/xdg/awesome/rc.lua")});
+        process.setProcessChannelMode(QProcess::MergedChannels);
     } else {
         process.setProgram(QStringLiteral("openbox"));
         process.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
@@ -203,11 +345,15 @@ bool WindowManagerRun::start(QString* error)
         const QVector<quint32> check = X11Properties::property32(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
         return !check.isEmpty()
             && X11Properties::property32(check.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check
-            && (kind != Kind::Fluxbox || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE);
+            && (!hasOwnStatusArea(kind) || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE)
+            // Bspwm and herbstluftwm make their desktops by their configuration, run once they
+            // have announced themselves.
+            && ((kind != Kind::Bspwm && kind != Kind::Herbstluftwm)
+                || X11Properties::property32(root, "_NET_NUMBER_OF_DESKTOPS", XCB_ATOM_CARDINAL).value(0) >= 4);
     };
     if (!QTest::qWaitFor([&] { return ready() || process.state() == QProcess::NotRunning; }, 60000) || !ready()) {
         *error = QStringLiteral("the window manager did not take the screen");
-        if (kind == Kind::Fluxbox)
+        if (process.processChannelMode() == QProcess::MergedChannels)
             *error += QStringLiteral("; it said:\n") + QString::fromLocal8Bit(process.readAll());
         return false;
     }

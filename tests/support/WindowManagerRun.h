@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <xcb/xcb.h>
+
 // A window manager on the test's X server, for behaviour that only shows where windows
 // are framed and stacked by one, or where it holds keys of its own. Started by start(),
 // which returns once it has taken the screen; ended with the object.
@@ -23,6 +25,19 @@ public:
         // from stealing the focus by comparing times with the user's last use.
         Metacity,
         Marco,
+        // JWM with four desktops and no tray of its own.
+        Jwm,
+        // The tiling ones. I3 without a bar (its bar would take the status area), its
+        // workspaces made as the user goes to them.
+        I3,
+        // Bspwm with four desktops.
+        Bspwm,
+        // Herbstluftwm with its stock rules (dialogs and utility windows float, docks are left
+        // unmanaged) and nine tags.
+        Herbstluftwm,
+        // Awesome with its stock rules (title bars on normal windows and dialogs) and its bar,
+        // whose status area it has; nine tags.
+        Awesome,
     };
 
     explicit WindowManagerRun(Kind kind = Kind::Openbox);
@@ -36,12 +51,27 @@ public:
     // Whether the window manager's program is installed; the reason to skip otherwise.
     static bool isInstalled(Kind kind, QString* reason);
     static QString name(Kind kind);
+    // Whether it brings a status area of its own (fluxbox, awesome), where the test's would
+    // find the selection taken.
+    static bool hasOwnStatusArea(Kind kind);
+    // Takes the user to desktop `index` (0 the first) as its pager or keys would, and waits
+    // until the window manager says the user is there.
+    bool switchToDesktop(quint32 index);
+    // Sends `window` to desktop `index`, as the user does from a pager (i3: by its command).
+    bool sendToDesktop(xcb_window_t window, quint32 index);
+    // The desktop the user is on, counted as switchToDesktop() counts: i3 numbers only the
+    // workspaces there are, which come and go.
+    quint32 userDesktop() const;
+    // The desktop the user is on, as the window manager says; 0xFFFFFFFE for none.
+    static quint32 currentDesktop();
 
 private:
     // Fluxbox's configuration in the test's private home, where it looks first: with every
     // file there, it reads none of the machine's nor copies them in.
     static bool writeFluxboxConfiguration(QString* initFile, QString* error);
     static bool writeIcewmConfiguration(QString* folder, QString* error);
+    // A configuration file of the test's own, `contents` written to `name` in the private home.
+    static bool writeConfiguration(const QString& name, const QByteArray& contents, QString* path, QString* error);
     // Ends the window manager a session bus was started for (xfwm4), which outlives its bus.
     void endSessionChild();
 
