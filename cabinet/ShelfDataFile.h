@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class AbstractThumbnailItem;
@@ -52,7 +53,7 @@ public:
     // Saves after saveDelay ms; further calls within the delay join that save.
     void scheduleSave();
     // True while a change waits for its save.
-    bool isSavePending() const { return saveTimer.isActive() || saveWanted; }
+    bool isSavePending() const { return saveTimer.isActive() || saveWanted || writing > 0; }
     // Items of the clipboard's form were pasted here as `pasted`: a cabinet they were cut
     // from keeps them in its file until this one holds them on disk, and takes them back
     // when this file cannot be saved.
@@ -86,8 +87,14 @@ public:
 
     void save();
     bool save(const QString& path);
-    // save(), true when the file holds the cabinet as it is now.
+    // save(), true when the file holds the cabinet as it is now: only where the writer
+    // runs each write at once (StoreWriter not started).
     bool saveNow();
+    // save(); `then` is told whether the file holds the cabinet as it was, once written
+    // or refused.
+    void saveThen(std::function<void(bool saved)> then);
+    // The bytes of the file as the cabinet is now.
+    QByteArray dataBytes();
     bool load(const QString& path);
     void readCategoryElement(QXmlStreamReader& reader);
     void readItemElement(QXmlStreamReader& reader, int categoryKey);
@@ -123,7 +130,9 @@ private:
     // `withheld`, whose cause has a message of its own).
     void reportFailure(const QString& file, bool withheld = false);
     // The save to `file` waits for the store folder, which is not this session's now.
-    void withholdSave(const QString& file);
+    void withholdSave(const QString& file, const QString& reason, bool taken);
+    // The save to `file` waits for the kiosk password to be written first.
+    void kioskPasswordBehind(const QString& file);
     // A save that failed or waited is tried again after saveDelay ms.
     void retrySave();
     // True when the save to `file` must wait because what load() could not read still
@@ -165,6 +174,8 @@ private:
     bool categoryNamesCut = false;
     bool itemTextsCut = false;
     bool saveWanted = false;
+    // Saves handed to the writer whose end is not yet told.
+    int writing = 0;
     QTimer saveTimer;
     // Items cut from the cabinet that its file keeps until they are pasted elsewhere.
     std::unique_ptr<CutItems> cutItems;
