@@ -414,7 +414,10 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
     const QString damaged = !damagedFile.isEmpty() && damagedFile == file ? file : QString();
     const bool kiosk = shelf.kiosk;
-    ++writing;
+    // A newer save of this file takes the place of one still waiting: it tells the
+    // waiting one's `then` too.
+    const quint64 generation = ++saveGeneration;
+    waitingThens.push_back({generation, std::move(then)});
     StoreWriter::ofProcess().submit(
         file,
         [outcome, file, folder, bytes, damaged, kiosk] {
@@ -454,8 +457,20 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
                 store.syncFolderOf(file);
         },
         this,
-        [this, outcome, file, folder, then] {
-            --writing;
+        [this, outcome, file, folder, generation] {
+            std::vector<std::function<void(bool)>> told;
+            for (auto it = waitingThens.begin(); it != waitingThens.end();) {
+                if (it->first <= generation) {
+                    told.push_back(std::move(it->second));
+                    it = waitingThens.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            const auto then = [&told](bool saved) {
+                for (const auto& each : told)
+                    each(saved);
+            };
             if (outcome->stale)
                 return then(false);
             if (outcome->damagedKept) {

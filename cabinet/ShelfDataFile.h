@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AbstractThumbnailItem;
 class AbstractThumbnailView;
@@ -53,7 +55,7 @@ public:
     // Saves after saveDelay ms; further calls within the delay join that save.
     void scheduleSave();
     // True while a change waits for its save.
-    bool isSavePending() const { return saveTimer.isActive() || saveWanted || writing > 0; }
+    bool isSavePending() const { return saveTimer.isActive() || saveWanted || !waitingThens.empty(); }
     // Items of the clipboard's form were pasted here as `pasted`: a cabinet they were cut
     // from keeps them in its file until this one holds them on disk, and takes them back
     // when this file cannot be saved.
@@ -174,8 +176,10 @@ private:
     bool categoryNamesCut = false;
     bool itemTextsCut = false;
     bool saveWanted = false;
-    // Saves handed to the writer whose end is not yet told.
-    int writing = 0;
+    // The saves handed to the writer whose end is not yet told, by their number, with
+    // what each tells it to.
+    std::vector<std::pair<quint64, std::function<void(bool saved)>>> waitingThens;
+    quint64 saveGeneration = 0;
     QTimer saveTimer;
     // Items cut from the cabinet that its file keeps until they are pasted elsewhere.
     std::unique_ptr<CutItems> cutItems;

@@ -25,8 +25,6 @@ namespace {
 
 // A save that ends within this needs no window.
 constexpr int quietWait = 600;
-// A writer that ends no job for this long waits on a store that does not answer.
-constexpr int silenceAtSessionEnd = 10000;
 
 // Set once the user quit without waiting: nothing more waits for the writer.
 bool abandoned = false;
@@ -118,7 +116,7 @@ bool StoreWriterWait::atSessionEnd()
 {
     if (abandoned)
         return false;
-    if (StoreWriter::ofProcess().waitUntilIdle(silenceAtSessionEnd))
+    if (StoreWriter::ofProcess().waitUntilIdle(silence))
         return true;
     abandoned = true;
     logNotSaved();
@@ -132,7 +130,7 @@ int StoreWriterWait::releaseStore(int status)
         return status;
     if (!abandoned) {
         writer.submit(QStringLiteral("StoreWriterWait:unlock"), [] { StoreLock::ofProcess().unlock(); });
-        if (writer.waitUntilIdle(silenceAtSessionEnd))
+        if (writer.waitUntilIdle(silence))
             return status;
         logNotSaved();
     }

@@ -14,6 +14,8 @@ class StoreWriterWait
 
 public:
     enum Answer { Finished, QuitAnyway, Cancelled };
+    // A writer that ends no job for this long (ms) waits on a store that does not answer.
+    static constexpr int silence = 10000;
 
     // Waits for the writer; the window shows after a moment without its end.
     static Answer beforeQuit();

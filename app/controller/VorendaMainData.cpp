@@ -12,6 +12,7 @@
 #include "StoreLossText.h"
 #include "StoreOwner.h"
 #include "StoreWriter.h"
+#include "StoreWriterWait.h"
 #include "StorePaths.h"
 #include "StoredStateSave.h"
 #include "StoredCabinetId.h"
@@ -185,6 +186,8 @@ void VorendaMain::storeMoved(const QString& from, const QString& to)
         shelf->save();
         shelf->updateStatusLabel();
     }
+    // What fails in the new store is told by the move, once the writer has written it.
+    StoreWriter::ofProcess().waitUntilIdle(StoreWriterWait::silence);
 }
 
 bool VorendaMain::keepDamagedFile(const QString& path)

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -63,6 +64,7 @@ private slots:
     void cleanup();
     void windowsAnswerWhileTheStoreDoesNot();
     void quitSaysWhatItWaitsForAndQuitsAnyway();
+    void terminationEndsWithoutTheStore();
 
 private:
     // Stops the store's server, moves the cabinet (a floating one keeps its place) and
@@ -197,6 +199,24 @@ void TestStoreNotAnsweringX11::quitSaysWhatItWaitsForAndQuitsAnyway()
     QVERIFY(RunningVorenda::clickAt(waiting.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit(60000));
     QCOMPARE(processState(server.processId()), 'T');
+}
+
+// SIGTERM takes the quit's way, waits for the writer while it answers, and ends the
+// program once it has not answered for a while, logging what was not saved.
+void TestStoreNotAnsweringX11::terminationEndsWithoutTheStore()
+{
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(changeWhileTheServerIsStopped(cabinet));
+    QVERIFY(vorenda.terminate(120000));
+    QCOMPARE(processState(server.processId()), 'T');
+    const QStringList lines = RunningVorenda::logLines();
+    const QStringList lastRun = lines.mid(lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---")));
+    const QString notSaved = QStringLiteral("StoreWriterWait: Quit without waiting for the store; not saved: ");
+    const auto told = std::find_if(lastRun.cbegin(), lastRun.cend(),
+                                   [&](const QString& line) { return line.startsWith(notSaved); });
+    QVERIFY2(told != lastRun.cend(), qPrintable(lastRun.join(QLatin1Char('\n'))));
+    QVERIFY2(told->contains(CabinetId + QStringLiteral(".dat")), qPrintable(*told));
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreNotAnsweringX11)
