@@ -1957,6 +1957,49 @@ Ab dem nächsten Start zeigt Vorenda die Schränke dieser Ablage anstelle der je
     </message>
 </context>
 <context>
+    <name>StoreWriterWait</name>
+    <message>
+        <source>the list of cabinets and the preferences</source>
+        <translation>die Liste der Schränke und die Einstellungen</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <translation>ein Schrank ohne Namen</translation>
+    </message>
+    <message>
+        <source>the cabinet &quot;%1&quot;</source>
+        <translation>der Schrank „%1“</translation>
+    </message>
+    <message>
+        <source>Saving to the Store Folder %1 — waiting for the drive to answer.</source>
+        <comment>the folder</comment>
+        <translation>Speichern in den Ablageordner %1 — warte auf die Antwort des Laufwerks.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Not saved yet:
+%2
+
+If you quit now, their latest changes are lost.</source>
+        <comment>the line above, then the files not saved</comment>
+        <translation>%1
+
+Noch nicht gespeichert:
+%2
+
+Wenn Sie jetzt beenden, gehen die letzten Änderungen daran verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>StyleSwatchNames</name>
     <message>
         <source>Aliceblue</source>

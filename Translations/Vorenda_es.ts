@@ -1957,6 +1957,49 @@ A partir del próximo inicio, Vorenda muestra los armarios de ese almacenamiento
     </message>
 </context>
 <context>
+    <name>StoreWriterWait</name>
+    <message>
+        <source>the list of cabinets and the preferences</source>
+        <translation>la lista de armarios y las preferencias</translation>
+    </message>
+    <message>
+        <source>a cabinet without a name</source>
+        <translation>un armario sin nombre</translation>
+    </message>
+    <message>
+        <source>the cabinet &quot;%1&quot;</source>
+        <translation>el armario «%1»</translation>
+    </message>
+    <message>
+        <source>Saving to the Store Folder %1 — waiting for the drive to answer.</source>
+        <comment>the folder</comment>
+        <translation>Guardando en la carpeta de almacenamiento %1 — esperando la respuesta de la unidad.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Not saved yet:
+%2
+
+If you quit now, their latest changes are lost.</source>
+        <comment>the line above, then the files not saved</comment>
+        <translation>%1
+
+Aún sin guardar:
+%2
+
+Si sale ahora, se pierden sus últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>StyleSwatchNames</name>
     <message>
         <source>Aliceblue</source>

@@ -12,6 +12,8 @@
 #include "StoreFolderLock.h"
 #include "StoreFolderQuestion.h"
 #include "StoreLossNotice.h"
+#include "StoreWriter.h"
+#include "StoreWriterWait.h"
 #include "TerminationSignals.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -73,6 +75,8 @@ int main(int argc, char** argv)
     // Every write of the store goes to the folder confirmed and locked here, and only
     // while it is still there and still this session's.
     StoreFolderLock::open();
+    // From here on only the writer's thread waits on the store, never a window.
+    StoreWriter::ofProcess().start();
     VorendaGlobal::load();
 
     // A hotkey another program holds is told, not lost in silence.
@@ -84,5 +88,5 @@ int main(int argc, char** argv)
                      &VorendaMain::bringCabinetsToFront);
     laterStarts.deliver();
     controller.keepWithinReach();
-    return app.exec();
+    return StoreWriterWait::releaseStore(app.exec());
 }

@@ -23,6 +23,7 @@
 #include "ShelfPictureLoader.h"
 #include "StoreLossText.h"
 #include "StoreOwner.h"
+#include "StoreWriter.h"
 #include "StorePaths.h"
 #include "StoredStateSave.h"
 #include "TerminationSignals.h"
@@ -42,6 +43,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -205,18 +207,23 @@ void ShelfDataFile::itemMoved(AbstractThumbnailItem* item, int oldCategoryKey, A
 
 void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources, const QList<ItemsSentBack::Return>& arrived)
 {
-    if (!saveNow()) {
-        // Not on disk here: they go back to the files that still hold them.
-        ItemsSentBack::send(shelf, arrived);
-        return;
-    }
-    KillPoint::reached("moved-items-saved-at-target");
-    // What the sources keep for a cut of their own is no part of this move.
-    for (ShelfDataFile* source : sources) {
-        if (source != this)
-            source->save();
-    }
-    KillPoint::reached("moved-items-saved");
+    QList<QPointer<ShelfDataFile>> from;
+    for (ShelfDataFile* source : sources)
+        from << source;
+    saveThen([this, from, arrived](bool saved) {
+        if (!saved) {
+            // Not on disk here: they go back to the files that still hold them.
+            ItemsSentBack::send(shelf, arrived);
+            return;
+        }
+        KillPoint::reached("moved-items-saved-at-target");
+        // What the sources keep for a cut of their own is no part of this move.
+        for (ShelfDataFile* source : from) {
+            if (source && source != this)
+                source->save();
+        }
+        KillPoint::reached("moved-items-saved");
+    });
 }
 
 void ShelfDataFile::fileCommitted(int save)
@@ -314,15 +321,17 @@ void ShelfDataFile::itemsPasted(const QByteArray& clipboardItems, const QList<Ab
             break;
         }
     }
-    if (saveNow())
-        return;
-    // Not on disk here: they go back to the files that still hold them, and are saved
-    // from their cabinets' views.
-    ItemsSentBack::send(shelf, arrived);
-    for (const ItemsSentBack::Return& arrival : qAsConst(arrived)) {
-        if (arrival.item && arrival.home && arrival.item->getView() == arrival.home->view)
-            ShelfParts::of(*arrival.home).dataFile.cutItems.reset();
-    }
+    saveThen([this, arrived](bool saved) {
+        if (saved)
+            return;
+        // Not on disk here: they go back to the files that still hold them, and are saved
+        // from their cabinets' views.
+        ItemsSentBack::send(shelf, arrived);
+        for (const ItemsSentBack::Return& arrival : arrived) {
+            if (arrival.item && arrival.home && arrival.item->getView() == arrival.home->view)
+                ShelfParts::of(*arrival.home).dataFile.cutItems.reset();
+        }
+    });
 }
 
 QString ShelfDataFile::path(const VorendaShelf& shelf)
@@ -393,69 +402,170 @@ void ShelfDataFile::save()
 
 bool ShelfDataFile::saveNow()
 {
+    // Told later where the writer runs on its own thread: not saved by now.
+    auto saved = std::make_shared<bool>(false);
+    saveThen([saved](bool done) { *saved = done; });
+    return *saved;
+}
+
+void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
+{
     if (VorendaGlobal::readOnlyConfig) {
         ShelfLog::write(shelf, QStringLiteral("Read-Only Configuration"));
-        return false;
+        return then(false);
     }
     saveTimer.stop();
     if (deleted) {
         ShelfLog::write(shelf, QStringLiteral("Not saved: the cabinet was deleted"));
-        return false;
+        return then(false);
     }
     if (loadCutShort) {
         ShelfLog::write(shelf, QStringLiteral("Not saved: its file was only partly read"));
-        return false;
+        return then(false);
     }
     const QString file = path(shelf);
     if (file.isEmpty()) {
         ShelfLog::write(shelf, QStringLiteral("Not saved: the cabinet id \"%1\" is not valid").arg(shelf.id));
-        return false;
+        return then(false);
     }
     if (savingOverUnreadable(file)) {
         if (changedWhileUnreadable)
             reportFailure(file);
-        return false;
+        return then(false);
     }
-    // Only into the store this session opened and holds: one that went away is waited
-    // for, with the changes kept here.
-    StoreOwner& store = StoreOwner::ofProcess();
-    if (!store.isStillOurs()) {
-        ShelfLog::write(shelf, QStringLiteral("Not saved: the store folder is not this session's now"));
-        withholdSave(file);
-        return false;
-    }
-    // What guards this file (the kiosk password) is on disk no later than it: a file that
-    // carries the kiosk flag waits, unsaved, while the password could not be written.
+    // What guards this file (the kiosk password) is handed to the writer before it, and
+    // the writer holds this file back while the password could not be written.
     if (!StoredStateSave::instance().writeBeforeCabinet() && shelf.kiosk) {
-        ShelfLog::write(shelf, QStringLiteral("Not saved: its kiosk password is not on disk yet"));
-        saveError = VorendaShelf::tr("Its kiosk password could not be saved in the list of cabinets; the cabinet "
-                                     "is saved after it.");
-        reportFailure(file);
-        retrySave();
-        return false;
+        kioskPasswordBehind(file);
+        return then(false);
     }
     ShelfLog::write(shelf, QStringLiteral("Saving..."));
+    // The bytes are made here; the writer thread checks the store and writes them, so
+    // that a store that does not answer stops no window.
+    struct Outcome {
+        bool stale = false;
+        bool withheld = false;
+        bool taken = false;
+        bool kioskBehind = false;
+        bool folderMissing = false;
+        bool damagedKept = false;
+        bool written = false;
+        QString kept;
+        QString error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const QByteArray bytes = dataBytes();
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
-    if (!store.makeFolder(folder)) {
-        ShelfLog::write(shelf, QStringLiteral("Saving failed: cannot create the folder %1").arg(folder));
-        saveError = FailedSaves::folderNotMade(folder);
-    } else if (const int number = ++savesBegun; save(file)) {
-        // The rename stays on the disk through a power cut.
-        store.syncFolderOf(file);
-        ShelfLog::write(shelf, QStringLiteral("Done!"));
-        if (FailedSaves::instance().contains(file)) {
-            FailedSaves::instance().saved(file);
-            // The label said it was not saved.
-            shelf.updateStatusLabel();
-        }
-        fileCommitted(number);
-        return true;
-    } else {
-        ShelfLog::write(shelf, QStringLiteral("Saving failed!"));
-    }
+    const QString damaged = !damagedFile.isEmpty() && damagedFile == file ? file : QString();
+    const bool kiosk = shelf.kiosk;
+    // A newer save of this file takes the place of one still waiting: it tells the
+    // waiting one's `then` too.
+    const quint64 generation = ++saveGeneration;
+    // Saves are numbered as their bytes are made: what the file then holds.
+    const int number = ++savesBegun;
+    waitingThens.push_back({generation, std::move(then)});
+    StoreWriter::ofProcess().submit(
+        file,
+        [outcome, file, folder, bytes, damaged, kiosk] {
+            // Only into the store this session opened and holds: one that went away is
+            // waited for, with the changes kept in the cabinet.
+            StoreOwner& store = StoreOwner::ofProcess();
+            // The store moved on since: the cabinet is written at its new place.
+            if (store.isOpen() && !store.contains(file)) {
+                outcome->stale = true;
+                return;
+            }
+            if (!store.isStillOurs()) {
+                outcome->withheld = true;
+                outcome->taken = store.loss() == StoreOwner::Taken;
+                outcome->error = StoreLossText::reason(store);
+                return;
+            }
+            if (kiosk && !StoredStateSave::preferencesOnDisk()) {
+                outcome->kioskBehind = true;
+                return;
+            }
+            if (!store.makeFolder(folder)) {
+                outcome->folderMissing = true;
+                return;
+            }
+            if (!damaged.isEmpty()) {
+                // Writing now would destroy the only copy of what the user had.
+                if (!DamagedFile::keepAside(damaged, &outcome->kept)) {
+                    outcome->error = VorendaShelf::tr("The damaged file cannot be kept aside.");
+                    return;
+                }
+                outcome->damagedKept = true;
+            }
+            outcome->written = ShelfDataWriter::writeFile(file, bytes, &outcome->error);
+            // The rename stays on the disk through a power cut.
+            if (outcome->written)
+                store.syncFolderOf(file);
+        },
+        this,
+        [this, outcome, file, folder, generation, number] {
+            std::vector<std::function<void(bool)>> told;
+            for (auto it = waitingThens.begin(); it != waitingThens.end();) {
+                if (it->first <= generation) {
+                    told.push_back(std::move(it->second));
+                    it = waitingThens.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            const auto then = [&told](bool saved) {
+                for (const auto& each : told)
+                    each(saved);
+            };
+            if (outcome->stale)
+                return then(false);
+            if (outcome->damagedKept) {
+                if (damagedFile == file)
+                    damagedFile.clear();
+                if (!outcome->kept.isEmpty())
+                    ShelfLog::write(shelf, QStringLiteral("The damaged file was kept as %1").arg(outcome->kept));
+            }
+            if (outcome->withheld) {
+                ShelfLog::write(shelf, QStringLiteral("Not saved: the store folder is not this session's now"));
+                withholdSave(file, outcome->error, outcome->taken);
+                return then(false);
+            }
+            if (outcome->kioskBehind) {
+                kioskPasswordBehind(file);
+                return then(false);
+            }
+            if (outcome->written) {
+                saveError.clear();
+                ShelfLog::write(shelf, QStringLiteral("Done!"));
+                if (FailedSaves::instance().contains(file)) {
+                    FailedSaves::instance().saved(file);
+                    // The label said it was not saved.
+                    shelf.updateStatusLabel();
+                }
+                fileCommitted(number);
+                return then(true);
+            }
+            if (outcome->folderMissing) {
+                ShelfLog::write(shelf, QStringLiteral("Saving failed: cannot create the folder %1").arg(folder));
+                saveError = FailedSaves::folderNotMade(folder);
+            } else {
+                ShelfLog::write(shelf, QStringLiteral("Cannot write %1: %2").arg(file, outcome->error));
+                ShelfLog::write(shelf, QStringLiteral("Saving failed!"));
+                saveError = outcome->error;
+            }
+            reportFailure(file);
+            retrySave();
+            then(false);
+        });
+}
+
+void ShelfDataFile::kioskPasswordBehind(const QString& file)
+{
+    ShelfLog::write(shelf, QStringLiteral("Not saved: its kiosk password is not on disk yet"));
+    saveError = VorendaShelf::tr("Its kiosk password could not be saved in the list of cabinets; the cabinet "
+                                 "is saved after it.");
     reportFailure(file);
     retrySave();
-    return false;
 }
 
 void ShelfDataFile::retrySave()
@@ -466,15 +576,14 @@ void ShelfDataFile::retrySave()
         saveTimer.start();
 }
 
-void ShelfDataFile::withholdSave(const QString& file)
+void ShelfDataFile::withholdSave(const QString& file, const QString& reason, bool taken)
 {
     // The loss is told once, by a message of its own; the bar and the quit's question
     // name the cabinet among those not saved.
-    const StoreOwner& store = StoreOwner::ofProcess();
-    saveError = StoreLossText::reason(store);
+    saveError = reason;
     reportFailure(file, true);
     // A store another session took is not written again.
-    if (store.loss() != StoreOwner::Taken)
+    if (!taken)
         retrySave();
 }
 
@@ -520,13 +629,20 @@ bool ShelfDataFile::save(const QString& path)
         saveError = VorendaShelf::tr("The damaged file cannot be kept aside.");
         return false;
     }
-
-    ShelfDataWriter writer(path);
-    if (!writer.begin()) {
-        ShelfLog::write(shelf, QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
-        saveError = writer.errorString();
+    QString error;
+    if (!ShelfDataWriter::writeFile(path, dataBytes(), &error)) {
+        ShelfLog::write(shelf, QStringLiteral("Cannot write %1: %2").arg(path, error));
+        saveError = error;
         return false;
     }
+    saveError.clear();
+    return true;
+}
+
+QByteArray ShelfDataFile::dataBytes()
+{
+    ShelfDataWriter writer;
+    writer.begin();
     settings.write(writer);
     savedGeometry = shelf.geometry();
     // Every category element is written inside Root, parents before their children.
@@ -536,14 +652,7 @@ bool ShelfDataFile::save(const QString& path)
         writeCategory(writer, header, parentKey, items);
     });
     activeWriter = nullptr;
-
-    if (!writer.commit()) {
-        ShelfLog::write(shelf, QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
-        saveError = writer.errorString();
-        return false;
-    }
-    saveError.clear();
-    return true;
+    return writer.finish();
 }
 
 bool ShelfDataFile::keepDamagedDataFile(const QString& path)

@@ -12,7 +12,10 @@
 #include <QRect>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AbstractThumbnailItem;
 class AbstractThumbnailView;
@@ -52,7 +55,7 @@ public:
     // Saves after saveDelay ms; further calls within the delay join that save.
     void scheduleSave();
     // True while a change waits for its save.
-    bool isSavePending() const { return saveTimer.isActive() || saveWanted; }
+    bool isSavePending() const { return saveTimer.isActive() || saveWanted || !waitingThens.empty(); }
     // Items of the clipboard's form were pasted here as `pasted` (none where the cabinet
     // held them all already): a cabinet they were cut from keeps them in its file until
     // this one holds them on disk, and takes them back when this file cannot be saved.
@@ -91,8 +94,14 @@ public:
     // sources let go of the items they kept. Whatever wrote the file calls it once the
     // file is on disk, at a save tick, a paste's own save, a quit or a termination alike.
     void fileCommitted(int save);
-    // save(), true when the file holds the cabinet as it is now.
+    // save(), true when the file holds the cabinet as it is now: only where the writer
+    // runs each write at once (StoreWriter not started).
     bool saveNow();
+    // save(); `then` is told whether the file holds the cabinet as it was, once written
+    // or refused.
+    void saveThen(std::function<void(bool saved)> then);
+    // The bytes of the file as the cabinet is now.
+    QByteArray dataBytes();
     bool load(const QString& path);
     void readCategoryElement(QXmlStreamReader& reader);
     void readItemElement(QXmlStreamReader& reader, int categoryKey);
@@ -131,7 +140,9 @@ private:
     // `withheld`, whose cause has a message of its own).
     void reportFailure(const QString& file, bool withheld = false);
     // The save to `file` waits for the store folder, which is not this session's now.
-    void withholdSave(const QString& file);
+    void withholdSave(const QString& file, const QString& reason, bool taken);
+    // The save to `file` waits for the kiosk password to be written first.
+    void kioskPasswordBehind(const QString& file);
     // A save that failed or waited is tried again after saveDelay ms.
     void retrySave();
     // True when the save to `file` must wait because what load() could not read still
@@ -173,6 +184,10 @@ private:
     bool categoryNamesCut = false;
     bool itemTextsCut = false;
     bool saveWanted = false;
+    // The saves handed to the writer whose end is not yet told, by their number, with
+    // what each tells it to.
+    std::vector<std::pair<quint64, std::function<void(bool saved)>>> waitingThens;
+    quint64 saveGeneration = 0;
     QTimer saveTimer;
     // Items cut from the cabinet that its file keeps until they are pasted elsewhere.
     std::unique_ptr<CutItems> cutItems;

@@ -4,24 +4,21 @@
 #include "SaveFileCommit.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 
-ShelfDataWriter::ShelfDataWriter(const QString& path)
-    : file(path)
+ShelfDataWriter::ShelfDataWriter()
+    : buffer(&bytes)
 {
 }
 
-bool ShelfDataWriter::begin()
+void ShelfDataWriter::begin()
 {
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = saveFileOpenError(file);
-        return false;
-    }
-    writer.setDevice(&file);
+    buffer.open(QIODevice::WriteOnly);
+    writer.setDevice(&buffer);
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeDTD(QStringLiteral("<!DOCTYPE %1>").arg(documentType()));
     writer.writeStartElement(QStringLiteral("Root"));
-    return true;
 }
 
 void ShelfDataWriter::writeTextAttribute(const QString& name, const QString& text)
@@ -49,19 +46,27 @@ void ShelfDataWriter::writeNumberElement(const QString& name, qint64 value)
     writer.writeTextElement(name, QString::number(value, 10));
 }
 
-bool ShelfDataWriter::commit()
+QByteArray ShelfDataWriter::finish()
 {
-    if (!file.isOpen())
-        return false;
     writer.writeEndDocument();
-    // The stream writer stops at the first failed write and only flags it.
-    if (writer.hasError()) {
-        error = file.error() == QFileDevice::NoError
+    buffer.close();
+    return bytes;
+}
+
+bool ShelfDataWriter::writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = saveFileOpenError(file);
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.error() == QFileDevice::NoError
             ? QCoreApplication::translate("ShelfDataWriter", "The file could not be written.")
             : saveFileError(file);
         // Not committed: the temporary file is discarded and the target stays.
         file.cancelWriting();
         return false;
     }
-    return commitSaveFile(file, &error);
+    return commitSaveFile(file, error);
 }

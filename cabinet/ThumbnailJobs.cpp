@@ -11,6 +11,7 @@
 #include "ShelfPictureLoader.h"
 #include "ShelfStatusBar.h"
 #include "StoreOwner.h"
+#include "StoreWriter.h"
 #include "StylePatternPixmaps.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -51,13 +54,18 @@ template <typename Client, typename Data>
 void startJob(Client* client, Data* data)
 {
     // The helper writes into the cache of the store this session holds, never into a
-    // store folder made again by its name: without it the item keeps its picture.
+    // store folder made again by its name: without it the item keeps its picture. The
+    // folder is made by the writer's thread, which alone waits on the store.
     const QString cache = VorendaGlobal::getCacheLocation();
-    if (!StoreOwner::ofProcess().makeFolder(cache)) {
-        delete data;
-        return;
-    }
-    client->start({{data->key, data}}, cache);
+    const QString key = data->key;
+    auto held = std::make_shared<std::unique_ptr<Data>>(data);
+    auto made = std::make_shared<bool>(false);
+    StoreWriter::ofProcess().submit(
+        QStringLiteral("cache:") + key, [cache, made] { *made = StoreOwner::ofProcess().makeFolder(cache); }, client,
+        [client, held, made, cache, key] {
+            if (*made && *held)
+                client->start({{key, held->release()}}, cache);
+        });
 }
 
 // The cabinet item a record was made for; null when it went meanwhile.

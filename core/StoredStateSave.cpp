@@ -8,6 +8,14 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> preferencesWritten{true};
+
+} // namespace
+
 StoredStateSave& StoredStateSave::instance()
 {
     // Ends with the application, with its timer.
@@ -47,6 +55,16 @@ bool StoredStateSave::writeBeforeCabinet()
     if (!mainListWriter || VorendaGlobal::readOnlyConfig)
         return true;
     return mainListWriter(false);
+}
+
+bool StoredStateSave::preferencesOnDisk()
+{
+    return preferencesWritten;
+}
+
+void StoredStateSave::notePreferencesOnDisk(bool written)
+{
+    preferencesWritten = written;
 }
 
 void StoredStateSave::flush()

@@ -42,6 +42,11 @@ public:
     // cabinets stays as it was, as a cabinet's file is on disk before the list names it.
     // False when the preferences could not be written: what they guard must wait.
     bool writeBeforeCabinet();
+    // Whether the preferences of the main list last written reached the disk: set and
+    // asked by the writer thread (StoreWriter), in the order the files are written, so a
+    // cabinet that carries the kiosk flag is not written after a password that failed.
+    static bool preferencesOnDisk();
+    static void notePreferencesOnDisk(bool written);
     // The settings values waiting for the settings file, written now; true once all are
     // on disk. A write that failed is tried again at the next tick, until it succeeds.
     bool writeSettings();

@@ -5,6 +5,7 @@
 #include "StoreHolderWatch.h"
 #include "StoreLock.h"
 #include "StoreOwner.h"
+#include "StoreWriter.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
 
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 bool StoreFolderLock::take(int* exitStatus)
 {
@@ -77,19 +79,23 @@ void StoreFolderLock::keepFresh()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(LockHolderRecord::refreshMilliseconds());
-    QObject::connect(timer, &QTimer::timeout, timer, [lost = false]() mutable {
-        StoreLock& lock = StoreLock::ofProcess();
-        const bool held = !lock.isLocked() || lock.refresh();
-        // Taken away (by hand, or by another session that saw the record stand still
-        // while this computer slept): the lock writes nothing more into the other's
-        // record; logged once. The store's owner stops every write into it from now on
-        // and has the user told, also before the next change.
-        if (!held && !lost)
-            VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's: "
-                                                   "another session took the store; its record is no longer "
-                                                   "refreshed"));
-        lost = !held;
-        StoreOwner::ofProcess().isStillOurs();
+    // On the writer's thread: a store that does not answer stops it alone, never a window.
+    auto lost = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, timer, [lost] {
+        StoreWriter::ofProcess().submit(QStringLiteral("StoreFolderLock:refresh"), [lost] {
+            StoreLock& lock = StoreLock::ofProcess();
+            const bool held = !lock.isLocked() || lock.refresh();
+            // Taken away (by hand, or by another session that saw the record stand still
+            // while this computer slept): the lock writes nothing more into the other's
+            // record; logged once. The store's owner stops every write into it from now on
+            // and has the user told, also before the next change.
+            if (!held && !*lost)
+                VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The lock file is no longer this program's: "
+                                                       "another session took the store; its record is no longer "
+                                                       "refreshed"));
+            *lost = !held;
+            StoreOwner::ofProcess().isStillOurs();
+        });
     });
     timer->start();
 }

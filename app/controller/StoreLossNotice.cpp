@@ -4,6 +4,8 @@
 #include "MessageDialog.h"
 #include "StoreCopyBeside.h"
 #include "StoreLossText.h"
+#include "StoreWriter.h"
+#include "StoreWriterWait.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
 #include "VorendaShelf.h"
@@ -109,6 +111,8 @@ void StoreLossNotice::keepCopy(const QString& folder, const QString& host)
         // after it.
         shelf->saveIfPending();
     }
+    // Their refusals come back from the writer before the copy counts them as kept.
+    StoreWriter::ofProcess().waitUntilIdle(StoreWriterWait::silence);
     for (;;) {
         QString error;
         const QByteArray list = controller ? controller->mainListBytes(ids) : QByteArray();

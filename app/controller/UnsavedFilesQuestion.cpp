@@ -3,6 +3,7 @@
 #include "FailedSaves.h"
 #include "FailedSavesHold.h"
 #include "MessageDialog.h"
+#include "StoreWriterWait.h"
 
 #include <cerrno>
 
@@ -13,6 +14,13 @@ bool UnsavedFilesQuestion::saveBeforeQuit(const std::function<void()>& saveAll)
     const FailedSavesHold hold;
     for (;;) {
         saveAll();
+        // The saves end on the writer's thread: a store that does not answer is waited
+        // for with a window of its own.
+        const StoreWriterWait::Answer waited = StoreWriterWait::beforeQuit();
+        if (waited == StoreWriterWait::QuitAnyway)
+            return true;
+        if (waited == StoreWriterWait::Cancelled)
+            return false;
         if (failures.isEmpty())
             break;
         failures.markAllTold();

@@ -25,6 +25,8 @@
 #include "StoreFolderCopy.h"
 #include "StoreOwner.h"
 #include "StoredStateSave.h"
+#include "StoreWriter.h"
+#include "StoreWriterWait.h"
 #include "TerminationSignals.h"
 #include "UnsavedFilesQuestion.h"
 #include "UserActivation.h"
@@ -450,8 +452,8 @@ void VorendaMain::onQuit()
     const bool quitting = UnsavedFilesQuestion::saveBeforeQuit([this] {
         // Nothing reaches a store another session took: what is lost by quitting is only
         // what changed since this session last wrote it there or kept it beside it.
-        StoreOwner& store = StoreOwner::ofProcess();
-        const bool taken = !store.isStillOurs() && store.loss() == StoreOwner::Taken;
+        // As the writer's last check found it: the GUI thread never waits on the store.
+        const bool taken = StoreWriter::ofProcess().lastLoss() == StoreOwner::Taken;
         if (taken)
             saveIfChanged(true);
         else
@@ -485,6 +487,8 @@ void VorendaMain::quit()
     emit aboutToQuit();
     // The settings the windows wrote as they closed, and any still waiting for their delay.
     StoredStateSave::instance().flush();
+    // Written by the writer's thread: waited for while it answers.
+    StoreWriterWait::atSessionEnd();
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Ready to quit"));
 }
 

@@ -179,6 +179,11 @@ private:
     // save tick.
     static void retryListSave();
     bool writeList(const QString& path, const QStringList& ids);
+    // Replaces the file `path` by `bytes`; on any thread.
+    static bool writeListFile(const QString& path, const QByteArray& bytes, QString* error);
+    // The writer's end of a save of the list.
+    void listSaved(const QString& path, const QStringList& ids, const QByteArray& bytes, bool withheld, bool taken,
+                   bool written, const QString& error);
     static QStringList shelfIds();
     bool keepDamagedFile(const QString& path);
     // Marks the main data file damaged for `reason` and returns false.
@@ -218,6 +223,8 @@ private:
     // save would have written then.
     QByteArray writtenList;
     QStringList writtenIds;
+    // The list handed to the writer and not yet written; empty for none.
+    QByteArray listInFlight;
     // The entries of the list read whose id is none the program makes, as written: no
     // cabinet is made of them, and the list keeps naming them.
     QStringList unusableIds;

@@ -11,6 +11,8 @@
 #include "SaveFileCommit.h"
 #include "StoreLossText.h"
 #include "StoreOwner.h"
+#include "StoreWriter.h"
+#include "StoreWriterWait.h"
 #include "StorePaths.h"
 #include "StoredStateSave.h"
 #include "StoredCabinetId.h"
@@ -33,6 +35,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -68,29 +71,98 @@ void VorendaMain::saveList(const QStringList& ids)
         return;
     }
     const QString path = dataFilePath();
+    // The bytes are made here; the writer thread checks the store and writes them, so
+    // that a store that does not answer stops no window.
+    struct Outcome {
+        bool stale = false;
+        bool withheld = false;
+        bool taken = false;
+        bool damagedKept = false;
+        bool written = false;
+        QString kept;
+        QString error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const QByteArray bytes = mainListBytes(ids);
+    const QString damaged =
+        !damagedPath.isEmpty() && QFileInfo(damagedPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()
+        ? damagedPath
+        : QString();
+    listInFlight = bytes;
+    StoreWriter::ofProcess().submit(
+        path,
+        [outcome, path, bytes, damaged] {
+            // Only into the store this session opened and holds, never into a folder made
+            // again by its name: the list waits here until the store is back, and the loss
+            // is told by a message of its own.
+            StoreOwner& store = StoreOwner::ofProcess();
+            // The store moved on since: the list is written at its new place.
+            if (store.isOpen() && !store.contains(path)) {
+                outcome->stale = true;
+                return;
+            }
+            if (!store.isStillOurs()) {
+                outcome->withheld = true;
+                outcome->taken = store.loss() == StoreOwner::Taken;
+                outcome->error = StoreLossText::reason(store);
+                StoredStateSave::notePreferencesOnDisk(false);
+                return;
+            }
+            if (!damaged.isEmpty()) {
+                // Never write over it when it cannot be kept aside.
+                if (!DamagedFile::keepAside(damaged, &outcome->kept)) {
+                    outcome->error = tr("The damaged file cannot be kept aside.");
+                    StoredStateSave::notePreferencesOnDisk(false);
+                    return;
+                }
+                outcome->damagedKept = true;
+            }
+            outcome->written = writeListFile(path, bytes, &outcome->error);
+            // The rename stays on the disk through a power cut.
+            if (outcome->written)
+                store.syncFolderOf(path);
+            StoredStateSave::notePreferencesOnDisk(outcome->written);
+        },
+        this,
+        [this, outcome, path, ids, bytes, damaged] {
+            if (listInFlight == bytes)
+                listInFlight.clear();
+            if (outcome->stale)
+                return;
+            if (outcome->damagedKept) {
+                if (damagedPath == damaged)
+                    damagedPath.clear();
+                if (!outcome->kept.isEmpty())
+                    VorendaGlobal::addToLog(
+                        QStringLiteral("VorendaMain: Kept the damaged \"%1\" as \"%2\"").arg(damaged, outcome->kept));
+            }
+            listSaved(path, ids, bytes, outcome->withheld, outcome->taken, outcome->written, outcome->error);
+        });
+}
+
+void VorendaMain::listSaved(const QString& path, const QStringList& ids, const QByteArray& bytes, bool withheld,
+                            bool taken, bool written, const QString& error)
+{
     const QString what = tr("the list of cabinets and the preferences");
-    // Only into the store this session opened and holds, never into a folder made again
-    // by its name: the list waits here until the store is back, and the loss is told by
-    // a message of its own.
-    StoreOwner& store = StoreOwner::ofProcess();
-    if (!store.isStillOurs()) {
+    if (withheld) {
         VorendaGlobal::addToLog(
-            QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now")
-                .arg(store.folder()));
-        FailedSaves::instance().withheld(path, what, StoreLossText::reason(store));
-        if (store.loss() != StoreOwner::Taken)
+            QStringLiteral("VorendaMain: Not saved: the store folder \"%1\" is not this session's now").arg(path));
+        FailedSaves::instance().withheld(path, what, error);
+        if (!taken)
             retryListSave();
         return;
     }
-    if (writeList(path, ids)) {
-        // The rename stays on the disk through a power cut.
-        store.syncFolderOf(path);
+    if (written) {
+        writtenList = bytes;
+        writtenIds = ids;
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Done!"));
         FailedSaves::instance().saved(path);
         return;
     }
+    VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Cannot write \"%1\": %2").arg(path, error));
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Saving \"%1\" failed").arg(path));
-    FailedSaves::instance().failed(path, what, saveError);
+    saveError = error;
+    FailedSaves::instance().failed(path, what, error);
     retryListSave();
 }
 
@@ -114,6 +186,8 @@ void VorendaMain::storeMoved(const QString& from, const QString& to)
         shelf->save();
         shelf->updateStatusLabel();
     }
+    // What fails in the new store is told by the move, once the writer has written it.
+    StoreWriter::ofProcess().waitUntilIdle(StoreWriterWait::silence);
 }
 
 bool VorendaMain::keepDamagedFile(const QString& path)
@@ -200,12 +274,13 @@ bool VorendaMain::saveIfChanged(bool cabinetsToo)
     const QByteArray bytes = mainListBytes(ids);
     if (VorendaGlobal::readOnlyConfig || listCutShort)
         return bytes == writtenList;
-    // A list that failed to save differs from what was last written, so it is tried again.
-    if (bytes != writtenList)
+    // A list that failed to save differs from what was last written, so it is tried again;
+    // one handed to the writer already is written there, in order before what follows.
+    if (bytes != writtenList && bytes != listInFlight)
         saveList(ids);
     else if (cabinetsToo)
         VorendaGlobal::save();
-    return bytes == writtenList;
+    return bytes == writtenList || bytes == listInFlight;
 }
 
 void VorendaMain::listKept(const QStringList& ids, const QByteArray& bytes)
@@ -227,18 +302,9 @@ bool VorendaMain::writeList(const QString& path, const QStringList& ids)
     saveError = tr("The damaged file cannot be kept aside.");
     if (!keepDamagedFile(path))
         return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        saveError = saveFileOpenError(file);
-        return false;
-    }
     const QByteArray bytes = mainListBytes(ids);
     QString error;
-    if (file.write(bytes) != bytes.size()) {
-        error = saveFileError(file);
-        file.cancelWriting();
-    } else if (commitSaveFile(file, &error)) {
+    if (writeListFile(path, bytes, &error)) {
         writtenList = bytes;
         writtenIds = ids;
         return true;
@@ -246,6 +312,21 @@ bool VorendaMain::writeList(const QString& path, const QStringList& ids)
     VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Cannot write \"%1\": %2").arg(path, error));
     saveError = error;
     return false;
+}
+
+bool VorendaMain::writeListFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = saveFileOpenError(file);
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = saveFileError(file);
+        file.cancelWriting();
+        return false;
+    }
+    return commitSaveFile(file, error);
 }
 
 bool VorendaMain::load(const QString& path)

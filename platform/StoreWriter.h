@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+
+class QThread;
+
+// The one thread that waits on the store folder for the program: its checks, the lock's
+// refresh, the writes of the main list, the cabinets and the settings. The GUI thread
+// makes the bytes and hands a job over; the job's work runs here, in the order handed
+// over, and its `done` runs afterwards on the GUI thread. A store that does not answer
+// (a network or FUSE server gone) stops this thread alone: the windows go on.
+//
+// A job handed over under the key of one still waiting replaces it: only the newest
+// bytes of a file are written, after everything handed over before them. A job that has
+// not finished (its `done` not yet run) counts as waiting. Until the thread is started
+// (tests and tools that start none) every job runs at once on the caller's thread.
+class StoreWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    static StoreWriter& ofProcess();
+    ~StoreWriter() override;
+
+    // From now on jobs run on the writer thread.
+    void start();
+    bool isStarted() const;
+
+    // Hands `work` over; `done` then runs on `context`'s thread, unless `context` is gone
+    // by then or a newer job of `key` took this one's place before it began.
+    void submit(const QString& key, std::function<void()> work, QObject* context = nullptr,
+                std::function<void()> done = nullptr);
+    // True while a job of `key` waits, runs or has its `done` still to run.
+    bool isWaiting(const QString& key) const;
+    // Whether any job waits; the keys of those that do, the running one first.
+    bool isBusy() const;
+    QStringList waitingKeys() const;
+    // The key of the job running now, empty for none.
+    QString runningKey() const;
+    // The store's loss as the last check found it (StoreOwner::Loss): asked on the GUI
+    // thread, which never waits for a check.
+    int lastLoss() const { return seenLoss; }
+
+    // Runs the event loop until every job has finished, or until none has finished for
+    // `silence` milliseconds: a store that does not answer. True when all finished.
+    bool waitUntilIdle(int silence);
+
+signals:
+    // Every job handed over has finished and its `done` has run.
+    void idle();
+    // A job has finished.
+    void progressed();
+
+private:
+    struct Job {
+        QString key;
+        std::function<void()> work;
+        QPointer<QObject> context;
+        std::function<void()> done;
+        bool hasContext = false;
+    };
+
+    StoreWriter() = default;
+    void run();
+    void finish(const Job& job);
+    static void deliver(const Job& job);
+
+    mutable QMutex mutex;
+    QWaitCondition wake;
+    std::deque<Job> queue;
+    // Keys whose job runs or waits for its `done`, once for each.
+    QStringList unfinished;
+    QString running;
+    QThread* thread = nullptr;
+    std::atomic<int> seenLoss{0};
+};
