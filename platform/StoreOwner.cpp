@@ -96,11 +96,12 @@ bool StoreOwner::open(const QString& folder)
         if (folderFd >= 0)
             ::close(folderFd);
         folderFd = fd;
-        path = cleaned;
         struct stat info = {};
         openedInode = ::fstat(fd, &info) == 0 ? info.st_ino : 0;
         openedFileSystem = fileSystemOf(fd);
         openedMount = mountOf(fd);
+        std::lock_guard<std::mutex> shown(stateMutex);
+        path = cleaned;
         lostReason = 0;
         if (lost != NoLoss) {
             lost = NoLoss;
@@ -118,18 +119,19 @@ void StoreOwner::close()
     if (folderFd >= 0)
         ::close(folderFd);
     folderFd = -1;
+    std::lock_guard<std::mutex> shown(stateMutex);
     path.clear();
 }
 
 bool StoreOwner::isOpen() const
 {
-    std::unique_lock<std::mutex> locker(mutex);
-    return folderFd >= 0;
+    std::lock_guard<std::mutex> shown(stateMutex);
+    return !path.isEmpty();
 }
 
 QString StoreOwner::folder() const
 {
-    std::unique_lock<std::mutex> locker(mutex);
+    std::lock_guard<std::mutex> shown(stateMutex);
     return path;
 }
 
@@ -146,7 +148,7 @@ QString StoreOwner::relativePath(const QString& other) const
 
 bool StoreOwner::contains(const QString& other) const
 {
-    std::unique_lock<std::mutex> locker(mutex);
+    std::lock_guard<std::mutex> shown(stateMutex);
     return !relativePath(other).isEmpty();
 }
 
@@ -281,6 +283,7 @@ bool StoreOwner::isStillOurs()
             return lost == NoLoss;
         int reason = 0;
         now = currentLoss(&reason);
+        std::lock_guard<std::mutex> shown(stateMutex);
         changed = now != lost;
         lost = now;
         lostReason = now == NoLoss ? 0 : reason;
@@ -292,13 +295,13 @@ bool StoreOwner::isStillOurs()
 
 StoreOwner::Loss StoreOwner::loss() const
 {
-    std::unique_lock<std::mutex> locker(mutex);
+    std::lock_guard<std::mutex> shown(stateMutex);
     return lost;
 }
 
 int StoreOwner::lossReason() const
 {
-    std::unique_lock<std::mutex> locker(mutex);
+    std::lock_guard<std::mutex> shown(stateMutex);
     return lostReason;
 }
 

@@ -95,12 +95,16 @@ private:
     int openBelow(const QString& relative) const;
     QString relativePath(const QString& path) const;
 
-    // A plain thread library mutex: the thread sanitizer sees it, as it does not Qt's.
+    // Plain thread library mutexes: the thread sanitizer sees them, as it does not Qt's.
+    // `mutex` is held through a check's system calls, which a store that does not answer
+    // can make last; `stateMutex` only while the path and the loss are set or read, so
+    // that a window asking them never waits on the store.
     mutable std::mutex mutex;
+    mutable std::mutex stateMutex;
     int folderFd = -1;
-    QString path;
-    Loss lost = NoLoss;
-    int lostReason = 0;
+    QString path;       // written under both, read under either
+    Loss lost = NoLoss; // likewise
+    int lostReason = 0; // likewise
     // What the store was when opened: its inode, its file system's id and its mount.
     quint64 openedInode = 0;
     quint64 openedFileSystem = 0;

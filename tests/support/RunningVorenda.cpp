@@ -192,11 +192,6 @@ void RunningVorenda::setEnvironment(const QString& name, const QString& value)
         environment.insert(name, value);
 }
 
-qint64 RunningVorenda::processId() const
-{
-    return vorenda ? vorenda->processId() : 0;
-}
-
 bool RunningVorenda::waitForKill(int timeout)
 {
     if (!vorenda) {

@@ -98,8 +98,6 @@ public:
     // Waits for the program to end by itself (a quit the test asked for through its
     // windows) with code 0, within `timeout` milliseconds.
     bool waitForExit(int timeout = 30000);
-    // The running program's process id; 0 when none runs.
-    qint64 processId() const;
     // The most memory the running program has held so far, in bytes; -1 when it runs
     // no more.
     qint64 peakResidentBytes() const;
