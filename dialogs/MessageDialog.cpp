@@ -2,6 +2,7 @@
 
 #include "AccessLetters.h"
 #include "QuestionStacking.h"
+#include "WaitingQuestions.h"
 #include "ScreenFunctions.h"
 
 #include <QPointer>
@@ -67,7 +68,7 @@ QMessageBox::StandardButton MessageDialog::callStandard(QWidget* parent, const Q
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, buttons, parent);
     QuestionStacking::placeAbove(box, parent);
     box->setDefaultButton(defaultButton);
-    box->exec();
+    WaitingQuestions::wait(box);
     if (!box)
         return QMessageBox::NoButton;
     const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
@@ -92,7 +93,7 @@ int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type
     box->setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
     if (escapeChoice >= 0 && escapeChoice < buttons.size())
         box->setEscapeButton(buttons.at(escapeChoice));
-    box->exec();
+    WaitingQuestions::wait(box);
     if (!box)
         return -1;
     const int chosen = buttons.indexOf(box->clickedButton());

@@ -21,9 +21,9 @@ public:
 
     explicit MessageDialog(QWidget* parent = nullptr);
 
-    // Shows `text` in the standard box of `type`, modal, with `parent` as its parent
-    // (null allowed). True for OK, Close or Yes; false for No, Cancel and for a role
-    // outside 0-3, which shows nothing. A type outside 0-3 shows nothing either.
+    // Shows `text` in the standard box of `type`, modal to `parent`'s window alone (null
+    // allowed: to none), and waits for the answer (WaitingQuestions). True for OK, Close
+    // or Yes; false for No, Cancel and for a role outside 0-3, which shows nothing. A type outside 0-3 shows nothing either.
     bool exec(QWidget* parent, const QString& text, MessageType type, ButtonsRole role,
               Consequence consequence = YesKeeps);
     // Shows `text` in the standard box of `type` with a button for each of `choices`,

@@ -26,7 +26,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show)
+        // The program's own show only: the window system's (a desktop switched to, a
+        // window mapped again) would answer each activation with another.
+        if (event->type() != QEvent::Show || event->spontaneous())
             return false;
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (!box || !box->isWindow())

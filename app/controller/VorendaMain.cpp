@@ -34,6 +34,7 @@
 #include "VorendaMainLink.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
+#include "WaitingQuestions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -66,6 +67,14 @@ VorendaMain::VorendaMain(QObject* parent)
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Removed what a store move cut short left: %1").arg(left));
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &VorendaMain::quit);
+    // Once answered, the answer's own work (a quit, another question) goes first.
+    connect(&WaitingQuestions::instance(), &WaitingQuestions::allAnswered, this, [this] {
+        if (quitAfterQuestions)
+            QTimer::singleShot(0, this, [this] {
+                if (!VorendaGlobal::quitting)
+                    onQuit();
+            });
+    });
     if (auto* application = qobject_cast<MyQApplication*>(qApp))
         connect(application, &MyQApplication::aboutToEndSession, this, &VorendaMain::endSession);
     connect(this, &VorendaMain::shelvesChanged, QuickStartDialog::instance(), &QuickStartDialog::onShelvesChanged);
@@ -441,6 +450,18 @@ void VorendaMain::onQuit()
     // The quit key pressed again while a question of this quit waits.
     if (quitAsked)
         return;
+    // A question that waits is answered first: what it asks about would be lost by a quit
+    // that went past it. The quit follows the last answer; meanwhile the question comes
+    // to the user with the cabinets, as Show All brings it (window managers keep a
+    // dialog on its owner's desktop).
+    if (WaitingQuestions::any()) {
+        if (!quitAfterQuestions)
+            VorendaGlobal::addToLog(QStringLiteral("VorendaMain: The quit waits for the question shown"));
+        quitAfterQuestions = true;
+        showAllAsAsked(UserActivation::asPager());
+        return;
+    }
+    quitAfterQuestions = false;
     const QScopedValueRollback<bool> asking(quitAsked, true);
     // A name typed in place is kept, as Return keeps it, before anything is saved.
     InPlaceEdit::commitOpenEdits();

@@ -241,6 +241,8 @@ private:
     std::unique_ptr<FailedSavesHold> quitHold;
     // A quit the user asked for is asking its questions.
     bool quitAsked = false;
+    // A quit asked for while a question waited: it follows the last answer.
+    bool quitAfterQuestions = false;
     // Set by keepWithinReach().
     bool withinReach = false;
 };

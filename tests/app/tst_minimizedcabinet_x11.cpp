@@ -7,6 +7,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 #include <QX11Info>
@@ -225,6 +226,7 @@ private slots:
     void everyWayBringsItAboveAFullScreenWindow();
     void startNoticeIsInFrontWithTheFocus_data();
     void startNoticeIsInFrontWithTheFocus();
+    void waitingNoticeKeepsTheStatusMenuOpenAndComesAlong_data();
     void waitingNoticeKeepsTheStatusMenuOpenAndComesAlong();
 
 private:
@@ -258,6 +260,9 @@ private:
     // Waits until the notice `notice` is on the user's desktop, active and above the
     // cabinet `cabinet`, then answers it with Return and waits until it is gone.
     static bool inFrontAndAnsweredByReturn(const QString& notice, const QString& cabinet);
+    // Makes the store's lock file another computer's, as a session there that took the
+    // store writes it.
+    bool handStoreToAnotherComputer() const;
 
     // The user goes to `desktop`, as a pager or wmctrl -s takes them (i3: its own command).
     bool switchToDesktop(quint32 desktop) { return windowManager && windowManager->switchToDesktop(desktop); }
@@ -287,6 +292,9 @@ void TestMinimizedCabinetX11::cleanup()
 bool TestMinimizedCabinetX11::useWindowManager(Manager wanted)
 {
     if (!windowManager || manager != wanted) {
+        // The next window manager starts where this one leaves the user: on the first desktop.
+        if (windowManager && wanted != Manager::Fluxbox && manager != Manager::Fluxbox)
+            switchToDesktop(0);
         tray.reset();
         windowManager.reset();
         manager = wanted;
@@ -463,10 +471,11 @@ bool TestMinimizedCabinetX11::takeWayBack(const QString& way, const QString& win
         }))
         return false;
     QStringList steps;
-    if (way == QLatin1String("status menu, Show All")) {
+    if (way == QLatin1String("status menu, Show All") || way == QLatin1String("status menu, Quit")) {
         // Its entry names the key after a tab.
+        const QString entry = way.section(QStringLiteral(", "), 1) + QLatin1Char('\t');
         for (const TextProbe::Node& node : probe.window(QStringLiteral("PopupMenu"), QStringLiteral("Show Cabinet")).nodes) {
-            if (node.name.startsWith(QLatin1String("Show All\t")))
+            if (node.name.startsWith(entry))
                 steps << node.name;
         }
     } else {
@@ -943,22 +952,78 @@ void TestMinimizedCabinetX11::startNoticeIsInFrontWithTheFocus()
     QVERIFY(vorenda.terminate());
 }
 
-// Xfwm4 holds Ctrl+F1, the program's Quick Start key: the notice told at the start waits
-// while the user goes to another desktop. The status icon's menu opens there all the
-// same, and its Show All brings the notice along with the cabinet, in front, with the focus.
+bool TestMinimizedCabinetX11::handStoreToAnotherComputer() const
+{
+    const QString lockFile = vorenda.store() + QStringLiteral(".vorenda.lock");
+    QFile other(lockFile);
+    const QByteArray theirs = "4242\nvorenda\nothercomp\n12345\nboot\n";
+    return QFile::remove(lockFile) && other.open(QIODevice::WriteOnly) && other.write(theirs) == theirs.size();
+}
+
+void TestMinimizedCabinetX11::waitingNoticeKeepsTheStatusMenuOpenAndComesAlong_data()
+{
+    QTest::addColumn<Manager>("manager");
+    QTest::addColumn<bool>("question"); // the store's question, else the hotkey's notice
+    QTest::addColumn<QString>("way");
+    QTest::newRow("hotkey notice, xfwm4") << Manager::Xfwm4 << false << "status menu, Show All";
+    for (const Manager manager : {Manager::Openbox, Manager::Icewm}) {
+        for (const char* way : {"status menu, Show All", "status menu, Quit"}) {
+            QTest::newRow(qPrintable(QStringLiteral("store question, %1, %2").arg(QLatin1String(way), managerName(manager))))
+                << manager << true << QString::fromLatin1(way);
+        }
+    }
+}
+
+// A notice or a question waits while the user goes to another desktop: xfwm4 holds
+// Ctrl+F1, the program's Quick Start key, which the program tells at the start; another
+// computer took the store, which the program asks about. The status icon's menu opens
+// there all the same. Its Show All brings the notice along with the cabinet, in front,
+// with the focus; its Quit brings the question so, and ends the program once the
+// question and the notice its answer gives are answered.
 void TestMinimizedCabinetX11::waitingNoticeKeepsTheStatusMenuOpenAndComesAlong()
 {
-    SKIP_WITHOUT(Manager::Xfwm4);
+    QFETCH(Manager, manager);
+    QFETCH(bool, question);
+    QFETCH(QString, way);
+    SKIP_WITHOUT(manager);
     closeHotkeyNotice = false;
+    // The lock's refresh finds the store taken soon.
+    if (question)
+        vorenda.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QStringLiteral("200"));
+    const auto reset =
+        qScopeGuard([&] { vorenda.setEnvironment(QStringLiteral("VORENDA_LOCK_REFRESH_MS"), QString()); });
     QRect before;
-    const QString window = startUnder(Manager::Xfwm4, false, &before);
+    const QString window = startUnder(manager, false, &before);
     QVERIFY(!window.isEmpty());
-    const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
+    QString notice;
+    if (question) {
+        QVERIFY(handStoreToAnotherComputer());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QStringList shown = RunningVorenda::cabinetWindows();
+                notice = shown.value(shown.indexOf(window) == 0 ? 1 : 0);
+                return shown.size() == 2 && !probe.window(QString(), QStringLiteral("Keep a Copy")).isNull();
+            },
+            60000));
+    } else {
+        notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
+    }
     QVERIFY(!notice.isEmpty());
     QVERIFY(switchToDesktop(1));
 
-    QVERIFY(takeWayBack(QStringLiteral("status menu, Show All"), window));
+    QVERIFY(takeWayBack(way, window));
+    // Return keeps a copy: the notice that says where comes next, and the quit waits for it too.
     QVERIFY(inFrontAndAnsweredByReturn(notice, window));
+    if (way == QLatin1String("status menu, Quit")) {
+        QVERIFY(RunningVorenda::cabinetWindows().contains(window));
+        QVERIFY(QTest::qWaitFor([&] { return !probe.window(QString(), QStringLiteral("OK")).isNull(); }, 60000));
+        QStringList shown;
+        QVERIFY(QTest::qWaitFor([&] { return (shown = RunningVorenda::cabinetWindows()).size() == 2; }, 15000));
+        shown.removeAll(window);
+        QVERIFY(inFrontAndAnsweredByReturn(shown.first(), window));
+        QVERIFY(vorenda.waitForExit());
+        return;
+    }
     QVERIFY(vorenda.terminate());
 }
 
