@@ -73,6 +73,13 @@ void CachedPictureStore::waitForDone()
     worker.waitForDone();
 }
 
+bool CachedPictureStore::isWriting() const
+{
+    // Drained only once the last job taken has run.
+    QMutexLocker lock(&mutex);
+    return draining;
+}
+
 void CachedPictureStore::drain()
 {
     for (;;) {

@@ -43,6 +43,8 @@ public:
     void discard(const QString& path);
     // Waits until every write queued is done.
     void waitForDone();
+    // Whether a write is queued or under way.
+    bool isWriting() const;
 
 signals:
     // An icon normalised; on the GUI thread.
@@ -88,7 +90,7 @@ private:
     QByteArray pngBytes(const QImage& image);
 
     QThreadPool worker;
-    QMutex mutex;
+    mutable QMutex mutex;
     QList<Job> jobs;
     bool draining = false;
     // Worker only. Bounded tables by the image's cache key: only repetition is worth

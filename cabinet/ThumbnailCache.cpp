@@ -95,6 +95,11 @@ void ThumbnailCache::waitForWrites()
     files->waitForDone();
 }
 
+bool ThumbnailCache::isWriting() const
+{
+    return files->isWriting();
+}
+
 void ThumbnailCache::forgetSharedIcon(const QString& path)
 {
     if (sharedIcons.remove(path) == 0)

@@ -40,6 +40,8 @@ public:
     QString store(const QString& name, const QPixmap& pixmap);
     // Waits until the pictures stored so far are written.
     void waitForWrites();
+    // Whether pictures stored are still being written.
+    bool isWriting() const;
     // Deletes the cached thumbnails that only these items use (items on the clipboard
     // use theirs too), the pictures from outside they were given or their desktop
     // entries' icon files were made into among them.

@@ -49,6 +49,11 @@ void VorendaShelfLink::rebaseDataFile(VorendaShelf* shelf, const QString& from, 
         ShelfParts::of(*shelf).dataFile.storeMoved(from, to);
 }
 
+bool VorendaShelfLink::isWritingPictures(const VorendaShelf* shelf) const
+{
+    return shelf && ShelfParts::of(*shelf).cache.isWriting();
+}
+
 QKeySequence VorendaShelfLink::showHotkey(const VorendaShelf* shelf) const
 {
     return shelf && shelf->frame ? shelf->frame->showHotkey() : QKeySequence();

@@ -15,6 +15,7 @@ public:
     void applyPreferences(VorendaShelf* shelf) override;
     void rebaseStyles(VorendaShelf* shelf, const QString& from, const QString& to) override;
     void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) override;
+    bool isWritingPictures(const VorendaShelf* shelf) const override;
     QKeySequence showHotkey(const VorendaShelf* shelf) const override;
     QString shownName(const VorendaShelf* shelf) const override;
 };

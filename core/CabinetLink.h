@@ -28,6 +28,12 @@ public:
     // The store folder moved from `from` to `to`: what the cabinet knows of its data
     // file follows it.
     virtual void rebaseDataFile(VorendaShelf* shelf, const QString& from, const QString& to) = 0;
+    // Whether pictures of the cabinet's items are still being written into the store.
+    virtual bool isWritingPictures(const VorendaShelf* shelf) const
+    {
+        Q_UNUSED(shelf)
+        return false;
+    }
     // The key that shows the cabinet; none by default.
     virtual QKeySequence showHotkey(const VorendaShelf* shelf) const
     {

@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -441,7 +442,22 @@ void PreferencesWidget::copyStoreFolder(const QString& oldRoot, const QString& n
         copyDialog = nullptr;
         emit storeFolderCopyEnded();
     });
-    dialog->start(removeTrailingSeparator(oldRoot), newRoot);
+    startCopyOncePicturesWritten(dialog, removeTrailingSeparator(oldRoot), newRoot);
+}
+
+void PreferencesWidget::startCopyOncePicturesWritten(StoreFolderCopyDialog* dialog, const QString& from,
+                                                     const QString& to)
+{
+    bool writing = false;
+    forEachShelf([&writing](CabinetLink* link, VorendaShelf* shelf) {
+        writing = writing || link->isWritingPictures(shelf);
+    });
+    if (!writing) {
+        dialog->start(from, to);
+        return;
+    }
+    // Polled rather than waited for: the writes go to a disk that may be slow.
+    QTimer::singleShot(20, dialog, [this, dialog, from, to] { startCopyOncePicturesWritten(dialog, from, to); });
 }
 
 void PreferencesWidget::finishStoreFolderCopy(const StoreFolderCopyThread& copier, bool complete,

@@ -66,6 +66,9 @@ private:
     // Copies the store folder to `newRoot` on a worker thread, its progress and Cancel in a
     // window of their own, and returns; finishStoreFolderCopy() follows.
     void copyStoreFolder(const QString& oldRoot, const QString& newRoot);
+    // Starts the copy of `dialog` once no cabinet is writing pictures into the store: a
+    // picture written after the copy listed the store would be missing from the new one.
+    void startCopyOncePicturesWritten(StoreFolderCopyDialog* dialog, const QString& from, const QString& to);
     // Once the copy is complete, makes `newRoot` the store folder; when anything could not
     // be copied, the old folder stays in use and `newRoot` as it was, and a message says
     // so. A cancelled copy is only logged.

@@ -9,17 +9,39 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimeLine>
+#include <QTimer>
 
 namespace {
 
 constexpr int slideDuration = 600;
 constexpr int slideInterval = 20;
+// How often, at first, a shown panel looks whether its frame has come.
+constexpr int firstFrameCheck = 50;
+constexpr int lastFrameCheck = 1000;
+
+// The margins of the frame the window manager put round `panel`, when it is known: a
+// frame that holds the panel. Before the window manager has sized its frame, Qt can
+// measure one smaller than the panel (1×1 at first), and none at all before the first
+// showing.
+bool knownFrame(const QWidget* panel, QMargins* margins)
+{
+    const QRect frame = panel->frameGeometry();
+    const QRect inner = panel->geometry();
+    const QMargins around(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                          frame.bottom() - inner.bottom());
+    if (around.isNull() || around.left() < 0 || around.top() < 0 || around.right() < 0 || around.bottom() < 0)
+        return false;
+    if (margins)
+        *margins = around;
+    return true;
+}
 
 } // namespace
 
@@ -69,6 +91,10 @@ SlidingPages::SlidingPages(QFrame* pageViewport, QWidget* pageStrip, const QList
 
     QWidget* window = viewport->window();
     window->installEventFilter(this);
+    // The frame can be known without a move or resize of the panel telling so.
+    frameCheck = new QTimer(this);
+    frameCheck->setSingleShot(true);
+    connect(frameCheck, &QTimer::timeout, this, &SlidingPages::checkFrame);
     const auto addKeys = [this, window](const QList<QKeySequence>& keys, int step) {
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, window);
@@ -162,17 +188,17 @@ void SlidingPages::fitPanel(const QSize& natural)
 void SlidingPages::fitPanelAt(const QPoint& at)
 {
     QWidget* panel = viewport->window();
+    // Its own resize and move are no news of the frame.
+    const QScopedValueRollback<bool> busy(fitting, true);
     const QSize natural = naturalSize;
-    QRect frame = panel->frameGeometry();
-    QMargins margins(panel->geometry().left() - frame.left(), panel->geometry().top() - frame.top(),
-                     frame.right() - panel->geometry().right(), frame.bottom() - panel->geometry().bottom());
-    frame.moveTopLeft(at);
-    frameGuessed = margins.isNull();
+    QMargins margins;
+    frameGuessed = !knownFrame(panel, &margins);
     if (frameGuessed) {
-        // Before its first showing the window manager's frame is not known: about a title bar.
+        // Until the window manager's frame is known: about a title bar.
         const int border = panel->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
         margins = QMargins(border, panel->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
     }
+    const QRect frame(at, panel->size().grownBy(margins));
     QScreen* screen = screenHolding(frame);
     if (!screen)
         screen = nearestScreen(frame);
@@ -196,6 +222,26 @@ void SlidingPages::fitPanelAt(const QPoint& at)
         guessedTopLeft = topLeft;
     if (topLeft != panel->pos())
         panel->move(topLeft);
+}
+
+void SlidingPages::checkFrame()
+{
+    const QWidget* panel = viewport->window();
+    if (fitting)
+        return;
+    if (!frameGuessed || !panel->isVisible()) {
+        frameCheck->stop();
+        return;
+    }
+    // The window manager's frame has come: the fit made with a guess is made again.
+    if (knownFrame(panel, nullptr)) {
+        frameCheck->stop();
+        fitPanelAt(guessedTopLeft);
+        return;
+    }
+    // Never framed without a window manager: looked at less and less often.
+    if (!frameCheck->isActive())
+        frameCheck->start(qMin(lastFrameCheck, qMax(firstFrameCheck, frameCheck->interval() * 2)));
 }
 
 void SlidingPages::moveStrip(int x)
@@ -245,11 +291,11 @@ bool SlidingPages::eventFilter(QObject* watched, QEvent* event)
     if (watched == viewport && event->type() == QEvent::Resize) {
         strip->resize(strip->width(), viewport->height());
     } else if (watched == viewport->window()) {
-        // The window manager's frame has come: the fit made with a guess is made again.
-        const QWidget* panel = viewport->window();
-        if (frameGuessed && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            && panel->isVisible() && panel->frameGeometry() != panel->geometry())
-            fitPanelAt(guessedTopLeft);
+        if (event->type() == QEvent::Show && frameGuessed) {
+            frameCheck->start(firstFrameCheck);
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            checkFrame();
+        }
     } else if (event->type() == QEvent::KeyPress && watched != viewport) {
         auto* press = static_cast<QKeyEvent*>(event);
         if (press->modifiers() & ~Qt::KeypadModifier)

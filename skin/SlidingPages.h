@@ -10,6 +10,7 @@ class QButtonGroup;
 class QFrame;
 class QScrollArea;
 class QTimeLine;
+class QTimer;
 class QWidget;
 
 // A panel's pages side by side on a strip that slides sideways within a one-page
@@ -58,6 +59,8 @@ private:
     void markTabStop();
     // Fits the panel to the screen of the frame whose top left is at `at`.
     void fitPanelAt(const QPoint& at);
+    // Fits the panel again once the window manager's frame round it is known.
+    void checkFrame();
     bool buttonsHaveFocus() const;
     // Scrolls the pages so that `focused`, when it is on them, shows whole.
     void keepInSight(QWidget* focused);
@@ -68,9 +71,11 @@ private:
     QButtonGroup* buttons;
     QScrollArea* scroller = nullptr;
     QTimeLine* timeLine = nullptr;
+    QTimer* frameCheck = nullptr;
     int current = -1;
     QSize naturalSize;
     bool frameGuessed = false;
+    bool fitting = false;
     // Where the fit made with a guessed frame put the panel. The window manager's first
     // word on a new frame can give a position relative to that frame, not the screen.
     QPoint guessedTopLeft;

@@ -60,6 +60,9 @@ private:
     bool addTagToVocabulary(const QString& cabinet);
     bool deleteTagFromVocabulary(const QString& cabinet);
     bool addUserColor(const QString& cabinet);
+    // The colour added in the Style page, the panel left open; closeStylePanel() ends it with OK.
+    bool addColorInPanel(const QString& cabinet);
+    bool closeStylePanel();
     bool changeHotkey(const QString& cabinet);
     bool switchPreferences(const QString& cabinet);
     bool resizeDocked(const QString& cabinet);
@@ -67,6 +70,8 @@ private:
 
     // Whether a window shows a text that begins with `start` and holds `part`.
     bool shows(const QString& start, const QString& part) const;
+    // That text; empty while none shows.
+    QString noticeText(const QString& start, const QString& part) const;
 
     WindowManagerRun windowManager;
     RunningVorenda vorenda;
@@ -296,11 +301,21 @@ bool TestChangesSavedX11::deleteTagFromVocabulary(const QString& cabinet)
 
 bool TestChangesSavedX11::addUserColor(const QString& cabinet)
 {
+    return addColorInPanel(cabinet) && closeStylePanel();
+}
+
+bool TestChangesSavedX11::addColorInPanel(const QString& cabinet)
+{
     const QString add = QStringLiteral("Add New Color...");
     const QString html = QStringLiteral("HTML:");
     return openPanel(cabinet, QStringLiteral("Style"), add) && pressUntilShown(add, html) && typeInto(html, QStringLiteral("#123456"))
-        && clickIn(html, QStringLiteral("OK")) && waitUntilGone(html) && clickIn(add, QStringLiteral("OK"))
-        && waitUntilGone(add);
+        && clickIn(html, QStringLiteral("OK")) && waitUntilGone(html);
+}
+
+bool TestChangesSavedX11::closeStylePanel()
+{
+    const QString add = QStringLiteral("Add New Color...");
+    return clickIn(add, QStringLiteral("OK")) && waitUntilGone(add);
 }
 
 bool TestChangesSavedX11::changeHotkey(const QString& cabinet)
@@ -427,13 +442,18 @@ void TestChangesSavedX11::changeIsOnDiskBeforeTheQuit()
 
 bool TestChangesSavedX11::shows(const QString& start, const QString& part) const
 {
+    return !noticeText(start, part).isEmpty();
+}
+
+QString TestChangesSavedX11::noticeText(const QString& start, const QString& part) const
+{
     for (const TextProbe::Window& window : probe.windows()) {
         for (const QString& name : window.names()) {
             if (name.startsWith(start) && name.contains(part))
-                return true;
+                return name;
         }
     }
-    return false;
+    return QString();
 }
 
 // A settings file that cannot be written (its filesystem read-only, as for any user): a
@@ -454,12 +474,15 @@ void TestChangesSavedX11::unwritableSettingsAreToldAndWrittenLater()
     QVERIFY(!cabinet.isEmpty());
 
     QVERIFY(SmallFilesystem::setReadOnly(folder, true));
-    QVERIFY(addUserColor(cabinet));
+    QVERIFY(addColorInPanel(cabinet));
     const QString told = QStringLiteral("Vorenda could not save the settings to %1").arg(settingsFile());
     const QString reason = QString::fromLocal8Bit(std::strerror(EROFS));
+    // The save comes its delay after the change, with the panel still open: the notice
+    // is answered first (it holds the panel's input while it waits), then the panel ends.
     QVERIFY2(QTest::qWaitFor([&] { return shows(told, reason); }, 60000), "the failed save of the settings is not told");
-    QVERIFY(RunningVorenda::clickWhenShown(probe, QString(), QStringLiteral("OK")));
+    QVERIFY(clickIn(noticeText(told, reason), QStringLiteral("OK")));
     QVERIFY(QTest::qWaitFor([&] { return !shows(told, reason); }, 15000));
+    QVERIFY(closeStylePanel());
     // A quit while it fails asks, as for a cabinet; cancelled, the program goes on.
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));

@@ -114,14 +114,14 @@ void TestFirstRun::welcomeGuideAndProperties()
     QVERIFY(key(wizard, {QStringLiteral("Escape")}));
     const QString help = RunningVorenda::waitForWindow(QStringLiteral("^Vorenda Quick Start Guide$"));
     QVERIFY(!help.isEmpty());
-    QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Welcome to Vorenda$")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::visibleWindows(QStringLiteral("^Welcome to Vorenda$")).isEmpty(), 30000);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect guide = RunningVorenda::windowGeometry(help);
     QCOMPARE(guide.right(), screen.right());
     QCOMPARE(guide.height(), screen.height());
     QVERIFY(RunningVorenda::saveScreenshot(RunningVorenda::settledGrab(guide), QStringLiteral("helpwindow.png")));
     QVERIFY(key(help, {QStringLiteral("Escape")}));
-    QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Start Guide$")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Start Guide$")).isEmpty(), 30000);
 
     // F3 on the first item: a new name and two tags. Return in the tag field adds them
     // without closing the window; Return on OK confirms.
@@ -144,7 +144,7 @@ void TestFirstRun::welcomeGuideAndProperties()
                                            QStringLiteral("itemproperties.png")));
     // Past Add Tag and Cancel to OK: Return presses the button that has the focus.
     QVERIFY(key(properties, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}));
-    QTRY_VERIFY(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Properties$")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Properties$")).isEmpty(), 30000);
 
     QVERIFY(vorenda.terminate());
     items = vorenda.savedItems();

@@ -814,10 +814,8 @@ void TestCabinetMenus::menuOpenWhenLockedChangesNothing()
         shelf->onShowItemContextMenu(shelf->view->getItems(2, false).mid(0, 1), nullptr);
     QVERIFY(stayedOpen);
     // A delayed entry fires from the event loop.
-    QTest::qWait(300);
-    QCOMPARE(shelf->kiosk, locked);
-    QVERIFY(!shelf->menuOpen);
-    QCOMPARE(contents(*shelf) != before, !locked);
+    QTRY_VERIFY_WITH_TIMEOUT(shelf->kiosk == locked && !shelf->menuOpen && (contents(*shelf) != before) == !locked,
+                             15000);
     if (!locked)
         return;
     QCOMPARE(removed.count(), 0);

@@ -4,7 +4,6 @@
 #include "CabinetTestFixtures.h"
 #include "DockableWidget.h"
 
-#include <QScreen>
 #include <QX11Info>
 
 // A shown cabinet in the "Wood #2" style as the X server shows it: written to
@@ -57,12 +56,10 @@ void TestCabinetScreenshotX11::screenShowsCabinet()
     shelf.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shelf));
     shelf.view->updateLayout();
-    QTest::qWait(500);
 
+    // Once drawn: the same at two looks.
     const QRect frame = shelf.frameGeometry();
-    const QImage screen = QGuiApplication::primaryScreen()
-                              ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                              .toImage();
+    const QImage screen = RunningVorenda::settledGrab(frame);
     QCOMPARE(screen.size(), frame.size());
     QVERIFY(RunningVorenda::saveScreenshot(screen, QStringLiteral("cabinetwindow.png")));
 

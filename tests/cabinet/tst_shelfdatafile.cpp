@@ -1464,7 +1464,7 @@ void TestShelfDataFile::iconsComingAfterAColdStartChangeNothingToSave()
         QVERIFY2(!item->getImage().isNull(), qPrintable(item->properties.name));
     }
     // Every save asked for has run.
-    QTest::qWait(ShelfDataFile::saveDelay + 500);
+    QTRY_VERIFY_WITH_TIMEOUT(!ShelfParts::of(*shelf).dataFile.isSavePending(), 30000);
     QVERIFY(shelf->save(later));
     QCOMPARE(readAll(later), readAll(atOnce));
     QCOMPARE(readAll(path), readAll(later));

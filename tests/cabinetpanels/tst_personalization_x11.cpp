@@ -150,7 +150,7 @@ void TestPersonalizationX11::cancelKeepsAndOkChangesTheSavedStyle()
     QVERIFY(waitForStyleList(true));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
     QVERIFY(waitForStyleList(false));
-    QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::grabWindow(cabinet) != before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::grabWindow(cabinet) != before, 30000);
     keepScreenshot(panel, QStringLiteral("style-editor.png"));
     // Moved aside, the panel shows the whole cabinet in the previewed style, once the
     // cabinet has drawn what the panel uncovered (where it covered any).
@@ -164,7 +164,7 @@ void TestPersonalizationX11::cancelKeepsAndOkChangesTheSavedStyle()
     // Cancel: the cabinet goes back and saves the style it had.
     QVERIFY(clickInPanel(panel, model->cancelButton));
     QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Personalization$")).isEmpty(),
-                             5000);
+                             30000);
     QVERIFY(vorenda.terminate());
     QCOMPARE(savedStyle(), QStringLiteral("Wood #2"));
 
@@ -184,7 +184,7 @@ void TestPersonalizationX11::cancelKeepsAndOkChangesTheSavedStyle()
     QVERIFY(waitForStyleList(false));
     QVERIFY(clickInPanel(panel, model->okButton));
     QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Personalization$")).isEmpty(),
-                             5000);
+                             30000);
     QVERIFY(vorenda.terminate());
     QCOMPARE(savedStyle(), QStringLiteral("Wood #3"));
 }

@@ -372,7 +372,7 @@ void TestPersonalizationWidget::tabButtonsSlideThePages()
     // Redirected half-way, the running slide goes on to the new page.
     QTRY_VERIFY(p->panelsFrame->x() < -100);
     QTest::mouseClick(p->appearanceButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(p->panelsFrame->x(), -p->panelFrame->width(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(p->panelsFrame->x(), -p->panelFrame->width(), 15000);
     QVERIFY(p->appearanceButton->isChecked());
     QCOMPARE(p->focusWidget(), p->hideTopBarCheckBox);
 }

@@ -3,7 +3,6 @@
 
 #include "CabinetStyleFixtures.h"
 
-#include <QScreen>
 #include <QX11Info>
 
 // A cabinet in the "Wood #2" style as the X server shows it: written to
@@ -54,15 +53,13 @@ void TestCabinetViewX11::screenShowsCabinet()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.updateLayout();
     view.getAllItems().at(2)->setSelected(true);
-    QTest::qWait(400);
 
     const QVector<int> rows = view.getShelfRows();
     QCOMPARE(rows.size(), 3);
 
+    // Once drawn, the selection's fade ended: the same at two looks.
     const QRect frame = view.geometry();
-    const QImage screen = QGuiApplication::primaryScreen()
-                              ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                              .toImage();
+    const QImage screen = RunningVorenda::settledGrab(frame);
     QCOMPARE(screen.size(), frame.size());
     QVERIFY(RunningVorenda::saveScreenshot(screen, QStringLiteral("cabinetview.png")));
 

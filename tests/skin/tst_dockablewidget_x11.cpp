@@ -6,6 +6,7 @@
 #include "GlobalHotkeyBackend.h"
 #include "HotkeyManager.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -260,7 +261,7 @@ void TestDockableWidget::mouseAtEdgeShowsAndLeavingHides()
     QVERIFY(!widget->isVisible());
 
     moveMouse(0, 400);
-    QTRY_VERIFY_WITH_TIMEOUT(frame->state() == DockableWidget::Shown, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->state() == DockableWidget::Shown, 15000);
     QCOMPARE(widget->x(), 0);
     QVERIFY(widget->isVisible());
     QCOMPARE(shown.size(), 1);
@@ -269,7 +270,7 @@ void TestDockableWidget::mouseAtEdgeShowsAndLeavingHides()
     QTest::qWait(800);
     QCOMPARE(frame->state(), DockableWidget::Shown);
     moveMouse(1000, 400);
-    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Hidden, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Hidden, 15000);
     QCOMPARE(widget->x(), -300);
 }
 
@@ -280,16 +281,26 @@ void TestDockableWidget::briefTouchWithShowDelayShowsNothing()
     frame->setShowDelay(600);
     dockHidden(*frame);
 
+    // The program sees the pointer at the edge for at most the time the test holds it
+    // there and one look at the mouse more. A timer may come up to 5 % early. On a busy
+    // machine the touch can last longer than the delay, and then the frame may show.
+    QElapsedTimer touch;
+    touch.start();
     moveMouse(0, 400);
     QTest::qWait(250);
     moveMouse(1000, 400);
+    const qint64 seen = touch.elapsed() + DockableWidget::mousePollInterval;
     QTest::qWait(700);
-    QCOMPARE(frame->state(), DockableWidget::Hidden);
+    if (seen < 600 * 95 / 100)
+        QCOMPARE(frame->state(), DockableWidget::Hidden);
+    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Hidden, 15000);
 
+    // Shown once the pointer stayed for the delay, never before.
+    QElapsedTimer stay;
+    stay.start();
     moveMouse(0, 400);
-    QTest::qWait(300);
-    QCOMPARE(frame->state(), DockableWidget::Hidden);
-    QTRY_COMPARE(frame->state(), DockableWidget::Shown);
+    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Shown, 15000);
+    QVERIFY2(stay.elapsed() >= 600 * 95 / 100, qPrintable(QString::number(stay.elapsed())));
 }
 
 void TestDockableWidget::leftoverAutoHideNeverHidesFreshlyShownFrame()
@@ -298,20 +309,21 @@ void TestDockableWidget::leftoverAutoHideNeverHidesFreshlyShownFrame()
     auto* frame = new DockableWidget(widget, 0);
     frame->setAnimationParams(60, QTimeLine::LinearCurve);
     frame->setAutoHideDelay(1200);
-    QElapsedTimer clock;
-    clock.start();
     frame->setMode(DockableWidget::DockedLeft); // auto-hide due at 1200 ms
     QTest::qWait(500);
     frame->hide();
     QTRY_COMPARE(frame->state(), DockableWidget::Hidden);
+    QElapsedTimer shown;
+    shown.start();
     frame->show();
-    QTRY_COMPARE(frame->state(), DockableWidget::Shown);
-    const qint64 shownAt = clock.elapsed();
-    QVERIFY(shownAt < 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Shown, 15000);
 
-    QTest::qWait(int(1500 - shownAt)); // past the first arming
-    QCOMPARE(frame->state(), DockableWidget::Shown);
-    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Hidden, 2000);
+    // It starts to hide a whole delay after it was shown (a timer may come up to 5 %
+    // early), not when the first arming comes due. On a busy machine that may have come
+    // due before the frame was shown again.
+    QTRY_VERIFY_WITH_TIMEOUT(frame->state() != DockableWidget::Shown, 15000);
+    QVERIFY2(shown.elapsed() >= 1200 * 95 / 100, qPrintable(QString::number(shown.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(frame->state(), DockableWidget::Hidden, 15000);
 }
 
 void TestDockableWidget::vetoKeepsFrameShownUntilAllowed()

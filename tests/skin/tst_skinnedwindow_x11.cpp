@@ -1,3 +1,4 @@
+#include "RunningVorenda.h"
 #include "TestEnvironment.h"
 
 #include "MyCustomStyle.h"
@@ -6,7 +7,6 @@
 #include "VorendaGlobal.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QSlider>
 #include <QStyleOption>
 #include <QX11Info>
@@ -58,11 +58,10 @@ void TestSkinnedWindowX11::screenShowsSkinnedWindow()
     window.show();
     window.raise();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(400);
 
+    // Once drawn, any fade ended: the same at two looks.
     const QRect frame = window.geometry();
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                                       frame.height()).toImage();
+    const QImage screen = RunningVorenda::settledGrab(frame);
     QCOMPARE(screen.size(), frame.size());
 
     // Corners are cut by the mask: the backdrop shows there.

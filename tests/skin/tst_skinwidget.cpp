@@ -127,12 +127,13 @@ void TestSkinWidget::hoverFadeTurnsRound()
     QCOMPARE(skin->hoverTimeLine()->duration(), 700);
     QCOMPARE(skin->hoverTimeLine()->updateInterval(), 20);
     QCOMPARE(skin->hoverTimeLine()->curveShape(), QTimeLine::EaseInOutCurve);
-    // Slower, so a busy machine still catches the fade midway.
-    skin->setAnimHoverDuration(2000);
+    // Slow, so a busy machine still catches the fade midway: from a fifth of it on, ten
+    // seconds are left, and a look late by two seconds finds it turned little.
+    skin->setAnimHoverDuration(20000);
 
     hover(label, true);
     QCOMPARE(skin->hoverTimeLine()->state(), QTimeLine::Running);
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(skin->getHoverValue() > 0.2, 60000);
     const double midway = skin->getHoverValue();
     QVERIFY2(midway > 0.05 && midway < 0.95, qPrintable(QString::number(midway)));
     // Half faded in: the hover colour lies over the normal one.
@@ -148,7 +149,7 @@ void TestSkinWidget::hoverFadeTurnsRound()
     QVERIFY(qAbs(skin->getHoverValue() - midway) < 0.2);
     QVERIFY(skin->getHoverValue() <= midway + 0.01);
     QCOMPARE(skin->paintState(), int(LookState::Hover));
-    QTRY_COMPARE_WITH_TIMEOUT(skin->hoverTimeLine()->state(), QTimeLine::NotRunning, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(skin->hoverTimeLine()->state(), QTimeLine::NotRunning, 60000);
     QCOMPARE(skin->getHoverValue(), 0.0);
     QCOMPARE(skin->paintState(), int(LookState::Normal));
     QCOMPARE(centre(label), normalColor);

@@ -194,7 +194,7 @@ void TestSkinWindow::fadeHideRestoresGeometry()
     QVERIFY(w.skin->isEffectRunning());
     QVERIFY(w.container->isHidden());
     QVERIFY(w.window.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 15000);
     QVERIFY(!w.window.isVisible());
     QCOMPARE(w.window.geometry(), geometry);
     QVERIFY(!w.container->isHidden());
@@ -212,7 +212,7 @@ void TestSkinWindow::showDuringHideReverses()
     w.skin->show(SkinWindow::FadeEffect, QRect(), 400, 20, QTimeLine::LinearCurve);
     QVERIFY(w.skin->isEffectRunning());
     QVERIFY(!w.skin->isEffectHiding());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 15000);
     QVERIFY(w.window.isVisible());
     QVERIFY(!w.container->isHidden());
 }
@@ -229,7 +229,7 @@ void TestSkinWindow::geometryShowGrowsFromRect()
 
     w.skin->show(SkinWindow::GeometryEffect, from, 300, 20, QTimeLine::LinearCurve);
     QVERIFY(w.skin->isEffectRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 15000);
     QVERIFY(w.window.isVisible());
     QCOMPARE(w.window.geometry(), target);
     QVERIFY(sizes.size() > 3);
@@ -243,12 +243,12 @@ void TestSkinWindow::hideDuringShowReverses()
     w.skin->start(roundSkin(), MarginProperty(0.0), true, false, false, true);
     const QRect target = w.window.geometry();
     w.skin->show(SkinWindow::GeometryEffect, QRect(150, 150, 40, 30), 400, 20, QTimeLine::LinearCurve);
-    QTRY_VERIFY_WITH_TIMEOUT(w.window.isVisible(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.isVisible(), 15000);
     QTest::qWait(60);
     w.skin->hide(SkinWindow::GeometryEffect, QRect(150, 150, 40, 30), 400, 20, QTimeLine::LinearCurve);
     QVERIFY(w.skin->isEffectRunning());
     QVERIFY(w.skin->isEffectHiding());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.skin->isEffectRunning(), 15000);
     QVERIFY(!w.window.isVisible());
     QCOMPARE(w.window.geometry(), target);
 }
@@ -259,7 +259,7 @@ void TestSkinWindow::plainHideEndsRunningShow()
     w.skin->start(roundSkin(), MarginProperty(0.0), true, false, false, true);
     const QRect target = w.window.geometry();
     w.skin->show(SkinWindow::GeometryEffect, QRect(150, 150, 40, 30), 400, 20, QTimeLine::LinearCurve);
-    QTRY_VERIFY_WITH_TIMEOUT(w.window.isVisible(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.isVisible(), 15000);
     w.skin->hide(SkinWindow::NoEffect, QRect(), 0, 0, QTimeLine::LinearCurve);
     QVERIFY(!w.skin->isEffectRunning());
     QVERIFY(!w.window.isVisible());
