@@ -50,7 +50,7 @@ void DeferredItemIcons::step()
         resized = resized || item->getImageSize() != before;
     }
     if (resized)
-        ShelfParts::of(shelf).items.scheduleLayout();
+        ShelfParts::of(shelf).items.schedulePictureLayout();
     if (next < waiting.size())
         return;
     stop();

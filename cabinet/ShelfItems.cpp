@@ -31,7 +31,7 @@ ShelfItems::ShelfItems(VorendaShelf& shelf)
 
 void ShelfItems::setUp()
 {
-    connect(&layoutTimer, &QTimer::timeout, this, &ShelfItems::updateLayout);
+    connect(&layoutTimer, &QTimer::timeout, this, &ShelfItems::layOutScheduled);
     MyThumbnailView* view = shelf.view;
     connect(view, qOverload<QUrl, QString, int, AbstractThumbnailItem**>(&AbstractThumbnailView::createItem), &shelf,
             qOverload<const QUrl&, const QString&, int, AbstractThumbnailItem**>(&VorendaShelf::onCreateItem));
@@ -42,8 +42,29 @@ void ShelfItems::setUp()
 
 void ShelfItems::scheduleLayout()
 {
+    itemsChanged = true;
+    schedulePictureLayout();
+}
+
+void ShelfItems::schedulePictureLayout()
+{
     if (!layoutTimer.isActive())
         layoutTimer.start();
+}
+
+void ShelfItems::layOutScheduled()
+{
+    if (itemsChanged) {
+        updateLayout();
+        return;
+    }
+    layoutTimer.stop();
+    shelf.view->updateLayout();
+    if (longBatch) {
+        shelf.view->viewport()->setUpdatesEnabled(true);
+        shelf.view->repaint();
+        shelf.view->viewport()->setUpdatesEnabled(false);
+    }
 }
 
 void ShelfItems::setLongBatch(bool on)
@@ -236,6 +257,7 @@ MyThumbnailItem* ShelfItems::findAdded(const QString& name, const QString& targe
 void ShelfItems::updateLayout()
 {
     layoutTimer.stop();
+    itemsChanged = false;
     addedIndex.clear();
     shelf.view->resetModel();
     shelf.view->updateLayout();

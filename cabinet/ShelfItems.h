@@ -45,6 +45,10 @@ public:
     void updateLayout();
     // Lays them out shortly, with those that follow.
     void scheduleLayout();
+    // Lays out shortly items whose picture changed size, no item added or removed: the
+    // model stays, and with it the search's rows and the cabinet's file, which a reset
+    // would search and save again for each batch of pictures a cold start brings.
+    void schedulePictureLayout();
     // A long batch (a bookmark import of tens of thousands of items): new categories
     // are laid out with the batch's items, and the view paints with the layouts only.
     // Each layout and each paint reads every item; after every category or every
@@ -58,6 +62,7 @@ public:
     void showWebItemNotice();
 
 private:
+    void layOutScheduled();
     // Whether a new item of that path shows its name, by the label preference.
     bool showsLabel(const QFileInfo& info) const;
     // The name of a file's item: a desktop link's or application's "Name" in the interface
@@ -71,6 +76,7 @@ private:
     VorendaShelf& shelf;
     static constexpr int layoutDelay = 100;
     QTimer layoutTimer;
+    bool itemsChanged = false;
     bool longBatch = false;
     QPointer<AbstractThumbnailItem> lastAdded;
     // The items of a category by name and target while a batch of items comes in.

@@ -211,7 +211,7 @@ void ThumbnailJobs::showKeptPicture(MyThumbnailItem* item, const QPixmap& pictur
     // Results come one by one: the view is laid out once for those of a moment.
     AbstractThumbnailView* itemView = item->getView();
     if (itemView == shelf.view)
-        ShelfParts::of(shelf).items.scheduleLayout();
+        ShelfParts::of(shelf).items.schedulePictureLayout();
     else if (itemView)
         itemView->updateLayout();
     if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)

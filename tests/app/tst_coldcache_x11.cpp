@@ -22,6 +22,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void answersWhileMadePicturesAreShown();
+    void picturesShownLeaveTheCabinetFileAlone();
 
 private:
     // A kiosk cabinet of `count` pictures, none of them in the cache.
@@ -57,9 +58,12 @@ void TestColdCacheX11::seedCabinet(int count)
     const QString first = folder + QStringLiteral("/picture-0.png");
     QVERIFY(noise.save(first, "PNG"));
     QByteArray items;
+    targets.clear();
     for (int i = 0; i < count; ++i) {
         const QString target = folder + QStringLiteral("/picture-%1.png").arg(i);
-        QVERIFY(i == 0 || QFile::copy(first, target));
+        QVERIFY(i == 0 || QFile::exists(target) || QFile::copy(first, target));
+        // Cold: none made by an earlier run.
+        QFile::remove(vorenda.thumbnailPath(target));
         targets << target;
         items += "<Item name=\"picture " + QByteArray::number(i) + "\" type=\"1\"><target>"
             + QFile::encodeName(target) + "</target></Item>";
@@ -108,6 +112,29 @@ void TestColdCacheX11::answersWhileMadePicturesAreShown()
         shown += QFileInfo(item.thumbnail).fileName() == QFileInfo(vorenda.thumbnailPath(item.target)).fileName();
     qInfo("%d of %d pictures shown when the program ended", shown, count);
     QVERIFY2(shown < count, "every picture was shown before the program answered");
+}
+
+void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
+{
+    // A picture shown changes nothing the cabinet's file holds: saving the whole cabinet
+    // for each batch of them held a large cabinet's GUI thread for seconds at a time.
+    QVERIFY(vorenda.configure(true));
+    constexpr int count = 200;
+    seedCabinet(count);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vorenda.start());
+    QVERIFY(!RunningVorenda::waitForCabinet(120000).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnailsMade(), count, 300000);
+    const QString saving = QStringLiteral("VorendaShelf (Pictures): Saving...");
+    QVERIFY(vorenda.terminate());
+    // Shown before the end: the quit's save names the helper's pictures.
+    int shown = 0;
+    for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
+        shown += QFileInfo(item.thumbnail).fileName() == QFileInfo(vorenda.thumbnailPath(item.target)).fileName();
+    QVERIFY2(shown > 0, "no picture was shown");
+    // Saved once after the load and once by the quit: the pictures shown between add no save.
+    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 2);
 }
 
 VORENDA_TEST_MAIN(TestColdCacheX11)
