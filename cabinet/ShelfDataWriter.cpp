@@ -60,7 +60,16 @@ bool ShelfDataWriter::writeFile(const QString& path, const QByteArray& bytes, QS
         *error = saveFileOpenError(file);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A write cut short (a file size limit, a disk that filled up) says why only when
+    // the rest is written after it.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0)
+            break;
+        written += now;
+    }
+    if (written != bytes.size()) {
         *error = file.error() == QFileDevice::NoError
             ? QCoreApplication::translate("ShelfDataWriter", "The file could not be written.")
             : saveFileError(file);
