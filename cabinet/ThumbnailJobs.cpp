@@ -322,6 +322,8 @@ void ThumbnailJobs::weblocParsed(const WeblocParser::Data* data)
         return;
     item->properties.target = data->url;
     item->properties.type = ThumbWebPage;
+    // What the item opens changed: saved as any change is, not with a picture's layout.
+    ShelfParts::of(shelf).dataFile.scheduleSave();
     requestKestrimnail(item);
     ShelfParts::of(shelf).items.showWebItemNotice();
 }
