@@ -10,6 +10,7 @@
 #include "ShelfParts.h"
 #include "ShelfRemoval.h"
 #include "ShelfStyling.h"
+#include "StoreWriter.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
@@ -46,12 +47,16 @@ void CabinetCommands::deleteCabinet()
     // The list lets go of it before its file goes, so that it never names a cabinet
     // without a file.
     emit shelf.shelfRemoved(&shelf);
-    KillPoint::reached("deleted-cabinet-unlisted");
-    // Its kept copies go too: a cabinet file that is missing is read from one.
-    if (!path.isEmpty() && !VorendaGlobal::readOnlyConfig) {
-        QFile::remove(path);
-        DamagedFile::removeKept(path);
-    }
+    // Its file goes on the writer, after the list that no longer names it. Its kept
+    // copies go too: a cabinet file that is missing is read from one.
+    const bool removeFile = !path.isEmpty() && !VorendaGlobal::readOnlyConfig;
+    StoreWriter::ofProcess().submit(QStringLiteral("remove:") + path, [path, removeFile] {
+        KillPoint::reached("deleted-cabinet-unlisted");
+        if (removeFile) {
+            QFile::remove(path);
+            DamagedFile::removeKept(path);
+        }
+    });
 }
 
 void CabinetCommands::newCabinet(int styleKey)

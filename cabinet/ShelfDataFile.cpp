@@ -218,11 +218,12 @@ void ShelfDataFile::saveArrivals(const QList<ShelfDataFile*>& sources, const QLi
         }
         KillPoint::reached("moved-items-saved-at-target");
         // What the sources keep for a cut of their own is no part of this move.
+        QList<ShelfDataFile*> sources;
         for (ShelfDataFile* source : from) {
             if (source && source != this)
-                source->save();
+                sources << source;
         }
-        KillPoint::reached("moved-items-saved");
+        saveAllThen(sources, [] { KillPoint::reached("moved-items-saved"); });
     });
 }
 
@@ -240,22 +241,39 @@ void ShelfDataFile::fileCommitted(int save)
     if (done.isEmpty())
         return;
     KillPoint::reached("moved-items-saved-at-target");
+    QList<ShelfDataFile*> sources;
     for (const MoveIn& move : qAsConst(done)) {
-        if (move.source && move.source != &shelf)
-            ShelfParts::of(*move.source).dataFile.releaseCut(move.cut, move.entries);
+        if (!move.source || move.source == &shelf)
+            continue;
+        ShelfDataFile& source = ShelfParts::of(*move.source).dataFile;
+        if (source.releaseCut(move.cut, move.entries) && !sources.contains(&source))
+            sources << &source;
     }
-    KillPoint::reached("moved-items-saved");
+    saveAllThen(sources, [] { KillPoint::reached("moved-items-saved"); });
 }
 
-void ShelfDataFile::releaseCut(quint64 cut, const QList<int>& entries)
+bool ShelfDataFile::releaseCut(quint64 cut, const QList<int>& entries)
 {
     // A cut that gave way to another, or left with the clipboard, keeps nothing any more.
     if (!cutItems || cutItems->serial() != cut)
-        return;
+        return false;
     cutItems->release(entries);
     if (cutItems->allReleased())
         cutItems.reset();
-    save();
+    return true;
+}
+
+void ShelfDataFile::saveAllThen(const QList<ShelfDataFile*>& files, std::function<void()> then)
+{
+    if (files.isEmpty())
+        return then();
+    auto left = std::make_shared<int>(files.size());
+    for (ShelfDataFile* file : files) {
+        file->saveThen([left, then](bool) {
+            if (--*left == 0)
+                then();
+        });
+    }
 }
 
 void ShelfDataFile::keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData)
@@ -379,6 +397,7 @@ void ShelfDataFile::markDeleted()
 void ShelfDataFile::storeMoved(const QString& from, const QString& to)
 {
     damagedFile = StorePaths::rebased(damagedFile, from, to);
+    damagedToKeep.reset();
     unreadableFile = StorePaths::rebased(unreadableFile, from, to);
 }
 
@@ -457,6 +476,11 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
     const QByteArray bytes = dataBytes();
     const QString folder = QDir(VorendaGlobal::getDataLocation()).absolutePath();
     const QString damaged = !damagedFile.isEmpty() && damagedFile == file ? file : QString();
+    if (damaged.isEmpty())
+        damagedToKeep.reset();
+    else if (!damagedToKeep)
+        damagedToKeep = std::make_shared<std::atomic<bool>>(true);
+    const std::shared_ptr<std::atomic<bool>> keepDamaged = damagedToKeep;
     const bool kiosk = shelf.kiosk;
     // A newer save of this file takes the place of one still waiting: it tells the
     // waiting one's `then` too.
@@ -466,7 +490,7 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
     waitingThens.push_back({generation, std::move(then)});
     StoreWriter::ofProcess().submit(
         file,
-        [outcome, file, folder, bytes, damaged, kiosk] {
+        [outcome, file, folder, bytes, damaged, keepDamaged, kiosk] {
             // Only into the store this session opened and holds: one that went away is
             // waited for, with the changes kept in the cabinet.
             StoreOwner& store = StoreOwner::ofProcess();
@@ -489,12 +513,14 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
                 outcome->folderMissing = true;
                 return;
             }
-            if (!damaged.isEmpty()) {
+            // Kept by the first save that runs: a later one would keep the file it wrote.
+            if (keepDamaged && keepDamaged->load()) {
                 // Writing now would destroy the only copy of what the user had.
                 if (!DamagedFile::keepAside(damaged, &outcome->kept)) {
                     outcome->error = VorendaShelf::tr("The damaged file cannot be kept aside.");
                     return;
                 }
+                keepDamaged->store(false);
                 outcome->damagedKept = true;
             }
             outcome->written = ShelfDataWriter::writeFile(file, bytes, &outcome->error);
@@ -522,6 +548,7 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
             if (outcome->damagedKept) {
                 if (damagedFile == file)
                     damagedFile.clear();
+                damagedToKeep.reset();
                 if (!outcome->kept.isEmpty())
                     ShelfLog::write(shelf, QStringLiteral("The damaged file was kept as %1").arg(outcome->kept));
             }
@@ -750,6 +777,7 @@ private:
 bool ShelfDataFile::load(const QString& path)
 {
     dataFileRead = true;
+    damagedToKeep.reset();
     repairs.clear();
     unreadableFile.clear();
     changedWhileUnreadable = false;

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -117,8 +118,10 @@ private:
                        const QList<AbstractThumbnailItem*>& items);
     void keepCutItems(const QList<AbstractThumbnailItem*>& items, const QMimeData* clipboardData);
     // Lets go of the entries `entries` of the cut `cut`, which another file holds on disk
-    // now, and saves the file without them.
-    void releaseCut(quint64 cut, const QList<int>& entries);
+    // now; true when the file is then to be saved without them.
+    bool releaseCut(quint64 cut, const QList<int>& entries);
+    // Saves each of `files`; `then` runs once each is written or refused.
+    static void saveAllThen(const QList<ShelfDataFile*>& files, std::function<void()> then);
     void clipboardChanged(QClipboard::Mode mode);
     void modelReset();
     void itemMoved(AbstractThumbnailItem* item, int oldCategoryKey, AbstractThumbnailView* oldView, int oldPos,
@@ -161,6 +164,9 @@ private:
 
     VorendaShelf& shelf;
     QString damagedFile;
+    // Shared by the saves handed over while the damaged file is still to be kept aside:
+    // the first of them to run keeps it, once, and clears it.
+    std::shared_ptr<std::atomic<bool>> damagedToKeep;
     QString unreadableFile;
     // Set by a change while the file could not be read: its save fails visibly then.
     bool changedWhileUnreadable = false;

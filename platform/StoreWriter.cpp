@@ -1,5 +1,6 @@
 #include "StoreWriter.h"
 
+#include "KillPoint.h"
 #include "StoreOwner.h"
 
 #include <QEventLoop>
@@ -61,6 +62,11 @@ void StoreWriter::submit(const QString& key, std::function<void()> work, QObject
     queue.push_back(std::move(job));
     unfinished << key;
     wake.wakeOne();
+}
+
+void StoreWriter::reachAfterWrites(const char* step)
+{
+    submit(QStringLiteral("kill-point:") + QLatin1String(step), [step] { KillPoint::reached(step); });
 }
 
 bool StoreWriter::isWaiting(const QString& key) const

@@ -38,6 +38,9 @@ public:
     // by then or a newer job of `key` took this one's place before it began.
     void submit(const QString& key, std::function<void()> work, QObject* context = nullptr,
                 std::function<void()> done = nullptr);
+    // Reaches the kill point `step` on the writer, once every write handed over before
+    // is on disk.
+    void reachAfterWrites(const char* step);
     // True while a job of `key` waits, runs or has its `done` still to run.
     bool isWaiting(const QString& key) const;
     // Whether any job waits; the keys of those that do, the running one first.

@@ -7,7 +7,6 @@
 #include "FeedbackMail.h"
 #include "GetPasswordDialog.h"
 #include "InPlaceEdit.h"
-#include "KillPoint.h"
 #include "HelpWidget.h"
 #include "HotkeyManager.h"
 #include "MyQApplication.h"
@@ -107,7 +106,8 @@ VorendaMain::VorendaMain(QObject* parent)
     writtenList = mainListBytes(writtenIds);
     if (listMended)
         save();
-    KillPoint::reached("list-read");
+    // Once what the start mended is on disk.
+    StoreWriter::ofProcess().reachAfterWrites("list-read");
     if (VorendaGlobal::shelves.isEmpty())
         emptyAction->setVisible(true);
 

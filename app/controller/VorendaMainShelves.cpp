@@ -2,12 +2,12 @@
 
 #include "DockableWidget.h"
 #include "DynamicAction.h"
-#include "KillPoint.h"
 #include "PersonalizationWidget.h"
 #include "QuickSearchWidget.h"
 #include "QuickStartDialog.h"
 #include "ScreenFunctions.h"
 #include "ShowCabinetEntry.h"
+#include "StoreWriter.h"
 #include "TextFunctions.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
@@ -108,7 +108,7 @@ VorendaShelf* VorendaMain::onCreateNewShelf(const QString& id, uint date, int st
         // A new cabinet is on disk at once, not only when the program quits: its own file
         // first, so that the list never names a cabinet without one.
         shelf->save();
-        KillPoint::reached("new-cabinet-file-saved");
+        StoreWriter::ofProcess().reachAfterWrites("new-cabinet-file-saved");
         save();
         QuickStartDialog::instance()->show(shelf);
     }
