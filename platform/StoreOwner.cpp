@@ -21,19 +21,6 @@ QString cleanAbsolute(const QString& folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-// The id of the mount that the folder `fd` lies on; -1 where the system does not tell.
-qint64 mountOf(int fd)
-{
-#ifdef STATX_MNT_ID
-    struct statx info = {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &info) == 0 && (info.stx_mask & STATX_MNT_ID))
-        return qint64(info.stx_mnt_id);
-#else
-    Q_UNUSED(fd)
-#endif
-    return -1;
-}
-
 // The id of the file system that `fd` lies on, as it names itself: the same after it was
 // mounted again through another device (an ext4 drive's is made of its UUID); 0 where it
 // tells none.
@@ -63,6 +50,22 @@ bool isMounted(qint64 id)
         if (line.startsWith(wanted))
             return true;
     }
+}
+
+// The mount `fd` lies on, where the mount table shows it; -1 where it cannot be told. In a
+// chroot or a container the table lists only the mounts below its root: a store on a mount
+// above it is never listed, and its absence from the table tells nothing.
+qint64 mountOf(int fd)
+{
+#ifdef STATX_MNT_ID
+    struct statx info = {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &info) == 0 && (info.stx_mask & STATX_MNT_ID)
+        && isMounted(qint64(info.stx_mnt_id)))
+        return qint64(info.stx_mnt_id);
+#else
+    Q_UNUSED(fd)
+#endif
+    return -1;
 }
 
 // Errors of a store that is not there (as opposed to one that does not answer).

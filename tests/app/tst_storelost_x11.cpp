@@ -166,7 +166,7 @@ void TestStoreLostX11::changesWaitForTheStore_data()
                [drive](const QString& store) { return SmallFilesystem::bind(drive, store); })
         << QStringLiteral("its drive was unmounted or disconnected") << waits << true;
     QTest::newRow("another folder mounted over it")
-        << QString()
+        << QStringLiteral("over")
         << StoreStep([](const QString& store) {
                const QString other = root() + QStringLiteral("/other");
                return QDir().mkpath(other) && SmallFilesystem::bind(other, store);
@@ -209,8 +209,16 @@ void TestStoreLostX11::changesWaitForTheStore()
         QSKIP(qPrintable(QStringLiteral("no mount: ") + SmallFilesystem::why()));
     if (mount == QLatin1String("tmpfs") && !SmallFilesystem::mount(store, 4 * 1024 * 1024))
         QSKIP(qPrintable(QStringLiteral("no small filesystem: ") + SmallFilesystem::why()));
-    if (!mount.isEmpty())
+    if (mount == QLatin1String("over")) {
+        // The mount comes later, over the store: whether this root may mount is asked first.
+        const QString trial = root() + QStringLiteral("/trial");
+        QVERIFY(QDir().mkpath(trial));
+        if (!SmallFilesystem::bind(drive, trial))
+            QSKIP(qPrintable(QStringLiteral("no mount: ") + SmallFilesystem::why()));
+        SmallFilesystem::unmount(trial);
+    } else if (!mount.isEmpty()) {
         mountedOn = store;
+    }
 
     const QString target = root() + QStringLiteral("/note.txt");
     QFile note(target);
