@@ -17,6 +17,13 @@ constexpr char libraryDefault[] = "~/.icons:/usr/share/icons:/usr/share/pixmaps"
 // The theme the library looks in after the one it was given, whatever that was.
 constexpr char defaultTheme[] = "default";
 
+// The folders the library was left, as keepToSystemFolders() set them.
+QList<QByteArray>& keptFolders()
+{
+    static QList<QByteArray> folders;
+    return folders;
+}
+
 // The theme the library would take when XCURSOR_THEME is unset: the display's
 // Xcursor.theme resource (xrdb), or the user's resource files where the display has none.
 QByteArray resourceTheme()
@@ -62,6 +69,7 @@ void keepToSystemFolders()
         }
     }
     ChildEnvironment::setForThisProcessOnly("XCURSOR_PATH", kept.join(':'));
+    keptFolders() = kept;
 
     // Always named here: the library then asks no resource, which could change by the
     // time it looks.
@@ -75,6 +83,16 @@ void keepToSystemFolders()
         }
     }
     ChildEnvironment::setForThisProcessOnly("XCURSOR_THEME", theme.isEmpty() ? QByteArray(defaultTheme) : theme);
+}
+
+bool allowsLaterTheme(const QByteArray& theme)
+{
+    const CursorThemeName::Check check = CursorThemeName::check(theme, keptFolders());
+    if (!check.passes()) {
+        qWarning("Vorenda: cursor theme \"%s\" from the desktop's settings not used: %s",
+                 theme.left(200).toPercentEncoding("/.~_-").constData(), qPrintable(check.why));
+    }
+    return check.passes();
 }
 
 } // namespace CursorThemeFolders

@@ -1,5 +1,6 @@
 #include "MyQApplication.h"
 
+#include "CursorLibraryGuard.h"
 #include "CursorThemeFolders.h"
 #include "ImagePluginAllowList.h"
 #include "QtIconFolders.h"
@@ -29,6 +30,7 @@ int& MyQApplication::withSafeStartState(int& argc)
     // decoders: Qt's choosers use only what Qt was given.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     CursorThemeFolders::keepToSystemFolders();
+    CursorLibraryGuard::install();
     // Qt's platform theme and accessibility reach for the session bus as it starts.
     SessionBus::useOnlyAnExistingOne();
     return argc;

@@ -18,6 +18,9 @@ VORENDA_PACKAGES=(
     # Loaded at run time by Qt's network module for https: the update check and web pages.
     # ca-certificates is only recommended, so --no-install-recommends would leave it out.
     libssl3 ca-certificates
+    # The X cursor library, which the program's stand-in for it loads by its path; patchelf
+    # writes that path into the stand-in.
+    libxcursor1 patchelf
 )
 # fonts-dejavu-extra: the oblique and condensed faces, so tests draw no synthesized ones.
 # x11-xkb-utils and xkb-data: setxkbmap and its layouts, for keys on a Cyrillic layout.

@@ -310,6 +310,9 @@ const AllowedPictureLibrary allowedPictureLibraries[] = {
                                                 "alone can change, made safe first; opens no other file")},
     {QLatin1String("libXcursor"), QLatin1String("Qt's X11 platform loads it for the pointer's pictures: cursor files "
                                                  "from root's folders only, by a plain theme name (CursorThemeFolders)")},
+    {QLatin1String("libvorenda-cursorguard"),
+     QLatin1String("the program's stand-in for libXcursor, loaded before Qt under that name: hands on to it only the "
+                   "cursor themes CursorThemeFolders allows, the desktop's settings' among them (CursorLibraryGuard)")},
 };
 
 // The file names of picture libraries, known by what they decode.
