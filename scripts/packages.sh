@@ -48,10 +48,13 @@ VORENDA_PACKAGES=(
 # a test shows the program starts none (the tests themselves name a disabled bus).
 # x11-xserver-utils also brings xrdb and xsetroot: a cursor theme named by the display's
 # resources, and a plain X client that reads a cursor theme.
+# xsettingsd: a desktop's settings daemon, which serves a cursor theme's name to Qt;
+# libxfixes-dev: the test asks the X server which cursor it shows.
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
     libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4 dbus-x11
-    metacity marco mate-settings-daemon-common jwm i3-wm bspwm herbstluftwm awesome e2fsprogs)
+    metacity marco mate-settings-daemon-common jwm i3-wm bspwm herbstluftwm awesome e2fsprogs xsettingsd
+    libxfixes-dev)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.
 install_missing() {

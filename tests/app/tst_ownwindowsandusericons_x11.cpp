@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -118,6 +121,8 @@ private slots:
     void secondStartWaitingForTheAnswerEndsOnSignal();
     void cursorsOfTheUsersThemesAreNotRead_data();
     void cursorsOfTheUsersThemesAreNotRead();
+    void cursorThemeOfTheDesktopSettingsIsChecked_data();
+    void cursorThemeOfTheDesktopSettingsIsChecked();
 
 private:
     // The user's own theme folders: where the XDG data folder and the home folder keep
@@ -143,6 +148,15 @@ private:
     // Sets the display's Xcursor.theme resource as xrdb does; an empty name removes the
     // display's resources.
     static bool setCursorResource(const QString& theme);
+    // The folders where the user keeps cursor themes of their own.
+    static QStringList usersCursorFolders()
+    {
+        return {TestEnvironment::instance()->home() + QStringLiteral("/.icons"),
+                qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons")};
+    }
+    // Writes a cursor theme `theme` of the user's in each of those folders, with a file
+    // for every cursor the program may show; the theme folders, none on failure.
+    static QStringList writeUsersCursorTheme(const QString& theme);
 
     RunningVorenda first;
     TextProbe probe;
@@ -431,22 +445,9 @@ void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
     QFETCH(ThemeRoute, route);
     QFETCH(bool, pathGiven);
     const QString theme = QStringLiteral("vorenda-users-cursors");
-    const QStringList folders{TestEnvironment::instance()->home() + QStringLiteral("/.icons"),
-                              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons")};
-    QStringList themes;
-    for (const QString& folder : folders) {
-        const QString themeFolder = folder + QLatin1Char('/') + theme;
-        QVERIFY(QDir().mkpath(themeFolder + QStringLiteral("/cursors")));
-        QVERIFY(HostileImages::write(themeFolder + QStringLiteral("/index.theme"), "[Icon Theme]\nName=Users\n"));
-        // Not a cursor at all: only whether a file is opened counts.
-        for (const char* name : {"left_ptr", "default", "arrow", "top_left_arrow", "pointer", "hand1", "hand2",
-                                 "pointing_hand", "xterm", "text", "ibeam", "sb_h_double_arrow", "sb_v_double_arrow",
-                                 "size_hor", "size_ver", "size_bdiag", "size_fdiag", "fleur", "size_all", "watch",
-                                 "wait", "left_ptr_watch", "progress", "forbidden", "not-allowed", "openhand",
-                                 "closedhand", "split_h", "split_v", "cross", "crosshair", "question_arrow"})
-            QVERIFY(HostileImages::write(themeFolder + QStringLiteral("/cursors/") + QLatin1String(name), "Xcur"));
-        themes << themeFolder;
-    }
+    const QStringList folders = usersCursorFolders();
+    const QStringList themes = writeUsersCursorTheme(theme);
+    QVERIFY(!themes.isEmpty());
     // From any folder the library was given, up to "/" and down to the user's theme.
     const QString climbing = QStringLiteral("../").repeated(40) + themes.first().mid(1);
     // A theme in a folder only root can change, which inherits the climbing name.
@@ -517,6 +518,176 @@ void TestOwnWindowsAndUserIconsX11::cursorsOfTheUsersThemesAreNotRead()
     const QStringList read = watch.opened();
     QVERIFY2(read.contains(themes.first() + QStringLiteral("/cursors/left_ptr")),
              qPrintable(read.join(QLatin1Char('\n'))));
+}
+
+QStringList TestOwnWindowsAndUserIconsX11::writeUsersCursorTheme(const QString& theme)
+{
+    QStringList themes;
+    for (const QString& folder : usersCursorFolders()) {
+        const QString themeFolder = folder + QLatin1Char('/') + theme;
+        if (!QDir().mkpath(themeFolder + QStringLiteral("/cursors"))
+            || !HostileImages::write(themeFolder + QStringLiteral("/index.theme"), "[Icon Theme]\nName=Users\n"))
+            return {};
+        // Not a cursor at all: only whether a file is opened counts.
+        for (const char* name : {"left_ptr", "default", "arrow", "top_left_arrow", "pointer", "hand1", "hand2",
+                                 "pointing_hand", "xterm", "text", "ibeam", "sb_h_double_arrow", "sb_v_double_arrow",
+                                 "size_hor", "size_ver", "size_bdiag", "size_fdiag", "fleur", "size_all", "watch",
+                                 "wait", "left_ptr_watch", "half-busy", "progress", "forbidden", "not-allowed",
+                                 "openhand", "closedhand", "split_h", "split_v", "cross", "crosshair",
+                                 "question_arrow", "dnd-move", "move", "dnd-copy", "copy", "dnd-link", "link",
+                                 "dnd-none", "dnd-no-drop", "no-drop"}) {
+            if (!HostileImages::write(themeFolder + QStringLiteral("/cursors/") + QLatin1String(name), "Xcur"))
+                return {};
+        }
+        themes << themeFolder;
+    }
+    return themes;
+}
+
+void TestOwnWindowsAndUserIconsX11::cursorThemeOfTheDesktopSettingsIsChecked_data()
+{
+    QTest::addColumn<bool>("climbsAtStart");
+    QTest::addColumn<bool>("climbsLater");
+    QTest::newRow("a name climbing out, served from the start") << true << false;
+    QTest::newRow("a plain name, changed to one climbing out while the program runs") << false << true;
+}
+
+// A settings daemon serves the desktop's cursor theme (XSETTINGS Gtk/CursorThemeName),
+// which Qt hands to the X cursor library where a cursor is not in the theme it has, as
+// the ones of a drag are not, and again whenever it changes. A name that climbs out of
+// the system's folders to the user's theme is refused, at the start and later alike:
+// while the program shows an item's drag, no file of that theme is opened.
+void TestOwnWindowsAndUserIconsX11::cursorThemeOfTheDesktopSettingsIsChecked()
+{
+    QFETCH(bool, climbsAtStart);
+    QFETCH(bool, climbsLater);
+    const QStringList themes = writeUsersCursorTheme(QStringLiteral("vorenda-desktops-cursors"));
+    QVERIFY(!themes.isEmpty());
+    // The only folder the library is given holds no theme: no cursor of a drag is found
+    // before the desktop's theme is asked for.
+    RootOnlyTemporaryFolder systemFolder;
+    if (!systemFolder.isValid())
+        QSKIP(qPrintable(systemFolder.reason()));
+    const QByteArray climbing = QFile::encodeName(QStringLiteral("../").repeated(40) + themes.first().mid(1));
+
+    QTemporaryDir settingsFolder;
+    QVERIFY(settingsFolder.isValid());
+    const QString settingsFile = settingsFolder.filePath(QStringLiteral("xsettingsd.conf"));
+    const auto serve = [&settingsFile](const QByteArray& theme) {
+        return HostileImages::write(settingsFile, "Gtk/CursorThemeName \"" + theme + "\"\n");
+    };
+    QVERIFY(serve(climbsAtStart ? climbing : QByteArray("vorenda-plain-theme")));
+    QProcess daemon;
+    daemon.setProcessChannelMode(QProcess::MergedChannels);
+    daemon.start(QStringLiteral("xsettingsd"), {QStringLiteral("-c"), settingsFile});
+    QVERIFY2(daemon.waitForStarted(), "xsettingsd (Debian: xsettingsd) is needed");
+    const auto ended = qScopeGuard([&daemon] {
+        daemon.terminate();
+        daemon.waitForFinished();
+    });
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += daemon.readAll();
+            return said.contains("Took ownership of selection");
+        },
+        patience));
+    // "Created window 0x200001 on screen 0 ...": the window that holds the settings.
+    const QByteArray window = said.mid(said.indexOf("Created window ") + 15).split(' ').value(0);
+    QVERIFY(window.startsWith("0x"));
+
+    const QString errors = settingsFolder.filePath(QStringLiteral("errors.txt"));
+    first.resetToFirstStart();
+    first.setStandardErrorFile(errors);
+    first.setEnvironment(QStringLiteral("XCURSOR_PATH"), systemFolder.path());
+    const auto plain = qScopeGuard([this] {
+        first.setEnvironment(QStringLiteral("XCURSOR_PATH"), QString());
+        first.setStandardErrorFile(QString());
+        first.useTextProbe(nullptr);
+    });
+    FileOpenWatch watch(themes);
+    QVERIFY(watch.isWatching());
+    probe.forget();
+    first.useTextProbe(&probe);
+    QVERIFY(first.start());
+    const QString cabinet = RunningVorenda::waitForCabinet(patience);
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(RunningVorenda::dismissFirstRunWindows());
+    const QRect area = RunningVorenda::waitForPlacedWindow(probe, cabinet, patience);
+    QVERIFY(!area.isEmpty());
+    const QImage before = RunningVorenda::grabScreen(area);
+    const QString file = settingsFolder.filePath(QStringLiteral("notes.txt"));
+    QVERIFY(HostileImages::write(file, "notes\n"));
+    QVERIFY(first.holdOnClipboard({QUrl::fromLocalFile(file)}));
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+    const QRect item = first.waitForNewItems(area, before);
+    QVERIFY(!item.isEmpty());
+
+    if (climbsLater) {
+        const auto served = [&window] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(window),
+                                                  QStringLiteral("_XSETTINGS_SETTINGS")});
+            return xprop.waitForFinished(patience) ? xprop.readAllStandardOutput() : QByteArray();
+        };
+        const QByteArray plainOne = served();
+        QVERIFY(serve(climbing));
+        QVERIFY(::kill(pid_t(daemon.processId()), SIGHUP) == 0);
+        // Once the X server holds it, the program is told before any later pointer move.
+        QVERIFY(QTest::qWaitFor([&] { return served() != plainOne; }, patience));
+    }
+
+    // An item dragged over its cabinet: the pointer takes a drag's cursor.
+    Display* display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const auto closed = qScopeGuard([display] { XCloseDisplay(display); });
+    int eventBase = 0;
+    int errorBase = 0;
+    QVERIFY(XFixesQueryExtension(display, &eventBase, &errorBase));
+    const auto cursorSerial = [display] {
+        XFixesCursorImage* image = XFixesGetCursorImage(display);
+        const unsigned long serial = image ? image->cursor_serial : 0;
+        XFree(image);
+        return serial;
+    };
+    const QPoint from = item.center();
+    const QPoint to(area.center().x(), area.y() + area.height() * 3 / 4);
+    const auto pointer = [](const QStringList& arguments) { return RunningVorenda::xdotool(arguments); };
+    QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())}));
+    const unsigned long hovering = cursorSerial();
+    QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    // Never left held for the next row.
+    auto released = qScopeGuard([&pointer] { pointer({QStringLiteral("mouseup"), QStringLiteral("1")}); });
+    int step = 0;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     // Moved on and back, until the program took the drag.
+                     const QPoint at = from + (to - from) * (++step % 12) / 12;
+                     return pointer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())})
+                         && cursorSerial() != hovering;
+                 },
+                 patience),
+             "the pointer never took a drag's cursor");
+    QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}));
+    // Judged where Qt hands the name over; the user's files would be opened there first.
+    const QByteArray refused = "cursor theme \"" + climbing.toPercentEncoding("/.~_-") + "\" from the desktop";
+    const auto readErrors = [&errors] {
+        QFile file(errors);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QStringList opened;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            opened += watch.opened();
+            return !opened.isEmpty() || readErrors().contains(refused);
+        },
+        patience));
+    released.dismiss();
+    QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape")}));
+    opened += watch.opened();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char('\n'))));
+    QVERIFY2(readErrors().contains(refused), readErrors().constData());
 }
 
 bool TestOwnWindowsAndUserIconsX11::setCursorResource(const QString& theme)
