@@ -293,6 +293,12 @@ QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, QStringList*
     return picture;
 }
 
+QString ThumbnailCache::sharedIconKey(const QString& path)
+{
+    // The prefix forgetSharedIcon drops.
+    return path + QLatin1Char('#') + QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+}
+
 QPixmap ThumbnailCache::kindIcon(const QString& target, int type)
 {
     return normalizedSystemIcon(type == ThumbWebPage ? webLinkIconSource() : QFileInfo(target));
@@ -391,7 +397,7 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
         // The page's own thumbnail, where one was made before, spares rendering it again.
         first.cached << getCachePath(targetThumbName);
         first.request = false;
-        const QString key = first.path + QLatin1Char('#') + QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+        const QString key = sharedIconKey(first.path);
         if (first.sharedIcon && normalizedIcons.contains(key)) {
             first.picture = normalizedIcons.value(key);
         } else {
@@ -413,7 +419,7 @@ ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, c
         first.sharedIcon = true;
     }
     first.path = getCachePath(thumbName);
-    const QString key = first.path + QLatin1Char('#') + QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+    const QString key = sharedIconKey(first.path);
     if (first.sharedIcon && normalizedIcons.contains(key)) {
         // Thousands of files of one kind share one picture in memory.
         first.picture = normalizedIcons.value(key);
@@ -431,7 +437,7 @@ void ThumbnailCache::settleFirstPicture(MyThumbnailItem* item, const FirstPictur
 {
     if (first.cached.isEmpty())
         return;
-    const QString key = first.path + QLatin1Char('#') + QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+    const QString key = sharedIconKey(first.path);
     const Found shared = [this, first, key, found](MyThumbnailItem* item, const QString& path,
                                                    const QPixmap& picture) {
         if (!first.sharedIcon || path != first.path) {

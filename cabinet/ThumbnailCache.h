@@ -139,6 +139,8 @@ public:
 
 private:
     static QString normalizedIconKey(qint64 iconKey);
+    // Where a shared icon file's picture, as items keep it at the current limit, is held.
+    static QString sharedIconKey(const QString& path);
     void keepNormalizedIcon(const QString& key, const QPixmap& picture);
     // A system icon normalised on the worker: kept, and put on the items its stand-in shows on.
     void iconNormalized(const QString& key, const QImage& picture);
