@@ -437,10 +437,15 @@ void ThumbnailCache::settleFirstPicture(MyThumbnailItem* item, const FirstPictur
 {
     if (first.cached.isEmpty())
         return;
-    const QString key = sharedIconKey(first.path);
-    const Found shared = [this, first, key, found](MyThumbnailItem* item, const QString& path,
-                                                   const QPixmap& picture) {
-        if (!first.sharedIcon || path != first.path) {
+    // What travels through the workers holds no pixmap: those stay on the GUI thread.
+    const QString iconPath = first.path;
+    const bool sharedIcon = first.sharedIcon;
+    // One that stands in for the image helper's picture is kept in memory only.
+    const QString iconName = first.awaited.isEmpty() ? first.iconName : QString();
+    const QString key = sharedIconKey(iconPath);
+    const Found shared = [this, iconPath, sharedIcon, key, found](MyThumbnailItem* item, const QString& path,
+                                                                  const QPixmap& picture) {
+        if (!sharedIcon || path != iconPath) {
             found(item, path, picture);
             return;
         }
@@ -453,15 +458,17 @@ void ThumbnailCache::settleFirstPicture(MyThumbnailItem* item, const FirstPictur
         normalizedIcons.insert(key, picture);
         found(item, path, picture);
     };
-    readFirstOf(item, first.cached, shared, [this, first, key, none](MyThumbnailItem* item) {
-        QString path = first.path;
-        // The icon that stood in becomes the item's picture. One that stands in for the
-        // image helper's picture is kept in memory only.
-        if (!first.iconName.isEmpty() && first.awaited.isEmpty()) {
-            path = store(first.iconName, first.picture);
-            if (first.sharedIcon && !path.isEmpty() && !normalizedIcons.contains(key)) {
-                sharedIcons.insert(path, first.picture);
-                normalizedIcons.insert(key, first.picture);
+    readFirstOf(item, first.cached, shared, [this, iconPath, sharedIcon, iconName, key, none](MyThumbnailItem* item) {
+        QString path = iconPath;
+        // The icon that stood in, and still shows, becomes the item's picture; one its kind
+        // shares is stored once for the items of a batch.
+        const bool held = sharedIcon && normalizedIcons.contains(key);
+        if (!iconName.isEmpty() && !held && !item->properties.customthumb) {
+            const QPixmap icon = item->getImage();
+            path = store(iconName, icon);
+            if (sharedIcon && !path.isEmpty()) {
+                sharedIcons.insert(path, icon);
+                normalizedIcons.insert(key, icon);
             }
         }
         none(item, path);
