@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 bool CachedPictureStore::FileIdentity::operator==(const FileIdentity& other) const
 {
@@ -34,11 +35,12 @@ CachedPictureStore::~CachedPictureStore()
     waitForDone();
 }
 
-void CachedPictureStore::store(const QString& path, const QImage& image)
+void CachedPictureStore::store(const QString& path, const QImage& image, bool keepExisting)
 {
     if (image.isNull() || path.isEmpty())
         return;
-    queue(Job{path, image, QString(), 0, 0, false});
+    Job job{path, image, QString(), 0, 0, false, keepExisting, {}};
+    queue(std::move(job));
 }
 
 void CachedPictureStore::normalizeAndStore(const QString& path, const QImage& image, const QString& tag,
@@ -46,7 +48,14 @@ void CachedPictureStore::normalizeAndStore(const QString& path, const QImage& im
 {
     if (image.isNull())
         return;
-    queue(Job{path, image, tag, minimum, maximum, report});
+    queue(Job{path, image, tag, minimum, maximum, report, false, {}});
+}
+
+void CachedPictureStore::afterWrites(std::function<void()> then)
+{
+    Job job;
+    job.then = std::move(then);
+    queue(std::move(job));
 }
 
 void CachedPictureStore::queue(Job&& job)
@@ -98,6 +107,10 @@ void CachedPictureStore::drain()
 
 void CachedPictureStore::run(Job& job)
 {
+    if (job.then) {
+        job.then();
+        return;
+    }
     QImage image = job.image;
     if (!job.tag.isEmpty()) {
         if (const QImage* known = normalizedIcons.object(job.tag)) {
@@ -110,6 +123,9 @@ void CachedPictureStore::run(Job& job)
         if (job.report)
             emit normalized(job.tag, image);
     }
+    struct stat status {};
+    if (job.keepExisting && ::lstat(QFile::encodeName(job.path).constData(), &status) == 0)
+        return;
     if (!job.path.isEmpty() && !storeImage(job.path, image))
         emit notStored(job.path);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 // Writes pictures into the cache folder as PNG files, on a worker thread in the order
@@ -31,14 +32,18 @@ public:
     // Finishes the writes queued.
     ~CachedPictureStore() override;
 
-    // Queues `image` to be stored at `path`.
-    void store(const QString& path, const QImage& image);
+    // Queues `image` to be stored at `path`; with `keepExisting`, only where no file
+    // stands there by then.
+    void store(const QString& path, const QImage& image, bool keepExisting = false);
     // Queues `image` to be normalised within `minimum` and `maximum` (see
     // ItemKinds::normalizedImage), then stored at `path` (none when empty); with
     // `report`, the picture goes to normalized() under `tag`. One tag is normalised once
     // while remembered.
     void normalizeAndStore(const QString& path, const QImage& image, const QString& tag, int minimum, int maximum,
                            bool report);
+    // Runs `then` on the worker once every write queued before is done: a reader started
+    // there finds what this store was asked to write first.
+    void afterWrites(std::function<void()> then);
     // Drops the writes to `path` still queued: its file is deleted or no more wanted.
     void discard(const QString& path);
     // Waits until every write queued is done.
@@ -62,6 +67,9 @@ private:
         int minimum = 0;
         int maximum = 0;
         bool report = false;
+        bool keepExisting = false;
+        // Set for a job that only marks its place in the order.
+        std::function<void()> then;
     };
     // What identifies a file as the one written: a link shares it, a new write does not.
     struct FileIdentity

@@ -25,10 +25,11 @@ MadePictureQueue::~MadePictureQueue()
     stop();
 }
 
-void MadePictureQueue::enqueue(MyThumbnailItem* item, const QString& path, const QString& folder)
+void MadePictureQueue::enqueue(const QPointer<MyThumbnailItem>& item, const QString& path, const QString& folder,
+                               const Show& shown)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    waiting.append(Picture{item, path, folder, QImage(), QString()});
+    waiting.append(Picture{item, path, folder, QImage(), QString(), shown});
     if (working)
         return;
     working = true;
@@ -51,6 +52,17 @@ void MadePictureQueue::stop()
     wakeQueued = false;
 }
 
+void MadePictureQueue::drop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++dropped;
+        waiting.clear();
+        decoded.clear();
+    }
+    taken.notify_all();
+}
+
 bool MadePictureQueue::isBusy() const
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -62,15 +74,19 @@ void MadePictureQueue::work()
     std::unique_lock<std::mutex> lock(mutex);
     while (!stopping && !waiting.isEmpty()) {
         // A full queue waits for the GUI thread: the pictures are never all in memory at once.
-        taken.wait(lock, [this] { return stopping || decoded.size() < capacity; });
-        if (stopping)
+        taken.wait(lock, [this] { return stopping || waiting.isEmpty() || decoded.size() < capacity; });
+        // Dropped meanwhile, or stopped.
+        if (stopping || waiting.isEmpty())
             break;
         Picture picture = waiting.takeFirst();
+        const quint64 reading = dropped;
         lock.unlock();
         read(picture);
         lock.lock();
         if (stopping)
             break;
+        if (reading != dropped)
+            continue;
         decoded.append(std::move(picture));
         if (!wakeQueued) {
             wakeQueued = true;
@@ -107,6 +123,7 @@ void MadePictureQueue::showSlice()
         }
         taken.notify_one();
         if (MyThumbnailItem* item = picture.item)
-            show(item, picture.path, QPixmap::fromImage(std::move(picture.image)), picture.error);
+            (picture.shown ? picture.shown : show)(item, picture.path, QPixmap::fromImage(std::move(picture.image)),
+                                                   picture.error);
     }
 }

@@ -39,10 +39,16 @@ public:
     // Drops what waits and waits for the picture being read.
     ~MadePictureQueue() override;
 
-    // Queues the picture at `path`, a file directly inside `folder`, for `item`.
-    void enqueue(MyThumbnailItem* item, const QString& path, const QString& folder);
+    // Queues the picture at `path`, a file directly inside `folder`, for `item`; `shown`,
+    // where given, puts it on the item in place of the queue's own Show. Safe from any
+    // thread.
+    void enqueue(const QPointer<MyThumbnailItem>& item, const QString& path, const QString& folder,
+                 const Show& shown = {});
     // Drops every picture still waiting, read or not, and waits only for the one being read.
     void stop();
+    // Drops every picture still waiting, the one being read too, without waiting for
+    // it: a read the store's disk keeps waiting must not hold up a quit.
+    void drop();
     // Pictures queued and not yet shown.
     bool isBusy() const;
 
@@ -54,6 +60,7 @@ private:
         QString folder;
         QImage image;
         QString error;
+        Show shown;
     };
 
     // On the worker: reads the queued pictures until none is left or the queue stops.
@@ -71,6 +78,8 @@ private:
     QList<Picture> decoded; // read, at most `capacity`
     bool working = false;
     bool stopping = false;
+    // Counts drops: a picture read across one is not shown.
+    quint64 dropped = 0;
     // Whether the GUI thread was asked to show decoded pictures and has not yet.
     bool wakeQueued = false;
 };

@@ -133,10 +133,9 @@ MyThumbnailItem* ShelfItems::create(const QString& givenName, const QString& tar
     const bool linkFile = type == GenericPath && shelf.fileInfoProvider->isWebLocation(info);
     const QString name = type == GenericPath ? entryName(givenName, info) : givenName;
     const int kind = type == GenericWebUrl ? int(ThumbWebPage) : int(shelf.getThumbnailType(info));
-    const ThumbnailCache::FirstPicture first = ShelfParts::of(shelf).cache.firstPicture(name, target, pixmap, type);
+    ThumbnailCache& cache = ShelfParts::of(shelf).cache;
+    const ThumbnailCache::FirstPicture first = cache.firstPicture(name, target, pixmap, type);
     const QPixmap& picture = first.picture;
-    const QString& thumbPath = first.path;
-    const bool request = first.request;
     const int size = VorendaShelf::getThumbnailSize(kind, false, shelf.thumbSizeSlider->value());
     const QSize imageSize = VorendaShelf::normalizeSize(picture.size(), size);
 
@@ -145,7 +144,7 @@ MyThumbnailItem* ShelfItems::create(const QString& givenName, const QString& tar
     properties.name = name;
     properties.target = target;
     properties.typeName = shelf.fileInfoProvider->type(info);
-    properties.thumbnail = thumbPath;
+    properties.thumbnail = first.path;
     properties.thumbsize = size;
     properties.customthumb = false;
     properties.type = kind;
@@ -160,11 +159,36 @@ MyThumbnailItem* ShelfItems::create(const QString& givenName, const QString& tar
 
     item->showItemLabel(showsLabel(info), false);
 
-    if (request && !linkFile) {
+    // The helper is asked once the cache was read: after the icon that stands in is
+    // stored, and not at all for a web page whose thumbnail was there.
+    const auto request = [this, linkFile](MyThumbnailItem* item) {
+        if (linkFile)
+            return;
         ShelfParts::of(shelf).jobs.requestFor(item);
-        if (kind == ThumbWebPage)
+        if (item->properties.type == ThumbWebPage)
             showWebItemNotice();
+    };
+    if (first.cached.isEmpty()) {
+        if (first.request)
+            request(item);
+        return item;
     }
+    const bool requestAlways = first.request;
+    cache.settleFirstPicture(
+        item, first,
+        [this, request, requestAlways](MyThumbnailItem* item, const QString& path, const QPixmap& picture) {
+            if (item->properties.customthumb)
+                return;
+            ShelfParts::of(shelf).jobs.showCachedPicture(item, path, picture);
+            if (requestAlways)
+                request(item);
+        },
+        [this, request](MyThumbnailItem* item, const QString& path) {
+            if (item->properties.customthumb)
+                return;
+            settleThumbnail(item, path);
+            request(item);
+        });
     return item;
 }
 
@@ -378,28 +402,55 @@ void ShelfItems::createForData(const QByteArray& data, int categoryKey, Abstract
         record.thumbnail.clear();
         record.customthumb = false;
     }
-    QSize imageSize;
-    bool request = false;
-    QStringList awaited;
-    if (!record.thumbnail.isEmpty() && !(picture = ThumbnailCache::readPicture(record.thumbnail)).isNull()) {
-        picture = VorendaShelf::normalizeImage(picture);
-        imageSize = VorendaShelf::normalizeSize(
-            picture.size(), VorendaShelf::getThumbnailSize(record.type, record.customthumb, record.thumbsize));
-    } else {
-        picture = ShelfParts::of(shelf).cache.storedItemIcon(record.target, record.name, record.thumbnail, &awaited);
-        const int size = record.customthumb ? record.thumbsize : qMin(record.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
-        imageSize = VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(picture.size()), size);
-        request = !VorendaShelf::isIcon(record.type, record.customthumb);
-    }
-
-    MyThumbnailItem* pasted = newItem(picture, imageSize, record.name, categoryKey);
+    // The icon of its kind stands in while its picture is read from the cache.
+    ThumbnailCache& cache = ShelfParts::of(shelf).cache;
+    const QPixmap standIn = cache.kindIcon(record.target, record.type);
+    const int size = VorendaShelf::getThumbnailSize(record.type, record.customthumb, record.thumbsize);
+    MyThumbnailItem* pasted =
+        newItem(standIn, VorendaShelf::normalizeSize(ShelfPictureLoader::keptSize(standIn.size()), size), record.name,
+                categoryKey);
     pasted->properties = record;
     pasted->properties.tags.removeDuplicates();
     pasted->showItemLabel(read.labelShown, false);
-    ShelfParts::of(shelf).jobs.awaitIcon(pasted, awaited);
-    if (request)
-        ShelfParts::of(shelf).jobs.requestFor(pasted);
     *item = expectFiled(pasted, categoryKey);
+
+    const auto remake = [this](MyThumbnailItem* item) {
+        // No picture in its file: the icon of its kind is stored for it, and the helper
+        // asked for the picture.
+        MyThumbnailItem::Properties& properties = item->properties;
+        QStringList awaited;
+        QString path = properties.thumbnail;
+        const QPixmap picture = ShelfParts::of(shelf).cache.storedItemIcon(properties.target, properties.name, path,
+                                                                           &awaited);
+        const int size =
+            properties.customthumb ? properties.thumbsize : qMin(properties.thumbsize, VorendaGlobal::SHELF_ICONSIZE);
+        ThumbnailJobs& jobs = ShelfParts::of(shelf).jobs;
+        jobs.showKeptPicture(item, picture, size);
+        settleThumbnail(item, path);
+        jobs.awaitIcon(item, awaited);
+        if (!VorendaShelf::isIcon(properties.type, properties.customthumb))
+            jobs.requestFor(item);
+    };
+    if (record.thumbnail.isEmpty()) {
+        remake(pasted);
+        return;
+    }
+    cache.readFirstOf(
+        pasted, {record.thumbnail},
+        [this](MyThumbnailItem* item, const QString& path, const QPixmap& picture) {
+            if (item->properties.thumbnail == path)
+                ShelfParts::of(shelf).jobs.showCachedPicture(item, path, picture);
+        },
+        [remake](MyThumbnailItem* item) { remake(item); });
+}
+
+void ShelfItems::settleThumbnail(MyThumbnailItem* item, const QString& path)
+{
+    if (item->properties.thumbnail == path)
+        return;
+    item->properties.thumbnail = path;
+    // The cabinet's file may have been written with the name the item had at first.
+    ShelfParts::of(shelf).dataFile.scheduleSave();
 }
 
 // ---- The cabinet's entry points

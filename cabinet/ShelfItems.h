@@ -72,6 +72,8 @@ private:
     MyThumbnailItem* findAdded(const QString& name, const QString& target, int categoryKey);
     // Counts a new item that the view is about to file in the index; returns it.
     MyThumbnailItem* expectFiled(MyThumbnailItem* item, int categoryKey);
+    // The item keeps its picture in the cache file `path` from now on.
+    void settleThumbnail(MyThumbnailItem* item, const QString& path);
 
     VorendaShelf& shelf;
     static constexpr int layoutDelay = 100;

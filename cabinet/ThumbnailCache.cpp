@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUuid>
 
 namespace {
@@ -42,6 +43,8 @@ QString entryIconPicture(const MyThumbnailItem& item)
 
 ThumbnailCache::ThumbnailCache(VorendaShelf& shelf)
     : shelf(shelf)
+    , reads(std::make_unique<MadePictureQueue>(
+          [](MyThumbnailItem*, const QString&, const QPixmap&, const QString&) {}))
     , files(std::make_unique<CachedPictureStore>())
     , standIns(std::make_unique<IconStandIns>(shelf))
 {
@@ -290,6 +293,17 @@ QPixmap ThumbnailCache::normalizedSystemIcon(const QFileInfo& info, QStringList*
     return picture;
 }
 
+QString ThumbnailCache::sharedIconKey(const QString& path)
+{
+    // The prefix forgetSharedIcon drops.
+    return path + QLatin1Char('#') + QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE);
+}
+
+QPixmap ThumbnailCache::kindIcon(const QString& target, int type)
+{
+    return normalizedSystemIcon(type == ThumbWebPage ? webLinkIconSource() : QFileInfo(target));
+}
+
 QPixmap ThumbnailCache::storedItemIcon(const QString& target, const QString& itemName, QString& path,
                                        QStringList* awaited)
 {
@@ -358,76 +372,148 @@ QFileInfo ThumbnailCache::webLinkIconSource()
 ThumbnailCache::FirstPicture ThumbnailCache::firstPicture(const QString& name, const QString& target, QPixmap pixmap,
                                                           GenericType type)
 {
-    const QFileInfo info(target);
-    const bool webLink = type == GenericWebUrl;
-    QStringList awaited;
-    if (webLink) {
-        // The system is asked for the web-link icon once; later links share it.
-        pixmap = sharedIcons.value(getCachePath(getThumbnailName(QLatin1String(webLinkMarker))));
-        if (pixmap.isNull())
-            pixmap = systemIcon(webLinkIconSource(), &awaited);
-    }
-
+    FirstPicture first;
     const QString targetThumbName = getThumbnailName(target.isEmpty() ? name : target);
+    if (!pixmap.isNull() && type != GenericWebUrl) {
+        first.path = store(getThumbnailName(targetThumbName + QUuid::createUuid().toString()), pixmap);
+        first.picture = VorendaShelf::normalizeImage(pixmap);
+        return first;
+    }
+
+    if (type == GenericWebUrl) {
+        // The system is asked for the web-link icon once; later links share it. It is
+        // stored once, and again only where its file went. One that stands in for the
+        // image helper's picture is kept in memory only, and by this link only.
+        first.path = getCachePath(getThumbnailName(QLatin1String(webLinkMarker)));
+        pixmap = sharedIcons.value(first.path);
+        const bool held = !pixmap.isNull();
+        if (!held)
+            pixmap = systemIcon(webLinkIconSource(), &first.awaited);
+        first.sharedIcon = first.awaited.isEmpty();
+        if (first.sharedIcon && !held)
+            first.path = store(QFileInfo(first.path).fileName(), pixmap);
+        else if (first.sharedIcon && !VorendaGlobal::readOnlyConfig)
+            files->store(first.path, pixmap.toImage(), true);
+        // The page's own thumbnail, where one was made before, spares rendering it again.
+        first.cached << getCachePath(targetThumbName);
+        first.request = false;
+        const QString key = sharedIconKey(first.path);
+        if (first.sharedIcon && normalizedIcons.contains(key)) {
+            first.picture = normalizedIcons.value(key);
+        } else {
+            first.picture = VorendaShelf::normalizeImage(pixmap);
+            if (first.sharedIcon && !first.path.isEmpty()) {
+                sharedIcons.insert(first.path, pixmap);
+                normalizedIcons.insert(key, first.picture);
+            }
+        }
+        return first;
+    }
+
+    // A thumbnail of the target, else (for a plain document) the icon every document of
+    // its suffix shares: read on a worker while the icon of its kind stands in.
+    first.cached << getCachePath(targetThumbName);
     QString thumbName = targetThumbName;
-    QString thumbPath = getCachePath(thumbName);
-    bool request = true;
-    bool sharedIcon = false;
+    if (shelf.fileInfoProvider->isGenericIcon(target)) {
+        thumbName = iconName(target, name);
+        first.sharedIcon = true;
+    }
+    first.path = getCachePath(thumbName);
+    const QString key = sharedIconKey(first.path);
+    if (first.sharedIcon && normalizedIcons.contains(key)) {
+        // Thousands of files of one kind share one picture in memory.
+        first.picture = normalizedIcons.value(key);
+        return first;
+    }
+    if (first.sharedIcon)
+        first.cached << first.path;
+    first.picture = VorendaShelf::normalizeImage(normalizedSystemIcon(QFileInfo(target), &first.awaited));
+    first.iconName = thumbName;
+    return first;
+}
 
-    if (pixmap.isNull()) {
-        pixmap = loadPicture(thumbPath);
-        if (pixmap.isNull() && shelf.fileInfoProvider->isGenericIcon(target)) {
-            // Every plain document of one suffix shows the same cached type icon.
-            thumbName = iconName(target, name);
-            thumbPath = getCachePath(thumbName);
-            pixmap = loadPicture(thumbPath);
-            sharedIcon = true;
+void ThumbnailCache::settleFirstPicture(MyThumbnailItem* item, const FirstPicture& first, const Found& found,
+                                        const std::function<void(MyThumbnailItem* item, const QString& path)>& none)
+{
+    if (first.cached.isEmpty())
+        return;
+    // What travels through the workers holds no pixmap: those stay on the GUI thread.
+    const QString iconPath = first.path;
+    const bool sharedIcon = first.sharedIcon;
+    // One that stands in for the image helper's picture is kept in memory only.
+    const QString iconName = first.awaited.isEmpty() ? first.iconName : QString();
+    const QString key = sharedIconKey(iconPath);
+    const Found shared = [this, iconPath, sharedIcon, key, found](MyThumbnailItem* item, const QString& path,
+                                                                  const QPixmap& picture) {
+        if (!sharedIcon || path != iconPath) {
+            found(item, path, picture);
+            return;
         }
-    } else if (!webLink) {
-        thumbName = getThumbnailName(thumbName + QUuid::createUuid().toString());
-        thumbPath = store(thumbName, pixmap);
-    } else {
-        thumbName = getThumbnailName(QLatin1String(webLinkMarker));
-        thumbPath = getCachePath(thumbName);
-        // The web-link icon is the same for every link: stored once. One that stands in
-        // for the image helper's picture is kept in memory only, and by this link only.
-        if (awaited.isEmpty() && (!sharedIcons.contains(thumbPath) || !QFileInfo::exists(thumbPath)))
-            thumbPath = store(thumbName, pixmap);
-        sharedIcon = awaited.isEmpty();
-    }
-
-    if (webLink) {
-        const QString pagePath = getCachePath(targetThumbName);
-        const QPixmap page = readPicture(pagePath);
-        if (!page.isNull()) {
-            pixmap = page;
-            thumbPath = pagePath;
-            request = false;
-            sharedIcon = false;
-            awaited.clear();
+        const auto known = normalizedIcons.constFind(key);
+        if (known != normalizedIcons.constEnd()) {
+            found(item, path, known.value());
+            return;
         }
-    }
-
-    if (pixmap.isNull()) {
-        // One that stands in for the image helper's picture is kept in memory only.
-        pixmap = normalizedSystemIcon(info, &awaited);
-        thumbPath = awaited.isEmpty() ? store(thumbName, pixmap) : getCachePath(thumbName);
-    }
-
-    QPixmap picture;
-    const QString normalizedKey = thumbPath + QLatin1Char('#') + QString::number(VorendaGlobal::SHELF_MAXTHUMBSIZE);
-    if (sharedIcon && normalizedIcons.contains(normalizedKey)) {
-        picture = normalizedIcons.value(normalizedKey);
-    } else {
-        picture = VorendaShelf::normalizeImage(pixmap);
-        // A stand-in is no shared icon: the next item of its kind asks for its own.
-        if (sharedIcon && !thumbPath.isEmpty() && awaited.isEmpty()) {
-            // Thousands of files of one kind share one picture in memory too.
-            sharedIcons.insert(thumbPath, pixmap);
-            normalizedIcons.insert(normalizedKey, picture);
+        sharedIcons.insert(path, picture);
+        normalizedIcons.insert(key, picture);
+        found(item, path, picture);
+    };
+    readFirstOf(item, first.cached, shared, [this, iconPath, sharedIcon, iconName, key, none](MyThumbnailItem* item) {
+        QString path = iconPath;
+        // The icon that stood in, and still shows, becomes the item's picture; one its kind
+        // shares is stored once for the items of a batch.
+        const bool held = sharedIcon && normalizedIcons.contains(key);
+        if (!iconName.isEmpty() && !held && !item->properties.customthumb) {
+            const QPixmap icon = item->getImage();
+            path = store(iconName, icon);
+            if (sharedIcon && !path.isEmpty()) {
+                sharedIcons.insert(path, icon);
+                normalizedIcons.insert(key, icon);
+            }
         }
+        none(item, path);
+    });
+}
+
+void ThumbnailCache::readForItem(MyThumbnailItem* item, const QString& path, const MadePictureQueue::Show& shown)
+{
+    // Queued behind the writes: the worker hands it on to the readers when it gets there.
+    const QPointer<MyThumbnailItem> reader(item);
+    const QString folder = VorendaGlobal::getCacheLocation();
+    MadePictureQueue* queue = reads.get();
+    files->afterWrites([queue, reader, path, folder, shown] { queue->enqueue(reader, path, folder, shown); });
+}
+
+void ThumbnailCache::readFirstOf(MyThumbnailItem* item, QStringList paths, const Found& found,
+                                 const std::function<void(MyThumbnailItem* item)>& none)
+{
+    if (paths.isEmpty()) {
+        none(item);
+        return;
     }
-    return {picture, thumbPath, request, awaited};
+    const QString first = paths.takeFirst();
+    readForItem(item, first,
+                [this, paths, found, none](MyThumbnailItem* item, const QString& path, const QPixmap& picture,
+                                           const QString& error) {
+                    if (!error.isEmpty())
+                        VorendaGlobal::addToLog(
+                            QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(path, error));
+                    if (picture.isNull())
+                        readFirstOf(item, paths, found, none);
+                    else
+                        found(item, path, picture);
+                });
+}
+
+bool ThumbnailCache::isReading() const
+{
+    // A read waits behind the writes queued before it.
+    return reads->isBusy() || files->isWriting();
+}
+
+void ThumbnailCache::dropReads()
+{
+    reads->drop();
 }
 
 // ---- The cabinet's entry points

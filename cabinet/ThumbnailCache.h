@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MadePictureQueue.h"
 #include "ThumbType.h"
 
 #include <QHash>
@@ -8,11 +9,13 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AbstractThumbnailItem;
 class CachedPictureStore;
 class IconStandIns;
+class MyThumbnailItem;
 class QFileInfo;
 class VorendaShelf;
 
@@ -61,12 +64,33 @@ public:
     static QPixmap readPicture(const QString& path);
     // A cached picture, from memory when it is a shared icon.
     QPixmap loadPicture(const QString& path);
+    // Whether the shared icon at `path` is in memory: loadPicture reads no file for it.
+    bool holdsSharedIcon(const QString& path) const { return sharedIcons.contains(path); }
+
+    // Reads the cached picture at `path` for `item` on workers, after every picture this
+    // cache was asked to write before, so that the store's disk never keeps the GUI
+    // thread waiting. `shown` gets it on the GUI thread as items keep it (see
+    // MadePictureQueue), a null picture when there is none; not called once the item is gone.
+    void readForItem(MyThumbnailItem* item, const QString& path, const MadePictureQueue::Show& shown);
+    // The first of `paths` that holds a picture, read as above, for `item`: `found`
+    // gets it (a shared icon from memory, where one is held), `none` is called when no
+    // file holds one.
+    using Found = std::function<void(MyThumbnailItem* item, const QString& path, const QPixmap& picture)>;
+    void readFirstOf(MyThumbnailItem* item, QStringList paths, const Found& found,
+                     const std::function<void(MyThumbnailItem* item)>& none);
+    // Drops the reads still waiting and the one under way, without waiting for it.
+    void dropReads();
+    // Whether reads asked for have not all been answered yet.
+    bool isReading() const;
 
     // The system icon of a path at the size class items use; `awaited` as
     // FileInfoProvider::icon tells it.
     QPixmap systemIcon(const QFileInfo& info, QStringList* awaited = nullptr) const;
     // normalizeImage of the system icon, shared by every item of the same icon.
     QPixmap normalizedSystemIcon(const QFileInfo& info, QStringList* awaited = nullptr);
+    // The icon of an item's kind (the web-link icon for a web page), normalised and not
+    // stored: what a new item shows while its picture is read.
+    QPixmap kindIcon(const QString& target, int type);
     // The system icon for an item whose picture is gone, stored in the cache; `path`
     // becomes the stored file's path. The icon is normalised and written on a worker:
     // until then the icon itself stands in (ShelfPictureLoader::keptSize gives the size
@@ -85,23 +109,38 @@ public:
     // The file whose system icon is the web-link icon.
     static QFileInfo webLinkIconSource();
 
-    // The first picture of a new item, normalized, and its file: a cached thumbnail of
-    // the target, the shared icon of its kind or of web links, the supplied picture
-    // stored under a name of its own, or the system icon.
+    // The first picture of a new item, normalized, and its file: the supplied picture
+    // stored under a name of its own, the icon of web links, or the icon of its kind,
+    // which stands in while the cache is read (see settleFirstPicture).
     struct FirstPicture
     {
         QPixmap picture;
         QString path;
-        // False when the picture is a web page's own thumbnail already.
+        // False when the helper is asked only once the cache was read.
         bool request = true;
         // The files whose pictures the image helper makes for the icon shown, which only
         // stands in until they come.
         QStringList awaited;
+        // The cached files that may hold the item's picture, best first: a thumbnail of
+        // the target, the shared icon of its kind, a web page's thumbnail.
+        QStringList cached;
+        // The name the icon shown is stored under when none of them holds a picture;
+        // empty when it is stored already.
+        QString iconName;
+        // Whether the icon is the one every item of its kind shares.
+        bool sharedIcon = false;
     };
     FirstPicture firstPicture(const QString& name, const QString& target, QPixmap supplied, GenericType type);
+    // Reads the cached pictures of a new item that showed `first`: `found` gets the
+    // first one there (its path, and the picture as items keep it). When none is, the
+    // icon shown is stored for it, its path set in `first` and `none` called.
+    void settleFirstPicture(MyThumbnailItem* item, const FirstPicture& first, const Found& found,
+                            const std::function<void(MyThumbnailItem* item, const QString& path)>& none);
 
 private:
     static QString normalizedIconKey(qint64 iconKey);
+    // Where a shared icon file's picture, as items keep it at the current limit, is held.
+    static QString sharedIconKey(const QString& path);
     void keepNormalizedIcon(const QString& key, const QPixmap& picture);
     // A system icon normalised on the worker: kept, and put on the items its stand-in shows on.
     void iconNormalized(const QString& key, const QImage& picture);
@@ -117,6 +156,8 @@ private:
     bool fileInUse(const QString& path, const QSet<AbstractThumbnailItem*>& leaving) const;
 
     VorendaShelf& shelf;
+    // Before the store: its worker hands reads on to this queue until it is gone.
+    std::unique_ptr<MadePictureQueue> reads;
     std::unique_ptr<CachedPictureStore> files;
     std::unique_ptr<IconStandIns> standIns;
     // Shared icon files as read (by path) and as kept in items (by path and maximum size).

@@ -118,7 +118,9 @@ void ThumbnailJobs::setUp()
 
 void ThumbnailJobs::abort()
 {
-    madePictures.stop();
+    // Not waited for: a read the store keeps waiting must not hold up a quit.
+    madePictures.drop();
+    ShelfParts::of(shelf).cache.dropReads();
     shelf.kestrimClient->abort();
     shelf.dovalinClient->abort();
     shelf.sarnekClient->abort();
@@ -197,6 +199,19 @@ void ThumbnailJobs::showMadePicture(MyThumbnailItem* item, const QString& path, 
     showItemPicture(item,
                     picture,
                     VorendaShelf::getThumbnailSize(item->properties.type, false, item->properties.thumbsize));
+}
+
+void ThumbnailJobs::showCachedPicture(MyThumbnailItem* item, const QString& path, const QPixmap& picture)
+{
+    awaited.forget(item);
+    const QString shown = item->properties.thumbnail;
+    replaceThumbnail(item, path);
+    // The cabinet's file may have been written with the name the item had at first.
+    if (shown != path)
+        ShelfParts::of(shelf).dataFile.scheduleSave();
+    MyThumbnailItem::Properties& properties = item->properties;
+    showKeptPicture(item, picture,
+                    VorendaShelf::getThumbnailSize(properties.type, properties.customthumb, properties.thumbsize));
 }
 
 void ThumbnailJobs::showItemPicture(MyThumbnailItem* item, const QPixmap& source, int size)
@@ -347,7 +362,8 @@ void ThumbnailJobs::setCustomThumbnail(MyThumbnailItem* item, const QString& fil
     // The same picture chosen before, for this or another item, is made once.
     const QImage made = outside.picture(file, box);
     if (!made.isNull()) {
-        showCustomThumbnail(item, outside.cachedPath(file, box), QPixmap::fromImage(made));
+        showCustomThumbnail(item, outside.cachedPath(file, box),
+                            VorendaShelf::normalizeImage(QPixmap::fromImage(made)));
         return;
     }
     // Known at once for a file that is gone or no regular file, and for one refused before.
@@ -375,7 +391,7 @@ void ThumbnailJobs::showCustomThumbnail(MyThumbnailItem* item, const QString& pa
     item->properties.customthumb = true;
     item->setPictureRefusal(QString(), QString());
     // A picture of the user's own is never held to the icon size.
-    showItemPicture(item, picture, item->properties.thumbsize);
+    showKeptPicture(item, picture, item->properties.thumbsize);
     ShelfParts::of(shelf).dataFile.scheduleSave();
 }
 
@@ -390,10 +406,18 @@ void ThumbnailJobs::outsidePictureMade(const QString& source, int box)
             if (customWaiting.at(i).source != source)
                 continue;
             const CustomPicture waiting = customWaiting.takeAt(i);
-            const QString path = OutsidePictures::instance().cachedPath(source, box);
-            const QPixmap picture = ThumbnailCache::readPicture(path);
-            if (waiting.item && !picture.isNull())
-                showCustomThumbnail(waiting.item, path, picture);
+            if (!waiting.item)
+                continue;
+            // Read on a worker: the store's disk never keeps the GUI thread waiting.
+            ShelfParts::of(shelf).cache.readForItem(
+                waiting.item, OutsidePictures::instance().cachedPath(source, box),
+                [this](MyThumbnailItem* item, const QString& path, const QPixmap& picture, const QString& error) {
+                    if (!error.isEmpty())
+                        VorendaGlobal::addToLog(
+                            QStringLiteral("VorendaShelf: Picture '%1' not read: %2").arg(path, error));
+                    if (!picture.isNull())
+                        showCustomThumbnail(item, path, picture);
+                });
         }
     }
     if (box == FileInfoProvider::getSize(FileInfoProvider::Size256).width() && !madeIcons.contains(source)) {
@@ -615,12 +639,25 @@ void ThumbnailJobs::fitToMaxThumbSize()
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
         if (!item)
             continue;
+        const QString path =
+            item->properties.thumbnail.isEmpty() ? QString() : ThumbnailCache::getCachePath(item->properties.thumbnail);
         QPixmap picture;
-        if (grew && !item->properties.thumbnail.isEmpty())
-            picture = cache.loadPicture(ThumbnailCache::getCachePath(item->properties.thumbnail));
+        if (grew && cache.holdsSharedIcon(path))
+            picture = cache.loadPicture(path);
         if (picture.isNull())
             picture = item->getImage();
         item->setImage(VorendaShelf::normalizeImage(picture));
+        if (!grew || path.isEmpty() || cache.holdsSharedIcon(path))
+            continue;
+        // Until its file is read on a worker, the item shows what it kept, fitted anew.
+        cache.readForItem(item, path,
+                          [](MyThumbnailItem* item, const QString& path, const QPixmap& picture, const QString&) {
+                              // Kept at the limit of its read: not after a smaller one since.
+                              if (!picture.isNull()
+                                  && ThumbnailCache::getCachePath(item->properties.thumbnail) == path
+                                  && qMax(picture.width(), picture.height()) <= VorendaGlobal::SHELF_MAXTHUMBSIZE)
+                                  item->setImage(picture);
+                          });
     }
     view->setUpdatesEnabled(true);
 }

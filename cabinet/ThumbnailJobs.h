@@ -69,6 +69,13 @@ public:
     const AwaitedIcons& awaitedIcons() const { return awaited; }
     // Whether pictures the helpers made are still being read or shown.
     bool showingPictures() const { return madePictures.isBusy(); }
+    // A picture read from the cache for an item, as items keep it: it replaces the icon
+    // that stood in meanwhile, and the item keeps its file.
+    void showCachedPicture(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
+    // Puts a picture as items keep it, or an icon standing in for one (see
+    // ThumbnailCache::storedItemIcon), on an item by the fitting rule, and refreshes
+    // what shows it.
+    void showKeptPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
 
 private:
     // A picture from outside is in the cache now: a custom thumbnail waiting for it, a
@@ -91,6 +98,7 @@ private:
     // Says on the items (their tooltips and Properties) why the icon made of `file`
     // cannot be shown, and in the log and on the bar once.
     void tellIconRefused(const QList<MyThumbnailItem*>& items, const QString& file, const PictureRefusal& reason);
+    // `picture` as items keep it.
     void showCustomThumbnail(MyThumbnailItem* item, const QString& path, const QPixmap& picture);
     // Sets the cache file an item's picture is kept in.
     void replaceThumbnail(MyThumbnailItem* item, const QString& path);
@@ -99,9 +107,6 @@ private:
     void showMadePicture(MyThumbnailItem* item, const QString& path, const QPixmap& picture, const QString& error);
     // Puts a picture on an item by the fitting rule and refreshes what shows it.
     void showItemPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
-    // The same for a picture as items keep it, or an icon standing in for one (see
-    // ThumbnailCache::storedItemIcon), which is not normalised here.
-    void showKeptPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
 
     VorendaShelf& shelf;
     struct CustomPicture

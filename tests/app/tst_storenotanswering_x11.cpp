@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -19,7 +20,8 @@
 // whose server is gone). The program's windows go on: they answer the window manager's
 // ping while the change waits, a second start is answered, and the change is written by
 // itself once the server answers again. A quit meanwhile says what it waits for and can
-// end the program anyway.
+// end the program anyway. Items pasted meanwhile show at once, their pictures from the
+// store's cache once it answers.
 namespace {
 
 const QString CabinetId = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -38,6 +40,22 @@ char processState(qint64 pid)
     const QByteArray line = stat.readAll();
     const int end = line.lastIndexOf(')');
     return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+
+// The colour of the pictures the cache holds for pasted items, found nowhere else.
+const QColor cachedColour(0, 200, 0);
+
+int pixelsOfCachedColour(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += qAbs(pixel.red() - cachedColour.red()) < 24 && qAbs(pixel.green() - cachedColour.green()) < 24
+                && qAbs(pixel.blue() - cachedColour.blue()) < 24;
+        }
+    }
+    return count;
 }
 
 // Whether a thread of process `pid` waits for an answer of a FUSE server.
@@ -65,8 +83,11 @@ private slots:
     void windowsAnswerWhileTheStoreDoesNot();
     void quitSaysWhatItWaitsForAndQuitsAnyway();
     void terminationEndsWithoutTheStore();
+    void pastedItemsShowTheirCachedPicturesOnceTheStoreAnswers_data();
+    void pastedItemsShowTheirCachedPicturesOnceTheStoreAnswers();
 
 private:
+    bool stopServer();
     // Stops the store's server, moves the cabinet (a floating one keeps its place) and
     // waits until the program waits for the server's answer.
     bool changeWhileTheServerIsStopped(const QString& cabinet);
@@ -140,13 +161,20 @@ bool TestStoreNotAnsweringX11::shows(const QString& part) const
     return false;
 }
 
-bool TestStoreNotAnsweringX11::changeWhileTheServerIsStopped(const QString& cabinet)
+bool TestStoreNotAnsweringX11::stopServer()
 {
     if (::kill(pid_t(server.processId()), SIGSTOP) != 0
         || !QTest::qWaitFor([&] { return processState(server.processId()) == 'T'; }, 30000)) {
         qWarning("the FUSE server could not be stopped");
         return false;
     }
+    return true;
+}
+
+bool TestStoreNotAnsweringX11::changeWhileTheServerIsStopped(const QString& cabinet)
+{
+    if (!stopServer())
+        return false;
     const QRect place = RunningVorenda::windowGeometry(cabinet);
     if (place.isEmpty()
         || !RunningVorenda::xdotool({QStringLiteral("windowmove"), cabinet, QString::number(place.x() + 40),
@@ -217,6 +245,76 @@ void TestStoreNotAnsweringX11::terminationEndsWithoutTheStore()
                                    [&](const QString& line) { return line.startsWith(notSaved); });
     QVERIFY2(told != lastRun.cend(), qPrintable(lastRun.join(QLatin1Char('\n'))));
     QVERIFY2(told->contains(CabinetId + QStringLiteral(".dat")), qPrintable(*told));
+}
+
+void TestStoreNotAnsweringX11::pastedItemsShowTheirCachedPicturesOnceTheStoreAnswers_data()
+{
+    QTest::addColumn<bool>("quitMeanwhile");
+    QTest::newRow("the store answers again") << false;
+    // The reads of the pictures wait on the store then: the quit does not.
+    QTest::newRow("quit anyway") << true;
+}
+
+// Plain documents whose pictures the store's cache holds (no helper is asked for theirs)
+// pasted while the server is stopped: they show at once, with the icon of their kind,
+// and the window answers; their own pictures follow once the server answers.
+void TestStoreNotAnsweringX11::pastedItemsShowTheirCachedPicturesOnceTheStoreAnswers()
+{
+    QFETCH(bool, quitMeanwhile);
+    const QString documents = root() + QStringLiteral("/documents");
+    QDir(documents).removeRecursively();
+    QVERIFY(QDir().mkpath(documents));
+    QImage cached(128, 128, QImage::Format_RGB32);
+    cached.fill(cachedColour);
+    QList<QUrl> pasted;
+    for (int i = 0; i < 4; ++i) {
+        const QString target = documents + QStringLiteral("/note%1.txt").arg(i);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a note\n") > 0);
+        pasted << QUrl::fromLocalFile(target);
+        // Written behind the mount: the kernel knows nothing of it before the paste.
+        const QString inStore = vorenda.thumbnailPath(target);
+        const QString behind = root() + QStringLiteral("/real/") + inStore.mid(vorenda.store().size());
+        QVERIFY(QDir().mkpath(QFileInfo(behind).absolutePath()));
+        QVERIFY(cached.save(behind, "PNG"));
+    }
+
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    const QRect place = RunningVorenda::windowGeometry(cabinet);
+    QVERIFY(!place.isEmpty());
+    const QImage before = RunningVorenda::settledGrab(place);
+    QCOMPARE(pixelsOfCachedColour(before), 0);
+    QVERIFY(vorenda.holdOnClipboard(pasted));
+    QVERIFY(stopServer());
+    QVERIFY(RunningVorenda::pasteInto(cabinet));
+
+    // The items are there while the store does not answer, and so is the window.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return !RunningVorenda::changedArea(before, RunningVorenda::grabScreen(place)).isEmpty(); },
+                 60000),
+             "the pasted items never showed");
+    QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
+    QCOMPARE(processState(server.processId()), 'T');
+    QCOMPARE(pixelsOfCachedColour(RunningVorenda::grabScreen(place)), 0);
+
+    if (quitMeanwhile) {
+        QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+        QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+        const TextProbe::Window waiting = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"), 60000);
+        QVERIFY(!waiting.isNull());
+        QVERIFY(RunningVorenda::clickAt(waiting.rectOf(QStringLiteral("Quit Anyway")).center()));
+        QVERIFY(vorenda.waitForExit(60000));
+        QCOMPARE(processState(server.processId()), 'T');
+        return;
+    }
+    QCOMPARE(::kill(pid_t(server.processId()), SIGCONT), 0);
+    // Each shows its picture: the icon size at least.
+    const int shown = pasted.size() * 32 * 32;
+    QVERIFY2(QTest::qWaitFor([&] { return pixelsOfCachedColour(RunningVorenda::grabScreen(place)) >= shown; }, 60000),
+             qPrintable(QStringLiteral("%1 pixels of the cached pictures shown")
+                            .arg(pixelsOfCachedColour(RunningVorenda::grabScreen(place)))));
+    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreNotAnsweringX11)

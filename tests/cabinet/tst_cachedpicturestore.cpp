@@ -31,6 +31,7 @@ class TestCachedPictureStore : public QObject
 private slots:
     void samePictureIsWrittenOnce();
     void queuedWorkIsDoneOnce();
+    void readAfterWritesFindsTheLastPictureStored();
     void storedPictureIsReadFromTheCache_data();
     void storedPictureIsReadFromTheCache();
 };
@@ -104,6 +105,32 @@ void TestCachedPictureStore::queuedWorkIsDoneOnce()
     QCOMPARE(normalized.first().size(), QSize(128, 128));
     QCOMPARE(QImage(dir.filePath(QStringLiteral("49."))).size(), QSize(128, 128));
     QCOMPARE(inodeOf(dir.filePath(QStringLiteral("49."))), inodeOf(dir.filePath(QStringLiteral("0."))));
+}
+
+// A read placed after writes sees each of them done, the last picture of a name among
+// them, though the writer still had them all queued when the read was asked for.
+void TestCachedPictureStore::readAfterWritesFindsTheLastPictureStored()
+{
+    QTemporaryDir dir;
+    CachedPictureStore store;
+    const QString name = dir.filePath(QStringLiteral("again."));
+    QStringList others;
+    for (int i = 0; i < 20; ++i) {
+        others << dir.filePath(QStringLiteral("other%1.").arg(i));
+        store.store(others.last(), solidPixmap(64 + i, 64, QColor(i * 10, 0, 0)).toImage());
+    }
+    store.store(name, solidPixmap(48, 48, Qt::red).toImage());
+    store.store(name, solidPixmap(48, 48, Qt::blue).toImage());
+    QColor seen;
+    int there = 0;
+    store.afterWrites([&] {
+        seen = QImage(name).pixelColor(5, 5);
+        for (const QString& other : qAsConst(others))
+            there += QFileInfo::exists(other);
+    });
+    store.waitForDone();
+    QCOMPARE(seen, QColor(Qt::blue));
+    QCOMPARE(there, others.size());
 }
 
 void TestCachedPictureStore::storedPictureIsReadFromTheCache_data()

@@ -159,7 +159,8 @@ void TestCreateItems::documentsShareOneCachedTypeIcon()
     std::unique_ptr<MyThumbnailItem> item(
         shelf.createItem(QStringLiteral("B"), file(QStringLiteral("b.pdf")), QPixmap(), -1, GenericPath));
     QCOMPARE(item->properties.thumbnail, typeIcon);
-    QCOMPARE(item->getImage().size(), QSize(64, 64));
+    // Read on a worker, the item's kind icon standing in meanwhile.
+    QTRY_COMPARE(item->getImage().size(), QSize(64, 64));
     QCOMPARE(item->getImage().toImage().pixelColor(10, 10), QColor(Qt::green));
     QCOMPARE(QDir(VorendaGlobal::getCacheLocation()).entryList(QDir::Files).size(), 1);
 }
@@ -200,7 +201,7 @@ void TestCreateItems::webLinks()
         // No status icon to tell it: the cabinet's bar does.
         QVERIFY(shelf.statusLabel->text().startsWith(QStringLiteral("Thumbnails for web items")));
     }
-    // A page thumbnail already cached shows at once; nothing is queued, no notice.
+    // A page thumbnail already cached shows once read; nothing is queued, no notice.
     QPixmap page(256, 192);
     page.fill(Qt::blue);
     const QString pagePath = ThumbnailCache::getCachePath(getHash(url) + QLatin1Char('.'));
@@ -208,7 +209,7 @@ void TestCreateItems::webLinks()
     VorendaShelf shelf;
     holdJobs(shelf);
     std::unique_ptr<MyThumbnailItem> item(shelf.createItem(QStringLiteral("News"), url, QPixmap(), -1, GenericWebUrl));
-    QCOMPARE(item->properties.thumbnail, pagePath);
+    QTRY_COMPARE(item->properties.thumbnail, pagePath);
     QCOMPARE(item->getImage().toImage().pixelColor(20, 20), QColor(Qt::blue));
     QVERIFY(!jobQueued(shelf.kestrimClient));
     QVERIFY(!shelf.webItemNoticeShown);
@@ -463,13 +464,14 @@ void TestCreateItems::pastedItemData()
     QCOMPARE(item->properties.width, 4000);
     QVERIFY(item->isLabelShown());
     if (thumbnailKept && inCache) {
-        QCOMPARE(item->getImage().toImage().pixelColor(50, 50), QColor(Qt::yellow));
+        // Read on a worker, the item's kind icon standing in meanwhile.
+        QTRY_COMPARE(item->getImage().toImage().pixelColor(50, 50), QColor(Qt::yellow));
         // Kept at most at the largest size in memory, and never drawn larger than kept.
         QCOMPARE(item->getImageSize(), QSize(128, 64));
         QCOMPARE(item->properties.thumbnail, thumbnail);
     } else {
         // The icon of its file type, stored in the cache, until the new thumbnail comes.
-        QCOMPARE(item->properties.thumbnail,
+        QTRY_COMPARE(item->properties.thumbnail,
                  ThumbnailCache::getCachePath(getHash(QStringLiteral(".PNG")) + QLatin1Char('.')));
     }
     QCOMPARE(jobQueued(shelf.dovalinClient), !thumbnailKept || !inCache);

@@ -279,6 +279,8 @@ void TestThumbnailJobs::onlyPagesOfTheWebAndFilesAreRendered()
     VorendaShelf shelf;
     holdJobs(shelf);
     shelf.addItem(QStringLiteral("Link"), address, QPixmap(), -1, GenericWebUrl);
+    // Asked for once the cache was read for a thumbnail of the page.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QCOMPARE(!shelf.kestrimClient->getDataFilePath().isEmpty(), rendered);
 }
 
@@ -306,10 +308,10 @@ void TestThumbnailJobs::imagesGetTheirThumbnails()
     QCOMPARE(screenItem->getImageSize(), QSize(128, 71));
     QCOMPARE(QImage(cacheFile(screen)).size(), QSize(256, 143));
 
-    // Once the thumbnail is cached, a new item of that image shows it at once.
+    // Once the thumbnail is cached, a new item of that image shows it once read.
     shelf.view->removeItem(screenItem, true);
     MyThumbnailItem* again = shelf.addItem(QString(), screen, QPixmap(), -1, GenericPath);
-    QCOMPARE(again->properties.thumbnail, cacheFile(screen));
+    QTRY_COMPARE(again->properties.thumbnail, cacheFile(screen));
     QCOMPARE(again->getImage().size(), QSize(128, 71));
 }
 
@@ -405,6 +407,8 @@ void TestThumbnailJobs::resultForADeletedItemIsIgnored()
     useDovalin(shelf);
     MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
     MyThumbnailItem* other = shelf.addItem(QString(), kept, QPixmap(), -1, GenericPath);
+    // Their pictures are asked for once the cache was read.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     shelf.view->removeItem(item, true);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cacheFile(path)) && other->properties.type != ThumbImage, helperWait);
     QTRY_VERIFY_WITH_TIMEOUT(!shelf.dovalinClient->running(), helperWait);
@@ -449,6 +453,8 @@ void TestThumbnailJobs::mediaResultsFillTheFacts()
     MyThumbnailItem* audio = shelf.addItem(QString(), song, QPixmap(), -1, GenericPath);
     QCOMPARE(video->properties.type, int(ThumbVideo));
     QCOMPARE(audio->properties.type, int(ThumbAudio));
+    // Their icons are stored once the cache was read for their pictures.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     const QString audioIcon = audio->properties.thumbnail;
 
     // The video's frame on its film strip was cached by the helper.
@@ -1274,7 +1280,8 @@ void TestThumbnailJobs::pictureSizeLimit()
     VorendaGlobal::SHELF_MAXTHUMBSIZE = 256;
     shelf.onMaxThumbSizeChanged();
     shelf.thumbSizeSlider->setMaximum(256);
-    QCOMPARE(item->getImage().size(), QSize(256, 192));
+    // Read on a worker.
+    QTRY_COMPARE(item->getImage().size(), QSize(256, 192));
     QVERIFY(shelf.thumbSizeSlider->isEnabled());
     QVERIFY(!shelf.thumbSizeFrame->isHidden());
 
