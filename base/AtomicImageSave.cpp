@@ -60,6 +60,16 @@ bool saveImageAtomically(const QImage& image, const QString& path, const QByteAr
         *error = QStringLiteral("no image format for %1").arg(path);
         return false;
     }
+    QByteArray encoded;
+    return encodeImage(image, format, &encoded, error, quality) && saveBytesAtomically(path, encoded, error, safety);
+}
+
+bool encodeImage(const QImage& image, const QByteArray& format, QByteArray* bytes, QString* error, int quality)
+{
+    if (format.isEmpty()) {
+        *error = QStringLiteral("no image format");
+        return false;
+    }
     // Encoded in memory first: a writer that fails on the file (a full disk) would
     // leave its own message on standard error and no reason of the system's.
     QBuffer encoded;
@@ -70,7 +80,8 @@ bool saveImageAtomically(const QImage& image, const QString& path, const QByteAr
         *error = writer.errorString();
         return false;
     }
-    return saveBytesAtomically(path, encoded.data(), error, safety);
+    *bytes = encoded.data();
+    return true;
 }
 
 bool saveBytesAtomically(const QString& path, const QByteArray& bytes, QString* error, CrashSafety safety)

@@ -32,6 +32,10 @@ enum class CrashSafety {
 bool saveImageAtomically(const QImage& image, const QString& path, const QByteArray& format, QString* error,
                          int quality = -1, CrashSafety safety = CrashSafety::Synced);
 
+// The bytes saveImageAtomically writes for the image; false, with `error` set, when the
+// image writer fails.
+bool encodeImage(const QImage& image, const QByteArray& format, QByteArray* bytes, QString* error, int quality = -1);
+
 // Writes `bytes` to `path` the same way.
 bool saveBytesAtomically(const QString& path, const QByteArray& bytes, QString* error,
                          CrashSafety safety = CrashSafety::Synced);

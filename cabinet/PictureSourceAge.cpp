@@ -1,5 +1,7 @@
 #include "PictureSourceAge.h"
 
+#include "SourceFacts.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -14,6 +16,14 @@ bool later(const struct timespec& one, const struct timespec& other)
 } // namespace
 
 bool PictureSourceAge::changedSince(const QString& source, const QString& picture)
+{
+    const SourceFacts made = SourceFacts::recordedWith(picture);
+    if (made.isValid())
+        return made.comparedWith(source) == SourceFacts::Now::Changed;
+    return newerByTime(source, picture);
+}
+
+bool PictureSourceAge::newerByTime(const QString& source, const QString& picture)
 {
     struct stat made {};
     struct stat name {};

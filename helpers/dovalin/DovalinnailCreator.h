@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EighthScaleDecoding.h"
+#include "SourceFacts.h"
 
 #include <QList>
 #include <QObject>
@@ -30,6 +31,8 @@ public:
         int thumbHeight = 0;
         int photoBorder = 0;
         bool isPhoto = false;
+        // The file as it was before it was read, kept with its thumbnail.
+        SourceFacts source;
     };
 
     explicit DovalinnailCreator(QObject* parent = nullptr);

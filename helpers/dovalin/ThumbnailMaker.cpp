@@ -17,6 +17,7 @@
 #include "PictureHeaders.h"
 #include "RegularFile.h"
 #include "SkipReason.h"
+#include "SourceFacts.h"
 #include "StreamLimits.h"
 #include "ThumbnailFile.h"
 #include "VipsPicture.h"
@@ -44,7 +45,8 @@ constexpr qint64 VIPS_MOST_BYTES = qint64(IsolatedJob::JOB_MEMORY_ROOM) - (64 <<
 // Saves the thumbnail in `format` as every helper does (ThumbnailFile). PNG is deflated
 // on `threads` threads where the encoder takes the picture; the file is the same for any
 // number of threads.
-bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray& format, int threads, QString* error)
+bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray& format, const SourceFacts& source,
+                   int threads, QString* error)
 {
     if (format.compare("png", Qt::CaseInsensitive) == 0 && ParallelPngEncoder::encodes(picture)) {
         const QByteArray png = ParallelPngEncoder::encode(picture, threads);
@@ -52,9 +54,9 @@ bool saveThumbnail(const QImage& picture, const QString& path, const QByteArray&
             *error = QStringLiteral("the picture could not be compressed");
             return false;
         }
-        return ThumbnailFile::saveEncoded(path, png, error);
+        return ThumbnailFile::saveEncoded(path, png, source, error);
     }
-    return ThumbnailFile::save(picture, path, format, error);
+    return ThumbnailFile::save(picture, path, format, source, error);
 }
 
 // The size a picture of `upright` size is made at in `box`: a picture that already fits
@@ -96,8 +98,8 @@ ThumbnailResult saveFramed(QImage picture, const DovalinnailCreator::Data& item,
     QString thumbFormat = item.thumbFormat;
     if (thumbFormat.isEmpty())
         thumbFormat = QFileInfo(item.thumbName).suffix();
-    if (saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), cores,
-                      error))
+    if (saveThumbnail(picture, addTrailingSeparator(outputFolder) + item.thumbName, thumbFormat.toLatin1(), item.source,
+                      cores, error))
         return ThumbnailResult::Made;
     // The picture was read: what failed is the thumbnail's file.
     *error = SkipReason::notSaved(*error);
@@ -252,6 +254,8 @@ ThumbnailResult makeThumbnail(DovalinnailCreator::Data* item, const QString& out
         return ThumbnailResult::NotMade;
 
     const QString path = QFileInfo(item->filePath).absoluteFilePath();
+    // Before anything of it is read: a change from here on is seen by the next look.
+    item->source = SourceFacts::of(path);
     const QString suffix = QFileInfo(item->filePath).suffix().toLower();
     if (!BoundedImageReader::supportsSuffix(suffix)) {
         *error = QStringLiteral("not an image format");

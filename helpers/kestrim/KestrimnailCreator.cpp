@@ -3,6 +3,7 @@
 #include "PageProcess.h"
 #include "PageProcessThumbnail.h"
 #include "PathFunctions.h"
+#include "SourceFacts.h"
 #include "ThumbnailFile.h"
 
 #include <QFileInfo>
@@ -162,5 +163,7 @@ bool KestrimnailCreator::save(const QImage& thumbnail, const Data& job, QString*
     // A format no writer takes fails in the writer, without opening every plug-in first.
     imagePlugins.wait();
     QString error;
-    return ThumbnailFile::save(thumbnail, *path, format, &error);
+    // A page's picture shows more than its own file (what it loads), so no facts of one
+    // file stand for it.
+    return ThumbnailFile::save(thumbnail, *path, format, SourceFacts(), &error);
 }

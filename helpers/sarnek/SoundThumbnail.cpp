@@ -4,6 +4,7 @@
 #include "HelperLog.h"
 #include "MediaHelperProgram.h"
 #include "MediaInput.h"
+#include "SourceFacts.h"
 #include "ThumbnailFile.h"
 
 #include <QFile>
@@ -45,6 +46,8 @@ int bitDepthOf(const AVCodecParameters* parameters)
 
 QByteArray makeSoundThumbnail(const MediaJob& job, const QString& outputFolder, const QDeadlineTimer& deadline)
 {
+    // Before anything of it is read: a change from here on is seen by the next look.
+    const SourceFacts source = SourceFacts::of(job.filePath);
     MediaInput input(job.filePath, deadline);
     if (!input.open()) {
         HelperLog::skipped(job.filePath, input.errorString());
@@ -72,7 +75,7 @@ QByteArray makeSoundThumbnail(const MediaJob& job, const QString& outputFolder, 
             HelperLog::skipped(job.filePath + QStringLiteral(" (cover)"), QStringLiteral("not readable"));
             // Nor does a picture of an earlier cover stand for it.
             QFile::remove(path);
-        } else if (!ThumbnailFile::save(picture, path, MediaHelper::thumbnailFormat(job), &error,
+        } else if (!ThumbnailFile::save(picture, path, MediaHelper::thumbnailFormat(job), source, &error,
                                         MediaHelper::thumbnailQuality(job))) {
             HelperLog::skipped(job.filePath + QStringLiteral(" (cover)"), error);
         }

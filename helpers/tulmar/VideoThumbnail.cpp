@@ -6,6 +6,7 @@
 #include "FramePicker.h"
 #include "MediaHelperProgram.h"
 #include "MediaInput.h"
+#include "SourceFacts.h"
 #include "ThumbnailFile.h"
 
 #include <QFile>
@@ -75,6 +76,8 @@ VideoFacts factsOf(const MediaInput& input, AVStream* stream)
 
 QByteArray makeVideoThumbnail(const MediaJob& job, const QString& outputFolder, const QDeadlineTimer& deadline)
 {
+    // Before anything of it is read: a change from here on is seen by the next look.
+    const SourceFacts source = SourceFacts::of(job.filePath);
     MediaInput input(job.filePath, deadline);
     if (!input.open()) {
         HelperLog::skipped(job.filePath, input.errorString());
@@ -126,7 +129,7 @@ QByteArray makeVideoThumbnail(const MediaJob& job, const QString& outputFolder, 
 
     QString error;
     if (!ThumbnailFile::save(strip.draw(picture), MediaHelper::thumbnailPath(job, outputFolder),
-                             MediaHelper::thumbnailFormat(job), &error, MediaHelper::thumbnailQuality(job))) {
+                             MediaHelper::thumbnailFormat(job), source, &error, MediaHelper::thumbnailQuality(job))) {
         HelperLog::skipped(job.filePath, error);
         return QByteArray();
     }

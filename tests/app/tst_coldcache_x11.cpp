@@ -10,6 +10,44 @@
 
 #include <future>
 
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray pictureCabinetId = "0123456789abcdef0123456789abcdef";
+const QByteArray clockId = "fedcba9876543210fedcba9876543210";
+const QRect clockPlace(900, 100, 300, 300);
+
+// A file as it stands: a write gives it another inode (written aside and renamed) or
+// other bytes at another time.
+struct FileState
+{
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
+    QByteArray bytes;
+    bool operator==(const FileState& other) const
+    {
+        return inode == other.inode && modifiedNs == other.modifiedNs && bytes == other.bytes;
+    }
+    bool operator!=(const FileState& other) const { return !(*this == other); }
+};
+
+FileState fileState(const QString& path)
+{
+    FileState state;
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return state;
+    state.inode = file.st_ino;
+    state.modifiedNs = qint64(file.st_mtim.tv_sec) * 1000000000 + file.st_mtim.tv_nsec;
+    QFile bytes(path);
+    if (bytes.open(QIODevice::ReadOnly))
+        state.bytes = bytes.readAll();
+    return state;
+}
+
+} // namespace
+
 // The real program on a real X server with a cabinet of a thousand pictures and an empty
 // picture cache, pinged from outside as a window manager pings it: while the pictures its
 // image helper made come in by the hundred, it answers the ping, a second start and
@@ -68,7 +106,11 @@ void TestColdCacheX11::seedCabinet(int count)
         items += "<Item name=\"picture " + QByteArray::number(i) + "\" type=\"1\"><target>"
             + QFile::encodeName(target) + "</target></Item>";
     }
-    QVERIFY(vorenda.seedCabinet("0123456789abcdef0123456789abcdef", "<Window name=\"Pictures\" kiosk=\"1\"/>", items));
+    // Apart from any other cabinet's window, and told from it by its place.
+    QVERIFY(vorenda.seedCabinet(pictureCabinetId,
+                                "<Window name=\"Pictures\" kiosk=\"1\">"
+                                    + RunningVorenda::rectElement("Undocked", QRect(0, 0, 760, 700)) + "</Window>",
+                                items));
 }
 
 int TestColdCacheX11::thumbnailsMade() const
@@ -123,18 +165,71 @@ void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
     seedCabinet(count);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(vorenda.start());
-    QVERIFY(!RunningVorenda::waitForCabinet(120000).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(thumbnailsMade(), count, 300000);
+    // A second cabinet, whose saves tell the time: both wait the same delay after a change,
+    // so a save its move asks for comes after any the pictures asked for before the move.
+    QVERIFY(vorenda.seedCabinet(clockId, "<Window name=\"Clock\">"
+                                             + RunningVorenda::rectElement("Undocked", clockPlace) + "</Window>"));
+    QFile list(vorenda.store() + QStringLiteral("Vorenda.dat"));
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(list.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Vorenda-Data>\n<Root><Cabinets>"
+                       "<Cabinet id=\"" + pictureCabinetId + "\"/><Cabinet id=\"" + clockId
+                           + "\"/></Cabinets></Root>\n")
+            > 0);
+    list.close();
     const QString saving = QStringLiteral("VorendaShelf (Pictures): Saving...");
+    const QString clockSaving = QStringLiteral("VorendaShelf (Clock): Saving...");
+    QVERIFY(vorenda.start());
+    QVERIFY(QTest::qWaitFor([] { return !RunningVorenda::cabinetWindows().isEmpty(); }, 120000));
+    if (RunningVorenda::cabinetWindows().size() != 2)
+        QVERIFY(RunningVorenda::pressUntil(QStringLiteral("ctrl+F10"),
+                                           [] { return RunningVorenda::cabinetWindows().size() == 2; }));
+    QString pictures;
+    QString clock;
+    for (const QString& window : RunningVorenda::cabinetWindows())
+        (RunningVorenda::windowGeometry(window).x() >= clockPlace.x() ? clock : pictures) = window;
+    QVERIFY(!pictures.isEmpty() && !clock.isEmpty());
+
+    // The helper's lines wait while the program stands still. By the time it goes on, the
+    // save after the load is due: it comes before the pictures still to be shown, each of
+    // which would ask for a save of its own, had showing it changed the cabinet's file.
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsMade() >= 2, 120000);
+    QVERIFY(vorenda.pause());
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnailsMade(), count, 300000);
+    const QImage waiting = RunningVorenda::grabWindow(pictures);
+    QVERIFY(!waiting.isNull());
+    QVERIFY(vorenda.resume());
+    // A picture taken in place of its icon: the window is drawn anew.
+    QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::grabWindow(pictures) != waiting; }, 120000));
+    QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::logLines().filter(saving).size(), 1, 60000);
+    // Two of the clock's saves in turn: the first may come a little early, as timers of
+    // that length may, but the second is a whole delay after every picture shown so far.
+    FileState before;
+    for (int round = 1; round <= 2; ++round) {
+        const QRect place = RunningVorenda::windowGeometry(clock);
+        QVERIFY(place.isValid());
+        const int saves = RunningVorenda::logLines().filter(clockSaving).size();
+        const FileState clockBefore = fileState(vorenda.dataFile(QString::fromLatin1(clockId)));
+        QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowmove"), clock, QString::number(place.x() + 40),
+                                         QString::number(place.y() + 40)}));
+        QTRY_VERIFY_WITH_TIMEOUT(RunningVorenda::logLines().filter(clockSaving).size() > saves, 60000);
+        // On the disk: the writer wrote what was asked before it, the pictures' file too.
+        QTRY_VERIFY_WITH_TIMEOUT(fileState(vorenda.dataFile(QString::fromLatin1(clockId))) != clockBefore, 60000);
+        if (round == 1)
+            before = fileState(vorenda.dataFile(QString::fromLatin1(pictureCabinetId)));
+    }
+    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 1);
+    QVERIFY(fileState(vorenda.dataFile(QString::fromLatin1(pictureCabinetId))) == before);
+
     QVERIFY(vorenda.terminate());
     // Shown before the end: the quit's save names the helper's pictures.
     int shown = 0;
-    for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
+    for (const RunningVorenda::SavedItem& item :
+         RunningVorenda::itemsOf(vorenda.dataFile(QString::fromLatin1(pictureCabinetId))))
         shown += QFileInfo(item.thumbnail).fileName() == QFileInfo(vorenda.thumbnailPath(item.target)).fileName();
     QVERIFY2(shown > 0, "no picture was shown");
     // Saved once after the load and once by the quit: the pictures shown between add no save.
     QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 2);
+    QFile::remove(vorenda.dataFile(QString::fromLatin1(clockId)));
 }
 
 VORENDA_TEST_MAIN(TestColdCacheX11)

@@ -13,7 +13,9 @@
 // swapped for pictures far larger than any the helpers make (4096 a side, 64 KB that
 // decode to 64 MB each): it decodes none of them, shows its cabinet within 400 MB with
 // the icons of the items' kinds in their place, and maps no decoder of other projects.
-// A cached thumbnail whose file changed since it was made is made again, or refused.
+// A cached thumbnail whose file changed since it was made is made again, or refused:
+// by the facts of the file the helper kept with it, or, for a thumbnail kept without
+// them, by its time.
 class TestPoisonedCacheX11 : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     // How a picture's file changed after its thumbnail was cached.
     enum Change { AnotherPicture, SameSizeAndTime, Fifo, LinkToZero };
     Q_ENUM(Change)
+    // Changes a file's times do not tell (see SourceFacts).
+    enum HiddenChange { OtherSizeSameTimes, CopiedOverTimesTaken, RenamedOverByOlderFile, FolderLinkSwapped };
+    Q_ENUM(HiddenChange)
 
 private slots:
     void initTestCase();
@@ -29,6 +34,8 @@ private slots:
     void oversizedThumbnailsAreNotDecoded();
     void thumbnailsOfChangedFilesAreMadeAgain_data();
     void thumbnailsOfChangedFilesAreMadeAgain();
+    void thumbnailsOfFilesChangedBehindTheirTimesAreMadeAgain_data();
+    void thumbnailsOfFilesChangedBehindTheirTimesAreMadeAgain();
 
 private:
     // A cabinet of `count` image items, listed in the main data file, each with its
@@ -211,6 +218,114 @@ void TestPoisonedCacheX11::thumbnailsOfChangedFilesAreMadeAgain()
     // Asked for in the same batch as the changed one, had it been asked for.
     QVERIFY(vorenda.waitForHelpersToEnd());
     QCOMPARE(thumbnailColour(kept), QColor(Qt::red));
+    QVERIFY(vorenda.terminate(30000));
+}
+
+void TestPoisonedCacheX11::thumbnailsOfFilesChangedBehindTheirTimesAreMadeAgain_data()
+{
+    QTest::addColumn<HiddenChange>("change");
+    // The cache's file system stamps its files a day ahead of the pictures' (a share
+    // whose server's clock runs ahead): every change looks older than its thumbnail.
+    QTest::addColumn<bool>("cacheClockAhead");
+    QTest::newRow("another size, its times taken back") << OtherSizeSameTimes << true;
+    QTest::newRow("another picture copied over it, its times taken back") << CopiedOverTimesTaken << true;
+    QTest::newRow("an older picture renamed over it") << RenamedOverByOlderFile << true;
+    QTest::newRow("a folder link on its path swapped") << FolderLinkSwapped << false;
+}
+
+// Two pictures whose thumbnails the image helper made; one file changes in a way its
+// times do not tell. Its thumbnail is made again; the other is kept, its cache file
+// untouched, without the helper being asked for it.
+void TestPoisonedCacheX11::thumbnailsOfFilesChangedBehindTheirTimesAreMadeAgain()
+{
+    QFETCH(HiddenChange, change);
+    QFETCH(bool, cacheClockAhead);
+    QDir folder(TestEnvironment::instance()->root() + QStringLiteral("/hidden-%1").arg(int(change)));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("one"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("two"))));
+    QImage blue(64, 48, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QImage green(64, 48, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QString kept = folder.filePath(QStringLiteral("kept.png"));
+    QString changed = folder.filePath(QStringLiteral("changed.png"));
+    const QString older = folder.filePath(QStringLiteral("older.png"));
+    // Stored unpacked: a flat picture of another colour is then as many bytes.
+    QVERIFY(blue.save(kept, "PNG", 100) && blue.save(changed, "PNG", 100) && green.save(older, "PNG", 100));
+    if (change == FolderLinkSwapped) {
+        changed = folder.filePath(QStringLiteral("shown/picture.png"));
+        QVERIFY(blue.save(folder.filePath(QStringLiteral("one/picture.png")), "PNG", 100));
+        QVERIFY(green.save(folder.filePath(QStringLiteral("two/picture.png")), "PNG", 100));
+        QVERIFY(QFile::link(QStringLiteral("one"), folder.filePath(QStringLiteral("shown"))));
+    }
+    QByteArray items;
+    for (const QString& target : {kept, changed})
+        items += "<Item name=\"" + QFile::encodeName(QFileInfo(target).baseName()) + "\" type=\"1\"><target>"
+            + QFile::encodeName(target) + "</target><width>64</width><height>48</height></Item>";
+    writeCabinet(items);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The helper makes both thumbnails.
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnailColour(kept), QColor(Qt::blue), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnailColour(changed), QColor(Qt::blue), 60000);
+    QVERIFY(vorenda.waitForHelpersToEnd());
+    QVERIFY(vorenda.terminate(30000));
+
+    const QByteArray name = QFile::encodeName(changed);
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    switch (change) {
+    case OtherSizeSameTimes:
+        QVERIFY(green.scaled(80, 60).save(changed, "PNG", 100));
+        QVERIFY(QFileInfo(changed).size() != before.st_size);
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        break;
+    case CopiedOverTimesTaken: {
+        // As cp and touch -r do it: the same file, rewritten, of the same size and times.
+        QFile from(older);
+        QFile to(changed);
+        QVERIFY(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(to.write(from.readAll()) == before.st_size);
+        to.close();
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        break;
+    }
+    case RenamedOverByOlderFile:
+        QCOMPARE(::rename(QFile::encodeName(older).constData(), name.constData()), 0);
+        break;
+    case FolderLinkSwapped: {
+        // The file behind the new link is older than the thumbnail.
+        const QString link = folder.filePath(QStringLiteral("shown"));
+        QVERIFY(QFile::link(QStringLiteral("two"), link + QStringLiteral(".new")));
+        QCOMPARE(::rename(QFile::encodeName(link + QStringLiteral(".new")).constData(),
+                          QFile::encodeName(link).constData()),
+                 0);
+        break;
+    }
+    }
+    if (cacheClockAhead) {
+        const struct timespec ahead[2] = {{::time(nullptr) + 86400, 0}, {::time(nullptr) + 86400, 0}};
+        for (const QString& target : {kept, changed})
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(vorenda.thumbnailPath(target)).constData(), ahead, 0), 0);
+    }
+    struct stat keptBefore {};
+    QCOMPARE(::stat(QFile::encodeName(vorenda.thumbnailPath(kept)).constData(), &keptBefore), 0);
+
+    QVERIFY(vorenda.start());
+    QVERIFY(RunningVorenda::showCabinetByHotkey());
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnailColour(changed), QColor(Qt::green), 60000);
+    // Asked for in the same batch as the changed one, had it been asked for: a thumbnail
+    // made again is a new file.
+    QVERIFY(vorenda.waitForHelpersToEnd());
+    struct stat keptAfter {};
+    QCOMPARE(::stat(QFile::encodeName(vorenda.thumbnailPath(kept)).constData(), &keptAfter), 0);
+    QCOMPARE(keptAfter.st_ino, keptBefore.st_ino);
+    QCOMPARE(keptAfter.st_mtim.tv_sec, keptBefore.st_mtim.tv_sec);
+    QCOMPARE(thumbnailColour(kept), QColor(Qt::blue));
     QVERIFY(vorenda.terminate(30000));
 }
 
