@@ -92,6 +92,14 @@ QString hideAllKeys(Manager manager)
     return holdsControlF(manager) ? QStringLiteral("ctrl+shift+F11") : QStringLiteral("ctrl+F11");
 }
 
+// Whether `manager` holds one of the program's stock keys, so that the program says at its
+// start that the key is not available: xfwm4 Ctrl+F1 (Quick Start), herbstluftwm Alt+Space,
+// which is Meta+Space (Quick Search) on the test's X server.
+bool holdsAStockKey(Manager manager)
+{
+    return manager == Manager::Xfwm4 || manager == Manager::Herbstluftwm;
+}
+
 QString managerName(Manager manager)
 {
     return WindowManagerRun::name(manager);
@@ -272,7 +280,7 @@ private:
     RunningVorenda vorenda;
     TextProbe probe;
     std::unique_ptr<TrayHost> tray;
-    // Whether a start under xfwm4 closes the notice of the key it holds.
+    // Whether a start under a window manager that holds a stock key closes the notice of it.
     bool closeHotkeyNotice = true;
 };
 
@@ -353,9 +361,9 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const QString shown = RunningVorenda::waitForCabinet();
     if (shown.isEmpty())
         return shown;
-    if (manager == Manager::Xfwm4 && closeHotkeyNotice) {
-        // Xfwm4 holds Ctrl+F1, the program's Quick Start key: the program says so once, and
-        // the user closes that notice.
+    if (holdsAStockKey(manager) && closeHotkeyNotice) {
+        // The program says once that the window manager holds its key, and the user closes
+        // that notice: one still waiting would come along with the cabinets, in front of them.
         const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
         if (notice.isEmpty())
             return QString();
@@ -626,10 +634,8 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
     addWayBackRows({Manager::Openbox, Manager::Icewm, Manager::I3}, "sent", "user on desktop 2",
                    "cabinet sent to desktop 2");
     // Herbstluftwm has no windows on every desktop: a dock comes to the user's, as a floating
-    // cabinet does. A second start brings it there too, but the pager's request it adds for
-    // the window managers that keep programs from taking the focus leaves herbstluftwm's
-    // focus where it was: not yet a row.
-    for (const char* way : {"Show All key", "cabinet's key"})
+    // cabinet does.
+    for (const char* way : {"second start", "Show All key", "cabinet's key"})
         QTest::addRow("%s, docked, herbstluftwm", way) << Manager::Herbstluftwm << QString::fromLatin1(way) << false
                                                        << true;
 }
