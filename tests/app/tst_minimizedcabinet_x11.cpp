@@ -93,11 +93,12 @@ QString hideAllKeys(Manager manager)
 }
 
 // Whether `manager` holds one of the program's stock keys, so that the program says at its
-// start that the key is not available: xfwm4 Ctrl+F1 (Quick Start), herbstluftwm Alt+Space,
-// which is Meta+Space (Quick Search) on the test's X server.
+// start that the key is not available: xfwm4 and fluxbox Ctrl+F1 (Quick Start), herbstluftwm
+// and awesome Meta+Space (Quick Search) as the test's X server maps it.
 bool holdsAStockKey(Manager manager)
 {
-    return manager == Manager::Xfwm4 || manager == Manager::Herbstluftwm;
+    return manager == Manager::Xfwm4 || manager == Manager::Herbstluftwm || manager == Manager::Fluxbox
+        || manager == Manager::Awesome;
 }
 
 QString managerName(Manager manager)
@@ -846,12 +847,13 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
     QTest::addColumn<Manager>("manager");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("hiddenFirst");
+    QTest::addColumn<bool>("fullScreen"); // else maximized
     const char* const ways[] = {"second start", "Show All key", "status menu, Show All"};
     for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
         for (const char* way : ways) {
             for (const bool hiddenFirst : {false, true})
                 QTest::addRow("%s%s, %s", way, hiddenFirst ? ", put away first" : "", qPrintable(managerName(manager)))
-                    << manager << QString::fromLatin1(way) << hiddenFirst;
+                    << manager << QString::fromLatin1(way) << hiddenFirst << true;
         }
     }
     // A second start over a full-screen window, with and without a launcher's start-up
@@ -860,19 +862,24 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
     for (const Manager manager : {Manager::Metacity, Manager::Marco}) {
         for (const char* way : {"second start", "second start from a launcher"})
             QTest::addRow("%s, full-screen window, %s", way, qPrintable(managerName(manager)))
-                << manager << QString::fromLatin1(way) << false;
+                << manager << QString::fromLatin1(way) << false << true;
     }
+    // Fluxbox gives the focus only to a pager's request; its status area is its own.
+    for (const char* way : {"cabinet's key", "second start", "Show All key"})
+        QTest::addRow("%s, full-screen window, fluxbox", way) << Manager::Fluxbox << QString::fromLatin1(way) << false
+                                                              << true;
 }
 
 // Another program full screen in front, the user's last click in it (xfwm4 keeps it in a
 // layer of its own above the others; metacity and marco let no program steal the focus
-// from it): the hotkey, the status menu and a second start bring the
-// cabinet above it.
+// from it; fluxbox does both, and lowers it only for a window it gives the focus on the same
+// screen): the hotkeys, the status menu and a second start bring the cabinet above it.
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
 {
     QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, hiddenFirst);
+    QFETCH(bool, fullScreen);
     SKIP_WITHOUT(manager);
     QRect before;
     const QString window = startUnder(manager, false, &before);
@@ -881,7 +888,7 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
         QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
         QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000));
     }
-    const auto browser = coverTheScreen(true);
+    const auto browser = coverTheScreen(fullScreen);
     QVERIFY(browser);
     const QString other = QString::number(browser->winId());
     if (!hiddenFirst)
