@@ -742,8 +742,9 @@ void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop_data()
     // give them title bars: the dock floats at its edge.
     for (const Manager manager : {Manager::Xfwm4, Manager::Jwm, Manager::I3, Manager::Bspwm, Manager::Awesome})
         QTest::addRow("Show All key, %s", qPrintable(managerName(manager))) << manager << "Show All key";
-    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm})
+    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm, Manager::Kwin})
         QTest::addRow("second start, %s", qPrintable(managerName(manager))) << manager << "second start";
+    QTest::newRow("Show All key, kwin_x11") << Manager::Kwin << "Show All key";
 }
 
 // A docked cabinet is on every desktop, as docks and panels are, and at its edge: it stays
@@ -868,12 +869,18 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
     for (const char* way : {"cabinet's key", "second start", "Show All key"})
         QTest::addRow("%s, full-screen window, fluxbox", way) << Manager::Fluxbox << QString::fromLatin1(way) << false
                                                               << true;
+    for (const bool fullScreen : {true, false}) {
+        for (const char* way : {"second start", "second start from a launcher", "cabinet's key", "Show All key"})
+            QTest::addRow("%s, %s window, kwin_x11", way, fullScreen ? "full-screen" : "maximized")
+                << Manager::Kwin << QString::fromLatin1(way) << false << fullScreen;
+    }
 }
 
 // Another program full screen in front, the user's last click in it (xfwm4 keeps it in a
 // layer of its own above the others; metacity and marco let no program steal the focus
 // from it; fluxbox does both, and lowers it only for a window it gives the focus on the same
-// screen): the hotkeys, the status menu and a second start bring the cabinet above it.
+// screen; kwin_x11 keeps programs from stealing the focus, also from a maximized one): the
+// hotkeys, the status menu and a second start bring the cabinet above it.
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
 {
     QFETCH(Manager, manager);
