@@ -68,10 +68,14 @@ private:
     {
         asked = true;
         ending.start();
+        // One the window manager has taken off the user's desktop meanwhile (a pager sent it
+        // away; Qt may still count it exposed when only its frame went) is left there: asked
+        // for, it would take the user along.
+        WindowHidingState::forget();
         for (const QPointer<QWindow>& window : qAsConst(windows)) {
             if (window) {
                 window->removeEventFilter(this);
-                if (window->isExposed()) {
+                if (window->isExposed() && !WindowHidingState::of(window).unmappedByManager) {
                     request(window);
                     last = window;
                 }
