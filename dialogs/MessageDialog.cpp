@@ -76,29 +76,64 @@ QMessageBox::StandardButton MessageDialog::callStandard(QWidget* parent, const Q
     return clicked;
 }
 
-int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
-                          int escapeChoice)
+QMessageBox* MessageDialog::choiceBox(QWidget* parent, const QString& text, MessageType type,
+                                      const QStringList& choices, int escapeChoice, QList<QAbstractButton*>* buttons)
 {
     const QMessageBox::Icon icon = iconOf(type);
     if (icon == QMessageBox::NoIcon || choices.isEmpty())
-        return -1;
-    QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, QMessageBox::NoButton, parent);
+        return nullptr;
+    auto* box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, QMessageBox::NoButton, parent);
     QuestionStacking::placeAbove(box, parent);
-    QList<QAbstractButton*> buttons;
     // Each choice is reached by a letter of its own, in whatever language it speaks.
     QSet<QChar> letters;
     for (int i = 0; i < choices.size(); ++i)
-        buttons.append(box->addButton(AccessLetters::withLetter(choices.at(i), letters),
-                                      i == escapeChoice ? QMessageBox::RejectRole : QMessageBox::ActionRole));
-    box->setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
-    if (escapeChoice >= 0 && escapeChoice < buttons.size())
-        box->setEscapeButton(buttons.at(escapeChoice));
+        buttons->append(box->addButton(AccessLetters::withLetter(choices.at(i), letters),
+                                       i == escapeChoice ? QMessageBox::RejectRole : QMessageBox::ActionRole));
+    box->setDefaultButton(qobject_cast<QPushButton*>(buttons->first()));
+    if (escapeChoice >= 0 && escapeChoice < buttons->size())
+        box->setEscapeButton(buttons->at(escapeChoice));
+    return box;
+}
+
+int MessageDialog::choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
+                          int escapeChoice)
+{
+    QList<QAbstractButton*> buttons;
+    QPointer<QMessageBox> box = choiceBox(parent, text, type, choices, escapeChoice, &buttons);
+    if (!box)
+        return -1;
     WaitingQuestions::wait(box);
     if (!box)
         return -1;
     const int chosen = buttons.indexOf(box->clickedButton());
     delete box;
     return chosen;
+}
+
+void MessageDialog::chooseLater(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
+                                int escapeChoice, std::function<void(int)> answered)
+{
+    QList<QAbstractButton*> buttons;
+    QMessageBox* box = choiceBox(parent, text, type, choices, escapeChoice, &buttons);
+    if (!box) {
+        answered(-1);
+        return;
+    }
+    WaitingQuestions::ask(box, [buttons, answered = std::move(answered)](QMessageBox* box) {
+        answered(box ? int(buttons.indexOf(box->clickedButton())) : -1);
+    });
+}
+
+void MessageDialog::tellLater(QWidget* parent, const QString& text, MessageType type, std::function<void()> read)
+{
+    const QMessageBox::Icon icon = iconOf(type);
+    if (icon == QMessageBox::NoIcon) {
+        read();
+        return;
+    }
+    auto* box = new QMessageBox(icon, QStringLiteral("Vorenda"), text, QMessageBox::Ok, parent);
+    QuestionStacking::placeAbove(box, parent);
+    WaitingQuestions::ask(box, [read = std::move(read)](QMessageBox*) { read(); });
 }
 
 void MessageDialog::showEvent(QShowEvent* event)

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
 // The program's one message box. A caller keeps it on its stack, calls exec() once
 // and reads a single yes-or-no answer. exec() shows the platform's standard box; the
 // own form only follows the common question-window pattern and is never shown by it.
@@ -32,6 +34,13 @@ public:
     // with more than one choice and none given (-1), only a button closes the box.
     int choose(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
                int escapeChoice = -1);
+    // The same question, asked without waiting (WaitingQuestions::ask): the caller goes on at
+    // once, and `answered` gets the index of the button pressed (-1 as above) when it is
+    // answered, also while another question waits. For questions nobody asked for just then.
+    static void chooseLater(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
+                            int escapeChoice, std::function<void(int)> answered);
+    // `text` with an OK button, without waiting: `read` runs once it is answered or closed.
+    static void tellLater(QWidget* parent, const QString& text, MessageType type, std::function<void()> read);
 
 protected:
     // The button that closed the standard box, or NoButton when none was shown or
@@ -41,6 +50,9 @@ protected:
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::Icon iconOf(MessageType type);
+    // The box of choose(), its buttons in `buttons`; null for no icon or no choices.
+    static QMessageBox* choiceBox(QWidget* parent, const QString& text, MessageType type, const QStringList& choices,
+                                  int escapeChoice, QList<QAbstractButton*>* buttons);
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -3,6 +3,9 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 WaitingQuestions& WaitingQuestions::instance()
 {
@@ -25,8 +28,36 @@ void WaitingQuestions::wait(QMessageBox* box)
     // A box closed while it was being shown waits for nothing.
     if (guard && guard->isVisible())
         loop.exec(QEventLoop::DialogExec);
-    if (--questions.waiting == 0)
-        emit questions.allAnswered();
+    questions.oneAnswered();
+}
+
+void WaitingQuestions::ask(QMessageBox* box, std::function<void(QMessageBox*)> answered)
+{
+    WaitingQuestions& questions = instance();
+    QPointer<QMessageBox> guard(box);
+    const auto over = std::make_shared<bool>(false);
+    const auto finish = [over, guard, answered = std::move(answered)] {
+        if (*over)
+            return;
+        *over = true;
+        QTimer::singleShot(0, &instance(), [guard, answered] {
+            answered(guard.data());
+            if (guard)
+                guard->deleteLater();
+            instance().oneAnswered();
+        });
+    };
+    connect(box, &QDialog::finished, &questions, finish);
+    connect(box, &QObject::destroyed, &questions, finish);
+    box->setWindowModality(Qt::WindowModal);
+    ++questions.waiting;
+    box->show();
+}
+
+void WaitingQuestions::oneAnswered()
+{
+    if (--waiting == 0)
+        emit allAnswered();
 }
 
 bool WaitingQuestions::any()

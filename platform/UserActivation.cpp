@@ -1,5 +1,6 @@
 #include "UserActivation.h"
 
+#include "WindowHidingState.h"
 #include "WindowManagerMessage.h"
 #include "X11Atoms.h"
 
@@ -67,10 +68,14 @@ private:
     {
         asked = true;
         ending.start();
+        // One the window manager has taken off the user's desktop meanwhile (a pager sent it
+        // away; Qt may still count it exposed when only its frame went) is left there: asked
+        // for, it would take the user along.
+        WindowHidingState::forget();
         for (const QPointer<QWindow>& window : qAsConst(windows)) {
             if (window) {
                 window->removeEventFilter(this);
-                if (window->isExposed()) {
+                if (window->isExposed() && !WindowHidingState::of(window).unmappedByManager) {
                     request(window);
                     last = window;
                 }
@@ -84,10 +89,17 @@ private:
 
     void focusMoved(QWindow* focus)
     {
-        if (last && focus != last && windows.contains(focus) && !userActed && givenBack < 2) {
-            ++givenBack;
-            request(last);
-        }
+        if (!last || focus == last || !windows.contains(focus) || userActed || givenBack >= 2)
+            return;
+        // Sent to another desktop meanwhile (by a pager), it is no longer the user's to see:
+        // asked for there, it would take the user along. The window manager unmaps it
+        // before it hands the focus on; its desktop number may follow later (i3).
+        WindowHidingState::forget();
+        const WindowHidingState where = WindowHidingState::of(last);
+        if (where.onOtherDesktop || where.unmappedByManager || where.minimized)
+            return;
+        ++givenBack;
+        request(last);
     }
 
     void end()

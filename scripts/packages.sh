@@ -41,6 +41,8 @@ VORENDA_PACKAGES=(
 # their edge (jwm; the tiling ones float a dock only by its window type, herbstluftwm keeps
 # no window on every desktop, i3 numbers only the workspaces there are). Each a few MB;
 # awesome and jwm bring some libraries (Lua, a terminal) with them.
+# kwin-x11: KDE's window manager, which keeps programs from stealing the focus over a
+# maximized or full-screen window (about 57 MB more to fetch, mostly KDE Frameworks).
 # e2fsprogs: mkfs.ext4 makes the drive a store is pulled from and plugged back in.
 # bindfs: a FUSE mount of a store that grants every lock, as a file system without lock
 # forwarding does.
@@ -53,7 +55,7 @@ VORENDA_PACKAGES=(
 VORENDA_TEST_PACKAGES=(xvfb xauth xdotool x11-utils xclip openbox fluxbox dbus-daemon fonts-dejavu-extra x11-xkb-utils
     xkb-data libvips-tools libheif-examples libjxl-tools appstream
     libc-l10n xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils bindfs icewm xfwm4 dbus-x11
-    metacity marco mate-settings-daemon-common jwm i3-wm bspwm herbstluftwm awesome e2fsprogs xsettingsd
+    metacity marco mate-settings-daemon-common jwm i3-wm bspwm herbstluftwm awesome kwin-x11 e2fsprogs xsettingsd
     libxfixes-dev)
 
 # install_missing PACKAGE...: installs what dpkg does not know yet, with sudo when not root.

@@ -211,7 +211,7 @@ DockableWidget::DockableWidget(QWidget* widget, int visibleSize)
 DockableWidget::~DockableWidget()
 {
     if (widget && topLevel && !showKeys.isEmpty())
-        HotkeyManager::disconnect(showKeys, this, SLOT(show()));
+        HotkeyManager::disconnect(showKeys, this, SLOT(showByHotkey()));
     if (slideTimeLine)
         slideTimeLine->stop();
 }
@@ -843,6 +843,15 @@ void DockableWidget::readyToShow()
         UserActivation::asPager().bring(topLevel ? widget->windowHandle() : nullptr, [this] { show(); });
 }
 
+void DockableWidget::showByHotkey()
+{
+    if (!widget)
+        return;
+    // The key press went to the grab, not to a window of the program's: a window manager
+    // that lets no program take the focus (fluxbox) gives it to a pager's request.
+    UserActivation::asPager().bring(topLevel ? widget->windowHandle() : nullptr, [this] { show(); });
+}
+
 bool DockableWidget::isShown() const
 {
     return widget && widget->isVisible() && (!isDocked() || slideState == Shown || slideState == Showing)
@@ -1090,7 +1099,7 @@ bool DockableWidget::setShowHotkey(const QKeySequence& sequence)
     if (topLevel) {
         // Bound system-wide so it works while another program is in front.
         showShortcut->setEnabled(false);
-        return HotkeyManager::connect(sequence, this, SLOT(show()));
+        return HotkeyManager::connect(sequence, this, SLOT(showByHotkey()));
     }
     showShortcut->setEnabled(true);
     return true;

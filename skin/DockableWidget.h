@@ -117,6 +117,8 @@ signals:
 public slots:
     void readyToShow();
     void show();
+    // Shown by its key, grabbed on the whole screen: asked for as a pager asks (UserActivation).
+    void showByHotkey();
     void hide();
     void showNormal();
     void showMaximized();

@@ -45,31 +45,35 @@ void StoreLossNotice::tell()
 {
     if (telling)
         return;
+    const StoreOwner& store = StoreOwner::ofProcess();
+    const StoreOwner::Loss loss = store.loss();
+    // Each loss once: the store back and gone again is a new one. While it is away, a
+    // new cause (a server that ended, then its mount removed) is no new loss; the bar
+    // names the cause of now. Only its being taken is told on top.
+    if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting
+        || (told != StoreOwner::NoLoss && loss != StoreOwner::Taken))
+        return;
+    told = loss;
     telling = true;
-    for (;;) {
-        const StoreOwner& store = StoreOwner::ofProcess();
-        const StoreOwner::Loss loss = store.loss();
-        // Each loss once: the store back and gone again is a new one. While it is away, a
-        // new cause (a server that ended, then its mount removed) is no new loss; the bar
-        // names the cause of now. Only its being taken is told on top.
-        if (loss == StoreOwner::NoLoss || loss == told || VorendaGlobal::quitting
-            || (told != StoreOwner::NoLoss && loss != StoreOwner::Taken))
-            break;
-        told = loss;
-        const QString folder = store.folder();
-        const QString host = loss == StoreOwner::Taken ? store.lockHolderHost() : QString();
-        const int error = store.lossReason();
-        VorendaGlobal::addToLog(
-            QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host, error)));
-        if (loss == StoreOwner::Taken) {
-            askAboutTakenStore(folder, host);
-            break;
-        }
-        shown = StoreLossText::message(loss, folder, QString(), error);
-        MessageDialog().exec(nullptr, shown, MessageDialog::Warning, MessageDialog::OkButton);
-        shown.clear();
+    const QString folder = store.folder();
+    const QString host = loss == StoreOwner::Taken ? store.lockHolderHost() : QString();
+    const int error = store.lossReason();
+    VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: %1").arg(StoreLossText::reason(loss, folder, host, error)));
+    if (loss == StoreOwner::Taken) {
+        askAboutTakenStore(folder, host);
+        return;
     }
-    telling = false;
+    // Told without waiting: a question the user is answering meanwhile goes on when it is
+    // answered, not when this is. Once read, a loss that changed under it is told.
+    shown = StoreLossText::message(loss, folder, QString(), error);
+    const QPointer<StoreLossNotice> self(this);
+    MessageDialog::tellLater(nullptr, shown, MessageDialog::Warning, [self] {
+        if (!self)
+            return;
+        self->shown.clear();
+        self->telling = false;
+        self->tell();
+    });
 }
 
 void StoreLossNotice::withdrawNotice()
@@ -87,9 +91,20 @@ void StoreLossNotice::withdrawNotice()
 
 void StoreLossNotice::askAboutTakenStore(const QString& folder, const QString& host)
 {
+    const QPointer<StoreLossNotice> self(this);
+    MessageDialog::chooseLater(nullptr, StoreLossText::message(StoreOwner::Taken, folder, host), MessageDialog::Warning,
+                               {tr("Keep a Copy"), tr("Quit")}, -1, [self, folder, host](int answer) {
+                                   if (!self)
+                                       return;
+                                   self->takenStoreAnswered(answer, folder, host);
+                                   if (self)
+                                       self->telling = false;
+                               });
+}
+
+void StoreLossNotice::takenStoreAnswered(int answer, const QString& folder, const QString& host)
+{
     enum { KeepCopy, Quit };
-    const int answer = MessageDialog().choose(nullptr, StoreLossText::message(StoreOwner::Taken, folder, host),
-                                              MessageDialog::Warning, {tr("Keep a Copy"), tr("Quit")});
     if (answer == KeepCopy) {
         keepCopy(folder, host);
         return;

@@ -27,7 +27,9 @@ private:
     void tell();
     // Closes the message of a loss that is over, where it still waits for its OK.
     void withdrawNotice();
+    // Asks without waiting, as tell() does: the answer goes to takenStoreAnswered().
     void askAboutTakenStore(const QString& folder, const QString& host);
+    void takenStoreAnswered(int answer, const QString& folder, const QString& host);
     void keepCopy(const QString& folder, const QString& host);
 
     QPointer<VorendaMain> controller;

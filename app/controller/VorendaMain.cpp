@@ -214,14 +214,14 @@ void VorendaMain::setHotkeys(const QKeySequence& showAll, const QKeySequence& hi
 
 void VorendaMain::bindHotkeys()
 {
-    HotkeyManager::connect(showAllKey, this, SIGNAL(showAll()));
+    HotkeyManager::connect(showAllKey, this, SLOT(onShowAllKey()));
     HotkeyManager::connect(hideAllKey, this, SIGNAL(hideAll()));
     HotkeyManager::connect(quickSearchKey, QuickSearchWidget::instance(), SLOT(show()));
 }
 
 void VorendaMain::unbindHotkeys()
 {
-    HotkeyManager::disconnect(showAllKey, this, SIGNAL(showAll()));
+    HotkeyManager::disconnect(showAllKey, this, SLOT(onShowAllKey()));
     HotkeyManager::disconnect(hideAllKey, this, SIGNAL(hideAll()));
     HotkeyManager::disconnect(quickSearchKey, QuickSearchWidget::instance(), SLOT(show()));
 }
@@ -413,6 +413,13 @@ void VorendaMain::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
         emit hideAll();
     else
         showAllAsAsked(UserActivation::asPager());
+}
+
+void VorendaMain::onShowAllKey()
+{
+    // A key grabbed on the whole screen reaches no window of the program's: fluxbox gives
+    // the focus it asks for only to a pager's request, and keeps a full-screen window in front.
+    showAllAsAsked(UserActivation::asPager());
 }
 
 void VorendaMain::onTrayIconMessageClicked()

@@ -154,10 +154,11 @@ public slots:
 private slots:
     // A check the user asked for ended without an answer.
     void onCheckFailed(HttpRequest::Error error);
+    void onShowAllKey();
 
 private:
     // Shows every cabinet and asks the window manager to bring them forward as `activation`
-    // says: for the ways back that come without a key press of the program's own.
+    // says: for the ways back that come without an input event to a window of the program's.
     void showAllAsAsked(const UserActivation& activation);
     void createActions();
     void createTrayMenu();

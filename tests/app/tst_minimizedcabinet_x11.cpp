@@ -92,6 +92,15 @@ QString hideAllKeys(Manager manager)
     return holdsControlF(manager) ? QStringLiteral("ctrl+shift+F11") : QStringLiteral("ctrl+F11");
 }
 
+// Whether `manager` holds one of the program's stock keys, so that the program says at its
+// start that the key is not available: xfwm4 and fluxbox Ctrl+F1 (Quick Start), herbstluftwm
+// and awesome Meta+Space (Quick Search) as the test's X server maps it.
+bool holdsAStockKey(Manager manager)
+{
+    return manager == Manager::Xfwm4 || manager == Manager::Herbstluftwm || manager == Manager::Fluxbox
+        || manager == Manager::Awesome;
+}
+
 QString managerName(Manager manager)
 {
     return WindowManagerRun::name(manager);
@@ -272,7 +281,7 @@ private:
     RunningVorenda vorenda;
     TextProbe probe;
     std::unique_ptr<TrayHost> tray;
-    // Whether a start under xfwm4 closes the notice of the key it holds.
+    // Whether a start under a window manager that holds a stock key closes the notice of it.
     bool closeHotkeyNotice = true;
 };
 
@@ -353,9 +362,9 @@ QString TestMinimizedCabinetX11::startWithACabinet(bool docked, QRect* before)
     const QString shown = RunningVorenda::waitForCabinet();
     if (shown.isEmpty())
         return shown;
-    if (manager == Manager::Xfwm4 && closeHotkeyNotice) {
-        // Xfwm4 holds Ctrl+F1, the program's Quick Start key: the program says so once, and
-        // the user closes that notice.
+    if (holdsAStockKey(manager) && closeHotkeyNotice) {
+        // The program says once that the window manager holds its key, and the user closes
+        // that notice: one still waiting would come along with the cabinets, in front of them.
         const QString notice = RunningVorenda::waitForWindow(QStringLiteral("^Hotkey Not Available$"));
         if (notice.isEmpty())
             return QString();
@@ -626,10 +635,8 @@ void TestMinimizedCabinetX11::everyWayBringsItFromAnotherDesktop_data()
     addWayBackRows({Manager::Openbox, Manager::Icewm, Manager::I3}, "sent", "user on desktop 2",
                    "cabinet sent to desktop 2");
     // Herbstluftwm has no windows on every desktop: a dock comes to the user's, as a floating
-    // cabinet does. A second start brings it there too, but the pager's request it adds for
-    // the window managers that keep programs from taking the focus leaves herbstluftwm's
-    // focus where it was: not yet a row.
-    for (const char* way : {"Show All key", "cabinet's key"})
+    // cabinet does.
+    for (const char* way : {"second start", "Show All key", "cabinet's key"})
         QTest::addRow("%s, docked, herbstluftwm", way) << Manager::Herbstluftwm << QString::fromLatin1(way) << false
                                                        << true;
 }
@@ -735,8 +742,9 @@ void TestMinimizedCabinetX11::dockedCabinetIsOnEveryDesktop_data()
     // give them title bars: the dock floats at its edge.
     for (const Manager manager : {Manager::Xfwm4, Manager::Jwm, Manager::I3, Manager::Bspwm, Manager::Awesome})
         QTest::addRow("Show All key, %s", qPrintable(managerName(manager))) << manager << "Show All key";
-    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm})
+    for (const Manager manager : {Manager::Xfwm4, Manager::Jwm, Manager::Kwin})
         QTest::addRow("second start, %s", qPrintable(managerName(manager))) << manager << "second start";
+    QTest::newRow("Show All key, kwin_x11") << Manager::Kwin << "Show All key";
 }
 
 // A docked cabinet is on every desktop, as docks and panels are, and at its edge: it stays
@@ -840,12 +848,13 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
     QTest::addColumn<Manager>("manager");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("hiddenFirst");
+    QTest::addColumn<bool>("fullScreen"); // else maximized
     const char* const ways[] = {"second start", "Show All key", "status menu, Show All"};
     for (const Manager manager : {Manager::Xfwm4, Manager::Openbox}) {
         for (const char* way : ways) {
             for (const bool hiddenFirst : {false, true})
                 QTest::addRow("%s%s, %s", way, hiddenFirst ? ", put away first" : "", qPrintable(managerName(manager)))
-                    << manager << QString::fromLatin1(way) << hiddenFirst;
+                    << manager << QString::fromLatin1(way) << hiddenFirst << true;
         }
     }
     // A second start over a full-screen window, with and without a launcher's start-up
@@ -854,19 +863,30 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow_data()
     for (const Manager manager : {Manager::Metacity, Manager::Marco}) {
         for (const char* way : {"second start", "second start from a launcher"})
             QTest::addRow("%s, full-screen window, %s", way, qPrintable(managerName(manager)))
-                << manager << QString::fromLatin1(way) << false;
+                << manager << QString::fromLatin1(way) << false << true;
+    }
+    // Fluxbox gives the focus only to a pager's request; its status area is its own.
+    for (const char* way : {"cabinet's key", "second start", "Show All key"})
+        QTest::addRow("%s, full-screen window, fluxbox", way) << Manager::Fluxbox << QString::fromLatin1(way) << false
+                                                              << true;
+    for (const bool fullScreen : {true, false}) {
+        for (const char* way : {"second start", "second start from a launcher", "cabinet's key", "Show All key"})
+            QTest::addRow("%s, %s window, kwin_x11", way, fullScreen ? "full-screen" : "maximized")
+                << Manager::Kwin << QString::fromLatin1(way) << false << fullScreen;
     }
 }
 
 // Another program full screen in front, the user's last click in it (xfwm4 keeps it in a
 // layer of its own above the others; metacity and marco let no program steal the focus
-// from it): the hotkey, the status menu and a second start bring the
-// cabinet above it.
+// from it; fluxbox does both, and lowers it only for a window it gives the focus on the same
+// screen; kwin_x11 keeps programs from stealing the focus, also from a maximized one): the
+// hotkeys, the status menu and a second start bring the cabinet above it.
 void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
 {
     QFETCH(Manager, manager);
     QFETCH(QString, way);
     QFETCH(bool, hiddenFirst);
+    QFETCH(bool, fullScreen);
     SKIP_WITHOUT(manager);
     QRect before;
     const QString window = startUnder(manager, false, &before);
@@ -875,7 +895,7 @@ void TestMinimizedCabinetX11::everyWayBringsItAboveAFullScreenWindow()
         QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), hideAllKeys(manager)}));
         QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::cabinetWindows().isEmpty(); }, 15000));
     }
-    const auto browser = coverTheScreen(true);
+    const auto browser = coverTheScreen(fullScreen);
     QVERIFY(browser);
     const QString other = QString::number(browser->winId());
     if (!hiddenFirst)

@@ -2,15 +2,38 @@
 #include "TestEnvironment.h"
 
 #include "MessageDialog.h"
+#include "WaitingQuestions.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
 QWidget* shownBox()
 {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// The box shown with `text`, null while there is none.
+QMessageBox* boxSaying(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box && box->isVisible() && box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+// Clicks the button of `box` named `name` (its access letter aside).
+void press(QMessageBox* box, const QString& name)
+{
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text().remove(QLatin1Char('&')) == name)
+            button->click();
+    }
 }
 
 } // namespace
@@ -32,6 +55,8 @@ private slots:
     void parentGoneWhileWaiting();
     void chooseTellsTheButtonPressed_data();
     void chooseTellsTheButtonPressed();
+    void eachCallerGoesOnWhenItsQuestionIsAnswered_data();
+    void eachCallerGoesOnWhenItsQuestionIsAnswered();
     void ownFormFollowsTheQuestionPattern();
 };
 
@@ -244,6 +269,79 @@ void TestMessageDialog::chooseTellsTheButtonPressed()
     QCOMPARE(texts, (QStringList{QStringLiteral("&Quit Anyway"), QStringLiteral("&Try Again")}));
     QVERIFY(!shownBox());
     delete parent;
+}
+
+void TestMessageDialog::eachCallerGoesOnWhenItsQuestionIsAnswered_data()
+{
+    QTest::addColumn<bool>("firstAnsweredFirst");
+    QTest::newRow("the first answered first") << true;
+    QTest::newRow("the second answered first") << false;
+}
+
+// The user is asked something (the first caller waits), and a question nobody asked for
+// just then comes meanwhile (the store taken by another session): each caller goes on
+// when its own question is answered, whichever is answered first.
+void TestMessageDialog::eachCallerGoesOnWhenItsQuestionIsAnswered()
+{
+    QFETCH(bool, firstAnsweredFirst);
+    const QString first = QStringLiteral("Remove the cabinet?");
+    const QString second = QStringLiteral("The store is another session's.");
+    bool firstReturned = false;
+    bool asked = false;
+    int secondAnswer = -2; // -2 while it waits
+    bool firstWaitedForTheSecond = false;
+    // The user, answering as the boxes come; a caller that does not go on is given up on
+    // after a while, so that the test fails instead of waiting.
+    QDeadlineTimer givingUp;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, [&] {
+        QMessageBox* firstBox = boxSaying(first);
+        QMessageBox* secondBox = boxSaying(second);
+        if (!asked && firstBox) {
+            // Asked from an event of its own: the user's presses go on, however it waits.
+            asked = true;
+            QTimer::singleShot(0, &user, [&] {
+                MessageDialog::chooseLater(nullptr, second, MessageDialog::Warning,
+                                           {QStringLiteral("Keep a Copy"), QStringLiteral("Quit")}, -1, [&](int answer) {
+                                               secondAnswer = answer;
+                                               firstWaitedForTheSecond = !firstReturned;
+                                           });
+            });
+            return;
+        }
+        if (!secondBox)
+            return;
+        if (firstAnsweredFirst) {
+            // The second once the first caller went on.
+            if (firstBox) {
+                press(firstBox, QStringLiteral("No"));
+                givingUp.setRemainingTime(10000);
+            } else if (firstReturned || givingUp.hasExpired()) {
+                press(secondBox, QStringLiteral("Keep a Copy"));
+            }
+        } else if (firstBox) {
+            press(secondBox, QStringLiteral("Keep a Copy"));
+        }
+    });
+    connect(&user, &QTimer::timeout, [&] {
+        // The first question, once the second has been answered.
+        QMessageBox* firstBox = boxSaying(first);
+        if (!firstAnsweredFirst && secondAnswer != -2 && firstBox)
+            press(firstBox, QStringLiteral("Yes"));
+    });
+    user.start();
+    const bool removed = MessageDialog().exec(nullptr, first, MessageDialog::Question, MessageDialog::YesNoButtons);
+    firstReturned = true;
+    const int secondAnswerWhenFirstReturned = secondAnswer;
+    QVERIFY(QTest::qWaitFor([&] { return secondAnswer != -2; }, 15000));
+    QCOMPARE(removed, !firstAnsweredFirst);
+    QCOMPARE(secondAnswer, 0);
+    if (firstAnsweredFirst)
+        QCOMPARE(secondAnswerWhenFirstReturned, -2);
+    else
+        QVERIFY(firstWaitedForTheSecond);
+    QVERIFY(QTest::qWaitFor([] { return !WaitingQuestions::any(); }, 5000));
 }
 
 void TestMessageDialog::ownFormFollowsTheQuestionPattern()

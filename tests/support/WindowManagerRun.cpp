@@ -53,6 +53,8 @@ QString WindowManagerRun::name(Kind kind)
         return QStringLiteral("herbstluftwm");
     case Kind::Awesome:
         return QStringLiteral("awesome");
+    case Kind::Kwin:
+        return QStringLiteral("kwin_x11");
     default:
         return QStringLiteral("openbox");
     }
@@ -313,6 +315,19 @@ bool WindowManagerRun::start(QString* error)
         process.setArguments({QStringLiteral("--autostart"), QStringLiteral("/etc/xdg/herbstluftwm/autostart")});
         // Its stock panel wants programs the tests have no need of, and says so.
         process.setProcessChannelMode(QProcess::MergedChannels);
+    } else if (kind == Kind::Kwin) {
+        QString path;
+        if (!writeConfiguration(QStringLiteral(".config/kwinrc"),
+                                "[Desktops]\nNumber=4\nRows=1\n\n[Compositing]\nEnabled=false\n", &path, error))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(path).path());
+        environment.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
+        process.setProcessEnvironment(environment);
+        process.setProgram(name(kind));
+        process.setArguments({QStringLiteral("--replace")});
+        // It tells of every plugin it misses: kept for a failed start only.
+        process.setProcessChannelMode(QProcess::MergedChannels);
     } else if (kind == Kind::Awesome) {
         process.setProgram(QStringLiteral("awesome"));
         process.setArguments({QStringLiteral("-c"), QStringLiteral("/etc/xdg/awesome/rc.lua")});
@@ -346,9 +361,9 @@ bool WindowManagerRun::start(QString* error)
         return !check.isEmpty()
             && X11Properties::property32(check.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check
             && (!hasOwnStatusArea(kind) || X11Properties::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_WINDOW_NONE)
-            // Bspwm and herbstluftwm make their desktops by their configuration, run once they
+            // Bspwm, herbstluftwm and kwin make their desktops by their configuration, read once they
             // have announced themselves.
-            && ((kind != Kind::Bspwm && kind != Kind::Herbstluftwm)
+            && ((kind != Kind::Bspwm && kind != Kind::Herbstluftwm && kind != Kind::Kwin)
                 || X11Properties::property32(root, "_NET_NUMBER_OF_DESKTOPS", XCB_ATOM_CARDINAL).value(0) >= 4);
     };
     if (!QTest::qWaitFor([&] { return ready() || process.state() == QProcess::NotRunning; }, 60000) || !ready()) {

@@ -38,6 +38,9 @@ public:
         // Awesome with its stock rules (title bars on normal windows and dialogs) and its bar,
         // whose status area it has; nine tags.
         Awesome,
+        // KDE's, without compositing or a session bus, four desktops; it keeps programs from
+        // stealing the focus (its stock level, low).
+        Kwin,
     };
 
     explicit WindowManagerRun(Kind kind = Kind::Openbox);

@@ -1,6 +1,9 @@
 #include "X11Properties.h"
 
+#include <QHash>
 #include <QX11Info>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -53,18 +56,55 @@ QByteArray property8(xcb_window_t window, const char* name)
     return bytes;
 }
 
+namespace {
+
+// The children of `window`, bottom first, and its parent.
+QVector<quint32> childrenOf(xcb_window_t window, xcb_window_t* parent = nullptr)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    QVector<quint32> children;
+    if (parent)
+        *parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    if (tree) {
+        const xcb_window_t* first = xcb_query_tree_children(tree);
+        children = QVector<quint32>(first, first + xcb_query_tree_children_length(tree));
+        std::free(tree);
+    }
+    return children;
+}
+
+// The child of the root window that holds `window` (its frame, where the window manager
+// gives it one); XCB_WINDOW_NONE when it is gone.
+xcb_window_t topLevelOf(xcb_window_t window, xcb_window_t root)
+{
+    for (int depth = 0; depth < 16 && window != XCB_WINDOW_NONE; ++depth) {
+        xcb_window_t parent = XCB_WINDOW_NONE;
+        childrenOf(window, &parent);
+        if (parent == root)
+            return window;
+        window = parent;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+} // namespace
+
 QStringList stackingOrder()
 {
     const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
+    const QVector<quint32> topLevels = childrenOf(root);
     QVector<quint32> windows = property32(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
     if (windows.isEmpty()) {
-        xcb_connection_t* connection = QX11Info::connection();
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree);
-            windows = QVector<quint32>(children, children + xcb_query_tree_children_length(tree));
-            std::free(tree);
-        }
+        windows = topLevels;
+    } else {
+        // Ordered as their frames stand: fluxbox keeps its list in the order the windows
+        // came, whatever layer it puts them in.
+        QHash<quint32, int> standing;
+        for (const quint32 window : qAsConst(windows))
+            standing.insert(window, int(topLevels.indexOf(topLevelOf(window, root))));
+        std::stable_sort(windows.begin(), windows.end(),
+                         [&](quint32 one, quint32 other) { return standing.value(one) < standing.value(other); });
     }
     QStringList order;
     for (const quint32 window : qAsConst(windows))

@@ -20,8 +20,8 @@ QVector<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t ty
 // the property or it has another format.
 QByteArray property8(xcb_window_t window, const char* name);
 // The top-level windows as the X server stacks them, bottom first, by their ids in
-// decimal (as xdotool names them): the window manager's list where one runs, else the
-// root window's children.
+// decimal (as xdotool names them): the window manager's list where one runs, in the order
+// their frames stand, else the root window's children.
 QStringList stackingOrder();
 // Asks `window` to close (WM_DELETE_WINDOW), as a title bar's close button does.
 void requestClose(xcb_window_t window);
