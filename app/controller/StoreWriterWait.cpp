@@ -2,6 +2,7 @@
 
 #include "AccessLetters.h"
 #include "QuestionStacking.h"
+#include "SettingsWriteBack.h"
 #include "ShelfDataFile.h"
 #include "StoreLock.h"
 #include "StoreWriter.h"
@@ -35,10 +36,15 @@ QStringList StoreWriterWait::waitingFiles()
 {
     QStringList names;
     const QString list = QFileInfo(VorendaMain::dataFilePath()).absoluteFilePath();
+    const QString settings = settingsFile();
     for (const QString& key : StoreWriter::ofProcess().waitingKeys()) {
         const QString file = QFileInfo(key).absoluteFilePath();
         if (file == list) {
             names << tr("the list of cabinets and the preferences");
+            continue;
+        }
+        if (file == settings) {
+            names << tr("the settings (%1)", "the file").arg(QDir::toNativeSeparators(settings));
             continue;
         }
         for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
@@ -53,12 +59,23 @@ QStringList StoreWriterWait::waitingFiles()
     return names;
 }
 
+QString StoreWriterWait::settingsFile()
+{
+    return SettingsWriteBack::isActive() ? QFileInfo(SettingsWriteBack::userFile()).absoluteFilePath() : QString();
+}
+
 QString StoreWriterWait::text()
 {
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(VorendaGlobal::getRootLocation()));
     const QStringList files = waitingFiles();
+    // The settings' folder may lie on another drive than the store.
+    const QString settings = settingsFile();
+    const QString running = StoreWriter::ofProcess().runningKey();
     const QString waiting =
-        tr("Saving to the Store Folder %1 \u2014 waiting for the drive to answer.", "the folder").arg(folder);
+        !settings.isEmpty() && !running.isEmpty() && QFileInfo(running).absoluteFilePath() == settings
+            ? tr("Saving the settings to %1 \u2014 waiting for the drive to answer.", "the folder")
+                  .arg(QDir::toNativeSeparators(QFileInfo(settings).absolutePath()))
+            : tr("Saving to the Store Folder %1 \u2014 waiting for the drive to answer.", "the folder").arg(folder);
     if (files.isEmpty())
         return waiting;
     return tr("%1\n\nNot saved yet:\n%2\n\nIf you quit now, their latest changes are lost.",

@@ -31,5 +31,8 @@ public:
 
 private:
     static QString text();
+    // The user's settings file as the writer's key names it, empty where QSettings
+    // writes it itself.
+    static QString settingsFile();
     static void logNotSaved();
 };

@@ -1,3 +1,4 @@
+#include "PausableFuseMount.h"
 #include "RunningVorenda.h"
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
@@ -7,19 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/mount.h>
-#include <unistd.h>
 
-// The store on a FUSE mount whose server stops answering (paused, as a network store
-// whose server is gone). The program's windows go on: they answer the window manager's
-// ping while the change waits, a second start is answered, and the change is written by
-// itself once the server answers again. A quit meanwhile says what it waits for and can
-// end the program anyway.
+// The store, or the settings' folder, on a FUSE mount whose server stops answering
+// (paused, as a network store whose server is gone). The program's windows go on: they
+// answer the window manager's ping while the change waits, a second start is answered,
+// and the change is written by itself once the server answers again. A quit meanwhile
+// says what it waits for and can end the program anyway.
 namespace {
 
 const QString CabinetId = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -29,27 +25,10 @@ QString root()
     return TestEnvironment::instance()->root();
 }
 
-// The state letter of process `pid` ('T' stopped), '?' when it runs no more.
-char processState(qint64 pid)
+// The program's settings file, as the user has it.
+QString settingsFile()
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return '?';
-    const QByteArray line = stat.readAll();
-    const int end = line.lastIndexOf(')');
-    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
-}
-
-// Whether a thread of process `pid` waits for an answer of a FUSE server.
-bool waitsOnFuse(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stack(tasks + QLatin1Char('/') + task + QStringLiteral("/stack"));
-        if (stack.open(QIODevice::ReadOnly) && stack.readAll().contains("fuse"))
-            return true;
-    }
-    return false;
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf");
 }
 
 } // namespace
@@ -65,6 +44,7 @@ private slots:
     void windowsAnswerWhileTheStoreDoesNot();
     void quitSaysWhatItWaitsForAndQuitsAnyway();
     void terminationEndsWithoutTheStore();
+    void windowsAnswerWhileTheSettingsFolderDoesNot();
 
 private:
     // Stops the store's server, moves the cabinet (a floating one keeps its place) and
@@ -80,8 +60,8 @@ private:
 
     RunningVorenda vorenda;
     TextProbe probe;
-    QProcess server;
-    QString mountedOn;
+    PausableFuseMount store;
+    PausableFuseMount settings;
 };
 
 void TestStoreNotAnsweringX11::initTestCase()
@@ -92,26 +72,9 @@ void TestStoreNotAnsweringX11::initTestCase()
 
 void TestStoreNotAnsweringX11::init()
 {
-    if (::geteuid() != 0)
-        QSKIP("a FUSE mount needs root");
-    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
-    if (bindfs.isEmpty() || ::access("/dev/fuse", R_OK | W_OK) != 0)
-        QSKIP("FUSE is missing here: needs bindfs and /dev/fuse");
-    const QString store = vorenda.store().chopped(1);
-    const QString real = root() + QStringLiteral("/real");
-    QDir(real).removeRecursively();
-    QVERIFY(QDir().mkpath(real) && QDir().mkpath(store));
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(bindfs, {QStringLiteral("-f"), real, store});
-    const auto isMounted = [&] {
-        QFile table(QStringLiteral("/proc/self/mountinfo"));
-        return table.open(QIODevice::ReadOnly)
-            && table.readAll().contains(' ' + QFile::encodeName(QDir::cleanPath(store)) + ' ');
-    };
-    QVERIFY(QTest::qWaitFor([&] { return isMounted() || server.state() == QProcess::NotRunning; }, 60000));
-    if (!isMounted())
-        QSKIP("bindfs cannot mount here");
-    mountedOn = store;
+    const QString why = store.mount(root() + QStringLiteral("/real"), vorenda.store().chopped(1));
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
     QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
     // Once started and ended, the store is in the program's own form.
     QVERIFY(vorenda.runOnce());
@@ -119,16 +82,13 @@ void TestStoreNotAnsweringX11::init()
 
 void TestStoreNotAnsweringX11::cleanup()
 {
-    if (server.state() != QProcess::NotRunning)
-        ::kill(pid_t(server.processId()), SIGCONT);
+    store.resume();
+    settings.resume();
     vorenda.stop();
-    if (!mountedOn.isEmpty()) {
-        ::umount2(QFile::encodeName(mountedOn).constData(), MNT_DETACH);
-        mountedOn.clear();
-    }
-    if (server.state() != QProcess::NotRunning && !server.waitForFinished(30000))
-        server.kill();
-    server.waitForFinished();
+    store.unmount();
+    settings.unmount();
+    // As the other tests find them.
+    QVERIFY(vorenda.configure(true));
 }
 
 bool TestStoreNotAnsweringX11::shows(const QString& part) const
@@ -142,18 +102,15 @@ bool TestStoreNotAnsweringX11::shows(const QString& part) const
 
 bool TestStoreNotAnsweringX11::changeWhileTheServerIsStopped(const QString& cabinet)
 {
-    if (::kill(pid_t(server.processId()), SIGSTOP) != 0
-        || !QTest::qWaitFor([&] { return processState(server.processId()) == 'T'; }, 30000)) {
-        qWarning("the FUSE server could not be stopped");
+    if (!store.pause())
         return false;
-    }
     const QRect place = RunningVorenda::windowGeometry(cabinet);
     if (place.isEmpty()
         || !RunningVorenda::xdotool({QStringLiteral("windowmove"), cabinet, QString::number(place.x() + 40),
                                      QString::number(place.y() + 40)}))
         return false;
     // The change's save has reached the store, which does not answer.
-    if (!QTest::qWaitFor([&] { return waitsOnFuse(vorenda.processId()); }, 60000)) {
+    if (!QTest::qWaitFor([&] { return PausableFuseMount::waitsOnFuse(vorenda.processId()); }, 60000)) {
         qWarning("the program never asked the stopped server");
         return false;
     }
@@ -173,12 +130,12 @@ void TestStoreNotAnsweringX11::windowsAnswerWhileTheStoreDoesNot()
     QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
     QVERIFY(RunningVorenda::startAgain());
     // All of it while the server was stopped, and nothing written meanwhile.
-    QCOMPARE(processState(server.processId()), 'T');
-    QVERIFY(waitsOnFuse(vorenda.processId()));
+    QVERIFY(store.isPaused());
+    QVERIFY(PausableFuseMount::waitsOnFuse(vorenda.processId()));
     QCOMPARE(realData(), before);
 
     // Back: written by itself, without a further change.
-    QCOMPARE(::kill(pid_t(server.processId()), SIGCONT), 0);
+    QVERIFY(store.resume());
     QVERIFY(QTest::qWaitFor([&] { return realData() != before; }, 60000));
     QVERIFY(vorenda.terminate());
 }
@@ -195,10 +152,10 @@ void TestStoreNotAnsweringX11::quitSaysWhatItWaitsForAndQuitsAnyway()
     QVERIFY(!waiting.isNull());
     QVERIFY(shows(QStringLiteral("waiting for the drive to answer")));
     QVERIFY(shows(QStringLiteral("the cabinet \"Mine\"")));
-    QCOMPARE(processState(server.processId()), 'T');
+    QVERIFY(store.isPaused());
     QVERIFY(RunningVorenda::clickAt(waiting.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit(60000));
-    QCOMPARE(processState(server.processId()), 'T');
+    QVERIFY(store.isPaused());
 }
 
 // SIGTERM takes the quit's way, waits for the writer while it answers, and ends the
@@ -209,7 +166,7 @@ void TestStoreNotAnsweringX11::terminationEndsWithoutTheStore()
     QVERIFY(!cabinet.isEmpty());
     QVERIFY(changeWhileTheServerIsStopped(cabinet));
     QVERIFY(vorenda.terminate(120000));
-    QCOMPARE(processState(server.processId()), 'T');
+    QVERIFY(store.isPaused());
     const QStringList lines = RunningVorenda::logLines();
     const QStringList lastRun = lines.mid(lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---")));
     const QString notSaved = QStringLiteral("StoreWriterWait: Quit without waiting for the store; not saved: ");
@@ -217,6 +174,51 @@ void TestStoreNotAnsweringX11::terminationEndsWithoutTheStore()
                                    [&](const QString& line) { return line.startsWith(notSaved); });
     QVERIFY2(told != lastRun.cend(), qPrintable(lastRun.join(QLatin1Char('\n'))));
     QVERIFY2(told->contains(CabinetId + QStringLiteral(".dat")), qPrintable(*told));
+}
+
+// The settings' folder on a FUSE mount whose server is paused, the store elsewhere: a
+// settings change made meanwhile (the quick search's provider) waits for the server, and
+// no window does.
+void TestStoreNotAnsweringX11::windowsAnswerWhileTheSettingsFolderDoesNot()
+{
+    const QString real = root() + QStringLiteral("/real-settings");
+    // FUSE mounts on an empty folder only; the settings are written again through it.
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    const QString why = settings.mount(real, folder);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(vorenda.configure(true));
+    const auto realSettings = [&] {
+        QFile file(real + QStringLiteral("/Vorenda.conf"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    QString search;
+    QVERIFY(RunningVorenda::pressUntil(QStringLiteral("super+space"), [&] {
+        return !(search = RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Search$")).value(0)).isEmpty();
+    }));
+    const QByteArray before = realSettings();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(!before.contains("SearchProvider=1"));
+
+    QVERIFY(settings.pause());
+    // Another provider, kept in the settings as the window closes.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), search}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("alt+g"), QStringLiteral("Escape")}));
+    QVERIFY2(QTest::qWaitFor([&] { return PausableFuseMount::waitsOnFuse(vorenda.processId()); }, 60000),
+             "the program never asked the stopped server");
+    QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
+    QVERIFY(RunningVorenda::startAgain());
+    QVERIFY(settings.isPaused());
+    QCOMPARE(realSettings(), before);
+
+    // Back: written by itself, without a further change.
+    QVERIFY(settings.resume());
+    QVERIFY2(QTest::qWaitFor([&] { return realSettings().contains("SearchProvider=1"); }, 60000),
+             realSettings().constData());
+    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreNotAnsweringX11)
