@@ -92,6 +92,11 @@ void removeEndedCopies(const QString& runtime)
     }
 }
 
+QString sessionFolder(const QString& runtime)
+{
+    return QDir(runtime).filePath(besidePrefix + QString::number(QCoreApplication::applicationPid()));
+}
+
 bool writeFile(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
@@ -156,7 +161,7 @@ bool SettingsFileCheck::writeBeside()
     if (runtime.isEmpty())
         return false;
     removeEndedCopies(runtime);
-    const QString folder = QDir(runtime).filePath(besidePrefix + QString::number(QCoreApplication::applicationPid()));
+    const QString folder = sessionFolder(runtime);
     // The files as QSettings names them, for the names the application has now.
     const QString user = QSettings().fileName();
     pointSettingsAt(folder);
@@ -183,20 +188,17 @@ bool SettingsFileCheck::writeBeside()
 
 void SettingsFileCheck::endWriteBeside()
 {
-    if (!SettingsWriteBack::isActive())
-        return;
-    const QString copy = SettingsWriteBack::copyFile();
     SettingsWriteBack::stop();
-    // The copy's folder below this process's folder, as QSettings names them.
-    const QString folder = QFileInfo(copy).absolutePath();
-    QDir(folder).removeRecursively();
-    QDir().rmdir(QFileInfo(folder).absolutePath());
+    const QString runtime = runtimeFolder();
+    if (!runtime.isEmpty())
+        QDir(sessionFolder(runtime)).removeRecursively();
 }
 
 void SettingsFileCheck::useSessionCopy(const QByteArray& contents)
 {
     const QString runtime = runtimeFolder();
-    const QString folder = runtime + QStringLiteral("/session-settings");
+    // This process's own: a second start that tells why it ends reads the settings too.
+    const QString folder = sessionFolder(runtime);
     const QString copy = settingsFileIn(folder);
     result.sessionCopy = true;
     if (!runtime.isEmpty() && QDir().mkpath(QFileInfo(copy).absolutePath()) && writeFile(copy, contents)) {

@@ -56,7 +56,8 @@ public:
     // own already, or where no copy can be made. Copies that ended programs left are
     // removed.
     static bool writeBeside();
-    // Removes the copy: at the program's end, once its settings were handed over.
+    // Removes this process's copy, either kind: at the program's end, once its settings
+    // were handed over.
     static void endWriteBeside();
 
     // Larger than any settings file a user has: decoding it costs a few times its size.

@@ -35,6 +35,8 @@ void SettingsWriteBack::start(const QString& userFile, const QString& copyFile, 
     failure.clear();
     noFolder = false;
     active = true;
+    locker.unlock();
+    StoreWriter::ofSettings().start();
 }
 
 void SettingsWriteBack::stop()
@@ -79,7 +81,7 @@ void SettingsWriteBack::handOver(QObject* context, std::function<void(bool)> don
     // The copy lies in memory: reading it waits on no drive.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(largestCopy) : QByteArray();
     const bool readable = file.isOpen() && file.error() == QFileDevice::NoError;
-    StoreWriter& writer = StoreWriter::ofProcess();
+    StoreWriter& writer = StoreWriter::ofSettings();
     if (!readable || (bytes == written && !writer.isWaiting(path))) {
         if (!readable)
             failure = file.errorString();

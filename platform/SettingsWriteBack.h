@@ -10,18 +10,19 @@ class QObject;
 
 // While the program runs, QSettings reads, locks and writes a copy of the user's settings
 // file in the user's private runtime folder, which lives in memory; the user's own file is
-// written only by the writer thread (StoreWriter). So a settings folder that does not
-// answer (a home on a network or FUSE server gone) holds up no window: the copy's bytes are
-// handed over after each of its writes, the writer writes them as every stored file is
-// written (a new file, synced, renamed over the old one; a link stays a link), and the
-// outcome comes back on the GUI thread.
+// written only by a writer thread of its own (StoreWriter::ofSettings). So a settings
+// folder that does not answer (a home on a network or FUSE server gone) holds up no
+// window: the copy's bytes are handed over after each of its writes, the writer writes
+// them as every stored file is written (a new file, synced, renamed over the old one; a
+// link stays a link), and the outcome comes back on the GUI thread.
 class SettingsWriteBack
 {
 public:
     // From now on the user's file at `userFile` is written from the copy at `copyFile`;
-    // `onDisk` is what the user's file holds now (empty where there is none).
+    // `onDisk` is what the user's file holds now (empty where there is none). Starts the
+    // settings' writer thread.
     static void start(const QString& userFile, const QString& copyFile, const QByteArray& onDisk);
-    // Writes to the user's file stop being handed over (tests).
+    // Nothing more is handed over: at the program's end.
     static void stop();
     static bool isActive();
     // The user's settings file, and the copy QSettings reads and writes.

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -30,6 +31,26 @@ constexpr int quietWait = 600;
 // Set once the user quit without waiting: nothing more waits for the writer.
 bool abandoned = false;
 
+// The writers a quit waits for: the store's and the settings'.
+QList<StoreWriter*> writers()
+{
+    return {&StoreWriter::ofProcess(), &StoreWriter::ofSettings()};
+}
+
+bool anyBusy()
+{
+    const QList<StoreWriter*> all = writers();
+    return std::any_of(all.cbegin(), all.cend(), [](const StoreWriter* writer) { return writer->isBusy(); });
+}
+
+QStringList allWaitingKeys()
+{
+    QStringList keys;
+    for (const StoreWriter* writer : writers())
+        keys += writer->waitingKeys();
+    return keys;
+}
+
 } // namespace
 
 QStringList StoreWriterWait::waitingFiles()
@@ -37,7 +58,7 @@ QStringList StoreWriterWait::waitingFiles()
     QStringList names;
     const QString list = QFileInfo(VorendaMain::dataFilePath()).absoluteFilePath();
     const QString settings = settingsFile();
-    for (const QString& key : StoreWriter::ofProcess().waitingKeys()) {
+    for (const QString& key : allWaitingKeys()) {
         const QString file = QFileInfo(key).absoluteFilePath();
         if (file == list) {
             names << tr("the list of cabinets and the preferences");
@@ -70,9 +91,8 @@ QString StoreWriterWait::text()
     const QStringList files = waitingFiles();
     // The settings' folder may lie on another drive than the store.
     const QString settings = settingsFile();
-    const QString running = StoreWriter::ofProcess().runningKey();
     const QString waiting =
-        !settings.isEmpty() && !running.isEmpty() && QFileInfo(running).absoluteFilePath() == settings
+        !StoreWriter::ofProcess().isBusy() && !settings.isEmpty()
             ? tr("Saving the settings to %1 \u2014 waiting for the drive to answer.", "the folder")
                   .arg(QDir::toNativeSeparators(QFileInfo(settings).absolutePath()))
             : tr("Saving to the Store Folder %1 \u2014 waiting for the drive to answer.", "the folder").arg(folder);
@@ -85,8 +105,7 @@ QString StoreWriterWait::text()
 
 StoreWriterWait::Answer StoreWriterWait::beforeQuit()
 {
-    StoreWriter& writer = StoreWriter::ofProcess();
-    if (!writer.isBusy())
+    if (!anyBusy())
         return Finished;
     QEventLoop loop;
     Answer answer = Finished;
@@ -95,7 +114,12 @@ StoreWriterWait::Answer StoreWriterWait::beforeQuit()
     shortly.setSingleShot(true);
     QTimer refresh;
     refresh.setInterval(1000);
-    QObject::connect(&writer, &StoreWriter::idle, &loop, &QEventLoop::quit);
+    for (StoreWriter* writer : writers()) {
+        QObject::connect(writer, &StoreWriter::idle, &loop, [&loop] {
+            if (!anyBusy())
+                loop.quit();
+        });
+    }
     QObject::connect(&refresh, &QTimer::timeout, &loop, [&box] {
         if (box)
             box->setText(text());
@@ -120,7 +144,7 @@ StoreWriterWait::Answer StoreWriterWait::beforeQuit()
     shortly.start(quietWait);
     loop.exec();
     delete box;
-    if (answer == Finished && writer.isBusy())
+    if (answer == Finished && anyBusy())
         answer = Cancelled;
     if (answer == QuitAnyway) {
         abandoned = true;
@@ -133,7 +157,10 @@ bool StoreWriterWait::atSessionEnd()
 {
     if (abandoned)
         return false;
-    if (StoreWriter::ofProcess().waitUntilIdle(silence))
+    bool finished = true;
+    for (StoreWriter* writer : writers())
+        finished = writer->waitUntilIdle(silence) && finished;
+    if (finished)
         return true;
     abandoned = true;
     logNotSaved();
@@ -161,7 +188,7 @@ int StoreWriterWait::releaseStore(int status)
 
 void StoreWriterWait::logNotSaved()
 {
-    const QStringList keys = StoreWriter::ofProcess().waitingKeys();
+    const QStringList keys = allWaitingKeys();
     VorendaGlobal::addToLog(QStringLiteral("StoreWriterWait: Quit without waiting for the store; not saved: %1")
                                 .arg(keys.join(QStringLiteral(", "))));
     qWarning("Vorenda: quit without waiting for the store folder; not saved: %s",

@@ -211,6 +211,15 @@ void TestStoreNotAnsweringX11::windowsAnswerWhileTheSettingsFolderDoesNot()
              "the program never asked the stopped server");
     QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
     QVERIFY(RunningVorenda::startAgain());
+    // A quit meanwhile names the settings as what it waits for; cancelled, the program goes on.
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
+    const TextProbe::Window waiting = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"), 60000);
+    QVERIFY(!waiting.isNull());
+    QVERIFY(shows(QStringLiteral("Saving the settings to %1").arg(folder)));
+    QVERIFY(shows(QStringLiteral("the settings (%1)").arg(settingsFile())));
+    QVERIFY(RunningVorenda::clickAt(waiting.rectOf(QStringLiteral("Cancel")).center()));
+    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Quit Anyway")).isNull(); }, 15000));
     QVERIFY(settings.isPaused());
     QCOMPARE(realSettings(), before);
 

@@ -91,7 +91,6 @@ void TestStoredSettings::failedWriteIsToldAndTriedAgain()
         SettingsFileCheck::prepare();
         QVERIFY(SettingsFileCheck::writeBeside());
         QVERIFY(QSettings().fileName() != path);
-        StoreWriter::ofProcess().start();
     }
     StoredStateSave& save = StoredStateSave::instance();
     QList<bool> reports;
@@ -122,7 +121,7 @@ void TestStoredSettings::failedWriteIsToldAndTriedAgain()
         QTRY_VERIFY_WITH_TIMEOUT(!save.isPending(), 30000);
         if (writtenBack) {
             // Told once it was on disk, on the thread that handed it over.
-            QVERIFY(!StoreWriter::ofProcess().isWaiting(path));
+            QVERIFY(!StoreWriter::ofSettings().isWaiting(path));
             QVERIFY(SettingsWriteBack::lastFailure().isEmpty());
         }
     }
