@@ -1,5 +1,7 @@
 #include "SettingsWriteBack.h"
 
+#include "RegularFile.h"
+#include "RuntimeFolder.h"
 #include "SaveFileCommit.h"
 #include "StoreWriter.h"
 
@@ -8,6 +10,9 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -16,12 +21,28 @@ namespace {
 // Larger than any settings file QSettings writes: the copy is read whole.
 constexpr qint64 largestCopy = qint64(64) << 20;
 
+// The user's file as it stands, where it is a regular file that can be read whole.
+bool readCurrent(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return false;
+    *bytes = file.read(largestCopy + 1);
+    return file.error() == QFileDevice::NoError && bytes->size() <= largestCopy;
+}
+
+bool writeScratch(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 QMutex SettingsWriteBack::mutex;
 QString SettingsWriteBack::user;
 QString SettingsWriteBack::copy;
-QByteArray SettingsWriteBack::written;
+QByteArray SettingsWriteBack::ours;
 QString SettingsWriteBack::failure;
 bool SettingsWriteBack::noFolder = false;
 bool SettingsWriteBack::active = false;
@@ -31,7 +52,7 @@ void SettingsWriteBack::start(const QString& userFile, const QString& copyFile, 
     QMutexLocker locker(&mutex);
     user = userFile;
     copy = copyFile;
-    written = onDisk;
+    ours = onDisk;
     failure.clear();
     noFolder = false;
     active = true;
@@ -82,7 +103,7 @@ void SettingsWriteBack::handOver(QObject* context, std::function<void(bool)> don
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(largestCopy) : QByteArray();
     const bool readable = file.isOpen() && file.error() == QFileDevice::NoError;
     StoreWriter& writer = StoreWriter::ofSettings();
-    if (!readable || (bytes == written && !writer.isWaiting(path))) {
+    if (!readable || (bytes == ours && !writer.isWaiting(path))) {
         if (!readable)
             failure = file.errorString();
         locker.unlock();
@@ -95,16 +116,55 @@ void SettingsWriteBack::handOver(QObject* context, std::function<void(bool)> don
     writer.submit(
         path,
         [path, bytes, outcome] {
+            QMutexLocker locker(&mutex);
+            const QByteArray before = ours;
+            locker.unlock();
+            // Another program (an editor, a second home's session) may have changed the
+            // file since this one last wrote it: its changes stay, under this one's.
+            QByteArray current;
+            const QByteArray merged =
+                readCurrent(path, &current) && current != before ? mergedOver(current, before, bytes) : bytes;
             QString reason;
             bool folderNotMade = false;
-            *outcome = writeFile(path, bytes, &reason, &folderNotMade);
-            QMutexLocker locker(&mutex);
+            *outcome = writeFile(path, merged, &reason, &folderNotMade);
+            locker.relock();
             if (*outcome)
-                written = bytes;
+                ours = bytes;
             failure = reason;
             noFolder = folderNotMade;
         },
         context, done ? std::function<void()>([done, outcome] { done(*outcome); }) : std::function<void()>());
+}
+
+QByteArray SettingsWriteBack::mergedOver(const QByteArray& current, const QByteArray& before, const QByteArray& after)
+{
+    // QSettings reads each as it reads the file; the scratch files lie in memory.
+    const QString runtime = runtimeFolder();
+    QTemporaryDir scratch((runtime.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : runtime)
+                          + QStringLiteral("settings-merge-XXXXXX"));
+    const QString currentFile = scratch.filePath(QStringLiteral("current.conf"));
+    const QString beforeFile = scratch.filePath(QStringLiteral("before.conf"));
+    const QString afterFile = scratch.filePath(QStringLiteral("after.conf"));
+    if (!scratch.isValid() || !writeScratch(currentFile, current) || !writeScratch(beforeFile, before)
+        || !writeScratch(afterFile, after))
+        return after;
+    {
+        QSettings result(currentFile, QSettings::IniFormat);
+        const QSettings was(beforeFile, QSettings::IniFormat);
+        const QSettings is(afterFile, QSettings::IniFormat);
+        const QStringList keys = was.allKeys() + is.allKeys();
+        for (const QString& key : QSet<QString>(keys.cbegin(), keys.cend())) {
+            if (!is.contains(key))
+                result.remove(key);
+            else if (!was.contains(key) || was.value(key) != is.value(key))
+                result.setValue(key, is.value(key));
+        }
+        result.sync();
+        if (result.status() != QSettings::NoError)
+            return after;
+    }
+    QFile file(currentFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : after;
 }
 
 bool SettingsWriteBack::writeFile(const QString& path, const QByteArray& bytes, QString* reason, bool* folderNotMade)

@@ -41,12 +41,18 @@ public:
     // Writes `bytes` over the file at `path` (a link's target for a link), making its
     // folder where it is missing; the system's reason when that fails.
     static bool writeFile(const QString& path, const QByteArray& bytes, QString* reason, bool* folderNotMade);
+    // `current` with the changes from `before` to `after` made in it, each key as QSettings
+    // reads it: what another program wrote into the file stays, where this one did not
+    // change the same key.
+    static QByteArray mergedOver(const QByteArray& current, const QByteArray& before, const QByteArray& after);
 
 private:
     static QMutex mutex;
     static QString user;
     static QString copy;
-    static QByteArray written;
+    // The copy's bytes last written into the user's file: its changes since are this
+    // program's.
+    static QByteArray ours;
     static QString failure;
     static bool noFolder;
     static bool active;
