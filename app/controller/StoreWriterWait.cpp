@@ -11,6 +11,7 @@
 #include "VorendaShelf.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -41,6 +42,22 @@ bool anyBusy()
 {
     const QList<StoreWriter*> all = writers();
     return std::any_of(all.cbegin(), all.cend(), [](const StoreWriter* writer) { return writer->isBusy(); });
+}
+
+// Whether `writer` finished everything, rather than going `silence` ms without finishing a
+// job. A job handed over just as it fell idle (the lock's next refresh) ends a wait early,
+// which is no silence: it is waited for again.
+bool waitedFor(StoreWriter& writer, int silence)
+{
+    for (int round = 0; round < 50; ++round) {
+        QElapsedTimer waited;
+        waited.start();
+        if (writer.waitUntilIdle(silence))
+            return true;
+        if (waited.elapsed() >= silence)
+            return false;
+    }
+    return !writer.isBusy();
 }
 
 QStringList allWaitingKeys()
@@ -159,7 +176,7 @@ bool StoreWriterWait::atSessionEnd()
         return false;
     bool finished = true;
     for (StoreWriter* writer : writers())
-        finished = writer->waitUntilIdle(silence) && finished;
+        finished = waitedFor(*writer, silence) && finished;
     if (finished)
         return true;
     abandoned = true;
@@ -174,7 +191,7 @@ int StoreWriterWait::releaseStore(int status)
         return status;
     if (!abandoned) {
         writer.submit(QStringLiteral("StoreWriterWait:unlock"), [] { StoreLock::ofProcess().unlock(); });
-        if (writer.waitUntilIdle(silence))
+        if (waitedFor(writer, silence))
             return status;
         logNotSaved();
     }
