@@ -131,10 +131,14 @@ StoreWriterWait::Answer StoreWriterWait::beforeQuit()
     shortly.setSingleShot(true);
     QTimer refresh;
     refresh.setInterval(1000);
+    // Set when the writers fell idle, not when something else ended the loop.
+    bool fellIdle = false;
     for (StoreWriter* writer : writers()) {
-        QObject::connect(writer, &StoreWriter::idle, &loop, [&loop] {
-            if (!anyBusy())
-                loop.quit();
+        QObject::connect(writer, &StoreWriter::idle, &loop, [&loop, &fellIdle] {
+            if (anyBusy())
+                return;
+            fellIdle = true;
+            loop.quit();
         });
     }
     QObject::connect(&refresh, &QTimer::timeout, &loop, [&box] {
@@ -159,7 +163,11 @@ StoreWriterWait::Answer StoreWriterWait::beforeQuit()
         refresh.start();
     });
     shortly.start(quietWait);
-    loop.exec();
+    // A job handed over as the writers fell idle (the lock's next refresh) is waited for too.
+    do {
+        fellIdle = false;
+        loop.exec();
+    } while (answer == Finished && fellIdle && anyBusy());
     delete box;
     if (answer == Finished && anyBusy())
         answer = Cancelled;
