@@ -83,7 +83,8 @@ const QString besidePrefix = QStringLiteral("settings-");
 // Copies of programs that ended (killed, or ended without waiting for a drive).
 void removeEndedCopies(const QString& runtime)
 {
-    const QStringList names = QDir(runtime).entryList({besidePrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(runtime).entryList({besidePrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         bool number = false;
         const qint64 pid = name.mid(besidePrefix.size()).toLongLong(&number);

@@ -26,8 +26,7 @@ private:
 
 namespace {
 
-void setValues(const QString& path, const QList<QPair<QString, QString>>& values,
-               const QStringList& removed = {})
+void setValues(const QString& path, const QList<QPair<QString, QString>>& values, const QStringList& removed = {})
 {
     QSettings settings(path, QSettings::IniFormat);
     for (const auto& value : values)
@@ -58,7 +57,8 @@ void TestSettingsWriteBack::changesOfAnotherProgramStay()
     const QString user = folder.filePath(QStringLiteral("config/Vorenda/Vorenda.conf"));
     const QString copy = folder.filePath(QStringLiteral("runtime/Vorenda/Vorenda.conf"));
     QVERIFY(QDir().mkpath(QFileInfo(user).absolutePath()) && QDir().mkpath(QFileInfo(copy).absolutePath()));
-    setValues(user, {{QStringLiteral("Main/Kept"), QStringLiteral("1")}, {QStringLiteral("Main/Ours"), QStringLiteral("1")},
+    setValues(user, {{QStringLiteral("Main/Kept"), QStringLiteral("1")},
+                     {QStringLiteral("Main/Ours"), QStringLiteral("1")},
                      {QStringLiteral("Main/Dropped"), QStringLiteral("1")}});
     QVERIFY(QFile::copy(user, copy));
     QFile start(user);
@@ -66,7 +66,8 @@ void TestSettingsWriteBack::changesOfAnotherProgramStay()
     SettingsWriteBack::start(user, copy, start.readAll());
 
     // Another program changes one key and adds one; this one changes another.
-    setValues(user, {{QStringLiteral("Main/Kept"), QStringLiteral("3")}, {QStringLiteral("Theirs/Added"), QStringLiteral("2")}});
+    setValues(user, {{QStringLiteral("Main/Kept"), QStringLiteral("3")},
+                     {QStringLiteral("Theirs/Added"), QStringLiteral("2")}});
     setValues(copy, {{QStringLiteral("Main/Ours"), QStringLiteral("4")}});
     QVERIFY(handedOver());
     QCOMPARE(valueIn(user, QStringLiteral("Main/Ours")), QStringLiteral("4"));
