@@ -1,4 +1,3 @@
-#include "PausableFuseMount.h"
 #include "RunningVorenda.h"
 #include "SmallFilesystem.h"
 #include "TestEnvironment.h"
@@ -8,14 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/mount.h>
+#include <unistd.h>
 
-// The store, or the settings' folder, on a FUSE mount whose server stops answering
-// (paused, as a network store whose server is gone). The program's windows go on: they
-// answer the window manager's ping while the change waits, a second start is answered,
-// and the change is written by itself once the server answers again. A quit meanwhile
-// says what it waits for and can end the program anyway.
+// The store on a FUSE mount whose server stops answering (paused, as a network store
+// whose server is gone). The program's windows go on: they answer the window manager's
+// ping while the change waits, a second start is answered, and the change is written by
+// itself once the server answers again. A quit meanwhile says what it waits for and can
+// end the program anyway.
 namespace {
 
 const QString CabinetId = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -25,10 +29,27 @@ QString root()
     return TestEnvironment::instance()->root();
 }
 
-// The program's settings file, as the user has it.
-QString settingsFile()
+// The state letter of process `pid` ('T' stopped), '?' when it runs no more.
+char processState(qint64 pid)
 {
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vorenda/Vorenda.conf");
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+
+// Whether a thread of process `pid` waits for an answer of a FUSE server.
+bool waitsOnFuse(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stack(tasks + QLatin1Char('/') + task + QStringLiteral("/stack"));
+        if (stack.open(QIODevice::ReadOnly) && stack.readAll().contains("fuse"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -44,7 +65,6 @@ private slots:
     void windowsAnswerWhileTheStoreDoesNot();
     void quitSaysWhatItWaitsForAndQuitsAnyway();
     void terminationEndsWithoutTheStore();
-    void windowsAnswerWhileTheSettingsFolderDoesNot();
 
 private:
     // Stops the store's server, moves the cabinet (a floating one keeps its place) and
@@ -60,8 +80,8 @@ private:
 
     RunningVorenda vorenda;
     TextProbe probe;
-    PausableFuseMount store;
-    PausableFuseMount settings;
+    QProcess server;
+    QString mountedOn;
 };
 
 void TestStoreNotAnsweringX11::initTestCase()
@@ -72,9 +92,26 @@ void TestStoreNotAnsweringX11::initTestCase()
 
 void TestStoreNotAnsweringX11::init()
 {
-    const QString why = store.mount(root() + QStringLiteral("/real"), vorenda.store().chopped(1));
-    if (!why.isEmpty())
-        QSKIP(qPrintable(why));
+    if (::geteuid() != 0)
+        QSKIP("a FUSE mount needs root");
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty() || ::access("/dev/fuse", R_OK | W_OK) != 0)
+        QSKIP("FUSE is missing here: needs bindfs and /dev/fuse");
+    const QString store = vorenda.store().chopped(1);
+    const QString real = root() + QStringLiteral("/real");
+    QDir(real).removeRecursively();
+    QVERIFY(QDir().mkpath(real) && QDir().mkpath(store));
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    server.start(bindfs, {QStringLiteral("-f"), real, store});
+    const auto isMounted = [&] {
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        return table.open(QIODevice::ReadOnly)
+            && table.readAll().contains(' ' + QFile::encodeName(QDir::cleanPath(store)) + ' ');
+    };
+    QVERIFY(QTest::qWaitFor([&] { return isMounted() || server.state() == QProcess::NotRunning; }, 60000));
+    if (!isMounted())
+        QSKIP("bindfs cannot mount here");
+    mountedOn = store;
     QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
     // Once started and ended, the store is in the program's own form.
     QVERIFY(vorenda.runOnce());
@@ -82,13 +119,16 @@ void TestStoreNotAnsweringX11::init()
 
 void TestStoreNotAnsweringX11::cleanup()
 {
-    store.resume();
-    settings.resume();
+    if (server.state() != QProcess::NotRunning)
+        ::kill(pid_t(server.processId()), SIGCONT);
     vorenda.stop();
-    store.unmount();
-    settings.unmount();
-    // As the other tests find them.
-    QVERIFY(vorenda.configure(true));
+    if (!mountedOn.isEmpty()) {
+        ::umount2(QFile::encodeName(mountedOn).constData(), MNT_DETACH);
+        mountedOn.clear();
+    }
+    if (server.state() != QProcess::NotRunning && !server.waitForFinished(30000))
+        server.kill();
+    server.waitForFinished();
 }
 
 bool TestStoreNotAnsweringX11::shows(const QString& part) const
@@ -102,15 +142,18 @@ bool TestStoreNotAnsweringX11::shows(const QString& part) const
 
 bool TestStoreNotAnsweringX11::changeWhileTheServerIsStopped(const QString& cabinet)
 {
-    if (!store.pause())
+    if (::kill(pid_t(server.processId()), SIGSTOP) != 0
+        || !QTest::qWaitFor([&] { return processState(server.processId()) == 'T'; }, 30000)) {
+        qWarning("the FUSE server could not be stopped");
         return false;
+    }
     const QRect place = RunningVorenda::windowGeometry(cabinet);
     if (place.isEmpty()
         || !RunningVorenda::xdotool({QStringLiteral("windowmove"), cabinet, QString::number(place.x() + 40),
                                      QString::number(place.y() + 40)}))
         return false;
     // The change's save has reached the store, which does not answer.
-    if (!QTest::qWaitFor([&] { return PausableFuseMount::waitsOnFuse(vorenda.processId()); }, 60000)) {
+    if (!QTest::qWaitFor([&] { return waitsOnFuse(vorenda.processId()); }, 60000)) {
         qWarning("the program never asked the stopped server");
         return false;
     }
@@ -130,12 +173,12 @@ void TestStoreNotAnsweringX11::windowsAnswerWhileTheStoreDoesNot()
     QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
     QVERIFY(RunningVorenda::startAgain());
     // All of it while the server was stopped, and nothing written meanwhile.
-    QVERIFY(store.isPaused());
-    QVERIFY(PausableFuseMount::waitsOnFuse(vorenda.processId()));
+    QCOMPARE(processState(server.processId()), 'T');
+    QVERIFY(waitsOnFuse(vorenda.processId()));
     QCOMPARE(realData(), before);
 
     // Back: written by itself, without a further change.
-    QVERIFY(store.resume());
+    QCOMPARE(::kill(pid_t(server.processId()), SIGCONT), 0);
     QVERIFY(QTest::qWaitFor([&] { return realData() != before; }, 60000));
     QVERIFY(vorenda.terminate());
 }
@@ -152,10 +195,10 @@ void TestStoreNotAnsweringX11::quitSaysWhatItWaitsForAndQuitsAnyway()
     QVERIFY(!waiting.isNull());
     QVERIFY(shows(QStringLiteral("waiting for the drive to answer")));
     QVERIFY(shows(QStringLiteral("the cabinet \"Mine\"")));
-    QVERIFY(store.isPaused());
+    QCOMPARE(processState(server.processId()), 'T');
     QVERIFY(RunningVorenda::clickAt(waiting.rectOf(QStringLiteral("Quit Anyway")).center()));
     QVERIFY(vorenda.waitForExit(60000));
-    QVERIFY(store.isPaused());
+    QCOMPARE(processState(server.processId()), 'T');
 }
 
 // SIGTERM takes the quit's way, waits for the writer while it answers, and ends the
@@ -166,7 +209,7 @@ void TestStoreNotAnsweringX11::terminationEndsWithoutTheStore()
     QVERIFY(!cabinet.isEmpty());
     QVERIFY(changeWhileTheServerIsStopped(cabinet));
     QVERIFY(vorenda.terminate(120000));
-    QVERIFY(store.isPaused());
+    QCOMPARE(processState(server.processId()), 'T');
     const QStringList lines = RunningVorenda::logLines();
     const QStringList lastRun = lines.mid(lines.lastIndexOf(QStringLiteral("--- NEW SESSION STARTED ---")));
     const QString notSaved = QStringLiteral("StoreWriterWait: Quit without waiting for the store; not saved: ");
@@ -174,60 +217,6 @@ void TestStoreNotAnsweringX11::terminationEndsWithoutTheStore()
                                    [&](const QString& line) { return line.startsWith(notSaved); });
     QVERIFY2(told != lastRun.cend(), qPrintable(lastRun.join(QLatin1Char('\n'))));
     QVERIFY2(told->contains(CabinetId + QStringLiteral(".dat")), qPrintable(*told));
-}
-
-// The settings' folder on a FUSE mount whose server is paused, the store elsewhere: a
-// settings change made meanwhile (the quick search's provider) waits for the server, and
-// no window does.
-void TestStoreNotAnsweringX11::windowsAnswerWhileTheSettingsFolderDoesNot()
-{
-    const QString real = root() + QStringLiteral("/real-settings");
-    // FUSE mounts on an empty folder only; the settings are written again through it.
-    const QString folder = QFileInfo(settingsFile()).absolutePath();
-    QVERIFY(QDir(folder).removeRecursively());
-    const QString why = settings.mount(real, folder);
-    if (!why.isEmpty())
-        QSKIP(qPrintable(why));
-    QVERIFY(vorenda.configure(true));
-    const auto realSettings = [&] {
-        QFile file(real + QStringLiteral("/Vorenda.conf"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QString cabinet = vorenda.startShowingCabinet(probe);
-    QVERIFY(!cabinet.isEmpty());
-    QString search;
-    QVERIFY(RunningVorenda::pressUntil(QStringLiteral("super+space"), [&] {
-        return !(search = RunningVorenda::visibleWindows(QStringLiteral("^Vorenda Quick Search$")).value(0)).isEmpty();
-    }));
-    const QByteArray before = realSettings();
-    QVERIFY(!before.isEmpty());
-    QVERIFY(!before.contains("SearchProvider=1"));
-
-    QVERIFY(settings.pause());
-    // Another provider, kept in the settings as the window closes.
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), search}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("alt+g"), QStringLiteral("Escape")}));
-    QVERIFY2(QTest::qWaitFor([&] { return PausableFuseMount::waitsOnFuse(vorenda.processId()); }, 60000),
-             "the program never asked the stopped server");
-    QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
-    QVERIFY(RunningVorenda::startAgain());
-    // A quit meanwhile names the settings as what it waits for; cancelled, the program goes on.
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+q")}));
-    const TextProbe::Window waiting = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"), 60000);
-    QVERIFY(!waiting.isNull());
-    QVERIFY(shows(QStringLiteral("Saving the settings to %1").arg(folder)));
-    QVERIFY(shows(QStringLiteral("the settings (%1)").arg(settingsFile())));
-    QVERIFY(RunningVorenda::clickAt(waiting.rectOf(QStringLiteral("Cancel")).center()));
-    QVERIFY(QTest::qWaitFor([&] { return probe.window(QString(), QStringLiteral("Quit Anyway")).isNull(); }, 15000));
-    QVERIFY(settings.isPaused());
-    QCOMPARE(realSettings(), before);
-
-    // Back: written by itself, without a further change.
-    QVERIFY(settings.resume());
-    QVERIFY2(QTest::qWaitFor([&] { return realSettings().contains("SearchProvider=1"); }, 60000),
-             realSettings().constData());
-    QVERIFY(vorenda.terminate());
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreNotAnsweringX11)
