@@ -1971,6 +1971,16 @@ Ab dem nächsten Start zeigt Vorenda die Schränke dieser Ablage anstelle der je
         <translation>der Schrank „%1“</translation>
     </message>
     <message>
+        <source>the settings (%1)</source>
+        <comment>the file</comment>
+        <translation>die Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>Saving the settings to %1 — waiting for the drive to answer.</source>
+        <comment>the folder</comment>
+        <translation>Speichern der Einstellungen in %1 — warte auf die Antwort des Laufwerks.</translation>
+    </message>
+    <message>
         <source>Saving to the Store Folder %1 — waiting for the drive to answer.</source>
         <comment>the folder</comment>
         <translation>Speichern in den Ablageordner %1 — warte auf die Antwort des Laufwerks.</translation>

@@ -1971,6 +1971,16 @@ A partir del próximo inicio, Vorenda muestra los armarios de ese almacenamiento
         <translation>el armario «%1»</translation>
     </message>
     <message>
+        <source>the settings (%1)</source>
+        <comment>the file</comment>
+        <translation>la configuración (%1)</translation>
+    </message>
+    <message>
+        <source>Saving the settings to %1 — waiting for the drive to answer.</source>
+        <comment>the folder</comment>
+        <translation>Guardando la configuración en %1 — esperando la respuesta de la unidad.</translation>
+    </message>
+    <message>
         <source>Saving to the Store Folder %1 — waiting for the drive to answer.</source>
         <comment>the folder</comment>
         <translation>Guardando en la carpeta de almacenamiento %1 — esperando la respuesta de la unidad.</translation>

@@ -7,6 +7,7 @@
 #include "NoticeReach.h"
 #include "ProgramInformation.h"
 #include "RefusedHotkeyNotice.h"
+#include "SettingsFileCheck.h"
 #include "ShowRequestListener.h"
 #include "StartUp.h"
 #include "StoreFolderLock.h"
@@ -20,6 +21,7 @@
 #include "WindowsKeptOnScreens.h"
 
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -77,6 +79,10 @@ int main(int argc, char** argv)
     StoreFolderLock::open();
     // From here on only the writer's thread waits on the store, never a window.
     StoreWriter::ofProcess().start();
+    // Nor on the settings folder: QSettings keeps a copy in memory, which the writer
+    // writes back. The copy goes after the controller, whose settings end in it.
+    SettingsFileCheck::writeBeside();
+    const auto copyEnd = qScopeGuard([] { SettingsFileCheck::endWriteBeside(); });
     VorendaGlobal::load();
 
     // A hotkey another program holds is told, not lost in silence.

@@ -5,6 +5,7 @@
 #include "RuntimeFolder.h"
 #include "SaveFileCommit.h"
 #include "SettingsFileEncoding.h"
+#include "SettingsWriteBack.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -75,6 +77,27 @@ SettingsFileCheck::Problem readFile(const QString& path, QByteArray& data, int* 
     return data.size() > SettingsFileCheck::largestFile ? SettingsFileCheck::TooLarge : SettingsFileCheck::NoProblem;
 }
 
+// The folder of this process's copy of the settings, in the runtime folder.
+const QString besidePrefix = QStringLiteral("settings-");
+
+// Copies of programs that ended (killed, or ended without waiting for a drive).
+void removeEndedCopies(const QString& runtime)
+{
+    const QStringList names =
+        QDir(runtime).entryList({besidePrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        bool number = false;
+        const qint64 pid = name.mid(besidePrefix.size()).toLongLong(&number);
+        if (number && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(QDir(runtime).filePath(name)).removeRecursively();
+    }
+}
+
+QString sessionFolder(const QString& runtime)
+{
+    return QDir(runtime).filePath(besidePrefix + QString::number(QCoreApplication::applicationPid()));
+}
+
 bool writeFile(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
@@ -130,10 +153,53 @@ const SettingsFileCheck::Result& SettingsFileCheck::prepare()
     return result;
 }
 
+bool SettingsFileCheck::writeBeside()
+{
+    // A copy of its own already: the user's file is never written over.
+    if (result.sessionCopy || SettingsWriteBack::isActive())
+        return false;
+    const QString runtime = runtimeFolder();
+    if (runtime.isEmpty())
+        return false;
+    removeEndedCopies(runtime);
+    const QString folder = sessionFolder(runtime);
+    // The files as QSettings names them, for the names the application has now.
+    const QString user = QSettings().fileName();
+    pointSettingsAt(folder);
+    const QString copy = QSettings().fileName();
+    // As it stands now: what the start wrote into it (a Store Folder chosen) included.
+    QByteArray data;
+    int errorNumber = 0;
+    bool absent = false;
+    if (readFile(user, data, &errorNumber, &absent) != NoProblem) {
+        qWarning("SettingsFileCheck: \"%s\" cannot be read again; the settings are written there directly",
+                 qPrintable(user));
+        pointSettingsAt(userSettingsFolder());
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFile(copy, data)) {
+        qWarning("SettingsFileCheck: no copy of the settings can be written at \"%s\"; they are written directly",
+                 qPrintable(copy));
+        pointSettingsAt(userSettingsFolder());
+        return false;
+    }
+    SettingsWriteBack::start(user, copy, data);
+    return true;
+}
+
+void SettingsFileCheck::endWriteBeside()
+{
+    SettingsWriteBack::stop();
+    const QString runtime = runtimeFolder();
+    if (!runtime.isEmpty())
+        QDir(sessionFolder(runtime)).removeRecursively();
+}
+
 void SettingsFileCheck::useSessionCopy(const QByteArray& contents)
 {
     const QString runtime = runtimeFolder();
-    const QString folder = runtime + QStringLiteral("/session-settings");
+    // This process's own: a second start that tells why it ends reads the settings too.
+    const QString folder = sessionFolder(runtime);
     const QString copy = settingsFileIn(folder);
     result.sessionCopy = true;
     if (!runtime.isEmpty() && QDir().mkpath(QFileInfo(copy).absolutePath()) && writeFile(copy, contents)) {

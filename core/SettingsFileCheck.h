@@ -50,6 +50,15 @@ public:
     static const Result& last() { return result; }
     // The settings file's path, where QSettings looks for it for this user.
     static QString defaultPath();
+    // The running program's: from now on QSettings reads and writes a copy of the user's
+    // file in this process's runtime folder, and the user's file is written by the writer
+    // thread (SettingsWriteBack). Nothing changes where the settings go to a copy of their
+    // own already, or where no copy can be made. Copies that ended programs left are
+    // removed.
+    static bool writeBeside();
+    // Removes this process's copy, either kind: at the program's end, once its settings
+    // were handed over.
+    static void endWriteBeside();
 
     // Larger than any settings file a user has: decoding it costs a few times its size.
     static constexpr qint64 largestFile = qint64(64) << 20;

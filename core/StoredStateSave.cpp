@@ -1,5 +1,6 @@
 #include "StoredStateSave.h"
 
+#include "SettingsWriteBack.h"
 #include "StoredSettings.h"
 #include "VorendaGlobal.h"
 
@@ -95,10 +96,21 @@ bool StoredStateSave::writeSettings()
     if (VorendaGlobal::readOnlyConfig)
         return true;
     const bool written = StoredSettings::syncAll();
+    // QSettings wrote a copy in memory: the user's file is written by the writer thread,
+    // and told when it is on disk.
+    if (written && SettingsWriteBack::isActive()) {
+        SettingsWriteBack::handOver(this, [this](bool onDisk) { settingsWritten(onDisk); });
+        return true;
+    }
+    settingsWritten(written);
+    return written;
+}
+
+void StoredStateSave::settingsWritten(bool written)
+{
     // Nothing else would write them again: the cause may be gone at the next tick.
     if (!written && !timer.isActive())
         timer.start();
     if (settingsReport)
         settingsReport(written);
-    return written;
 }

@@ -48,7 +48,9 @@ public:
     static bool preferencesOnDisk();
     static void notePreferencesOnDisk(bool written);
     // The settings values waiting for the settings file, written now; true once all are
-    // on disk. A write that failed is tried again at the next tick, until it succeeds.
+    // on disk, or handed to the writer thread where it writes the user's file
+    // (SettingsWriteBack), which tells the outcome later. A write that failed is tried
+    // again at the next tick, until it succeeds.
     bool writeSettings();
     // Everything still waiting is written now: at an orderly quit.
     void flush();
@@ -59,6 +61,7 @@ public:
 private:
     StoredStateSave();
     void write();
+    void settingsWritten(bool written);
 
     QTimer timer;
     std::function<bool(bool)> mainListWriter;

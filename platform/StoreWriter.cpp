@@ -18,6 +18,13 @@ StoreWriter& StoreWriter::ofProcess()
     return *writer;
 }
 
+StoreWriter& StoreWriter::ofSettings()
+{
+    // As the store's: its thread may wait on a folder that does not answer at the exit.
+    static StoreWriter* writer = new StoreWriter;
+    return *writer;
+}
+
 StoreWriter::~StoreWriter() = default;
 
 void StoreWriter::start()

@@ -28,6 +28,9 @@ class StoreWriter : public QObject
 
 public:
     static StoreWriter& ofProcess();
+    // A writer of its own for the user's settings file (SettingsWriteBack), whose folder
+    // may lie on another drive than the store: neither waits for the other.
+    static StoreWriter& ofSettings();
     ~StoreWriter() override;
 
     // From now on jobs run on the writer thread.

@@ -3,6 +3,7 @@
 #include "FailedSaves.h"
 #include "RuntimeFolder.h"
 #include "SaveFileCommit.h"
+#include "SettingsWriteBack.h"
 #include "VorendaGlobal.h"
 
 #include <QFile>
@@ -40,7 +41,9 @@ QString probeWrite(QSaveFile& probe, qint64 bytes)
 
 void SettingsSaveReport::report(bool written)
 {
-    const QString path = QSettings().fileName();
+    // Where QSettings writes a copy in memory, the user's file is what the user knows.
+    const bool beside = SettingsWriteBack::isActive();
+    const QString path = beside ? SettingsWriteBack::userFile() : QSettings().fileName();
     FailedSaves& failures = FailedSaves::instance();
     const bool failing = failures.contains(path);
     if (written) {
@@ -53,7 +56,18 @@ void SettingsSaveReport::report(bool written)
     // Logged once per spell of failures: it is tried again at every tick.
     if (!failing)
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Saving the settings \"%1\" failed").arg(path));
-    failures.failed(path, tr("the settings"), reason(path));
+    failures.failed(path, tr("the settings"), beside ? writeBackReason(path) : reason(path));
+}
+
+QString SettingsSaveReport::writeBackReason(const QString& path)
+{
+    // The writer thread heard the system's reason; only a copy that could not be written
+    // in memory is asked again here.
+    bool folderNotMade = false;
+    const QString said = SettingsWriteBack::lastFailure(&folderNotMade);
+    if (folderNotMade)
+        return FailedSaves::folderNotMade(QFileInfo(path).absolutePath());
+    return said.isEmpty() ? reason(QSettings().fileName()) : said;
 }
 
 QString SettingsSaveReport::reason(const QString& path)

@@ -18,4 +18,8 @@ public:
     // How many bytes the settings file takes as QSettings writes what the program's
     // settings hold now (its changes not yet written too).
     static qint64 writtenSize();
+
+private:
+    // Why the writer thread could not write the user's file at `path`.
+    static QString writeBackReason(const QString& path);
 };

@@ -2,6 +2,7 @@
 
 #include "AccessLetters.h"
 #include "QuestionStacking.h"
+#include "SettingsWriteBack.h"
 #include "ShelfDataFile.h"
 #include "StoreLock.h"
 #include "StoreWriter.h"
@@ -10,6 +11,7 @@
 #include "VorendaShelf.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -29,16 +32,57 @@ constexpr int quietWait = 600;
 // Set once the user quit without waiting: nothing more waits for the writer.
 bool abandoned = false;
 
+// The writers a quit waits for: the store's and the settings'.
+QList<StoreWriter*> writers()
+{
+    return {&StoreWriter::ofProcess(), &StoreWriter::ofSettings()};
+}
+
+bool anyBusy()
+{
+    const QList<StoreWriter*> all = writers();
+    return std::any_of(all.cbegin(), all.cend(), [](const StoreWriter* writer) { return writer->isBusy(); });
+}
+
+// Whether `writer` finished everything, rather than going `silence` ms without finishing a
+// job. A job handed over just as it fell idle (the lock's next refresh) ends a wait early,
+// which is no silence: it is waited for again.
+bool waitedFor(StoreWriter& writer, int silence)
+{
+    for (int round = 0; round < 50; ++round) {
+        QElapsedTimer waited;
+        waited.start();
+        if (writer.waitUntilIdle(silence))
+            return true;
+        if (waited.elapsed() >= silence)
+            return false;
+    }
+    return !writer.isBusy();
+}
+
+QStringList allWaitingKeys()
+{
+    QStringList keys;
+    for (const StoreWriter* writer : writers())
+        keys += writer->waitingKeys();
+    return keys;
+}
+
 } // namespace
 
 QStringList StoreWriterWait::waitingFiles()
 {
     QStringList names;
     const QString list = QFileInfo(VorendaMain::dataFilePath()).absoluteFilePath();
-    for (const QString& key : StoreWriter::ofProcess().waitingKeys()) {
+    const QString settings = settingsFile();
+    for (const QString& key : allWaitingKeys()) {
         const QString file = QFileInfo(key).absoluteFilePath();
         if (file == list) {
             names << tr("the list of cabinets and the preferences");
+            continue;
+        }
+        if (file == settings) {
+            names << tr("the settings (%1)", "the file").arg(QDir::toNativeSeparators(settings));
             continue;
         }
         for (const VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
@@ -53,12 +97,22 @@ QStringList StoreWriterWait::waitingFiles()
     return names;
 }
 
+QString StoreWriterWait::settingsFile()
+{
+    return SettingsWriteBack::isActive() ? QFileInfo(SettingsWriteBack::userFile()).absoluteFilePath() : QString();
+}
+
 QString StoreWriterWait::text()
 {
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(VorendaGlobal::getRootLocation()));
     const QStringList files = waitingFiles();
+    // The settings' folder may lie on another drive than the store.
+    const QString settings = settingsFile();
     const QString waiting =
-        tr("Saving to the Store Folder %1 \u2014 waiting for the drive to answer.", "the folder").arg(folder);
+        !StoreWriter::ofProcess().isBusy() && !settings.isEmpty()
+            ? tr("Saving the settings to %1 \u2014 waiting for the drive to answer.", "the folder")
+                  .arg(QDir::toNativeSeparators(QFileInfo(settings).absolutePath()))
+            : tr("Saving to the Store Folder %1 \u2014 waiting for the drive to answer.", "the folder").arg(folder);
     if (files.isEmpty())
         return waiting;
     return tr("%1\n\nNot saved yet:\n%2\n\nIf you quit now, their latest changes are lost.",
@@ -68,8 +122,7 @@ QString StoreWriterWait::text()
 
 StoreWriterWait::Answer StoreWriterWait::beforeQuit()
 {
-    StoreWriter& writer = StoreWriter::ofProcess();
-    if (!writer.isBusy())
+    if (!anyBusy())
         return Finished;
     QEventLoop loop;
     Answer answer = Finished;
@@ -78,7 +131,16 @@ StoreWriterWait::Answer StoreWriterWait::beforeQuit()
     shortly.setSingleShot(true);
     QTimer refresh;
     refresh.setInterval(1000);
-    QObject::connect(&writer, &StoreWriter::idle, &loop, &QEventLoop::quit);
+    // Set when the writers fell idle, not when something else ended the loop.
+    bool fellIdle = false;
+    for (StoreWriter* writer : writers()) {
+        QObject::connect(writer, &StoreWriter::idle, &loop, [&loop, &fellIdle] {
+            if (anyBusy())
+                return;
+            fellIdle = true;
+            loop.quit();
+        });
+    }
     QObject::connect(&refresh, &QTimer::timeout, &loop, [&box] {
         if (box)
             box->setText(text());
@@ -101,9 +163,13 @@ StoreWriterWait::Answer StoreWriterWait::beforeQuit()
         refresh.start();
     });
     shortly.start(quietWait);
-    loop.exec();
+    // A job handed over as the writers fell idle (the lock's next refresh) is waited for too.
+    do {
+        fellIdle = false;
+        loop.exec();
+    } while (answer == Finished && fellIdle && anyBusy());
     delete box;
-    if (answer == Finished && writer.isBusy())
+    if (answer == Finished && anyBusy())
         answer = Cancelled;
     if (answer == QuitAnyway) {
         abandoned = true;
@@ -116,7 +182,10 @@ bool StoreWriterWait::atSessionEnd()
 {
     if (abandoned)
         return false;
-    if (StoreWriter::ofProcess().waitUntilIdle(silence))
+    bool finished = true;
+    for (StoreWriter* writer : writers())
+        finished = waitedFor(*writer, silence) && finished;
+    if (finished)
         return true;
     abandoned = true;
     logNotSaved();
@@ -130,7 +199,7 @@ int StoreWriterWait::releaseStore(int status)
         return status;
     if (!abandoned) {
         writer.submit(QStringLiteral("StoreWriterWait:unlock"), [] { StoreLock::ofProcess().unlock(); });
-        if (writer.waitUntilIdle(silence))
+        if (waitedFor(writer, silence))
             return status;
         logNotSaved();
     }
@@ -144,7 +213,7 @@ int StoreWriterWait::releaseStore(int status)
 
 void StoreWriterWait::logNotSaved()
 {
-    const QStringList keys = StoreWriter::ofProcess().waitingKeys();
+    const QStringList keys = allWaitingKeys();
     VorendaGlobal::addToLog(QStringLiteral("StoreWriterWait: Quit without waiting for the store; not saved: %1")
                                 .arg(keys.join(QStringLiteral(", "))));
     qWarning("Vorenda: quit without waiting for the store folder; not saved: %s",

@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-// The quit waits for the writer (StoreWriter) to finish the saves handed to it. A store
-// that answers ends them at once; one that does not (a drive or server gone) gets a
-// window that says what the quit waits for and which files are not saved yet, and lets
-// the user quit anyway. Without anyone to ask (a session's end, a termination signal)
-// the quit waits while the writer goes on, and not for a store that stopped answering.
+// The quit waits for the writers (StoreWriter: the store's and the settings') to finish
+// the saves handed to them. A folder that answers ends them at once; one that does not (a
+// drive or server gone) gets a window that says what the quit waits for and which files
+// are not saved yet, and lets the user quit anyway. Without anyone to ask (a session's
+// end, a termination signal) the quit waits while the writers go on, and not for a folder
+// that stopped answering.
 class StoreWriterWait
 {
     Q_DECLARE_TR_FUNCTIONS(StoreWriterWait)
@@ -31,5 +32,8 @@ public:
 
 private:
     static QString text();
+    // The user's settings file as the writer's key names it, empty where QSettings
+    // writes it itself.
+    static QString settingsFile();
     static void logNotSaved();
 };

@@ -1,6 +1,7 @@
 #include "StoreFolderCopy.h"
 
 #include "RegularFile.h"
+#include "SettingsWriteBack.h"
 #include "StoreFolderPlacement.h"
 #include "StoreOwner.h"
 
@@ -114,15 +115,20 @@ class StoreFolderCopy::UnderWay
 public:
     explicit UnderWay(const QString& to)
     {
-        QSettings settings;
-        settings.setValue(copyUnderWay, to);
-        settings.sync();
+        {
+            QSettings settings;
+            settings.setValue(copyUnderWay, to);
+        }
+        // On its way to the user's file now, where QSettings writes a copy in memory.
+        SettingsWriteBack::handOver();
     }
     ~UnderWay()
     {
-        QSettings settings;
-        settings.remove(copyUnderWay);
-        settings.sync();
+        {
+            QSettings settings;
+            settings.remove(copyUnderWay);
+        }
+        SettingsWriteBack::handOver();
     }
     UnderWay(const UnderWay&) = delete;
     UnderWay& operator=(const UnderWay&) = delete;

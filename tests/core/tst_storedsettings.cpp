@@ -1,5 +1,8 @@
 #include "TestEnvironment.h"
 
+#include "SettingsFileCheck.h"
+#include "SettingsWriteBack.h"
+#include "StoreWriter.h"
 #include "StoredSettings.h"
 #include "StoredStateSave.h"
 
@@ -68,9 +71,14 @@ void TestStoredSettings::everyWriteReachesTheFile()
 void TestStoredSettings::failedWriteIsToldAndTriedAgain_data()
 {
     QTest::addColumn<bool>("temporary");
-    QTest::newRow("an object that lives on") << false;
+    // The running program's way: QSettings writes a copy in memory, and the writer thread
+    // writes the user's file from it and tells the outcome.
+    QTest::addColumn<bool>("writtenBack");
+    QTest::newRow("an object that lives on") << false << false;
     // Written as it ends, where no caller sees its status.
-    QTest::newRow("a temporary object") << true;
+    QTest::newRow("a temporary object") << true << false;
+    QTest::newRow("written back by the writer thread") << false << true;
+    QTest::newRow("a temporary object, written back") << true << true;
 }
 
 // A settings file that cannot be written is told after each write, and written at a
@@ -78,6 +86,12 @@ void TestStoredSettings::failedWriteIsToldAndTriedAgain_data()
 void TestStoredSettings::failedWriteIsToldAndTriedAgain()
 {
     QFETCH(bool, temporary);
+    QFETCH(bool, writtenBack);
+    if (writtenBack) {
+        SettingsFileCheck::prepare();
+        QVERIFY(SettingsFileCheck::writeBeside());
+        QVERIFY(QSettings().fileName() != path);
+    }
     StoredStateSave& save = StoredStateSave::instance();
     QList<bool> reports;
     save.setSettingsReport([&reports](bool written) { reports << written; });
@@ -94,6 +108,8 @@ void TestStoredSettings::failedWriteIsToldAndTriedAgain()
             settings.setValue(QStringLiteral("Main/Probe"), QString::fromLatin1(value));
         }
         QTRY_VERIFY_WITH_TIMEOUT(reports.contains(false), 30000);
+        // With the system's reason, heard where the write was tried.
+        QVERIFY(!writtenBack || !SettingsWriteBack::lastFailure().isEmpty());
         // Tried again at the next tick, with nothing changed since.
         QVERIFY(save.isPending());
         QTRY_VERIFY_WITH_TIMEOUT(reports.count(false) >= 2, 30000);
@@ -103,8 +119,17 @@ void TestStoredSettings::failedWriteIsToldAndTriedAgain()
         QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.last(), 30000);
         QVERIFY2(fileBytes().contains("Probe=" + value), fileBytes().constData());
         QTRY_VERIFY_WITH_TIMEOUT(!save.isPending(), 30000);
+        if (writtenBack) {
+            // Told once it was on disk, on the thread that handed it over.
+            QVERIFY(!StoreWriter::ofSettings().isWaiting(path));
+            QVERIFY(SettingsWriteBack::lastFailure().isEmpty());
+        }
     }
     save.setSettingsReport(nullptr);
+    if (writtenBack) {
+        SettingsFileCheck::endWriteBeside();
+        SettingsFileCheck::prepare();
+    }
 }
 
 VORENDA_TEST_MAIN(TestStoredSettings)
