@@ -7,6 +7,7 @@
 #include "HotkeyManager.h"
 #include "RecoveryNotices.h"
 #include "ShelfParts.h"
+#include "StoreWriter.h"
 #include "StoredStateSave.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -17,7 +18,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -63,6 +66,8 @@ private slots:
     void unlistedFilesThatHoldNoCabinetAreLeftAlone_data();
     void unlistedFilesThatHoldNoCabinetAreLeftAlone();
     void manyUnlistedCabinetsAreNamedInPart();
+    // Last: it starts the writer thread, which stays for the rest of the process.
+    void damagedListIsKeptAsideOnceByTheWriter();
 
 private:
     QString writeFile(const QByteArray& body, const QByteArray& doctype = "<!DOCTYPE Vorenda-Data>") const;
@@ -1073,6 +1078,34 @@ void TestMainDataFile::manyUnlistedCabinetsAreNamedInPart()
     QVERIFY2(screen.size().boundedTo(told->frameGeometry().size()) == told->frameGeometry().size(),
              qPrintable(QStringLiteral("%1 x %2 px").arg(told->frameGeometry().width()).arg(told->frameGeometry().height())));
     told->close();
+}
+
+// A second save handed to the writer after the first has run but before its end is told
+// writes over the list the first one wrote: that list is never kept as the damaged one.
+void TestMainDataFile::damagedListIsKeptAsideOnceByTheWriter()
+{
+    const QByteArray damaged = "<Root><Cabinets><Cabinet";
+    writeFile(damaged);
+    QVERIFY(controller->load(path()));
+    StoreWriter& writer = StoreWriter::ofProcess();
+    writer.start();
+    QSemaphore first;
+    QSemaphore second;
+    writer.submit(QStringLiteral("hold:first"), [&first] { first.acquire(); });
+    controller->save();
+    writer.submit(QStringLiteral("hold:second"), [&second] { second.acquire(); });
+    first.release();
+    // The first save is on disk, its end not yet told: no event loop meanwhile.
+    while (writer.runningKey() != QLatin1String("hold:second"))
+        QThread::yieldCurrentThread();
+    controller->save();
+    second.release();
+    QTRY_VERIFY(!writer.isBusy());
+    const QStringList kept = keptFiles();
+    QCOMPARE(kept, QStringList{kept.value(0)});
+    QFile file(QDir(VorendaGlobal::getRootLocation()).filePath(kept.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith(damaged));
 }
 
 VORENDA_TEST_MAIN(TestMainDataFile)
