@@ -1631,6 +1631,22 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyWait</name>
+    <message>
+        <source>Keeping your cabinets in a new folder beside the Store Folder %1 — %2 of %3 written.
+
+If you quit now, their latest changes are lost.</source>
+        <comment>the store folder, cabinets written, all cabinets</comment>
+        <translation>Ihre Schränke werden in einem neuen Ordner neben dem Ablageordner %1 aufbewahrt — %2 von %3 geschrieben.
+
+Wenn Sie jetzt beenden, gehen die letzten Änderungen daran verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopy</name>
     <message>
         <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>

@@ -1631,6 +1631,22 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyWait</name>
+    <message>
+        <source>Keeping your cabinets in a new folder beside the Store Folder %1 — %2 of %3 written.
+
+If you quit now, their latest changes are lost.</source>
+        <comment>the store folder, cabinets written, all cabinets</comment>
+        <translation>Se están guardando sus armarios en una nueva carpeta junto a la carpeta de almacenamiento %1 — %2 de %3 escritos.
+
+Si sale ahora, se perderán sus últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopy</name>
     <message>
         <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
