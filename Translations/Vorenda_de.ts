@@ -1711,6 +1711,11 @@ Vorenda startet hier nicht, damit keines die Änderungen des anderen überschrei
         <translation>Der neue Ablageordner %1 wird von Vorenda %2 verwendet. Beide speichern jetzt dort und können die Änderungen des anderen überschreiben: Bitte beenden Sie Vorenda auf einem der beiden.</translation>
     </message>
     <message>
+        <source>The new Store Folder %1 does not answer, and cannot be locked now. Another Vorenda could use it at the same time and overwrite your changes.</source>
+        <comment>the folder</comment>
+        <translation>Der neue Ablageordner %1 antwortet nicht und kann jetzt nicht gesperrt werden. Ein anderes Vorenda könnte ihn gleichzeitig verwenden und Ihre Änderungen überschreiben.</translation>
+    </message>
+    <message>
         <source>The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and overwrite your changes.
 
 %2</source>

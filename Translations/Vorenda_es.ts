@@ -1711,6 +1711,11 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
         <translation>Vorenda está usando la nueva carpeta de almacenamiento %1 %2. Ahora ambos guardan en ella y pueden sobrescribir los cambios del otro: cierre Vorenda en uno de los dos.</translation>
     </message>
     <message>
+        <source>The new Store Folder %1 does not answer, and cannot be locked now. Another Vorenda could use it at the same time and overwrite your changes.</source>
+        <comment>the folder</comment>
+        <translation>La nueva carpeta de almacenamiento %1 no responde y no se puede bloquear ahora. Otro Vorenda podría usarla al mismo tiempo y sobrescribir sus cambios.</translation>
+    </message>
+    <message>
         <source>The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and overwrite your changes.
 
 %2</source>
