@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -23,6 +24,23 @@ struct Outcome {
     QString error;
     std::atomic<int> written{0};
     std::atomic<bool> finished{false};
+};
+
+// Escape and the window's close button would press the one button there is: they do
+// nothing here, the window stays and the copy goes on.
+class KeepOpen : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 QString progressText(const QString& store, int written, int total)
@@ -59,16 +77,15 @@ StoreCopyWait::Answer StoreCopyWait::keep(const QString& store, const QString& h
     box->setWindowModality(Qt::ApplicationModal);
     QuestionStacking::placeAbove(box, nullptr);
     QSet<QChar> letters;
-    QAbstractButton* quit = box->addButton(AccessLetters::withLetter(tr("Quit Anyway"), letters), QMessageBox::ActionRole);
+    QPushButton* quit = box->addButton(AccessLetters::withLetter(tr("Quit Anyway"), letters), QMessageBox::ActionRole);
+    // Enter presses nothing either: only the button itself quits.
+    quit->setAutoDefault(false);
+    KeepOpen keepOpen;
+    box->installEventFilter(&keepOpen);
     bool quitChosen = false;
-    // Closed by the window manager or Escape, it comes back: the copy goes on.
     QObject::connect(box, &QMessageBox::finished, &loop, [&] {
-        if (box->clickedButton() == quit) {
-            quitChosen = true;
-            loop.quit();
-        } else if (!outcome->finished) {
-            box->open();
-        }
+        quitChosen = box->clickedButton() == quit;
+        loop.quit();
     });
     QTimer refresh;
     refresh.setInterval(250);
@@ -76,7 +93,8 @@ StoreCopyWait::Answer StoreCopyWait::keep(const QString& store, const QString& h
                      [box, outcome, store, total] { box->setText(progressText(store, outcome->written, total)); });
     refresh.start();
     worker->start();
-    box->open();
+    // Shown, not opened: open() would make it modal to a parent it does not have.
+    box->show();
     // Left also when the program quits (QCoreApplication::quit() ends every loop).
     loop.exec();
     if (quitChosen && !outcome->finished) {

@@ -610,6 +610,13 @@ void TestStoreLostX11::windowsAnswerWhileTheCopyIsKept()
     QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("Keep a Copy")));
     QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("Keeping your cabinets in a new folder")); }, 60000));
     QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
+    // Escape and Enter choose nothing: the copy goes on, and the program with it.
+    const TextProbe::Window waiting = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"), 60000);
+    QVERIFY(!waiting.isNull());
+    QVERIFY(RunningVorenda::clickAt(waiting.rect().topLeft() + QPoint(10, 10)));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape"), QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("Keeping your cabinets in a new folder")); }, 60000));
+    QVERIFY(WindowPing::answered(cabinet.toUInt()));
     QCOMPARE(processState(server.processId()), 'T');
     QVERIFY(!shows(QStringLiteral("were kept in the new folder")));
 
