@@ -1631,6 +1631,22 @@ Der bisherige Ablageordner wird weiter verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyWait</name>
+    <message>
+        <source>Keeping your cabinets in a new folder beside the Store Folder %1 — %2 of %3 written.
+
+If you quit now, their latest changes are lost.</source>
+        <comment>the store folder, cabinets written, all cabinets</comment>
+        <translation>Ihre Schränke werden in einem neuen Ordner neben dem Ablageordner %1 aufbewahrt — %2 von %3 geschrieben.
+
+Wenn Sie jetzt beenden, gehen die letzten Änderungen daran verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopy</name>
     <message>
         <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
@@ -1693,6 +1709,11 @@ Vorenda startet hier nicht, damit keines die Änderungen des anderen überschrei
         <source>The new Store Folder %1 is in use by Vorenda %2. Both now save into it and can overwrite each other&apos;s changes: please quit Vorenda on one of them.</source>
         <comment>the folder, then where it is in use</comment>
         <translation>Der neue Ablageordner %1 wird von Vorenda %2 verwendet. Beide speichern jetzt dort und können die Änderungen des anderen überschreiben: Bitte beenden Sie Vorenda auf einem der beiden.</translation>
+    </message>
+    <message>
+        <source>The new Store Folder %1 does not answer, and cannot be locked now. Another Vorenda could use it at the same time and overwrite your changes.</source>
+        <comment>the folder</comment>
+        <translation>Der neue Ablageordner %1 antwortet nicht und kann jetzt nicht gesperrt werden. Ein anderes Vorenda könnte ihn gleichzeitig verwenden und Ihre Änderungen überschreiben.</translation>
     </message>
     <message>
         <source>The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and overwrite your changes.

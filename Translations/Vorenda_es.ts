@@ -1631,6 +1631,22 @@ Se sigue usando la carpeta de almacenamiento actual.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopyWait</name>
+    <message>
+        <source>Keeping your cabinets in a new folder beside the Store Folder %1 — %2 of %3 written.
+
+If you quit now, their latest changes are lost.</source>
+        <comment>the store folder, cabinets written, all cabinets</comment>
+        <translation>Se están guardando sus armarios en una nueva carpeta junto a la carpeta de almacenamiento %1 — %2 de %3 escritos.
+
+Si sale ahora, se perderán sus últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+</context>
+<context>
     <name>StoreFolderCopy</name>
     <message>
         <source>The Store Folder %1 is not there any more, or another Vorenda uses it now.</source>
@@ -1693,6 +1709,11 @@ Vorenda no se inicia aquí, para que ninguno sobrescriba los cambios del otro. C
         <source>The new Store Folder %1 is in use by Vorenda %2. Both now save into it and can overwrite each other&apos;s changes: please quit Vorenda on one of them.</source>
         <comment>the folder, then where it is in use</comment>
         <translation>Vorenda está usando la nueva carpeta de almacenamiento %1 %2. Ahora ambos guardan en ella y pueden sobrescribir los cambios del otro: cierre Vorenda en uno de los dos.</translation>
+    </message>
+    <message>
+        <source>The new Store Folder %1 does not answer, and cannot be locked now. Another Vorenda could use it at the same time and overwrite your changes.</source>
+        <comment>the folder</comment>
+        <translation>La nueva carpeta de almacenamiento %1 no responde y no se puede bloquear ahora. Otro Vorenda podría usarla al mismo tiempo y sobrescribir sus cambios.</translation>
     </message>
     <message>
         <source>The new Store Folder %1 cannot be locked. Another Vorenda could use it at the same time and overwrite your changes.

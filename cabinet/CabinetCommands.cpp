@@ -50,13 +50,16 @@ void CabinetCommands::deleteCabinet()
     // Its file goes on the writer, after the list that no longer names it. Its kept
     // copies go too: a cabinet file that is missing is read from one.
     const bool removeFile = !path.isEmpty() && !VorendaGlobal::readOnlyConfig;
-    StoreWriter::ofProcess().submit(QStringLiteral("remove:") + path, [path, removeFile] {
-        KillPoint::reached("deleted-cabinet-unlisted");
-        if (removeFile) {
-            QFile::remove(path);
-            DamagedFile::removeKept(path);
-        }
-    });
+    StoreWriter::ofProcess().submit(
+        QStringLiteral("remove:") + path,
+        [path, removeFile] {
+            KillPoint::reached("deleted-cabinet-unlisted");
+            if (removeFile) {
+                QFile::remove(path);
+                DamagedFile::removeKept(path);
+            }
+        },
+        nullptr, nullptr, StoreWriter::Order::Step);
 }
 
 void CabinetCommands::newCabinet(int styleKey)

@@ -482,8 +482,10 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
         damagedToKeep = std::make_shared<std::atomic<bool>>(true);
     const std::shared_ptr<std::atomic<bool>> keepDamaged = damagedToKeep;
     const bool kiosk = shelf.kiosk;
-    // A newer save of this file takes the place of one still waiting: it tells the
-    // waiting one's `then` too.
+    // A newer save of this file takes the place of one still waiting, in its place: a
+    // cabinet's file needs no other file written first. A kiosk cabinet's does (the list
+    // that holds its password, handed over just before): it goes behind that. Either
+    // way it tells the waiting one's `then` too.
     const quint64 generation = ++saveGeneration;
     // Saves are numbered as their bytes are made: what the file then holds.
     const int number = ++savesBegun;
@@ -583,7 +585,8 @@ void ShelfDataFile::saveThen(std::function<void(bool saved)> then)
             reportFailure(file);
             retrySave();
             then(false);
-        });
+        },
+        kiosk ? StoreWriter::Order::Behind : StoreWriter::Order::InPlace);
 }
 
 void ShelfDataFile::kioskPasswordBehind(const QString& file)

@@ -106,6 +106,7 @@ bool StoreOwner::open(const QString& folder)
         std::lock_guard<std::mutex> shown(stateMutex);
         path = cleaned;
         lostReason = 0;
+        takenBy.clear();
         if (lost != NoLoss) {
             lost = NoLoss;
             changed = true;
@@ -286,10 +287,14 @@ bool StoreOwner::isStillOurs()
             return lost == NoLoss;
         int reason = 0;
         now = currentLoss(&reason);
+        const bool newlyTaken = now == Taken && lost != Taken;
+        const QString holder = newlyTaken ? StoreLock::holderHostIn(path) : QString();
         std::lock_guard<std::mutex> shown(stateMutex);
         changed = now != lost;
         lost = now;
         lostReason = now == NoLoss ? 0 : reason;
+        if (newlyTaken)
+            takenBy = holder;
     }
     if (changed)
         emit lossChanged();
@@ -310,7 +315,8 @@ int StoreOwner::lossReason() const
 
 QString StoreOwner::lockHolderHost() const
 {
-    return StoreLock::holderHostIn(folder());
+    std::lock_guard<std::mutex> shown(stateMutex);
+    return lost == Taken ? takenBy : QString();
 }
 
 int StoreOwner::openBelow(const QString& relative) const

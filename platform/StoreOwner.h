@@ -58,8 +58,9 @@ public:
     Loss loss() const;
     // The error number the system gave for the loss (0 where it gave none).
     int lossReason() const;
-    // The computer the store's lock file names now (empty when it names none): who took
-    // a store lost as Taken.
+    // Who took a store lost as Taken: the computer its lock file named when the check
+    // found it (empty when it named none, or while the store is not taken). Read by the
+    // check, on its thread, so that a window asking never waits on the store.
     QString lockHolderHost() const;
 
     // Makes the folder `path` below the store, each missing level through the held folder,
@@ -105,6 +106,7 @@ private:
     QString path;       // written under both, read under either
     Loss lost = NoLoss; // likewise
     int lostReason = 0; // likewise
+    QString takenBy;    // likewise
     // What the store was when opened: its inode, its file system's id and its mount.
     quint64 openedInode = 0;
     quint64 openedFileSystem = 0;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 StoreWriter& StoreWriter::ofProcess()
 {
@@ -49,9 +50,9 @@ bool StoreWriter::isStarted() const
 }
 
 void StoreWriter::submit(const QString& key, std::function<void()> work, QObject* context,
-                         std::function<void()> done)
+                         std::function<void()> done, Order order)
 {
-    Job job{key, std::move(work), context, std::move(done), context != nullptr};
+    Job job{key, std::move(work), context, std::move(done), context != nullptr, order};
     QMutexLocker locker(&mutex);
     if (!thread) {
         locker.unlock();
@@ -60,20 +61,44 @@ void StoreWriter::submit(const QString& key, std::function<void()> work, QObject
         deliver(job);
         return;
     }
-    const auto older = std::find_if(queue.begin(), queue.end(), [&key](const Job& queued) { return queued.key == key; });
-    if (older != queue.end()) {
-        // Behind everything handed over before the newer bytes, not in the older's place.
-        queue.erase(older);
-        unfinished.removeOne(key);
-    }
-    queue.push_back(std::move(job));
+    enqueue(std::move(job));
     unfinished << key;
     wake.wakeOne();
 }
 
+void StoreWriter::enqueue(Job job)
+{
+    // The newest waiting job of the key: an older one stays only for a step after it.
+    auto older = queue.end();
+    if (job.order != Order::Step) {
+        const auto last = std::find_if(queue.rbegin(), queue.rend(), [&job](const Job& queued) {
+            return queued.key == job.key && queued.order != Order::Step;
+        });
+        if (last != queue.rend())
+            older = std::prev(last.base());
+    }
+    if (older == queue.end()) {
+        queue.push_back(std::move(job));
+        return;
+    }
+    if (job.order == Order::InPlace) {
+        *older = std::move(job);
+        unfinished.removeOne(older->key);
+        return;
+    }
+    const bool stepWaitsAfter =
+        std::any_of(std::next(older), queue.end(), [](const Job& queued) { return queued.order == Order::Step; });
+    if (!stepWaitsAfter) {
+        unfinished.removeOne(older->key);
+        queue.erase(older);
+    }
+    queue.push_back(std::move(job));
+}
+
 void StoreWriter::reachAfterWrites(const char* step)
 {
-    submit(QStringLiteral("kill-point:") + QLatin1String(step), [step] { KillPoint::reached(step); });
+    submit(QStringLiteral("kill-point:") + QLatin1String(step), [step] { KillPoint::reached(step); }, nullptr, nullptr,
+           Order::Step);
 }
 
 bool StoreWriter::isWaiting(const QString& key) const

@@ -2,6 +2,9 @@
 
 #include "KillPoint.h"
 #include "SaveFileCommit.h"
+#include "ShelfDataFile.h"
+#include "ShelfDataWriter.h"
+#include "ShelfParts.h"
 #include "VorendaGlobal.h"
 #include "VorendaShelf.h"
 
@@ -114,7 +117,8 @@ bool renameToNew(const QString& from, const QString& to)
 }
 
 // The main list and every cabinet's file in `folder`, each synced, and the folders too.
-bool writeStore(const QString& folder, const QByteArray& mainList, QString* error)
+bool writeStore(const QString& folder, const StoreCopyBeside::Contents& contents, QString* error,
+                std::atomic<int>* written)
 {
     const QDir copy(folder);
     if (!copy.mkdir(QStringLiteral("Data"))) {
@@ -122,16 +126,21 @@ bool writeStore(const QString& folder, const QByteArray& mainList, QString* erro
         return false;
     }
     // The cabinets first, as in the store: a list names only files that are there.
-    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
-        const QString file = copy.absoluteFilePath(QStringLiteral("Data/") + shelf->fileName);
-        if (shelf->fileName.isEmpty() || shelf->fileName.contains(QLatin1Char('/')) || !shelf->save(file)) {
-            *error = StoreCopyBeside::tr("The cabinet \"%1\" could not be written.").arg(shelf->name);
+    for (const StoreCopyBeside::Cabinet& cabinet : contents.cabinets) {
+        QString reason;
+        if (!ShelfDataWriter::writeFile(copy.absoluteFilePath(QStringLiteral("Data/") + cabinet.fileName), cabinet.bytes,
+                                        &reason)) {
+            *error = StoreCopyBeside::tr("The cabinet \"%1\" could not be written.").arg(cabinet.name)
+                + QLatin1Char('\n') + reason;
             return false;
         }
+        if (written)
+            ++*written;
     }
     KillPoint::reached("kept-copy-cabinets-written");
     QSaveFile list(copy.absoluteFilePath(QStringLiteral("Vorenda.dat")));
-    if (!list.open(QIODevice::WriteOnly) || list.write(mainList) != mainList.size() || !commitSaveFile(list, error)) {
+    if (!list.open(QIODevice::WriteOnly) || list.write(contents.mainList) != contents.mainList.size()
+        || !commitSaveFile(list, error)) {
         if (error->isEmpty())
             *error = list.errorString();
         list.cancelWriting();
@@ -148,7 +157,31 @@ QString StoreCopyBeside::partialPrefix(const QString& store)
         + QStringLiteral(".partial-");
 }
 
+bool StoreCopyBeside::gather(const QByteArray& mainList, Contents* contents, QString* error)
+{
+    contents->mainList = mainList;
+    contents->cabinets.clear();
+    for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
+        ShelfDataFile& dataFile = ShelfParts::of(*shelf).dataFile;
+        // A cabinet read only in part would lose in the copy what was not read.
+        if (shelf->fileName.isEmpty() || shelf->fileName.contains(QLatin1Char('/')) || VorendaGlobal::readOnlyConfig
+            || dataFile.wasCutShort()) {
+            *error = tr("The cabinet \"%1\" could not be written.").arg(shelf->name);
+            return false;
+        }
+        contents->cabinets.append({shelf->name, shelf->fileName, dataFile.dataBytes()});
+    }
+    return true;
+}
+
 QString StoreCopyBeside::keep(const QString& store, const QString& host, const QByteArray& mainList, QString* error)
+{
+    Contents contents;
+    return gather(mainList, &contents, error) ? write(store, host, contents, error) : QString();
+}
+
+QString StoreCopyBeside::write(const QString& store, const QString& host, const Contents& contents, QString* error,
+                               std::atomic<int>* written)
 {
     const QFileInfo storeInfo(QDir::cleanPath(QFileInfo(store).absoluteFilePath()));
     const QDir parent = storeInfo.dir();
@@ -162,7 +195,7 @@ QString StoreCopyBeside::keep(const QString& store, const QString& host, const Q
         if (lock >= 0)
             ::close(lock);
     });
-    if (!writeStore(partial, mainList, error)) {
+    if (!writeStore(partial, contents, error, written)) {
         QDir(partial).removeRecursively();
         return QString();
     }

@@ -6,6 +6,8 @@
 #include "StoreLock.h"
 #include "StoreOwner.h"
 #include "StoreWriter.h"
+#include "StoreWriterCall.h"
+#include "StoreWriterWait.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
 
@@ -69,10 +71,16 @@ void StoreFolderLock::open()
     if (VorendaGlobal::readOnlyConfig)
         return;
     const QString folder = QDir::cleanPath(QFileInfo(VorendaGlobal::getRootLocation()).absoluteFilePath());
-    if (!StoreOwner::ofProcess().open(folder)) {
+    // On the writer, once a store moved: the new folder may not answer.
+    auto error = std::make_shared<int>(0);
+    const bool ran = StoreWriterCall::run(
+        QStringLiteral("StoreFolderLock:open"),
+        [folder, error] { *error = StoreOwner::ofProcess().open(folder) ? 0 : errno; }, StoreWriterWait::silence);
+    if (!ran)
+        VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" does not answer; opened once it does").arg(folder));
+    else if (*error != 0)
         VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: \"%1\" cannot be opened: %2")
-                                    .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
-    }
+                                    .arg(folder, QString::fromLocal8Bit(std::strerror(*error))));
 }
 
 void StoreFolderLock::keepFresh()
@@ -118,7 +126,18 @@ void StoreFolderLock::follow(const QString& folder)
     if (lock.folder().isEmpty() && !lock.holdsFolder())
         return;
     const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    StoreLock::Result result = lock.lock(path);
+    // Taken on the writer: the new folder may not answer, and no window waits for it.
+    auto taken = std::make_shared<StoreLock::Result>(StoreLock::Unavailable);
+    if (!StoreWriterCall::run(
+            QStringLiteral("StoreFolderLock:follow"),
+            [path, taken] { *taken = StoreLock::ofProcess().lock(path); }, StoreWriterWait::silence)) {
+        tellNotFollowed(path, tr("The new Store Folder %1 does not answer, and cannot be locked now. Another "
+                                 "Vorenda could use it at the same time and overwrite your changes.",
+                                 "the folder")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    StoreLock::Result result = *taken;
     if (result == StoreLock::Watching) {
         bool stopped = false;
         result = StoreHolderWatch::run(lock, path, tr("Stop Waiting"), &stopped);
@@ -141,6 +160,11 @@ void StoreFolderLock::follow(const QString& folder)
              "overwrite your changes.\n\n%2",
              "the folder, then why it cannot be locked")
               .arg(QDir::toNativeSeparators(path), UnlockedStoreQuestion::reason(path, lock));
+    tellNotFollowed(path, text);
+}
+
+void StoreFolderLock::tellNotFollowed(const QString& path, const QString& text)
+{
     VorendaGlobal::addToLog(QStringLiteral("StoreFolderLock: The new store folder \"%1\" could not be locked: %2")
                                 .arg(path, text));
     if (!UnlockedStoreQuestion::canBeAsked()) {

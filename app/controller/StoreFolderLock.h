@@ -33,6 +33,8 @@ public:
     static void follow(const QString& folder);
 
 private:
+    // Tells the user `text`: the lock did not follow the store to `path`.
+    static void tellNotFollowed(const QString& path, const QString& text);
     // Keeps the held lock's record fresh, for starts on other computers, while the
     // program runs and the lock is still its own.
     static void keepFresh();

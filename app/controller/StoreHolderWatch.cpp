@@ -1,5 +1,7 @@
 #include "StoreHolderWatch.h"
 
+#include "StoreWriterCall.h"
+#include "StoreWriterWait.h"
 #include "TerminationSignals.h"
 #include "UnlockedStoreQuestion.h"
 #include "VorendaGlobal.h"
@@ -40,6 +42,7 @@ StoreLock::Result StoreHolderWatch::run(StoreLock& lock, const QString& folder, 
     }
 
     StoreLock::Result result = StoreLock::Watching;
+    bool looking = false;
     QEventLoop loop;
     QTimer look;
     // Looked at often enough to stop soon after the watch is over.
@@ -50,7 +53,18 @@ StoreLock::Result StoreHolderWatch::run(StoreLock& lock, const QString& folder, 
             loop.quit();
             return;
         }
-        result = lock.lookAgain();
+        // On the writer, which alone waits on a store; a look still running is not doubled.
+        if (looking)
+            return;
+        looking = true;
+        auto seen = std::make_shared<StoreLock::Result>(StoreLock::Watching);
+        StoreLock* watched = &lock;
+        const bool ran = StoreWriterCall::run(
+            QStringLiteral("StoreHolderWatch:look"), [watched, seen] { *seen = watched->lookAgain(); },
+            StoreWriterWait::silence);
+        looking = false;
+        if (ran)
+            result = *seen;
         if (result != StoreLock::Watching)
             loop.quit();
     });

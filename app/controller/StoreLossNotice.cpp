@@ -3,6 +3,7 @@
 #include "FailedSaves.h"
 #include "MessageDialog.h"
 #include "StoreCopyBeside.h"
+#include "StoreCopyWait.h"
 #include "StoreLossText.h"
 #include "StoreWriter.h"
 #include "StoreWriterWait.h"
@@ -129,10 +130,19 @@ void StoreLossNotice::keepCopy(const QString& folder, const QString& host)
     // Their refusals come back from the writer before the copy counts them as kept.
     StoreWriter::ofProcess().waitUntilIdle(StoreWriterWait::silence);
     for (;;) {
+        if (!controller)
+            return;
         QString error;
-        const QByteArray list = controller ? controller->mainListBytes(ids) : QByteArray();
-        const QString kept =
-            controller ? StoreCopyBeside::keep(folder, QSysInfo::machineHostName(), list, &error) : QString();
+        QString kept;
+        const QByteArray list = controller->mainListBytes(ids);
+        StoreCopyBeside::Contents contents;
+        // The bytes are made here; the copy is written on a thread of its own.
+        if (StoreCopyBeside::gather(list, &contents, &error)) {
+            const StoreCopyWait::Answer copied =
+                StoreCopyWait::keep(folder, QSysInfo::machineHostName(), contents, &kept, &error);
+            if (copied == StoreCopyWait::QuitAnyway || copied == StoreCopyWait::Unfinished || !controller)
+                return;
+        }
         if (!kept.isEmpty()) {
             VorendaGlobal::addToLog(QStringLiteral("StoreLossNotice: The cabinets were kept in \"%1\"").arg(kept));
             // What waited for the store is in the copy.

@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 
 class DynamicAction;
@@ -218,6 +219,10 @@ private:
     QHash<VorendaShelf*, QPointer<QAction>> shelfEntries;
     // The main data file that did not read cleanly; kept aside before it is overwritten.
     QString damagedPath;
+    // Shared by the saves handed to the writer while `damagedPath` waits to be kept
+    // aside: the first that runs keeps it and clears this, so that a later one never
+    // keeps the list the first one wrote.
+    std::shared_ptr<std::atomic<bool>> damagedToKeep;
     // Why the last save(path) failed.
     QString saveError;
     // What the last save(path) wrote, and the cabinets it named; after a load, what a

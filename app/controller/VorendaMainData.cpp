@@ -88,10 +88,15 @@ void VorendaMain::saveList(const QStringList& ids)
         !damagedPath.isEmpty() && QFileInfo(damagedPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()
         ? damagedPath
         : QString();
+    if (damaged.isEmpty())
+        damagedToKeep.reset();
+    else if (!damagedToKeep)
+        damagedToKeep = std::make_shared<std::atomic<bool>>(true);
+    const std::shared_ptr<std::atomic<bool>> keepDamaged = damagedToKeep;
     listInFlight = bytes;
     StoreWriter::ofProcess().submit(
         path,
-        [outcome, path, bytes, damaged] {
+        [outcome, path, bytes, damaged, keepDamaged] {
             // Only into the store this session opened and holds, never into a folder made
             // again by its name: the list waits here until the store is back, and the loss
             // is told by a message of its own.
@@ -108,13 +113,15 @@ void VorendaMain::saveList(const QStringList& ids)
                 StoredStateSave::notePreferencesOnDisk(false);
                 return;
             }
-            if (!damaged.isEmpty()) {
+            // Kept by the first save that runs: a later one would keep the list it wrote.
+            if (keepDamaged && keepDamaged->load()) {
                 // Never write over it when it cannot be kept aside.
                 if (!DamagedFile::keepAside(damaged, &outcome->kept)) {
                     outcome->error = tr("The damaged file cannot be kept aside.");
                     StoredStateSave::notePreferencesOnDisk(false);
                     return;
                 }
+                keepDamaged->store(false);
                 outcome->damagedKept = true;
             }
             outcome->written = writeListFile(path, bytes, &outcome->error);
@@ -132,6 +139,7 @@ void VorendaMain::saveList(const QStringList& ids)
             if (outcome->damagedKept) {
                 if (damagedPath == damaged)
                     damagedPath.clear();
+                damagedToKeep.reset();
                 if (!outcome->kept.isEmpty())
                     VorendaGlobal::addToLog(
                         QStringLiteral("VorendaMain: Kept the damaged \"%1\" as \"%2\"").arg(damaged, outcome->kept));
@@ -176,6 +184,7 @@ void VorendaMain::storeMoved(const QString& from, const QString& to)
 {
     FailedSaves::instance().storeMoved(from, to);
     damagedPath = StorePaths::rebased(damagedPath, from, to);
+    damagedToKeep.reset();
     CabinetLink* link = CabinetLink::installed();
     save();
     for (VorendaShelf* shelf : qAsConst(VorendaGlobal::shelves)) {
@@ -203,6 +212,10 @@ bool VorendaMain::keepDamagedFile(const QString& path)
     if (!kept.isEmpty())
         VorendaGlobal::addToLog(QStringLiteral("VorendaMain: Kept the damaged \"%1\" as \"%2\"").arg(path, kept));
     damagedPath.clear();
+    // A save still waiting on the writer must not keep the list written here.
+    if (damagedToKeep)
+        damagedToKeep->store(false);
+    damagedToKeep.reset();
     return true;
 }
 
@@ -331,6 +344,7 @@ bool VorendaMain::writeListFile(const QString& path, const QByteArray& bytes, QS
 
 bool VorendaMain::load(const QString& path)
 {
+    damagedToKeep.reset();
     // A list that is gone or holds nothing while a copy of it was kept aside is read
     // from that copy.
     const QFileInfo info(path);

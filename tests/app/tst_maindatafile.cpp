@@ -7,6 +7,7 @@
 #include "HotkeyManager.h"
 #include "RecoveryNotices.h"
 #include "ShelfParts.h"
+#include "StoreWriter.h"
 #include "StoredStateSave.h"
 #include "VorendaGlobal.h"
 #include "VorendaMain.h"
@@ -17,12 +18,48 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <QMutex>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
+
+namespace {
+
+// The folders and files fsync() was called on while `recordingSyncs`, by the path each
+// had then, in order: the writer's thread syncs each file it commits and its folder.
+QMutex syncsLock;
+QStringList syncedPaths;
+bool recordingSyncs = false;
+
+} // namespace
+
+// Recorded here, in the test program, where the writes' calls reach it first.
+extern "C" int fsync(int fd)
+{
+    using Fsync = int (*)(int);
+    static const auto systemFsync = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link, target, sizeof target);
+    {
+        QMutexLocker locker(&syncsLock);
+        if (recordingSyncs && length > 0)
+            syncedPaths << QFile::decodeName(QByteArray(target, int(length)));
+    }
+    return systemFsync(fd);
+}
 
 // "Vorenda.dat": how each attribute reads, what is kept of bad files, what is written.
 class TestMainDataFile : public QObject
@@ -63,6 +100,9 @@ private slots:
     void unlistedFilesThatHoldNoCabinetAreLeftAlone_data();
     void unlistedFilesThatHoldNoCabinetAreLeftAlone();
     void manyUnlistedCabinetsAreNamedInPart();
+    // Last: they start the writer thread, which stays for the rest of the process.
+    void damagedListIsKeptAsideOnceByTheWriter();
+    void kioskFlagFollowsItsPasswordOnTheWriter();
 
 private:
     QString writeFile(const QByteArray& body, const QByteArray& doctype = "<!DOCTYPE Vorenda-Data>") const;
@@ -1073,6 +1113,85 @@ void TestMainDataFile::manyUnlistedCabinetsAreNamedInPart()
     QVERIFY2(screen.size().boundedTo(told->frameGeometry().size()) == told->frameGeometry().size(),
              qPrintable(QStringLiteral("%1 x %2 px").arg(told->frameGeometry().width()).arg(told->frameGeometry().height())));
     told->close();
+}
+
+// A second save handed to the writer after the first has run but before its end is told
+// writes over the list the first one wrote: that list is never kept as the damaged one.
+void TestMainDataFile::damagedListIsKeptAsideOnceByTheWriter()
+{
+    const QByteArray damaged = "<Root><Cabinets><Cabinet";
+    writeFile(damaged);
+    QVERIFY(controller->load(path()));
+    StoreWriter& writer = StoreWriter::ofProcess();
+    writer.start();
+    QSemaphore first;
+    QSemaphore second;
+    writer.submit(QStringLiteral("hold:first"), [&first] { first.acquire(); });
+    controller->save();
+    writer.submit(QStringLiteral("hold:second"), [&second] { second.acquire(); });
+    first.release();
+    // The first save is on disk, its end not yet told: no event loop meanwhile.
+    while (writer.runningKey() != QLatin1String("hold:second"))
+        QThread::yieldCurrentThread();
+    controller->save();
+    second.release();
+    QTRY_VERIFY(!writer.isBusy());
+    const QStringList kept = keptFiles();
+    QCOMPARE(kept, QStringList{kept.value(0)});
+    QFile file(QDir(VorendaGlobal::getRootLocation()).filePath(kept.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith(damaged));
+}
+
+// A kiosk cabinet's newer save, handed over while an older one still waits, goes behind
+// the list that holds its password: the flag never reaches the disk first.
+void TestMainDataFile::kioskFlagFollowsItsPasswordOnTheWriter()
+{
+    StoreWriter& writer = StoreWriter::ofProcess();
+    writer.start();
+    VorendaShelf* shelf = controller->onCreateNewShelf(QString(), 0, -1);
+    QVERIFY(shelf);
+    controller->save();
+    QTRY_VERIFY(!writer.isBusy());
+    QSemaphore gate;
+    const auto release = qScopeGuard([&gate] {
+        if (gate.available() == 0)
+            gate.release();
+    });
+    writer.submit(QStringLiteral("hold"), [&gate] { gate.acquire(); });
+    QTRY_COMPARE(writer.runningKey(), QStringLiteral("hold"));
+    // Both wait: a list and the cabinet without the flag.
+    VorendaGlobal::kioskPasswordHash.clear();
+    controller->save();
+    shelf->save();
+    VorendaGlobal::kioskPasswordHash = QStringLiteral("5ebe2294ecd0e0f08eab7690d2a6ee69");
+    shelf->kiosk = true;
+    shelf->save();
+    {
+        QMutexLocker locker(&syncsLock);
+        syncedPaths.clear();
+        recordingSyncs = true;
+    }
+    gate.release();
+    QTRY_VERIFY(!writer.isBusy());
+    QStringList order;
+    {
+        QMutexLocker locker(&syncsLock);
+        recordingSyncs = false;
+        const QString data = QDir::cleanPath(VorendaGlobal::getDataLocation());
+        const QString root = QDir::cleanPath(VorendaGlobal::getRootLocation());
+        for (const QString& synced : qAsConst(syncedPaths)) {
+            const QString file = synced.startsWith(data) ? QStringLiteral("cabinet")
+                : synced.startsWith(root)               ? QStringLiteral("list")
+                                                        : QString();
+            if (!file.isEmpty() && order.value(order.size() - 1) != file)
+                order << file;
+        }
+    }
+    QCOMPARE(order.value(order.size() - 1), QStringLiteral("cabinet"));
+    QVERIFY2(order.contains(QStringLiteral("list")), qPrintable(order.join(QLatin1Char(' '))));
+    shelf->kiosk = false;
+    VorendaGlobal::kioskPasswordHash.clear();
 }
 
 VORENDA_TEST_MAIN(TestMainDataFile)

@@ -2,8 +2,13 @@
 #include "StoreLock.h"
 #include "TestEnvironment.h"
 
+#include "StoreWriter.h"
+
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QTimer>
 
 // The store folder's lock when the store moves: it follows a folder it can hold, and
 // where it cannot, what was held stays held and the user is told (here, without a
@@ -20,6 +25,8 @@ private slots:
     void keepsTheOldLockWhereTheNewCannotBeHad();
     void followsNothingWhereNothingWasHeld();
     void followsOnceARecordOfAnotherComputerStoodStill();
+    // Last: it starts the writer thread, which stays for the rest of the process.
+    void followsOnTheWriterWhileTheEventLoopGoesOn();
 
 private:
     QString folder(const QString& name) const { return TestEnvironment::instance()->root() + QLatin1Char('/') + name; }
@@ -94,6 +101,36 @@ void TestStoreFolderLock::followsOnceARecordOfAnotherComputerStoodStill()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
     StoreLock other;
+    QCOMPARE(other.lock(folder(QStringLiteral("old"))), StoreLock::Locked);
+}
+
+// The lock is taken where the store moved by the writer, the one thread that waits on a
+// store: while the writer is held (a new folder that does not answer), the lock is not
+// taken on the GUI thread, whose event loop goes on; once the writer is free it follows.
+void TestStoreFolderLock::followsOnTheWriterWhileTheEventLoopGoesOn()
+{
+    QCOMPARE(StoreLock::ofProcess().lock(folder(QStringLiteral("old"))), StoreLock::Locked);
+    StoreWriter& writer = StoreWriter::ofProcess();
+    writer.start();
+    QSemaphore held;
+    const auto release = qScopeGuard([&held] {
+        if (held.available() == 0)
+            held.release();
+    });
+    writer.submit(QStringLiteral("hold"), [&held] { held.acquire(); });
+    QTRY_COMPARE(writer.runningKey(), QStringLiteral("hold"));
+    bool lockedMeanwhile = true;
+    bool loopWent = false;
+    QTimer::singleShot(0, [&] {
+        loopWent = true;
+        lockedMeanwhile = QFile::exists(StoreLock::lockFilePath(folder(QStringLiteral("new"))));
+        held.release();
+    });
+    StoreFolderLock::follow(folder(QStringLiteral("new")));
+    QVERIFY(loopWent);
+    QVERIFY(!lockedMeanwhile);
+    StoreLock other;
+    QCOMPARE(other.lock(folder(QStringLiteral("new"))), StoreLock::HeldElsewhere);
     QCOMPARE(other.lock(folder(QStringLiteral("old"))), StoreLock::Locked);
 }
 

@@ -4,6 +4,7 @@
 #include "StoreListing.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
+#include "WindowPing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <sys/mount.h>
@@ -50,6 +52,17 @@ bool isMountedAt(const QString& at)
     return false;
 }
 
+// The state letter of process `pid` ('T' stopped), '?' when it runs no more.
+char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+
 } // namespace
 
 class TestStoreLostX11 : public QObject
@@ -69,6 +82,7 @@ private slots:
     void driveBackThroughAnotherDevice();
     void fuseServerBackIsNotTaken();
     void diskFullAtTheStartIsNotTaken();
+    void windowsAnswerWhileTheCopyIsKept();
 
 private:
     // Pastes a new note into `cabinet`: a change that waits for its save.
@@ -556,6 +570,64 @@ void TestStoreLostX11::diskFullAtTheStartIsNotTaken()
         60000));
     QVERIFY(!saysTaken());
     QVERIFY(vorenda.terminate());
+}
+
+// Keep a Copy writes beside the store, where a folder may answer slowly or not at all
+// (here a FUSE server stopped while the copy is written): a window says that the copy is
+// being written, every window goes on answering, and the copy is finished by itself once
+// the folder answers again.
+void TestStoreLostX11::windowsAnswerWhileTheCopyIsKept()
+{
+    const QString real = root() + QStringLiteral("/beside-real");
+    const QString beside = root() + QStringLiteral("/beside");
+    QDir(real).removeRecursively();
+    QVERIFY(QDir().mkpath(real) && QDir().mkpath(beside));
+    QProcess server;
+    const QString why = mountThroughFuse(server, real, beside);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const auto unmount = qScopeGuard([&] {
+        ::kill(pid_t(server.processId()), SIGCONT);
+        vorenda.stop();
+        ::umount2(QFile::encodeName(beside).constData(), MNT_DETACH);
+        if (!server.waitForFinished(30000))
+            server.kill();
+        server.waitForFinished();
+        vorenda.setStore(QString());
+        static_cast<void>(vorenda.configure(true));
+    });
+    vorenda.setStore(beside + QStringLiteral("/vorenda-store/"));
+    QVERIFY(vorenda.configure(true));
+    QVERIFY(vorenda.seedCabinet(CabinetId.toLatin1(), "<Window name=\"Mine\"/>"));
+    const QString cabinet = vorenda.startShowingCabinet(probe);
+    QVERIFY(!cabinet.isEmpty());
+    QVERIFY(handStoreToAnotherComputer());
+    QVERIFY(pasteNote(cabinet));
+    QVERIFY(QTest::qWaitFor([&] { return !probe.window(QString(), QStringLiteral("Keep a Copy")).isNull(); }, 60000));
+
+    QCOMPARE(::kill(pid_t(server.processId()), SIGSTOP), 0);
+    QVERIFY(QTest::qWaitFor([&] { return processState(server.processId()) == 'T'; }, 30000));
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("Keep a Copy")));
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("Keeping your cabinets in a new folder")); }, 60000));
+    QVERIFY2(WindowPing::answered(cabinet.toUInt()), "the cabinet does not answer the ping");
+    // Escape and Enter choose nothing: the copy goes on, and the program with it.
+    const TextProbe::Window waiting = probe.waitForWindow(QString(), QStringLiteral("Quit Anyway"), 60000);
+    QVERIFY(!waiting.isNull());
+    QVERIFY(RunningVorenda::clickAt(waiting.rect().topLeft() + QPoint(10, 10)));
+    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Escape"), QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("Keeping your cabinets in a new folder")); }, 60000));
+    QVERIFY(WindowPing::answered(cabinet.toUInt()));
+    QCOMPARE(processState(server.processId()), 'T');
+    QVERIFY(!shows(QStringLiteral("were kept in the new folder")));
+
+    QCOMPARE(::kill(pid_t(server.processId()), SIGCONT), 0);
+    QVERIFY(QTest::qWaitFor([&] { return shows(QStringLiteral("were kept in the new folder")); }, 60000));
+    const QStringList kept = QDir(real).entryList({QStringLiteral("vorenda-store (kept on *")}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = real + QLatin1Char('/') + kept.first() + QLatin1Char('/');
+    QCOMPARE(RunningVorenda::cabinetIdsIn(copy + QStringLiteral("Vorenda.dat")), QStringList{CabinetId});
+    QCOMPARE(RunningVorenda::itemsOf(copy + QStringLiteral("Data/") + CabinetId + QStringLiteral(".dat")).size(), 1);
+    QVERIFY(RunningVorenda::pressUntilGone(probe, QStringLiteral("OK")));
 }
 
 VORENDA_SMALL_FILESYSTEM_TEST_MAIN(TestStoreLostX11)

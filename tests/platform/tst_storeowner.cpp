@@ -196,6 +196,9 @@ void TestStoreOwner::takenLockIsLostForTheRun()
     QVERIFY(QFile::rename(ours, lockFile));
     QVERIFY(!owner.isStillOurs());
     QCOMPARE(owner.loss(), StoreOwner::Taken);
+    // Who took it is told as the check found it: a window asking reads no file, which a
+    // store that does not answer would make it wait for.
+    QCOMPARE(owner.lockHolderHost(), QStringLiteral("othercomp"));
 }
 
 void TestStoreOwner::foldersAreMadeOnlyInTheHeldStore()

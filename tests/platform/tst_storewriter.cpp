@@ -8,9 +8,10 @@
 #include <memory>
 
 // The one thread that writes the store: jobs run in the order handed over, a newer job of
-// a file takes the place of one still waiting, behind what was handed over before it,
-// and each job's end is told on the thread that handed it over, after which it no longer
-// counts as waiting.
+// a file replaces one still waiting where what it needs allows (a cabinet's file in the
+// older's place, the list behind what came before it, never over a step that counts on
+// the older), and each job's end is told on the thread that handed it over, after which
+// it no longer counts as waiting.
 class TestStoreWriter : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ class TestStoreWriter : public QObject
 private slots:
     void runsAtOnceUntilStarted();
     void writesInOrderTheNewestBytesOfEachFile();
+    void newerBytesStandWhereTheirNeedsAllow_data();
+    void newerBytesStandWhereTheirNeedsAllow();
     void waitsUntilTheEndIsTold();
 };
 
@@ -69,6 +72,57 @@ void TestStoreWriter::writesInOrderTheNewestBytesOfEachFile()
     QCOMPARE(told, expected);
     QVERIFY(toldOnGui);
     QVERIFY(!writer.isBusy());
+}
+
+void TestStoreWriter::newerBytesStandWhereTheirNeedsAllow_data()
+{
+    // Jobs handed over while the writer is held, as "key=bytes" or a step's name; a
+    // "cabinet" file takes the older's place, the "list" goes behind, "remove:" and
+    // "step:" jobs are steps. Then what ran, in order.
+    QTest::addColumn<QString>("handedOver");
+    QTest::addColumn<QString>("ran");
+    QTest::newRow("a new cabinet's newer bytes before the list naming it")
+        << "cabinet=1 list=1 cabinet=2" << "cabinet=2 list=1";
+    QTest::newRow("the list behind the cabinet files before it") << "list=1 cabinet=1 list=2" << "cabinet=1 list=2";
+    QTest::newRow("the list not naming a removed file stays before the removal")
+        << "list=1 remove:cabinet list=2" << "list=1 remove:cabinet list=2";
+    QTest::newRow("the list stays before a step that counts on it")
+        << "cabinet=1 list=1 step:saved list=2" << "cabinet=1 list=1 step:saved list=2";
+    QTest::newRow("a third list replaces the second, not the one kept")
+        << "list=1 remove:cabinet list=2 other=1 list=3" << "list=1 remove:cabinet other=1 list=3";
+    QTest::newRow("a cabinet's newer bytes before a step after it")
+        << "cabinet=1 step:saved cabinet=2" << "cabinet=2 step:saved";
+    QTest::newRow("steps are never merged") << "step:saved remove:cabinet step:saved remove:cabinet"
+                                            << "step:saved remove:cabinet step:saved remove:cabinet";
+}
+
+void TestStoreWriter::newerBytesStandWhereTheirNeedsAllow()
+{
+    QFETCH(QString, handedOver);
+    QFETCH(QString, ran);
+    StoreWriter& writer = StoreWriter::ofProcess();
+    writer.start();
+    QSemaphore gate;
+    // Touched only by the writer thread while it runs, read once it is idle.
+    auto written = std::make_shared<QStringList>();
+    QStringList told;
+    writer.submit(QStringLiteral("gate"), [&gate] { gate.acquire(); });
+    QTRY_COMPARE(writer.runningKey(), QStringLiteral("gate"));
+    for (const QString& each : handedOver.split(QLatin1Char(' '))) {
+        const QString key = each.section(QLatin1Char('='), 0, 0);
+        const StoreWriter::Order order = key.startsWith(QLatin1String("remove:")) || key.startsWith(QLatin1String("step:"))
+            ? StoreWriter::Order::Step
+            : key == QLatin1String("cabinet") ? StoreWriter::Order::InPlace
+                                              : StoreWriter::Order::Behind;
+        writer.submit(
+            key, [written, each] { *written << each; }, this, [&told, each] { told << each; }, order);
+    }
+    gate.release();
+    QTRY_VERIFY(!writer.isBusy());
+    const QStringList expected = ran.split(QLatin1Char(' '));
+    QCOMPARE(*written, expected);
+    // Only a replaced job goes untold.
+    QCOMPARE(told, expected);
 }
 
 void TestStoreWriter::waitsUntilTheEndIsTold()

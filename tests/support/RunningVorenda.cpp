@@ -69,11 +69,16 @@ QString settingsFile()
 } // namespace
 
 RunningVorenda::RunningVorenda()
-    : storeFolder(TestEnvironment::instance()->root() + QStringLiteral("/vorenda-store/"))
 {
+    setStore(QString());
     // The program keeps its own colours in its settings file in this type: known here
     // too, the fixture's own writes keep them.
     qRegisterMetaTypeStreamOperators<QList<uint>>("QList<uint>");
+}
+
+void RunningVorenda::setStore(const QString& folder)
+{
+    storeFolder = folder.isEmpty() ? TestEnvironment::instance()->root() + QStringLiteral("/vorenda-store/") : folder;
 }
 
 RunningVorenda::~RunningVorenda()

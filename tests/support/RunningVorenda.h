@@ -58,6 +58,9 @@ public:
     static QStringList logLines();
     // The store folder, ending in '/'.
     QString store() const { return storeFolder; }
+    // Makes `folder` (ending in '/') the store folder for the next configure(); empty
+    // for the usual one.
+    void setStore(const QString& folder);
 
     // Starts the program from the build's bin folder, or the one set below.
     bool start();
