@@ -23,6 +23,7 @@ namespace {
 
 const QString imageFormats = QStringLiteral("imageformats");
 const QString iconEngines = QStringLiteral("iconengines");
+const QString platformThemes = QStringLiteral("platformthemes");
 
 // The plug-in search apply() chose, none before it ran.
 std::optional<QStringList> chosenPaths;
@@ -54,6 +55,11 @@ bool makeMirror(const QString& source, const QString& mirror, const QStringList&
         // drawn sanitised instead (SanitizedSvg), and no program needs another engine.
         if (kind.fileName() == iconEngines)
             continue;
+        // A desktop's platform theme plug-in (GTK's, a desktop shell's) brings its
+        // toolkit and that toolkit's picture loaders into the program; Qt's own themes
+        // for those desktops serve instead.
+        if (kind.fileName() == platformThemes)
+            continue;
         if (kind.fileName() != imageFormats) {
             if (!QFile::link(kind.absoluteFilePath(), into))
                 return false;
@@ -76,6 +82,7 @@ QByteArray fingerprint(const QStringList& sources, const QStringList& files)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     // Mirrors made before icon engines were left out are made anew.
     hash.addData(QByteArray("without icon engines\n"));
+    hash.addData(QByteArray("without platform themes\n"));
     hash.addData(files.join(QLatin1Char('\n')).toUtf8());
     for (const QString& source : sources) {
         hash.addData(QByteArray("\n\n"));

@@ -6,6 +6,9 @@
 #include "RuntimeFolder.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -32,6 +35,7 @@ private slots:
     void mirrorLiesInTheRuntimeFolder_data();
     void mirrorLiesInTheRuntimeFolder();
     void ownPicturesMapNoOtherDecoder();
+    void desktopThemePluginsAreLeftOut();
 };
 
 void TestImagePluginAllowList::postScriptStartsNoProgram()
@@ -181,6 +185,43 @@ void TestImagePluginAllowList::ownPicturesMapNoOtherDecoder()
     for (const char* format : {"webp", "tiff", "heic", "avif", "jxl", "gif", "svg", "eps"})
         QVERIFY2(!read.contains(format), format);
     QVERIFY2(mapped.isEmpty(), mapped.constData());
+}
+
+void TestImagePluginAllowList::desktopThemePluginsAreLeftOut()
+{
+    // A plug-in folder as a desktop's packages leave it: a platform theme beside the
+    // platform plug-ins.
+    QTemporaryDir work;
+    const QString plugins = work.filePath(QStringLiteral("plugins"));
+    for (const char* kind : {"platforms", "platformthemes"}) {
+        QVERIFY(QDir().mkpath(plugins + QLatin1Char('/') + QLatin1String(kind)));
+        QFile file(plugins + QLatin1Char('/') + QLatin1String(kind) + QStringLiteral("/libplugin.so"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString runtime = work.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), plugins);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("ALLOWLIST_PROBE_FOLDER"), QString());
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(probe.waitForFinished(120000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
+    QVERIFY(lines.size() >= 2);
+    const QStringList mirrors = QString::fromLocal8Bit(lines.at(1)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList platformFolders;
+    for (const QString& mirror : mirrors) {
+        QVERIFY2(!QFileInfo::exists(mirror + QStringLiteral("/platformthemes")), qPrintable(mirror));
+        if (QFileInfo(mirror + QStringLiteral("/platforms/libplugin.so")).exists())
+            platformFolders << mirror;
+    }
+    // The folder was mirrored: only its theme was left out.
+    QCOMPARE(platformFolders.size(), 1);
 }
 
 int main(int argc, char** argv)
