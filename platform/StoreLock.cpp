@@ -214,16 +214,17 @@ QString StoreLock::holderHostIn(const QString& folder)
 StoreLock::Result StoreLock::lock(const QString& folder)
 {
     const std::lock_guard<std::recursive_mutex> locker(mutex);
+    const Publish publishing{*this};
     retakeFolder.clear();
     holder.clear();
     blocker = NoObstacle;
     blockerErrno = 0;
     stopWatching();
     const QString path = lockFilePath(folder);
-    if (isLocked() && lockedPath == path)
+    if (fileFd >= 0 && lockedPath == path)
         return Locked;
     // A lock on this folder alone, kept from an earlier try, is taken anew.
-    if (!isLocked() && lockedPath == path)
+    if (fileFd < 0 && lockedPath == path)
         unlock();
 
     Descriptor directory(::open(QFile::encodeName(QDir(folder).absolutePath()).constData(),
@@ -386,7 +387,7 @@ StoreLock::Result StoreLock::refuse(Descriptor& directory, bool dirLocked, const
 {
     blocker = why;
     blockerErrno = errorNumber;
-    if (dirLocked && !isLocked()) {
+    if (dirLocked && fileFd < 0) {
         unlock();
         folderFd = directory.release();
         folderLocked = true;
@@ -415,6 +416,7 @@ StoreLock::Result StoreLock::hold(Descriptor& directory, bool dirLocked, const Q
 StoreLock::Result StoreLock::lookAgain()
 {
     const std::lock_guard<std::recursive_mutex> locker(mutex);
+    const Publish publishing{*this};
     holder.clear();
     blocker = NoObstacle;
     blockerErrno = 0;
@@ -461,6 +463,7 @@ StoreLock::Result StoreLock::lookAgain()
 void StoreLock::stopWatching()
 {
     const std::lock_guard<std::recursive_mutex> locker(mutex);
+    const Publish publishing{*this};
     if (watch.fileFd >= 0)
         ::close(watch.fileFd);
     if (watch.folderFd >= 0)
@@ -533,7 +536,8 @@ bool StoreLock::isStillHeld()
 StoreLock::Result StoreLock::retake()
 {
     const std::lock_guard<std::recursive_mutex> locker(mutex);
-    const QString folder = this->folder();
+    const Publish publishing{*this};
+    const QString folder = heldFolder();
     if (folder.isEmpty())
         return Unavailable;
     // The old descriptors go first: the folder's own lock would refuse a second holder
@@ -548,47 +552,65 @@ StoreLock::Result StoreLock::retake()
     folderLocked = false;
     lockedPath.clear();
     const Result result = lock(folder);
-    if (result != Locked && !isLocked())
+    if (result != Locked && fileFd < 0)
         retakeFolder = folder;
     return result;
 }
 
-QString StoreLock::folder() const
+QString StoreLock::heldFolder() const
 {
-    const std::lock_guard<std::recursive_mutex> locker(mutex);
     if (!retakeFolder.isEmpty())
         return retakeFolder;
-    return isLocked() ? QDir::cleanPath(QFileInfo(lockedPath).absolutePath()) : QString();
+    return fileFd >= 0 ? QDir::cleanPath(QFileInfo(lockedPath).absolutePath()) : QString();
+}
+
+void StoreLock::publish()
+{
+    Shown now;
+    now.folder = heldFolder();
+    now.locked = fileFd >= 0;
+    now.holdsFolder = folderLocked;
+    now.holder = holder;
+    now.blocker = blocker;
+    now.blockerErrno = blockerErrno;
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    shown = now;
+}
+
+QString StoreLock::folder() const
+{
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    return shown.folder;
 }
 
 bool StoreLock::isLocked() const
 {
-    const std::lock_guard<std::recursive_mutex> locker(mutex);
-    return fileFd >= 0;
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    return shown.locked;
 }
 
 bool StoreLock::holdsFolder() const
 {
-    const std::lock_guard<std::recursive_mutex> locker(mutex);
-    return folderLocked;
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    return shown.holdsFolder;
 }
 
 QString StoreLock::holderHost() const
 {
-    const std::lock_guard<std::recursive_mutex> locker(mutex);
-    return holder;
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    return shown.holder;
 }
 
 StoreLock::Obstacle StoreLock::obstacle() const
 {
-    const std::lock_guard<std::recursive_mutex> locker(mutex);
-    return blocker;
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    return shown.blocker;
 }
 
 int StoreLock::errorNumber() const
 {
-    const std::lock_guard<std::recursive_mutex> locker(mutex);
-    return blockerErrno;
+    const std::lock_guard<std::mutex> locker(shownMutex);
+    return shown.blockerErrno;
 }
 
 bool StoreLock::refresh()
@@ -624,6 +646,7 @@ bool StoreLock::refresh()
 void StoreLock::unlock()
 {
     const std::lock_guard<std::recursive_mutex> locker(mutex);
+    const Publish publishing{*this};
     retakeFolder.clear();
     stopWatching();
     if (fileFd >= 0) {

@@ -151,6 +151,16 @@ private:
                 const LockHolderRecord& record);
     // Writes our record into the held file, in place.
     bool writeOwnRecord();
+    // folder(), from the state itself: with `mutex` held.
+    QString heldFolder() const;
+    // Makes the state as it stands now what the getters answer: with `mutex` held.
+    void publish();
+    // Publishes as the call that made it ends (it is made after that call's guard, so
+    // it runs with `mutex` still held).
+    struct Publish {
+        StoreLock& lock;
+        ~Publish() { lock.publish(); }
+    };
 
     // Taken again by the calls inside; a plain thread library mutex, which the thread
     // sanitizer sees.
@@ -170,6 +180,20 @@ private:
     QString holder;
     Obstacle blocker = NoObstacle;
     int blockerErrno = 0;
+
+    // What the getters answer: a copy of the state, behind a mutex of its own, so that a
+    // window asking for it never waits behind a check or a refresh that a store which
+    // does not answer holds up.
+    struct Shown {
+        QString folder;
+        bool locked = false;
+        bool holdsFolder = false;
+        QString holder;
+        Obstacle blocker = NoObstacle;
+        int blockerErrno = 0;
+    };
+    mutable std::mutex shownMutex;
+    Shown shown;
 
     // The watch of a record of another computer: the folder and the lock file, both
     // locked, and what the file held when the watch began.
