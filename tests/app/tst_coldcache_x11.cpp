@@ -133,8 +133,9 @@ void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
     for (const RunningVorenda::SavedItem& item : vorenda.savedItems())
         shown += QFileInfo(item.thumbnail).fileName() == QFileInfo(vorenda.thumbnailPath(item.target)).fileName();
     QVERIFY2(shown > 0, "no picture was shown");
-    // Saved once after the load and once by the quit: the pictures shown between add no save.
-    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 2);
+    // Saved once, by the quit: the start writes no cabinet it read unchanged, and the
+    // pictures shown meanwhile add no save.
+    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 1);
 }
 
 VORENDA_TEST_MAIN(TestColdCacheX11)
