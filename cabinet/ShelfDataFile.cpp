@@ -361,9 +361,21 @@ QString ShelfDataFile::path(const VorendaShelf& shelf)
     return QDir(VorendaGlobal::getDataLocation()).absoluteFilePath(shelf.fileName);
 }
 
+void ShelfDataFile::endStart()
+{
+    starting = false;
+    // The place the file gave the window is the one saved.
+    savedGeometry = shelf.geometry();
+    // What the load mended, or read from a copy, is written by the start at once.
+    if (writeAfterLoad || !damagedFile.isEmpty())
+        scheduleSave();
+    writeAfterLoad = false;
+}
+
 void ShelfDataFile::scheduleSave()
 {
-    if (!dataFileRead || loadingDataFile || loadCutShort || VorendaGlobal::readOnlyConfig || path(shelf).isEmpty())
+    if (!dataFileRead || loadingDataFile || starting || loadCutShort || VorendaGlobal::readOnlyConfig
+        || path(shelf).isEmpty())
         return;
     changedWhileUnreadable = changedWhileUnreadable || !unreadableFile.isEmpty();
     if (savesHeld) {
@@ -780,6 +792,7 @@ private:
 bool ShelfDataFile::load(const QString& path)
 {
     dataFileRead = true;
+    writeAfterLoad = false;
     damagedToKeep.reset();
     repairs.clear();
     unreadableFile.clear();
@@ -803,8 +816,10 @@ bool ShelfDataFile::load(const QString& path)
         return read;
     }
     if (empty) {
-        // Nothing is lost, and nothing is kept aside: the user is told that the cabinet is empty.
+        // Nothing is lost, and nothing is kept aside: the user is told that the cabinet is
+        // empty, once: the start writes it as such.
         repairs.clear();
+        writeAfterLoad = true;
         RecoveryNotices::instance().tell(
             VorendaShelf::tr("The data file %1 of a cabinet held nothing, so the cabinet is empty.")
                 .arg(QDir::toNativeSeparators(path)));
@@ -838,6 +853,7 @@ bool ShelfDataFile::loadKeptCopy(const QString& path, const QString& kept, bool 
     repairs.clear();
     if (!read)
         return false;
+    writeAfterLoad = true;
     const QString what = shelf.name.isEmpty() ? VorendaShelf::tr("a cabinet without a name")
                                               : VorendaShelf::tr("the cabinet \"%1\"").arg(shelf.name);
     RecoveryNotices::instance().tell(

@@ -104,6 +104,11 @@ public:
     // The bytes of the file as the cabinet is now.
     QByteArray dataBytes();
     bool load(const QString& path);
+    // Between these, what the start itself does (the layout, the style, the window's
+    // place from the file) saves nothing: a start writes a cabinet only where its load
+    // changed what the file holds, so an unchanged file keeps its bytes and its time.
+    void beginStart() { starting = true; }
+    void endStart();
     void readCategoryElement(QXmlStreamReader& reader);
     void readItemElement(QXmlStreamReader& reader, int categoryKey);
     // Writes one category element into the save in progress; nothing without one.
@@ -179,6 +184,10 @@ private:
     // Saves wait until the file was read, so a change made earlier cannot overwrite it.
     bool dataFileRead = false;
     bool loadingDataFile = false;
+    bool starting = false;
+    // Set when the file does not hold what the load read (it was read from a kept copy,
+    // or held nothing): the start writes it anew.
+    bool writeAfterLoad = false;
     // Set when the end of the session stopped the load half-way: the cabinet holds part
     // of its file and is never saved over it.
     bool loadCutShort = false;

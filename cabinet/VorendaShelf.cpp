@@ -122,6 +122,7 @@ VorendaShelf::~VorendaShelf()
 
 void VorendaShelf::initialize()
 {
+    parts->dataFile.beginStart();
     load(ShelfDataFile::path(*this));
     committedStyle = style;
     // The session ends: a cabinet read only in part is never shown, nor styled. Styling
@@ -133,6 +134,7 @@ void VorendaShelf::initialize()
         return;
     onApplySettings();
     committedStyle = style;
+    parts->dataFile.endStart();
 }
 
 void VorendaShelf::show()

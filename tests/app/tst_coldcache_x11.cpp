@@ -189,9 +189,9 @@ void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
         (RunningVorenda::windowGeometry(window).x() >= clockPlace.x() ? clock : pictures) = window;
     QVERIFY(!pictures.isEmpty() && !clock.isEmpty());
 
-    // The helper's lines wait while the program stands still. By the time it goes on, the
-    // save after the load is due: it comes before the pictures still to be shown, each of
-    // which would ask for a save of its own, had showing it changed the cabinet's file.
+    // The helper's lines wait while the program stands still; once it goes on, the
+    // pictures still to be shown come together, each of which would ask for a save of its
+    // own, had showing it changed the cabinet's file.
     QTRY_VERIFY_WITH_TIMEOUT(thumbnailsMade() >= 2, 120000);
     QVERIFY(vorenda.pause());
     QTRY_COMPARE_WITH_TIMEOUT(thumbnailsMade(), count, 300000);
@@ -200,7 +200,6 @@ void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
     QVERIFY(vorenda.resume());
     // A picture taken in place of its icon: the window is drawn anew.
     QVERIFY(QTest::qWaitFor([&] { return RunningVorenda::grabWindow(pictures) != waiting; }, 120000));
-    QTRY_COMPARE_WITH_TIMEOUT(RunningVorenda::logLines().filter(saving).size(), 1, 60000);
     // Two of the clock's saves in turn: the first may come a little early, as timers of
     // that length may, but the second is a whole delay after every picture shown so far.
     FileState before;
@@ -217,7 +216,7 @@ void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
         if (round == 1)
             before = fileState(vorenda.dataFile(QString::fromLatin1(pictureCabinetId)));
     }
-    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 1);
+    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 0);
     QVERIFY(fileState(vorenda.dataFile(QString::fromLatin1(pictureCabinetId))) == before);
 
     QVERIFY(vorenda.terminate());
@@ -227,8 +226,9 @@ void TestColdCacheX11::picturesShownLeaveTheCabinetFileAlone()
          RunningVorenda::itemsOf(vorenda.dataFile(QString::fromLatin1(pictureCabinetId))))
         shown += QFileInfo(item.thumbnail).fileName() == QFileInfo(vorenda.thumbnailPath(item.target)).fileName();
     QVERIFY2(shown > 0, "no picture was shown");
-    // Saved once after the load and once by the quit: the pictures shown between add no save.
-    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 2);
+    // Saved once, by the quit: the start writes no cabinet it read unchanged, and the
+    // pictures shown meanwhile add no save.
+    QCOMPARE(RunningVorenda::logLines().filter(saving).size(), 1);
     QFile::remove(vorenda.dataFile(QString::fromLatin1(clockId)));
 }
 

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 // The real program killed with SIGKILL at the moments that matter: what it made is
 // on disk whole, and the list of cabinets never names a cabinet without its file.
@@ -27,6 +28,7 @@ private slots:
     void itemDraggedToAnotherCabinetIsNeverInNeitherFile();
     void deletedCabinetLeavesTheListBeforeItsFileGoes();
     void itemsPastedIntoACabinetThatCannotBeSavedStayInTheirOwn();
+    void startLeavesAnUnchangedCabinetFileAlone();
 
 private:
     // Every cabinet file in the store's data folder, by id.
@@ -108,7 +110,7 @@ QStringList TestCrashSafetyX11::startShowing(int count)
     vorenda.useTextProbe(&probe);
     if (!vorenda.configure(true) || !vorenda.start())
         return {};
-    // Shown once the program has bound its keys; saved once each, as every start does.
+    // Shown once the program has bound its keys; a start writes no cabinet it did not change.
     if (!RunningVorenda::pressUntil(QStringLiteral("ctrl+F10"),
                                     [count] { return RunningVorenda::cabinetWindows().size() == count; }))
         return {};
@@ -257,10 +259,6 @@ void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile()
     const QStringList windows = startShowing(2);
     QCOMPARE(windows.size(), 2);
     const QString sourceDone = QStringLiteral("VorendaShelf (One): Done!");
-    // The start's own saves are over.
-    QTRY_VERIFY_WITH_TIMEOUT(logCount(sourceDone) >= 1 && logCount(QStringLiteral("VorendaShelf (Two): Done!")) >= 1,
-                             30000);
-
     const int savedBefore = logCount(sourceDone);
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.at(0)}));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+x")}));
@@ -308,9 +306,6 @@ void TestCrashSafetyX11::itemDraggedToAnotherCabinetIsNeverInNeitherFile()
         vorenda.setEnvironment(QStringLiteral("VORENDA_KILL_AT"), killAt);
     const QStringList windows = startShowing(2);
     QCOMPARE(windows.size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("VorendaShelf (One): Done!")) >= 1
-                                 && logCount(QStringLiteral("VorendaShelf (Two): Done!")) >= 1,
-                             30000);
 
     // The item is what the cabinet with it shows more than the empty one.
     const QRect source = RunningVorenda::windowGeometry(windows.at(0));
@@ -382,8 +377,6 @@ void TestCrashSafetyX11::itemsPastedIntoACabinetThatCannotBeSavedStayInTheirOwn(
     const QStringList windows = startShowing(2);
     QCOMPARE(windows.size(), 2);
     const QString sourceDone = QStringLiteral("VorendaShelf (One): Done!");
-    QTRY_VERIFY_WITH_TIMEOUT(logCount(sourceDone) >= 1 && logCount(QStringLiteral("VorendaShelf (Two): Done!")) >= 1,
-                             30000);
     const QString target = vorenda.dataFile(idOf(1));
     QVERIFY(QFile::remove(target) && QDir().mkpath(target));
 
@@ -402,6 +395,48 @@ void TestCrashSafetyX11::itemsPastedIntoACabinetThatCannotBeSavedStayInTheirOwn(
     vorenda.stop();
     QCOMPARE(savedNames(0), moved);
     QVERIFY(QFileInfo(target).isDir());
+}
+
+// A start writes no cabinet it did not change: a kill then can cost it nothing, and a
+// large store costs no saves. The file keeps its bytes, its inode and its time, while
+// the change of another cabinet is saved.
+void TestCrashSafetyX11::startLeavesAnUnchangedCabinetFileAlone()
+{
+    QVERIFY(seed({QStringLiteral("One"), QStringLiteral("Two")},
+                 {"<Uncategorized>\n" + items(QStringLiteral("One"), 3) + "</Uncategorized>\n",
+                  "<Uncategorized>\n" + items(QStringLiteral("Two"), 1) + "</Uncategorized>\n"}));
+    // The first start's orderly end writes both files as the program writes them.
+    QCOMPARE(startShowing(2).size(), 2);
+    QVERIFY(vorenda.terminate());
+    const QString file = vorenda.dataFile(idOf(0));
+    const auto readFile = [&file] {
+        QFile data(file);
+        return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+    };
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+    const QByteArray bytes = readFile();
+    QVERIFY(bytes.contains("One 3"));
+    const QString oneSaving = QStringLiteral("VorendaShelf (One): Saving...");
+    const QString twoDone = QStringLiteral("VorendaShelf (Two): Done!");
+    const int oneSavedBefore = logCount(oneSaving);
+    const int twoSavedBefore = logCount(twoDone);
+
+    // Two is moved: its save comes after any that the start would have made of One.
+    const QStringList windows = startShowing(2);
+    QCOMPARE(windows.size(), 2);
+    const QRect place = RunningVorenda::windowGeometry(windows.at(1));
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowmove"), windows.at(1), QString::number(place.x() + 40),
+                                     QString::number(place.y() + 30)}));
+    QTRY_VERIFY_WITH_TIMEOUT(logCount(twoDone) > twoSavedBefore, 30000);
+    QCOMPARE(logCount(oneSaving), oneSavedBefore);
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(readFile(), bytes);
+    vorenda.stop();
 }
 
 VORENDA_TEST_MAIN(TestCrashSafetyX11)
