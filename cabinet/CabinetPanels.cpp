@@ -35,6 +35,8 @@ void CabinetPanels::raise()
         if (panel)
             panel->raise();
     }
+    if (ItemPropertiesDialog* properties = ItemPropertiesDialog::shownInstance())
+        properties->raise();
     // A question one of them waits for stays above it.
     QuestionStacking::raiseQuestions();
 }

@@ -189,6 +189,9 @@ void VorendaShelf::onWindowShown()
     const bool bottomBar = !hidebottombar && !(hidecabinetinfo && hidethumbsizeslider);
     bottomFrame->setEnabled(bottomBar);
     bottomFrame->setVisible(bottomBar);
+    // Brought to the front by a key or Show All, it keeps the panels that work on the
+    // cabinets above it: the focus may stay in one of them.
+    CabinetPanels::raise();
     emit shelfShown(this);
 }
 

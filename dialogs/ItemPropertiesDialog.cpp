@@ -158,6 +158,11 @@ bool ItemPropertiesDialog::visible()
     return instance()->isVisible();
 }
 
+ItemPropertiesDialog* ItemPropertiesDialog::shownInstance()
+{
+    return widgetInstance && widgetInstance->isVisible() ? widgetInstance : nullptr;
+}
+
 void ItemPropertiesDialog::show(MyThumbnailItem* edited)
 {
     if (isLocked(edited))

@@ -31,6 +31,8 @@ public:
     static ItemPropertiesDialog* instance();
     // Whether the one instance is shown; makes it when there is none yet.
     static bool visible();
+    // The one instance while it is shown; null otherwise, without making one.
+    static ItemPropertiesDialog* shownInstance();
 
     // Opens the dialog on `item` (null allowed); nothing for a locked item. Another
     // item still being edited is written back first; the same item again only raises

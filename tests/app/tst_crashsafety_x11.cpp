@@ -46,10 +46,13 @@ private:
     // Right-clicks low in `window` and clicks `entry` of the menu.
     bool chooseFromMenu(const QString& window, const QString& entry) const;
     QStringList savedNames(int index) const;
-    static int logCount(const QString& line);
+    // How often `line` was logged since the last start: the log holds every earlier
+    // test's lines too.
+    int logCount(const QString& line) const;
 
     RunningVorenda vorenda;
     TextProbe probe;
+    int linesBeforeStart = 0;
 };
 
 void TestCrashSafetyX11::initTestCase()
@@ -108,6 +111,7 @@ bool TestCrashSafetyX11::seed(const QStringList& names, const QList<QByteArray>&
 QStringList TestCrashSafetyX11::startShowing(int count)
 {
     vorenda.useTextProbe(&probe);
+    linesBeforeStart = RunningVorenda::logLines().size();
     if (!vorenda.configure(true) || !vorenda.start())
         return {};
     // Shown once the program has bound its keys; a start writes no cabinet it did not change.
@@ -145,9 +149,9 @@ QStringList TestCrashSafetyX11::savedNames(int index) const
     return names;
 }
 
-int TestCrashSafetyX11::logCount(const QString& line)
+int TestCrashSafetyX11::logCount(const QString& line) const
 {
-    return RunningVorenda::logLines().count(line);
+    return RunningVorenda::logLines().mid(linesBeforeStart).count(line);
 }
 
 QStringList TestCrashSafetyX11::cabinetFiles() const
@@ -276,7 +280,7 @@ void TestCrashSafetyX11::itemsCutAndPastedAreNeverInNeitherFile()
 
     QVERIFY(RunningVorenda::pasteInto(windows.at(1)));
     if (killPoint) {
-        QVERIFY(vorenda.waitForKill());
+        QVERIFY2(vorenda.waitForKill(), qPrintable(RunningVorenda::logLines().join(QLatin1Char('\n'))));
         // Killed once both files were saved: the source holds them no more.
         QCOMPARE(savedNames(0), moment == QLatin1String("moved-items-saved") ? QStringList() : moved);
     } else {
@@ -380,12 +384,15 @@ void TestCrashSafetyX11::itemsPastedIntoACabinetThatCannotBeSavedStayInTheirOwn(
     const QString target = vorenda.dataFile(idOf(1));
     QVERIFY(QFile::remove(target) && QDir().mkpath(target));
 
+    int savedBefore = logCount(sourceDone);
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.at(0)}));
     QVERIFY(RunningVorenda::pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+x")}));
     const TextProbe::Window question = probe.waitForWindow(QString(), QStringLiteral("Remove"));
     QVERIFY(!question.isNull());
     QVERIFY(RunningVorenda::clickAt(question.rectOf(QStringLiteral("Remove")).center()));
-    const int savedBefore = logCount(sourceDone);
+    // The cut's own save is over: the one awaited below is the save after the paste.
+    QTRY_VERIFY_WITH_TIMEOUT(logCount(sourceDone) > savedBefore, 30000);
+    savedBefore = logCount(sourceDone);
     QVERIFY(RunningVorenda::pasteInto(windows.at(1)));
 
     const QString told = QStringLiteral("The items were not moved: the cabinet \"Two\" cannot be saved. These stayed in the "

@@ -1,6 +1,7 @@
 #include "RunningVorenda.h"
 #include "TestEnvironment.h"
 #include "TextProbe.h"
+#include "X11Properties.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,7 +9,7 @@
 // The real program on a real X server, by keys alone: Item Properties opened with F3,
 // a new name typed, Tab to a button and Return. The focused button shows its focus, and
 // Return presses it, so Cancel keeps the item as it was and OK saves the name, in every
-// language.
+// language. Show All meanwhile leaves the dialog above its cabinet.
 class TestItemPropertiesKeys : public QObject
 {
     Q_OBJECT
@@ -18,9 +19,17 @@ private slots:
     void cleanup();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
+    void showAllLeavesItAboveItsCabinet();
 
 private:
     bool seedCabinet() const;
+    // Starts the program, shows its cabinet and opens Item Properties on its item with
+    // the keys; the cabinet's window, empty when any of it failed.
+    QString openProperties(TextProbe& probe);
+    // Whether the X server stacks `lower` below `upper`.
+    static bool stackedBelow(const QString& lower, const QString& upper);
+    // The _NET_WM_USER_TIME of `window`, kept where its _NET_WM_USER_TIME_WINDOW says.
+    static QVector<quint32> userTime(const QString& window);
     // The name of the shown node with the keyboard focus in the window holding `text`.
     static QString focusedName(const TextProbe& probe, const QString& text);
     // Whether two pictures of a button differ plainly within its frame (two pixels from
@@ -52,6 +61,32 @@ bool TestItemPropertiesKeys::seedCabinet() const
                                "<Window name=\"Mine\"><Hotkeys show=\"Ctrl+1\"/></Window>",
                                "<Item name=\"note\" type=\"0\"><target>" + QFile::encodeName(target)
                                    + "</target></Item>");
+}
+
+QString TestItemPropertiesKeys::openProperties(TextProbe& probe)
+{
+    vorenda.useTextProbe(&probe);
+    if (!vorenda.start() || !RunningVorenda::showCabinetByHotkey())
+        return QString();
+    const QString cabinet = RunningVorenda::waitForCabinet();
+    if (cabinet.isEmpty()
+        || !RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet})
+        || !RunningVorenda::pressKeys({QStringLiteral("Home"), QStringLiteral("F3")}))
+        return QString();
+    return cabinet;
+}
+
+bool TestItemPropertiesKeys::stackedBelow(const QString& lower, const QString& upper)
+{
+    const QStringList order = X11Properties::stackingOrder();
+    return order.contains(lower) && order.indexOf(lower) < order.indexOf(upper);
+}
+
+QVector<quint32> TestItemPropertiesKeys::userTime(const QString& window)
+{
+    const auto id = xcb_window_t(window.toUInt());
+    const QVector<quint32> kept = X11Properties::property32(id, "_NET_WM_USER_TIME_WINDOW", XCB_ATOM_WINDOW);
+    return X11Properties::property32(kept.isEmpty() ? id : kept.first(), "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL);
 }
 
 QString TestItemPropertiesKeys::focusedName(const TextProbe& probe, const QString& text)
@@ -101,14 +136,7 @@ void TestItemPropertiesKeys::returnPressesTheFocusedButton()
     QVERIFY(seedCabinet());
     QVERIFY(vorenda.setLanguage(language));
     TextProbe probe;
-    vorenda.useTextProbe(&probe);
-    QVERIFY(vorenda.start());
-    QVERIFY(RunningVorenda::showCabinetByHotkey());
-    const QString cabinet = RunningVorenda::waitForCabinet();
-    QVERIFY(!cabinet.isEmpty());
-
-    QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), cabinet}));
-    QVERIFY(RunningVorenda::pressKeys({QStringLiteral("Home"), QStringLiteral("F3")}));
+    QVERIFY(!openProperties(probe).isEmpty());
     QVERIFY(!probe.waitForWindow(QString(), cancel).isNull());
     // The name field has the focus with its text selected: typing replaces it.
     QVERIFY(QTest::qWaitFor([&] { return !probe.window(QString(), cancel).focusRect().isNull(); }, 15000));
@@ -140,6 +168,32 @@ void TestItemPropertiesKeys::returnPressesTheFocusedButton()
     const QList<RunningVorenda::SavedItem> items = vorenda.savedItems();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().name, saved);
+}
+
+// Show All (pressed twice on a busy machine, say) brings the cabinet to the front while
+// Item Properties, which keeps the keyboard, is open on it: the dialog stays above the
+// cabinet, also without a window manager that keeps a dialog above its window.
+void TestItemPropertiesKeys::showAllLeavesItAboveItsCabinet()
+{
+    vorenda.resetToFirstStart();
+    QVERIFY(seedCabinet());
+    TextProbe probe;
+    const QString cabinet = openProperties(probe);
+    QVERIFY(!cabinet.isEmpty());
+    const QString dialog = RunningVorenda::waitForWindow(QStringLiteral("^Vorenda Properties$"));
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !probe.window(QString(), QStringLiteral("Cancel")).focusRect().isNull(); },
+                            15000));
+    QVERIFY(QTest::qWaitFor([&] { return stackedBelow(cabinet, dialog); }, 10000));
+
+    const QVector<quint32> before = userTime(cabinet);
+    QVERIFY(RunningVorenda::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F10")}));
+    // Show All has raised the cabinet once it asks for the focus, with a new user time;
+    // the dialog comes up again after it.
+    QVERIFY(QTest::qWaitFor([&] { return userTime(cabinet) != before; }, 15000));
+    QVERIFY2(QTest::qWaitFor([&] { return stackedBelow(cabinet, dialog); }, 10000),
+             qPrintable(QStringLiteral("cabinet %1, dialog %2, bottom first: %3")
+                            .arg(cabinet, dialog, X11Properties::stackingOrder().join(QLatin1Char(' ')))));
 }
 
 VORENDA_TEST_MAIN(TestItemPropertiesKeys)

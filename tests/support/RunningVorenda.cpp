@@ -897,8 +897,12 @@ bool RunningVorenda::importBookmarks(const QString& window, const std::function<
         return false;
     if (!pressKeys(downs(9) << QStringLiteral("Return")))
         return false;
+    // The menus close once the entry is chosen.
+    if (!waitForMenus(0))
+        return false;
 
-    // The folder question comes up beside the cabinet.
+    // The folder question comes up beside the cabinet once the bookmarks are read, on a
+    // thread of their own: a large file on a busy machine takes a while.
     QStringList question;
     const bool asked = QTest::qWaitFor(
         [&] {
@@ -906,7 +910,7 @@ bool RunningVorenda::importBookmarks(const QString& window, const std::function<
             question.removeAll(window);
             return !question.isEmpty();
         },
-        30000);
+        180000);
     if (!asked) {
         qWarning("no folder question came up");
         return false;
