@@ -230,7 +230,7 @@ void ThumbnailJobs::showKeptPicture(MyThumbnailItem* item, const QPixmap& pictur
     else if (itemView)
         itemView->updateLayout();
     if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
-        ItemPropertiesDialog::instance()->updateSettings();
+        ItemPropertiesDialog::instance()->updatePicture();
 }
 
 void ThumbnailJobs::requestFor(MyThumbnailItem* item)
@@ -294,7 +294,7 @@ void ThumbnailJobs::tellRefusal(MyThumbnailItem* item, const QString& file, cons
     const bool told = item->pictureRefusal() == text;
     item->setPictureRefusal(text, VorendaShelf::tr("No picture can be shown: %1").arg(text));
     if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
-        ItemPropertiesDialog::instance()->updateSettings();
+        ItemPropertiesDialog::instance()->updatePicture();
     if (told)
         return;
     const QString name = QFileInfo(file).fileName();
@@ -519,7 +519,7 @@ void ThumbnailJobs::tellIconRefused(const QList<MyThumbnailItem*>& items, const 
     for (MyThumbnailItem* item : items) {
         item->setPictureRefusal(text, VorendaShelf::tr("No picture can be shown: %1").arg(text));
         if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
-            ItemPropertiesDialog::instance()->updateSettings();
+            ItemPropertiesDialog::instance()->updatePicture();
     }
     // Hundreds of files may share the icon: the refusal is news once.
     if (iconRefusalsTold.contains(file))
@@ -580,7 +580,7 @@ void ThumbnailJobs::customPictureRefused(const QList<MyThumbnailItem*>& items, c
     for (MyThumbnailItem* item : items) {
         item->setPictureRefusal(reason.text(), told);
         if (ItemPropertiesDialog::visible() && ItemPropertiesDialog::instance()->item == item)
-            ItemPropertiesDialog::instance()->updateSettings();
+            ItemPropertiesDialog::instance()->updatePicture();
     }
     ShelfStatusBar(shelf).showMessageUntilSeen(told, name);
 }

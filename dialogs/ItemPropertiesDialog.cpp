@@ -208,6 +208,13 @@ void ItemPropertiesDialog::updateSettings()
         return;
     nameLineEdit->setText(item->properties.name);
     showLabelCheckBox->setChecked(item->isLabelShown());
+    updatePicture();
+}
+
+void ItemPropertiesDialog::updatePicture()
+{
+    if (!item || busy)
+        return;
     QPixmap picture = item->getImage();
     if (picture.width() > thumbnail->width() || picture.height() > thumbnail->height())
         picture = picture.scaled(thumbnail->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);

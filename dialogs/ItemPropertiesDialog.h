@@ -42,6 +42,9 @@ public:
     static void closeFor(const AbstractThumbnailView* view);
     // Refreshes name, show-name box and picture from the edited item.
     void updateSettings();
+    // The item's picture, or why it has none, alone: one that arrives while the dialog is
+    // open leaves what the user is typing as it is.
+    void updatePicture();
     // The view of the edited item; null when none.
     AbstractThumbnailView* getItemView() const;
 

@@ -2,6 +2,7 @@
 
 #include "CabinetTestFixtures.h"
 #include "FileInfoProvider.h"
+#include "ItemPropertiesDialog.h"
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
 #include "SarneknailClient.h"
@@ -363,12 +364,19 @@ void TestThumbnailJobs::refusedPictureIsToldOnItsItem()
     QCOMPARE(shelf.statusLabelSkin->getShortenedPart(), QFileInfo(path).fileName());
 
     // Asked again (as a loaded cabinet asks), the item keeps saying it; the bar has said
-    // it once.
+    // it once. Its Properties, open with a name being typed, take the refusal and leave
+    // the name as typed.
     shelf.updateStatusLabel();
+    ItemPropertiesDialog* properties = ItemPropertiesDialog::instance();
+    properties->show(item);
+    properties->nameLineEdit->setText(QStringLiteral("Being typed"));
     ShelfParts::of(shelf).jobs.requestFor(item);
     QTRY_COMPARE_WITH_TIMEOUT(timesLogged(), 2, helperWait);
     QCOMPARE(item->pictureRefusal(), told);
     QVERIFY(!shelf.statusLabel->text().contains(told));
+    QVERIFY(!properties->pictureRefusalLabel->isHidden());
+    QCOMPARE(properties->nameLineEdit->text(), QStringLiteral("Being typed"));
+    properties->close();
 }
 
 void TestThumbnailJobs::itemsOfOnePictureAllGetIt_data()
