@@ -52,6 +52,8 @@ private slots:
     void resultWithoutAPictureStillTellsTheKind();
     void mediaResultsFillTheFacts();
     void lateResultKeepsAChosenPicture();
+    void longThinMadePictureKeepsItsWhiteGround_data();
+    void longThinMadePictureKeepsItsWhiteGround();
     void customPictureIsStoredOnce();
     void unreadableCustomPictureChangesNothing();
     void patternIsMadeOrItsRefusalSaid();
@@ -532,6 +534,37 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
     QVERIFY(item->properties.customthumb);
     QCOMPARE(item->properties.thumbnail, chosen);
     QCOMPARE(item->getImage().toImage(), shown);
+}
+
+void TestThumbnailJobs::longThinMadePictureKeepsItsWhiteGround_data()
+{
+    QTest::addColumn<QSize>("made");
+    QTest::newRow("a banner") << QSize(256, 2);
+    QTest::newRow("a scroll") << QSize(2, 256);
+}
+
+void TestThumbnailJobs::longThinMadePictureKeepsItsWhiteGround()
+{
+    QFETCH(QSize, made);
+    const QString path = picture(QStringLiteral("long.png"), 600, 600);
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
+    // The helper's picture comes after the cache was read for the new item.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
+    QImage sliver(made, QImage::Format_RGB32);
+    sliver.fill(Qt::red);
+    QVERIFY(sliver.save(cacheFile(path), "PNG"));
+    DovalinnailClient::Data data;
+    data.key = getHash(path);
+    data.item = item;
+    data.imageSize = QSize(600, 600);
+    shelf.onDovalinCreated(&data);
+    QTRY_COMPARE(item->properties.thumbnail, cacheFile(path));
+    // Fitted once: a second fitting would set the fitted sliver on a transparent ground.
+    const QImage shown = item->getImage().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)})
+        QCOMPARE(QColor::fromRgba(shown.pixel(corner)), QColor(Qt::white));
 }
 
 void TestThumbnailJobs::customPictureIsStoredOnce()
