@@ -42,10 +42,11 @@ public:
 
 ShelfPictureLoader::ShelfPictureLoader(QObject* parent)
     : QObject(parent)
+    , pool(std::make_unique<QThreadPool>())
     , decoded(std::make_shared<SharedDecodedPictures>())
-    , cancelled(std::make_shared<std::atomic_bool>(false))
+    , cancelled(std::make_shared<Cancel>())
 {
-    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 ShelfPictureLoader::~ShelfPictureLoader()
@@ -55,11 +56,22 @@ ShelfPictureLoader::~ShelfPictureLoader()
 
 void ShelfPictureLoader::stop()
 {
-    cancelled->store(true);
+    {
+        std::lock_guard<std::mutex> lock(cancelled->posting);
+        cancelled->set.store(true);
+    }
     queued.clear();
     queuedPaths.clear();
-    pool.clear();
-    pool.waitForDone();
+    pending = 0;
+    pool->clear();
+    if (pool->waitForDone(0))
+        return;
+    // A read still waits on the store: its pool is kept, never waited for, while the
+    // worker ends on its own. A pool of its own takes whatever comes after.
+    static QList<QThreadPool*> stillReading;
+    stillReading.append(pool.release());
+    pool = std::make_unique<QThreadPool>();
+    pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 QSize ShelfPictureLoader::keptSize(const QSize& size)
@@ -119,14 +131,14 @@ void ShelfPictureLoader::start()
         queued.erase(queued.begin(), queued.begin() + batch.size());
         ++pending;
         ShelfPictureLoader* self = this;
-        const std::shared_ptr<std::atomic_bool> stop = cancelled;
+        const std::shared_ptr<Cancel> stop = cancelled;
         const std::shared_ptr<SharedDecodedPictures> shared = decoded;
         // Workers never touch the items: only the paths travel, the pointers come back.
-        // The destructor waits for the workers, and an event for a deleted loader is
-        // dropped, so `self` is never used after the loader is gone.
-        pool.start(QRunnable::create([self, stop, shared, batch]() mutable {
+        // None posts after a stop, which the destructor makes, and an event for a deleted
+        // loader is dropped, so `self` is never used after the loader is gone.
+        pool->start(QRunnable::create([self, stop, shared, batch]() mutable {
             for (LoadedPicture& picture : batch) {
-                if (stop->load())
+                if (stop->set.load())
                     return;
                 if (!picture.source.isEmpty() && PictureSourceAge::changedSince(picture.source, picture.path))
                     continue;
@@ -134,7 +146,9 @@ void ShelfPictureLoader::start()
             }
             // Posted as low as a repaint is, so the batches that keep arriving wait their
             // turn behind the cabinet's first frame instead of going before it.
-            QCoreApplication::postEvent(self, new PicturesReadEvent(std::move(batch)), Qt::LowEventPriority);
+            std::lock_guard<std::mutex> lock(stop->posting);
+            if (!stop->set.load())
+                QCoreApplication::postEvent(self, new PicturesReadEvent(std::move(batch)), Qt::LowEventPriority);
         }));
     }
 }
@@ -143,6 +157,9 @@ bool ShelfPictureLoader::event(QEvent* event)
 {
     if (event->type() != PicturesReadEvent::type())
         return QObject::event(event);
+    // Posted before a stop: not delivered.
+    if (cancelled->set.load())
+        return true;
     deliver(std::move(static_cast<PicturesReadEvent*>(event)->batch));
     return true;
 }
