@@ -5,48 +5,14 @@
 #include "MyThumbnailItem.h"
 #include "ShelfPictureLoader.h"
 
+#include "PausableMount.h"
+
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <condition_variable>
-#include <csignal>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
-
-#include <sys/mount.h>
-#include <unistd.h>
-
-namespace {
-
-// The state letter of process `pid` ('T' stopped), '?' when it runs no more.
-char processState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return '?';
-    const QByteArray line = stat.readAll();
-    const int end = line.lastIndexOf(')');
-    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
-}
-
-// Whether a thread of this process waits for an answer of a FUSE server.
-bool waitsOnFuse()
-{
-    const QString tasks = QStringLiteral("/proc/self/task");
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stack(tasks + QLatin1Char('/') + task + QStringLiteral("/stack"));
-        if (stack.open(QIODevice::ReadOnly) && stack.readAll().contains("fuse"))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 // The pictures the helpers made, on their way to the items: read on a worker and shown a
 // slice at a time, so that the event loop runs between slices however many come, and a
@@ -142,52 +108,16 @@ void TestMadePictureQueue::readTheStoreKeepsWaitingHoldsUpNoEnd_data()
 void TestMadePictureQueue::readTheStoreKeepsWaitingHoldsUpNoEnd()
 {
     QFETCH(bool, cabinetLoad);
-    if (::geteuid() != 0)
-        QSKIP("a FUSE mount needs root");
-    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
-    if (bindfs.isEmpty() || ::access("/dev/fuse", R_OK | W_OK) != 0)
-        QSKIP("FUSE is missing here: needs bindfs and /dev/fuse");
     QTemporaryDir place;
     const QString real = place.filePath(QStringLiteral("real"));
     const QString store = place.filePath(QStringLiteral("store"));
     QVERIFY(QDir().mkpath(real) && QDir().mkpath(store));
     QVERIFY(TestPictures::gradient(64, 48).save(real + QStringLiteral("/made."), "PNG"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(bindfs, {QStringLiteral("-f"), real, store});
-    const auto isMounted = [&] {
-        QFile table(QStringLiteral("/proc/self/mountinfo"));
-        return table.open(QIODevice::ReadOnly) && table.readAll().contains(' ' + QFile::encodeName(store) + ' ');
-    };
-    QVERIFY(QTest::qWaitFor([&] { return isMounted() || server.state() == QProcess::NotRunning; }, 60000));
-    if (!isMounted())
-        QSKIP("bindfs cannot mount here");
-    // Whatever fails, the server answers again and the mount goes.
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    const qint64 serverPid = server.processId();
-    std::thread watch([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        // A hang the test could not end: the server answers, and the test fails.
-        ended.wait_for(lock, std::chrono::minutes(2), [&] { return done; });
-        ::kill(pid_t(serverPid), SIGCONT);
-    });
-    const auto cleanUp = qScopeGuard([&] {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
-        ended.notify_all();
-        watch.join();
-        // The worker left reading ends once answered.
-        (void)QTest::qWaitFor([] { return !waitsOnFuse(); }, 60000);
-        ::umount2(QFile::encodeName(store).constData(), MNT_DETACH);
-        if (!server.waitForFinished(30000))
-            server.kill();
-    });
-    QCOMPARE(::kill(pid_t(serverPid), SIGSTOP), 0);
-    QVERIFY(QTest::qWaitFor([&] { return processState(serverPid) == 'T'; }, 30000));
+    PausableMount mount;
+    const QString missing = mount.mount(real, store);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(mount.pause());
 
     const QString path = store + QStringLiteral("/made.");
     MyThumbnailItem item;
@@ -196,19 +126,19 @@ void TestMadePictureQueue::readTheStoreKeepsWaitingHoldsUpNoEnd()
         ShelfPictureLoader loader;
         loader.enqueue(&item, path);
         loader.start();
-        QVERIFY(QTest::qWaitFor(waitsOnFuse, 60000));
+        QVERIFY(QTest::qWaitFor(&PausableMount::waitsOnFuse, 60000));
         loader.stop();
     } else {
         MadePictureQueue queue([&](MyThumbnailItem*, const QString&, const QPixmap&, const QString&) { shown = true; });
         queue.enqueue(&item, path, store);
-        QVERIFY(QTest::qWaitFor(waitsOnFuse, 60000));
+        QVERIFY(QTest::qWaitFor(&PausableMount::waitsOnFuse, 60000));
     }
-    // Ended while the server is still stopped.
-    QCOMPARE(processState(serverPid), 'T');
-    QVERIFY(waitsOnFuse());
-    ::kill(pid_t(serverPid), SIGCONT);
+    // Ended while the server is still paused.
+    QVERIFY(mount.isPaused());
+    QVERIFY(PausableMount::waitsOnFuse());
+    mount.resume();
     // The worker ends on its own, touching nothing that went.
-    QVERIFY(QTest::qWaitFor([] { return !waitsOnFuse(); }, 60000));
+    QVERIFY(QTest::qWaitFor([] { return !PausableMount::waitsOnFuse(); }, 60000));
     QCoreApplication::processEvents();
     QVERIFY(!shown);
 }

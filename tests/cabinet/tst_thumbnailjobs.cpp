@@ -4,6 +4,7 @@
 #include "FileInfoProvider.h"
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
+#include "PausableMount.h"
 #include "SarneknailClient.h"
 #include "ShelfParts.h"
 #include "SkinWidget.h"
@@ -72,6 +73,7 @@ private slots:
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
+    void removingItemsWaitsNotForTheStore();
     void pictureSizeLimit();
     void readOnlyConfigurationWritesNoIcons();
 
@@ -731,6 +733,8 @@ void TestThumbnailJobs::olderVersionsOfPicturesFromOutsideGo()
     // Given the new version, the item shows the old one no more.
     shelf.setCustomThumbnail(item, chosen);
     QCOMPARE(item->properties.thumbnail, outside.cachedPath(chosen, box));
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(!QFile::exists(firstGiven));
 
     // Another item given the same picture keeps it when the first goes; the last takes it along.
@@ -743,6 +747,7 @@ void TestThumbnailJobs::olderVersionsOfPicturesFromOutsideGo()
     shelf.view->removeItem(item, true);
     QVERIFY(QFile::exists(given));
     shelf.removeCache({other});
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(!QFile::exists(given));
     QCOMPARE(cache.entryList(made, QDir::Files), QStringList{QFileInfo(outside.cachedPath(tile, 64)).fileName()});
 }
@@ -788,8 +793,11 @@ void TestThumbnailJobs::entryIconPictureGoesWithTheLastEntry()
     // Another entry names the same icon file.
     shelf.removeCache({first});
     shelf.view->removeItem(first, true);
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(QFile::exists(made));
     shelf.removeCache({second});
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(!QFile::exists(made));
     QVERIFY(QFile::exists(icon));
 }
@@ -1294,8 +1302,35 @@ void TestThumbnailJobs::removingItemsDeletesOnlyUnusedCacheFiles()
     } else {
         shelf.removeCache({item});
     }
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QCOMPARE(!QFile::exists(QDir::cleanPath(path)), deleted);
     QFile::remove(QDir::cleanPath(path));
+}
+
+// The cache on a store whose server does not answer: the files of removed items are
+// checked and deleted by the cache's writer, once the store answers again.
+void TestThumbnailJobs::removingItemsWaitsNotForTheStore()
+{
+    QTemporaryDir real;
+    const QString cache = VorendaGlobal::getCacheLocation();
+    QVERIFY(QDir().mkpath(cache));
+    const QString name = QFileInfo(cacheFile(QStringLiteral("a target"))).fileName();
+    QVERIFY(TestPictures::gradient(64, 48).save(real.filePath(name), "PNG"));
+    PausableMount mount;
+    const QString missing = mount.mount(real.path(), cache);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    VorendaShelf shelf;
+    MyThumbnailItem* item = addCabinetItem(shelf, -1, QStringLiteral("Leaving"));
+    item->properties.thumbnail = cacheFile(QStringLiteral("a target"));
+    item->properties.type = ThumbImage;
+    QVERIFY(mount.pause());
+    shelf.removeCache({item});
+    QVERIFY(mount.isPaused());
+    mount.resume();
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
+    QVERIFY(!QFile::exists(real.filePath(name)));
 }
 
 void TestThumbnailJobs::pictureSizeLimit()
