@@ -120,7 +120,7 @@ void ShelfPictureLoader::enqueue(MyThumbnailItem* item, const QString& path, con
         return;
     }
     queuedPaths.insert(path, queued.size());
-    queued.append(LoadedPicture{{item}, path, source, QImage(), QPixmap()});
+    queued.append(LoadedPicture{{item}, path, source, QImage(), 0, QPixmap()});
 }
 
 void ShelfPictureLoader::start()
@@ -142,6 +142,7 @@ void ShelfPictureLoader::start()
                     return;
                 if (!picture.source.isEmpty() && PictureSourceAge::changedSince(picture.source, picture.path))
                     continue;
+                picture.keptWithin = VorendaGlobal::SHELF_MAXTHUMBSIZE;
                 picture.image = shared->decode(picture.path, &ShelfPictureLoader::read);
             }
             // Posted as low as a repaint is, so the batches that keep arriving wait their
@@ -180,7 +181,7 @@ QList<LoadedPicture> ShelfPictureLoader::takeReadPictures()
     for (LoadedPicture& loaded : pictures) {
         if (loaded.image.isNull())
             continue;
-        loaded.picture = keptPicture(loaded.image);
+        loaded.picture = keptPicture(loaded.image, loaded.keptWithin);
         loaded.image = QImage();
     }
     // A load's workers are done: what they shared is no longer asked for.
@@ -191,13 +192,16 @@ QList<LoadedPicture> ShelfPictureLoader::takeReadPictures()
     return pictures;
 }
 
-QPixmap ShelfPictureLoader::keptPicture(const QImage& image)
+QPixmap ShelfPictureLoader::keptPicture(const QImage& image, int keptWithin)
 {
     const qint64 key = image.cacheKey();
     if (const QPixmap* kept = keptPictures.object(key))
         return *kept;
-    // Normalised on the worker already, unless the limits changed meanwhile.
-    const QPixmap picture = VorendaShelf::normalizeImage(QPixmap::fromImage(image));
+    // Normalised on the worker already, unless the limits changed meanwhile: a long thin
+    // picture fitted twice would lose its white ground for a transparent one.
+    const QPixmap picture = keptWithin == VorendaGlobal::SHELF_MAXTHUMBSIZE
+        ? QPixmap::fromImage(image)
+        : VorendaShelf::normalizeImage(QPixmap::fromImage(image));
     keptPictures.insert(key, new QPixmap(picture), 1);
     return picture;
 }

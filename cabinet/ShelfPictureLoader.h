@@ -29,6 +29,8 @@ struct LoadedPicture
     QString source;
     // Null when the file could not be decoded.
     QImage image;
+    // The largest side the image was kept within as it was decoded.
+    int keptWithin = 0;
     // The image as items keep it (normalised), once taken.
     QPixmap picture;
 };
@@ -82,7 +84,7 @@ protected:
 
 private:
     void deliver(QList<LoadedPicture>&& pictures);
-    QPixmap keptPicture(const QImage& image);
+    QPixmap keptPicture(const QImage& image, int keptWithin);
 
     std::unique_ptr<QThreadPool> pool;
     QList<LoadedPicture> queued;
