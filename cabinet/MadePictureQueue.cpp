@@ -9,91 +9,106 @@
 #include <QFileInfo>
 #include <QRunnable>
 
+#include <thread>
 #include <utility>
 
 MadePictureQueue::MadePictureQueue(Show show, QObject* parent)
     : QObject(parent)
     , show(std::move(show))
+    , state(std::make_shared<State>())
 {
-    worker.setMaxThreadCount(1);
+    state->queue = this;
     sliceTimer.setInterval(0);
     connect(&sliceTimer, &QTimer::timeout, this, &MadePictureQueue::showSlice);
 }
 
 MadePictureQueue::~MadePictureQueue()
 {
-    stop();
+    {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->queue = nullptr;
+        state->stopping = true;
+        state->waiting.clear();
+        state->decoded.clear();
+    }
+    state->taken.notify_all();
 }
 
 void MadePictureQueue::enqueue(const QPointer<MyThumbnailItem>& item, const QString& path, const QString& folder,
                                const Show& shown)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    waiting.append(Picture{item, path, folder, QImage(), QString(), shown});
-    if (working)
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->waiting.append(Picture{item, path, folder, QImage(), QString(), shown});
+    if (state->working)
         return;
-    working = true;
-    worker.start(QRunnable::create([this] { work(); }));
+    state->working = true;
+    // A thread of its own, not a pool the queue owns and would wait for when it goes.
+    std::thread([shared = state] { work(shared); }).detach();
 }
 
 void MadePictureQueue::stop()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-        waiting.clear();
-        decoded.clear();
+        std::unique_lock<std::mutex> lock(state->mutex);
+        state->stopping = true;
+        state->waiting.clear();
+        state->decoded.clear();
+        state->taken.notify_all();
+        state->idle.wait(lock, [this] { return !state->working; });
+        state->stopping = false;
+        state->wakeQueued = false;
     }
-    taken.notify_all();
-    worker.waitForDone();
     sliceTimer.stop();
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = false;
-    wakeQueued = false;
 }
 
 void MadePictureQueue::drop()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++dropped;
-        waiting.clear();
-        decoded.clear();
+        std::lock_guard<std::mutex> lock(state->mutex);
+        ++state->dropped;
+        state->waiting.clear();
+        state->decoded.clear();
     }
-    taken.notify_all();
+    state->taken.notify_all();
 }
 
 bool MadePictureQueue::isBusy() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    return working || !waiting.isEmpty() || !decoded.isEmpty();
+    std::lock_guard<std::mutex> lock(state->mutex);
+    return state->working || !state->waiting.isEmpty() || !state->decoded.isEmpty();
 }
 
-void MadePictureQueue::work()
+void MadePictureQueue::work(const std::shared_ptr<State>& state)
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping && !waiting.isEmpty()) {
+    std::unique_lock<std::mutex> lock(state->mutex);
+    while (!state->stopping && !state->waiting.isEmpty()) {
         // A full queue waits for the GUI thread: the pictures are never all in memory at once.
-        taken.wait(lock, [this] { return stopping || waiting.isEmpty() || decoded.size() < capacity; });
+        state->taken.wait(lock, [&state] {
+            return state->stopping || state->waiting.isEmpty() || state->decoded.size() < capacity;
+        });
         // Dropped meanwhile, or stopped.
-        if (stopping || waiting.isEmpty())
+        if (state->stopping || state->waiting.isEmpty())
             break;
-        Picture picture = waiting.takeFirst();
-        const quint64 reading = dropped;
+        Picture picture = state->waiting.takeFirst();
+        const quint64 reading = state->dropped;
         lock.unlock();
         read(picture);
         lock.lock();
-        if (stopping)
+        if (state->stopping)
             break;
-        if (reading != dropped)
+        if (reading != state->dropped)
             continue;
-        decoded.append(std::move(picture));
-        if (!wakeQueued) {
-            wakeQueued = true;
-            QMetaObject::invokeMethod(this, [this] { sliceTimer.start(); }, Qt::QueuedConnection);
+        state->decoded.append(std::move(picture));
+        if (!state->wakeQueued) {
+            state->wakeQueued = true;
+            // Posted under the lock: the queue is not gone before the event is, and its
+            // end drops the event.
+            MadePictureQueue* queue = state->queue;
+            QMetaObject::invokeMethod(queue, [queue] { queue->sliceTimer.start(); }, Qt::QueuedConnection);
         }
     }
-    working = false;
+    state->working = false;
+    state->idle.notify_all();
 }
 
 void MadePictureQueue::read(Picture& picture)
@@ -112,16 +127,16 @@ void MadePictureQueue::showSlice()
     while (true) {
         Picture picture;
         {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (decoded.isEmpty() || spent.elapsed() >= sliceMs) {
-                wakeQueued = !decoded.isEmpty();
-                if (!wakeQueued)
+            std::lock_guard<std::mutex> lock(state->mutex);
+            if (state->decoded.isEmpty() || spent.elapsed() >= sliceMs) {
+                state->wakeQueued = !state->decoded.isEmpty();
+                if (!state->wakeQueued)
                     sliceTimer.stop();
                 return;
             }
-            picture = decoded.takeFirst();
+            picture = state->decoded.takeFirst();
         }
-        taken.notify_one();
+        state->taken.notify_one();
         if (MyThumbnailItem* item = picture.item)
             (picture.shown ? picture.shown : show)(item, picture.path, QPixmap::fromImage(std::move(picture.image)),
                                                    picture.error);

@@ -6,11 +6,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class MyThumbnailItem;
@@ -36,7 +36,8 @@ public:
     static constexpr int sliceMs = 5;
 
     explicit MadePictureQueue(Show show, QObject* parent = nullptr);
-    // Drops what waits and waits for the picture being read.
+    // Drops what waits without waiting for the picture being read: a read the store's
+    // disk keeps waiting ends on its own worker, which touches nothing of the queue's.
     ~MadePictureQueue() override;
 
     // Queues the picture at `path`, a file directly inside `folder`, for `item`; `shown`,
@@ -62,24 +63,33 @@ private:
         QString error;
         Show shown;
     };
+    // What the queue and its worker share: the worker holds it, so a queue gone while a
+    // read waits leaves the worker nothing freed to touch.
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable taken;
+        // Told when the worker ends.
+        std::condition_variable idle;
+        QList<Picture> waiting; // not read yet
+        QList<Picture> decoded; // read, at most `capacity`
+        bool working = false;
+        bool stopping = false;
+        // Counts drops: a picture read across one is not shown.
+        quint64 dropped = 0;
+        // Whether the GUI thread was asked to show decoded pictures and has not yet.
+        bool wakeQueued = false;
+        // Null once the queue is gone.
+        MadePictureQueue* queue = nullptr;
+    };
 
     // On the worker: reads the queued pictures until none is left or the queue stops.
-    void work();
+    static void work(const std::shared_ptr<State>& state);
     static void read(Picture& picture);
     // On the GUI thread: shows decoded pictures for one slice.
     void showSlice();
 
     Show show;
-    QThreadPool worker;
     QTimer sliceTimer;
-    mutable std::mutex mutex;
-    std::condition_variable taken;
-    QList<Picture> waiting; // not read yet
-    QList<Picture> decoded; // read, at most `capacity`
-    bool working = false;
-    bool stopping = false;
-    // Counts drops: a picture read across one is not shown.
-    quint64 dropped = 0;
-    // Whether the GUI thread was asked to show decoded pictures and has not yet.
-    bool wakeQueued = false;
+    const std::shared_ptr<State> state;
 };

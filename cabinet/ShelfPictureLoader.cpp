@@ -42,10 +42,11 @@ public:
 
 ShelfPictureLoader::ShelfPictureLoader(QObject* parent)
     : QObject(parent)
+    , pool(std::make_unique<QThreadPool>())
     , decoded(std::make_shared<SharedDecodedPictures>())
-    , cancelled(std::make_shared<std::atomic_bool>(false))
+    , cancelled(std::make_shared<Cancel>())
 {
-    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 ShelfPictureLoader::~ShelfPictureLoader()
@@ -55,11 +56,22 @@ ShelfPictureLoader::~ShelfPictureLoader()
 
 void ShelfPictureLoader::stop()
 {
-    cancelled->store(true);
+    {
+        std::lock_guard<std::mutex> lock(cancelled->posting);
+        cancelled->set.store(true);
+    }
     queued.clear();
     queuedPaths.clear();
-    pool.clear();
-    pool.waitForDone();
+    pending = 0;
+    pool->clear();
+    if (pool->waitForDone(0))
+        return;
+    // A read still waits on the store: its pool is kept, never waited for, while the
+    // worker ends on its own. A pool of its own takes whatever comes after.
+    static QList<QThreadPool*> stillReading;
+    stillReading.append(pool.release());
+    pool = std::make_unique<QThreadPool>();
+    pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 QSize ShelfPictureLoader::keptSize(const QSize& size)
@@ -108,7 +120,7 @@ void ShelfPictureLoader::enqueue(MyThumbnailItem* item, const QString& path, con
         return;
     }
     queuedPaths.insert(path, queued.size());
-    queued.append(LoadedPicture{{item}, path, source, QImage(), QPixmap()});
+    queued.append(LoadedPicture{{item}, path, source, QImage(), 0, QPixmap()});
 }
 
 void ShelfPictureLoader::start()
@@ -119,22 +131,25 @@ void ShelfPictureLoader::start()
         queued.erase(queued.begin(), queued.begin() + batch.size());
         ++pending;
         ShelfPictureLoader* self = this;
-        const std::shared_ptr<std::atomic_bool> stop = cancelled;
+        const std::shared_ptr<Cancel> stop = cancelled;
         const std::shared_ptr<SharedDecodedPictures> shared = decoded;
         // Workers never touch the items: only the paths travel, the pointers come back.
-        // The destructor waits for the workers, and an event for a deleted loader is
-        // dropped, so `self` is never used after the loader is gone.
-        pool.start(QRunnable::create([self, stop, shared, batch]() mutable {
+        // None posts after a stop, which the destructor makes, and an event for a deleted
+        // loader is dropped, so `self` is never used after the loader is gone.
+        pool->start(QRunnable::create([self, stop, shared, batch]() mutable {
             for (LoadedPicture& picture : batch) {
-                if (stop->load())
+                if (stop->set.load())
                     return;
                 if (!picture.source.isEmpty() && PictureSourceAge::changedSince(picture.source, picture.path))
                     continue;
+                picture.keptWithin = VorendaGlobal::SHELF_MAXTHUMBSIZE;
                 picture.image = shared->decode(picture.path, &ShelfPictureLoader::read);
             }
             // Posted as low as a repaint is, so the batches that keep arriving wait their
             // turn behind the cabinet's first frame instead of going before it.
-            QCoreApplication::postEvent(self, new PicturesReadEvent(std::move(batch)), Qt::LowEventPriority);
+            std::lock_guard<std::mutex> lock(stop->posting);
+            if (!stop->set.load())
+                QCoreApplication::postEvent(self, new PicturesReadEvent(std::move(batch)), Qt::LowEventPriority);
         }));
     }
 }
@@ -143,6 +158,9 @@ bool ShelfPictureLoader::event(QEvent* event)
 {
     if (event->type() != PicturesReadEvent::type())
         return QObject::event(event);
+    // Posted before a stop: not delivered.
+    if (cancelled->set.load())
+        return true;
     deliver(std::move(static_cast<PicturesReadEvent*>(event)->batch));
     return true;
 }
@@ -163,7 +181,7 @@ QList<LoadedPicture> ShelfPictureLoader::takeReadPictures()
     for (LoadedPicture& loaded : pictures) {
         if (loaded.image.isNull())
             continue;
-        loaded.picture = keptPicture(loaded.image);
+        loaded.picture = keptPicture(loaded.image, loaded.keptWithin);
         loaded.image = QImage();
     }
     // A load's workers are done: what they shared is no longer asked for.
@@ -174,13 +192,16 @@ QList<LoadedPicture> ShelfPictureLoader::takeReadPictures()
     return pictures;
 }
 
-QPixmap ShelfPictureLoader::keptPicture(const QImage& image)
+QPixmap ShelfPictureLoader::keptPicture(const QImage& image, int keptWithin)
 {
     const qint64 key = image.cacheKey();
     if (const QPixmap* kept = keptPictures.object(key))
         return *kept;
-    // Normalised on the worker already, unless the limits changed meanwhile.
-    const QPixmap picture = VorendaShelf::normalizeImage(QPixmap::fromImage(image));
+    // Normalised on the worker already, unless the limits changed meanwhile: a long thin
+    // picture fitted twice would lose its white ground for a transparent one.
+    const QPixmap picture = keptWithin == VorendaGlobal::SHELF_MAXTHUMBSIZE
+        ? QPixmap::fromImage(image)
+        : VorendaShelf::normalizeImage(QPixmap::fromImage(image));
     keptPictures.insert(key, new QPixmap(picture), 1);
     return picture;
 }

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class MyThumbnailItem;
 class SharedDecodedPictures;
@@ -28,6 +29,8 @@ struct LoadedPicture
     QString source;
     // Null when the file could not be decoded.
     QImage image;
+    // The largest side the image was kept within as it was decoded.
+    int keptWithin = 0;
     // The image as items keep it (normalised), once taken.
     QPixmap picture;
 };
@@ -42,7 +45,7 @@ class ShelfPictureLoader : public QObject
 
 public:
     explicit ShelfPictureLoader(QObject* parent = nullptr);
-    // Drops what is queued and waits for the pictures being decoded.
+    // Stops (see stop()).
     ~ShelfPictureLoader() override;
 
     // The size of the picture an item keeps of a picture that size (see
@@ -56,8 +59,9 @@ public:
     // A decoded cached picture as an item keeps it, as read() gives it.
     static QImage kept(QImage image);
 
-    // Drops what is queued and waits for the pictures being decoded; nothing is
-    // decoded afterwards. The program's end must not find workers still decoding.
+    // Drops what is queued; nothing is decoded or delivered afterwards. Pictures being
+    // read are not waited for: a store that does not answer must not hold up a quit.
+    // Their workers end on their own and touch nothing of the loader's.
     void stop();
 
     // Queues one item's picture, joining an item queued with the same file; start()
@@ -80,9 +84,9 @@ protected:
 
 private:
     void deliver(QList<LoadedPicture>&& pictures);
-    QPixmap keptPicture(const QImage& image);
+    QPixmap keptPicture(const QImage& image, int keptWithin);
 
-    QThreadPool pool;
+    std::unique_ptr<QThreadPool> pool;
     QList<LoadedPicture> queued;
     // Where each file stands in `queued`.
     QHash<QString, int> queuedPaths;
@@ -93,6 +97,12 @@ private:
     // by the image's cache key.
     QCache<qint64, QPixmap> keptPictures{64};
     int pending = 0;
-    // Set on destruction, so workers still queued do nothing.
-    std::shared_ptr<std::atomic_bool> cancelled;
+    // Set by stop(), so workers still queued do nothing, and none delivers to a loader
+    // that may be gone: a worker posts holding `posting`.
+    struct Cancel
+    {
+        std::atomic_bool set{false};
+        std::mutex posting;
+    };
+    std::shared_ptr<Cancel> cancelled;
 };

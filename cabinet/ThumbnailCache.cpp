@@ -149,10 +149,10 @@ bool ThumbnailCache::shows(const QString& path) const
     return ClipboardPictures::held().contains(path);
 }
 
-bool ThumbnailCache::isOwnCacheFile(const QString& path)
+bool ThumbnailCache::isOwnCacheFile(const QString& path, const QString& cache)
 {
     // Only pictures this program cached, never a file the user's data points at.
-    const QString cacheFolder = QDir(VorendaGlobal::getCacheLocation()).canonicalPath();
+    const QString cacheFolder = QDir(cache).canonicalPath();
     const QFileInfo info(path);
     return !cacheFolder.isEmpty() && info.exists() && !info.isSymLink()
         && QFileInfo(info.absolutePath()).canonicalFilePath() == cacheFolder;
@@ -163,10 +163,26 @@ void ThumbnailCache::dropOutsidePicture(const QString& path)
     if (VorendaGlobal::readOnlyConfig || path.isEmpty())
         return;
     const QString file = QDir(VorendaGlobal::getCacheLocation()).absoluteFilePath(path);
-    if (!OutsidePictures::isOutsidePicture(file) || !isOwnCacheFile(file)
-        || ClipboardPictures::held().contains(file) || fileInUse(file, {}))
+    if (!OutsidePictures::isOutsidePicture(file) || ClipboardPictures::held().contains(file) || fileInUse(file, {}))
         return;
-    QFile::remove(file);
+    deleteAfterWrites({file});
+}
+
+void ThumbnailCache::deleteAfterWrites(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    for (const QString& path : paths)
+        files->discard(path);
+    // On the writer, after the writes asked for before and before those asked for after:
+    // the store's disk never keeps the GUI thread waiting.
+    const QString cache = VorendaGlobal::getCacheLocation();
+    files->afterWrites([paths, cache] {
+        for (const QString& path : paths) {
+            if (isOwnCacheFile(path, cache))
+                QFile::remove(path);
+        }
+    });
 }
 
 void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
@@ -180,6 +196,7 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
     const QSet<QString> onClipboard = ClipboardPictures::held();
     QSet<QString> handled;
     QSet<QString> entryIcons;
+    QStringList unused;
     for (AbstractThumbnailItem* entry : items) {
         auto* item = qobject_cast<MyThumbnailItem*>(entry);
         if (item) {
@@ -199,14 +216,12 @@ void ThumbnailCache::remove(const QList<AbstractThumbnailItem*>& items)
         if (handled.contains(path))
             continue;
         handled.insert(path);
-        if (!isOwnCacheFile(path))
-            continue;
         if (onClipboard.contains(path) || fileInUse(path, leaving))
             continue;
-        files->discard(path);
-        QFile::remove(path);
+        unused.append(path);
         forgetSharedIcon(path);
     }
+    deleteAfterWrites(unused);
     removeEntryIcons(entryIcons, leaving, onClipboard);
 }
 
@@ -227,9 +242,11 @@ void ThumbnailCache::removeEntryIcons(QSet<QString> pictures, const QSet<Abstrac
                 pictures.remove(entryIconPicture(*item));
         }
     }
+    QStringList unused;
     for (const QString& path : qAsConst(pictures))
-        if (isOwnCacheFile(path) && !onClipboard.contains(path) && !fileInUse(path, leaving))
-            QFile::remove(path);
+        if (!onClipboard.contains(path) && !fileInUse(path, leaving))
+            unused.append(path);
+    deleteAfterWrites(unused);
 }
 
 bool ThumbnailCache::isCached(const QString& path)

@@ -150,8 +150,10 @@ private:
     // `leaving` names, nor any item shows.
     void removeEntryIcons(QSet<QString> pictures, const QSet<AbstractThumbnailItem*>& leaving,
                           const QSet<QString>& onClipboard);
-    // Whether `path` names a regular file of this program's directly inside the cache folder.
-    static bool isOwnCacheFile(const QString& path);
+    // Whether `path` names a regular file of this program's directly inside the folder `cache`.
+    static bool isOwnCacheFile(const QString& path, const QString& cache);
+    // Deletes the files of the cache's at `paths` on the writer, in order with its writes.
+    void deleteAfterWrites(const QStringList& paths);
     // Whether another item of any cabinet still shows the cache file `path`.
     bool fileInUse(const QString& path, const QSet<AbstractThumbnailItem*>& leaving) const;
 

@@ -196,7 +196,9 @@ void ThumbnailJobs::showMadePicture(MyThumbnailItem* item, const QString& path, 
         return;
     }
     replaceThumbnail(item, path);
-    showItemPicture(item,
+    // Fitted on the queue's worker already: fitting a long thin picture again would set it
+    // on a transparent ground.
+    showKeptPicture(item,
                     picture,
                     VorendaShelf::getThumbnailSize(item->properties.type, false, item->properties.thumbsize));
 }
@@ -212,11 +214,6 @@ void ThumbnailJobs::showCachedPicture(MyThumbnailItem* item, const QString& path
     MyThumbnailItem::Properties& properties = item->properties;
     showKeptPicture(item, picture,
                     VorendaShelf::getThumbnailSize(properties.type, properties.customthumb, properties.thumbsize));
-}
-
-void ThumbnailJobs::showItemPicture(MyThumbnailItem* item, const QPixmap& source, int size)
-{
-    showKeptPicture(item, VorendaShelf::normalizeImage(source), size);
 }
 
 void ThumbnailJobs::showKeptPicture(MyThumbnailItem* item, const QPixmap& picture, int size)

@@ -105,8 +105,6 @@ private:
     // Shows the picture a helper cached for the job `key` on the item, once it is read.
     void showJobPicture(MyThumbnailItem* item, const QString& key);
     void showMadePicture(MyThumbnailItem* item, const QString& path, const QPixmap& picture, const QString& error);
-    // Puts a picture on an item by the fitting rule and refreshes what shows it.
-    void showItemPicture(MyThumbnailItem* item, const QPixmap& picture, int size);
 
     VorendaShelf& shelf;
     struct CustomPicture

@@ -3,6 +3,9 @@
 
 #include "MadePictureQueue.h"
 #include "MyThumbnailItem.h"
+#include "ShelfPictureLoader.h"
+
+#include "PausableMount.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -22,6 +25,8 @@ private slots:
     void initTestCase();
     void eventLoopRunsBetweenSlices();
     void unreadablePictureSaysWhy();
+    void readTheStoreKeepsWaitingHoldsUpNoEnd_data();
+    void readTheStoreKeepsWaitingHoldsUpNoEnd();
 
 private:
     QTemporaryDir cache;
@@ -89,6 +94,53 @@ void TestMadePictureQueue::unreadablePictureSaysWhy()
     queue.enqueue(&item, path, cache.path());
     QTRY_VERIFY(called);
     QVERIFY(!told.isEmpty());
+}
+
+void TestMadePictureQueue::readTheStoreKeepsWaitingHoldsUpNoEnd_data()
+{
+    QTest::addColumn<bool>("cabinetLoad");
+    QTest::newRow("a made picture's queue goes") << false;
+    QTest::newRow("a cabinet's picture loader stops") << true;
+}
+
+// The store on a FUSE mount whose server is stopped: a read in progress keeps waiting,
+// and the end of what asked for it (a quit) does not wait for it.
+void TestMadePictureQueue::readTheStoreKeepsWaitingHoldsUpNoEnd()
+{
+    QFETCH(bool, cabinetLoad);
+    QTemporaryDir place;
+    const QString real = place.filePath(QStringLiteral("real"));
+    const QString store = place.filePath(QStringLiteral("store"));
+    QVERIFY(QDir().mkpath(real) && QDir().mkpath(store));
+    QVERIFY(TestPictures::gradient(64, 48).save(real + QStringLiteral("/made."), "PNG"));
+    PausableMount mount;
+    const QString missing = mount.mount(real, store);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(mount.pause());
+
+    const QString path = store + QStringLiteral("/made.");
+    MyThumbnailItem item;
+    bool shown = false;
+    if (cabinetLoad) {
+        ShelfPictureLoader loader;
+        loader.enqueue(&item, path);
+        loader.start();
+        QVERIFY(QTest::qWaitFor(&PausableMount::waitsOnFuse, 60000));
+        loader.stop();
+    } else {
+        MadePictureQueue queue([&](MyThumbnailItem*, const QString&, const QPixmap&, const QString&) { shown = true; });
+        queue.enqueue(&item, path, store);
+        QVERIFY(QTest::qWaitFor(&PausableMount::waitsOnFuse, 60000));
+    }
+    // Ended while the server is still paused.
+    QVERIFY(mount.isPaused());
+    QVERIFY(PausableMount::waitsOnFuse());
+    mount.resume();
+    // The worker ends on its own, touching nothing that went.
+    QVERIFY(QTest::qWaitFor([] { return !PausableMount::waitsOnFuse(); }, 60000));
+    QCoreApplication::processEvents();
+    QVERIFY(!shown);
 }
 
 VORENDA_TEST_MAIN(TestMadePictureQueue)

@@ -2,10 +2,13 @@
 #include "TestPictures.h"
 
 #include "SharedDecodedPictures.h"
+#include "MyThumbnailItem.h"
 #include "ShelfPictureLoader.h"
 #include "VorendaGlobal.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <sys/stat.h>
 
@@ -24,6 +27,7 @@ private slots:
     void onlyRegularFilesAreRead();
     void sameBytesDecodeOnce();
     void latestPicturesAreKept();
+    void longThinPictureKeepsItsWhiteGround();
 
 private:
     QString cached(const QString& name) const { return cache.filePath(name); }
@@ -144,6 +148,28 @@ void TestShelfPictureLoader::latestPicturesAreKept()
     QCOMPARE(decoded, files);
     shared.decode(cached(QStringLiteral("kept0.")), decode);
     QCOMPARE(decoded, files + 1);
+}
+
+void TestShelfPictureLoader::longThinPictureKeepsItsWhiteGround()
+{
+    const int largest = VorendaGlobal::SHELF_MAXTHUMBSIZE;
+    VorendaGlobal::SHELF_MAXTHUMBSIZE = 128;
+    const auto restore = qScopeGuard([largest] { VorendaGlobal::SHELF_MAXTHUMBSIZE = largest; });
+    QImage banner(256, 2, QImage::Format_RGB32);
+    banner.fill(Qt::red);
+    QVERIFY(banner.save(cached(QStringLiteral("banner.")), "PNG"));
+    ShelfPictureLoader loader;
+    MyThumbnailItem item;
+    loader.enqueue(&item, cached(QStringLiteral("banner.")));
+    loader.start();
+    QTRY_VERIFY(!loader.isBusy());
+    const QList<LoadedPicture> loaded = loader.takeReadPictures();
+    QCOMPARE(loaded.size(), 1);
+    // Fitted once: a second fitting would set the fitted banner on a transparent ground.
+    const QImage kept = loaded.first().picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!kept.isNull());
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(kept.width() - 1, kept.height() - 1)})
+        QCOMPARE(QColor::fromRgba(kept.pixel(corner)), QColor(Qt::white));
 }
 
 VORENDA_TEST_MAIN(TestShelfPictureLoader)

@@ -5,6 +5,7 @@
 #include "ItemPropertiesDialog.h"
 #include "MyThumbnailView.h"
 #include "OutsidePictures.h"
+#include "PausableMount.h"
 #include "SarneknailClient.h"
 #include "ShelfParts.h"
 #include "SkinWidget.h"
@@ -53,6 +54,8 @@ private slots:
     void resultWithoutAPictureStillTellsTheKind();
     void mediaResultsFillTheFacts();
     void lateResultKeepsAChosenPicture();
+    void longThinMadePictureKeepsItsWhiteGround_data();
+    void longThinMadePictureKeepsItsWhiteGround();
     void customPictureIsStoredOnce();
     void unreadableCustomPictureChangesNothing();
     void patternIsMadeOrItsRefusalSaid();
@@ -71,6 +74,7 @@ private slots:
     void refreshing();
     void removingItemsDeletesOnlyUnusedCacheFiles_data();
     void removingItemsDeletesOnlyUnusedCacheFiles();
+    void removingItemsWaitsNotForTheStore();
     void pictureSizeLimit();
     void readOnlyConfigurationWritesNoIcons();
 
@@ -542,6 +546,37 @@ void TestThumbnailJobs::lateResultKeepsAChosenPicture()
     QCOMPARE(item->getImage().toImage(), shown);
 }
 
+void TestThumbnailJobs::longThinMadePictureKeepsItsWhiteGround_data()
+{
+    QTest::addColumn<QSize>("made");
+    QTest::newRow("a banner") << QSize(256, 2);
+    QTest::newRow("a scroll") << QSize(2, 256);
+}
+
+void TestThumbnailJobs::longThinMadePictureKeepsItsWhiteGround()
+{
+    QFETCH(QSize, made);
+    const QString path = picture(QStringLiteral("long.png"), 600, 600);
+    VorendaShelf shelf;
+    holdJobs(shelf);
+    MyThumbnailItem* item = shelf.addItem(QString(), path, QPixmap(), -1, GenericPath);
+    // The helper's picture comes after the cache was read for the new item.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
+    QImage sliver(made, QImage::Format_RGB32);
+    sliver.fill(Qt::red);
+    QVERIFY(sliver.save(cacheFile(path), "PNG"));
+    DovalinnailClient::Data data;
+    data.key = getHash(path);
+    data.item = item;
+    data.imageSize = QSize(600, 600);
+    shelf.onDovalinCreated(&data);
+    QTRY_COMPARE(item->properties.thumbnail, cacheFile(path));
+    // Fitted once: a second fitting would set the fitted sliver on a transparent ground.
+    const QImage shown = item->getImage().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)})
+        QCOMPARE(QColor::fromRgba(shown.pixel(corner)), QColor(Qt::white));
+}
+
 void TestThumbnailJobs::customPictureIsStoredOnce()
 {
     const QString chosen = picture(QStringLiteral("Chosen.png"), 1024, 768);
@@ -706,6 +741,8 @@ void TestThumbnailJobs::olderVersionsOfPicturesFromOutsideGo()
     // Given the new version, the item shows the old one no more.
     shelf.setCustomThumbnail(item, chosen);
     QCOMPARE(item->properties.thumbnail, outside.cachedPath(chosen, box));
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(!QFile::exists(firstGiven));
 
     // Another item given the same picture keeps it when the first goes; the last takes it along.
@@ -718,6 +755,7 @@ void TestThumbnailJobs::olderVersionsOfPicturesFromOutsideGo()
     shelf.view->removeItem(item, true);
     QVERIFY(QFile::exists(given));
     shelf.removeCache({other});
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(!QFile::exists(given));
     QCOMPARE(cache.entryList(made, QDir::Files), QStringList{QFileInfo(outside.cachedPath(tile, 64)).fileName()});
 }
@@ -763,8 +801,11 @@ void TestThumbnailJobs::entryIconPictureGoesWithTheLastEntry()
     // Another entry names the same icon file.
     shelf.removeCache({first});
     shelf.view->removeItem(first, true);
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(QFile::exists(made));
     shelf.removeCache({second});
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QVERIFY(!QFile::exists(made));
     QVERIFY(QFile::exists(icon));
 }
@@ -1269,8 +1310,35 @@ void TestThumbnailJobs::removingItemsDeletesOnlyUnusedCacheFiles()
     } else {
         shelf.removeCache({item});
     }
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
     QCOMPARE(!QFile::exists(QDir::cleanPath(path)), deleted);
     QFile::remove(QDir::cleanPath(path));
+}
+
+// The cache on a store whose server does not answer: the files of removed items are
+// checked and deleted by the cache's writer, once the store answers again.
+void TestThumbnailJobs::removingItemsWaitsNotForTheStore()
+{
+    QTemporaryDir real;
+    const QString cache = VorendaGlobal::getCacheLocation();
+    QVERIFY(QDir().mkpath(cache));
+    const QString name = QFileInfo(cacheFile(QStringLiteral("a target"))).fileName();
+    QVERIFY(TestPictures::gradient(64, 48).save(real.filePath(name), "PNG"));
+    PausableMount mount;
+    const QString missing = mount.mount(real.path(), cache);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    VorendaShelf shelf;
+    MyThumbnailItem* item = addCabinetItem(shelf, -1, QStringLiteral("Leaving"));
+    item->properties.thumbnail = cacheFile(QStringLiteral("a target"));
+    item->properties.type = ThumbImage;
+    QVERIFY(mount.pause());
+    shelf.removeCache({item});
+    QVERIFY(mount.isPaused());
+    mount.resume();
+    QTRY_VERIFY(!ShelfParts::of(shelf).cache.isReading());
+    QVERIFY(!QFile::exists(real.filePath(name)));
 }
 
 void TestThumbnailJobs::pictureSizeLimit()
