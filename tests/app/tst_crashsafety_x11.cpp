@@ -426,17 +426,17 @@ void TestCrashSafetyX11::startLeavesAnUnchangedCabinetFileAlone()
     QVERIFY(bytes.contains("One 3"));
     const QString oneSaving = QStringLiteral("VorendaShelf (One): Saving...");
     const QString twoDone = QStringLiteral("VorendaShelf (Two): Done!");
-    const int oneSavedBefore = logCount(oneSaving);
-    const int twoSavedBefore = logCount(twoDone);
 
     // Two is moved: its save comes after any that the start would have made of One.
     const QStringList windows = startShowing(2);
     QCOMPARE(windows.size(), 2);
+    const int twoSavedBefore = logCount(twoDone);
     const QRect place = RunningVorenda::windowGeometry(windows.at(1));
     QVERIFY(RunningVorenda::xdotool({QStringLiteral("windowmove"), windows.at(1), QString::number(place.x() + 40),
                                      QString::number(place.y() + 30)}));
     QTRY_VERIFY_WITH_TIMEOUT(logCount(twoDone) > twoSavedBefore, 30000);
-    QCOMPARE(logCount(oneSaving), oneSavedBefore);
+    // Counted since this start: One was not saved at all.
+    QCOMPARE(logCount(oneSaving), 0);
     struct stat after = {};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
