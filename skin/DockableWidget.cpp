@@ -1091,7 +1091,7 @@ bool DockableWidget::setShowHotkey(const QKeySequence& sequence)
         connect(showShortcut, &QShortcut::activatedAmbiguously, this, &DockableWidget::show);
     }
     if (!showKeys.isEmpty() && topLevel)
-        HotkeyManager::disconnect(showKeys, this, SLOT(show()));
+        HotkeyManager::disconnect(showKeys, this, SLOT(showByHotkey()));
     showKeys = sequence;
     showShortcut->setKey(sequence);
     if (sequence.isEmpty())
