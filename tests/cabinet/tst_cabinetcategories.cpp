@@ -508,10 +508,12 @@ void TestCabinetCategories::removalDeletesOnlyThePicturesOfItemsThatLeave()
     shelf.onDeleteCategoryRequest(key, subcategoriesOnly, recurse, &ok);
     QVERIFY(driver->ran());
     QVERIFY(ok);
-    for (const QString& name : qAsConst(all)) {
-        const bool exists = cache.exists(name + QStringLiteral(".png"));
-        QVERIFY2(exists == kept.contains(name), qPrintable(name));
-    }
+    // Deleted by the cache's writer: those that leave go, then the others still stand.
+    for (const QString& name : qAsConst(all))
+        if (!kept.contains(name))
+            QTRY_VERIFY2(!cache.exists(name + QStringLiteral(".png")), qPrintable(name));
+    for (const QString& name : qAsConst(kept))
+        QVERIFY2(cache.exists(name + QStringLiteral(".png")), qPrintable(name));
 }
 
 VORENDA_TEST_MAIN(TestCabinetCategories)

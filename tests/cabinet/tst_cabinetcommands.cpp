@@ -384,7 +384,8 @@ void TestCabinetCommands::cutKeepsThePictures()
     driver.reset(answerRemoval(true));
     shelf->doMenuAction(RemoveSelectedItems, -1);
     QVERIFY(driver->ran());
-    QVERIFY(!QFile::exists(other));
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!QFile::exists(other));
 }
 
 void TestCabinetCommands::itemsOnTheClipboardKeepTheirPicture()
@@ -463,7 +464,8 @@ void TestCabinetCommands::deletingTheCabinet()
     QCOMPARE(driver.ran(), !kiosk);
     QCOMPARE(removed.count(), gone ? 1 : 0);
     QCOMPARE(QFile::exists(dataFile), !gone || readOnly);
-    QCOMPARE(QFile::exists(picture), !gone || readOnly);
+    // Deleted by the cache's writer.
+    QTRY_COMPARE(QFile::exists(picture), !gone || readOnly);
     if (!gone) {
         QCOMPARE(shelf->view->getAllItems().size(), 1);
         QVERIFY(!shelf->kestrimClient->aborted());

@@ -107,9 +107,9 @@ void TestDeleting::removalAsksWithTheNamesInOrder()
     QCOMPARE(shown, QStringList({QStringLiteral("Sunset"), QStringLiteral("Harbour"), QStringLiteral("Dunes")}));
     QCOMPARE(ok, yes);
     QVERIFY(!shelf.dialogOpen);
-    // The pictures go before the caller takes the items out of the view.
+    // The pictures go, by the cache's writer; the caller takes the items out of the view.
     for (MyThumbnailItem* item : {first, second, third})
-        QCOMPARE(QFile::exists(cachePath(item)), !yes);
+        QTRY_COMPARE(QFile::exists(cachePath(item)), !yes);
     QVERIFY(QFile::exists(cachePath(staying)));
     QCOMPARE(shelf.view->getAllItems().size(), 4);
 }
@@ -273,7 +273,8 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
     QCOMPARE(removed.count(), gone ? 1 : 0);
     QCOMPARE(QFile::exists(dataFile), !gone);
     QCOMPARE(QFile::exists(keptCopy), !gone);
-    QCOMPARE(QFile::exists(picture), !gone);
+    // Deleted by the cache's writer.
+    QTRY_COMPARE(QFile::exists(picture), !gone);
     if (gone) {
         QVERIFY(!shelf->isVisible());
         // Nothing the helpers and readers still hold reaches it any more.
