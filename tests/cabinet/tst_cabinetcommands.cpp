@@ -425,7 +425,8 @@ void TestCabinetCommands::itemsOnTheClipboardKeepTheirPicture()
     driver.reset(answerRemoval(true));
     shelf->doMenuAction(RemoveSelectedItems, -1);
     QVERIFY(driver->ran());
-    QVERIFY(!QFile::exists(picture));
+    // Deleted by the cache's writer.
+    QTRY_VERIFY(!QFile::exists(picture));
 }
 
 void TestCabinetCommands::deletingTheCabinet_data()
