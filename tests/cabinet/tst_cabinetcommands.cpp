@@ -465,9 +465,8 @@ void TestCabinetCommands::deletingTheCabinet()
     QCOMPARE(driver.ran(), !kiosk);
     QCOMPARE(removed.count(), gone ? 1 : 0);
     QCOMPARE(QFile::exists(dataFile), !gone || readOnly);
-    // Deleted by the cache's writer.
-    QTRY_COMPARE(QFile::exists(picture), !gone || readOnly);
     if (!gone) {
+        QVERIFY(QFile::exists(picture));
         QCOMPARE(shelf->view->getAllItems().size(), 1);
         QVERIFY(!shelf->kestrimClient->aborted());
         VorendaGlobal::readOnlyConfig = false;
@@ -483,6 +482,8 @@ void TestCabinetCommands::deletingTheCabinet()
     QCOMPARE(QFile::exists(dataFile), readOnly);
     QTRY_VERIFY(shelf.isNull());
     QCOMPARE(removed.count(), 1);
+    // Deleted by the cache's writer.
+    QTRY_COMPARE(QFile::exists(picture), readOnly);
     if (readOnly)
         QFile::remove(dataFile);
 }

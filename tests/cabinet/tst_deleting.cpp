@@ -273,8 +273,6 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
     QCOMPARE(removed.count(), gone ? 1 : 0);
     QCOMPARE(QFile::exists(dataFile), !gone);
     QCOMPARE(QFile::exists(keptCopy), !gone);
-    // Deleted by the cache's writer.
-    QTRY_COMPARE(QFile::exists(picture), !gone);
     if (gone) {
         QVERIFY(!shelf->isVisible());
         // Nothing the helpers and readers still hold reaches it any more.
@@ -284,7 +282,10 @@ void TestDeleting::deletingTheCabinetRemovesItsFileAndPictures()
         QVERIFY(shelf->weblocParser->aborted());
         QVERIFY(shelf->bookmarksParser->aborted());
         QTRY_VERIFY(shelf.isNull());
+        // Deleted by the cache's writer.
+        QTRY_VERIFY(!QFile::exists(picture));
     } else {
+        QVERIFY(QFile::exists(picture));
         QCOMPARE(shelf->view->getAllItems().size(), 1);
         delete shelf.data();
         QFile::remove(keptCopy);
